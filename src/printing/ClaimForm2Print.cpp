@@ -95,22 +95,18 @@ void hospitalClaimAnswer(report::Report& r, const QString& idNum) {
     }
 }
 
+// the print driver: Part V before the forms' date, with the deduction; each print of Parts III and IV counts
 FollowUps FollowUps::driver(bool hideDoctor) {
-    FollowUps how;
-    how.partVWithNewForms = false;
-    how.partVDeduction = true;
-    how.secondSheetHidesDoctor = hideDoctor;
-    how.countEachPrint = true;
-    return how;
+    return {.partVWithNewForms = false,
+            .partVDeduction = true,
+            .secondSheetHidesDoctor = hideDoctor,
+            .countEachPrint = true};
 }
 
+// the page chooser: Part V from the forms' date on, without the deduction; Parts III and IV set the count to 1
 FollowUps FollowUps::pageChooser() {
-    FollowUps how;
-    how.partVWithNewForms = true;
-    how.partVDeduction = false;
-    how.secondSheetHidesDoctor = false;
-    how.countEachPrint = false;
-    return how;
+    return {
+        .partVWithNewForms = true, .partVDeduction = false, .secondSheetHidesDoctor = false, .countEachPrint = false};
 }
 
 void printFollowUps(const QString& idNum, const QDate& admitted, int page, const FollowUps& how) {
