@@ -1,12 +1,12 @@
 // Generic search dialog.
 #include "frmSearcher.h"
 
-#include "Connection.h"
 #include "DialogSupport.h"
 #include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "Kit.h"
+#include "ListSearch.h"
 #include "ListGrid.h"
 
 #include <QGroupBox>
