@@ -124,7 +124,7 @@ set(kept_tokens
   "\"([^\"\\\n]|\\\\.)*\""                        # a string literal
   "'([^'\\\n]|\\\\.)*'"                              # a character literal
   "\\.?[0-9]([0-9A-Za-z_.]|'[0-9A-Za-z_])*"          # a number, with its digit separators
-  "[A-Za-z_][A-Za-z_0-9]*")                             # a name (the prefix of a literal with it)
+  "[A-Za-z_][A-Za-z_0-9]*")                             # a name (u8 of u8'x' is one: its ' opens the literal)
 list(JOIN kept_tokens "|" kept)
 set(comments "//[^\n]*|/\\*([^*]|\\*+[^*/])*\\*+/")
 function(read_directives path out raw_out)
