@@ -175,7 +175,7 @@ QString GetDiagnosisPageCount(const QString& idNum) {
 }
 
 void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
-    // 1. the claim, with nothing of the claim printed before it
+    // the claim, with nothing of the claim printed before it
     // read again, keeping the change stamp of a claim being edited (the entry screen prints after its save)
     if (!ClaimLibrary().RereadClaim(idNum)) return;
     cf2::resetForClaim();
@@ -183,14 +183,14 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
     gl.CurrentIDNum = idNum;
     const QString file = claimperiod::claimForm2File(formatType, {}, {});
     if (file.isEmpty()) return;
-    // 2-4. the admission, the doctor pages and the diagnosis pages
+    // the admission, the doctor pages and the diagnosis pages
     const QDate admitted = cf2::admissionDate(idNum);
     const bool acr = claimperiod::allCaseRates(admitted);
     const bool formsPeriod = claimperiod::newForms(admitted);
     const int doctorPages = acr ? 0 : doctorSlots(formsPeriod, idNum);
     const int pages = acr ? GetDiagnosisPageCount(idNum).toInt() : 1;
 
-    // 5. several doctors of one type: the page chooser prints the pages
+    // several doctors of one type: the page chooser prints the pages
     if (doctorPages > 1) {
         ui::screens().open(kPageChooser, {{QStringLiteral("Preprinted"), formatType == 6},
                                           {QStringLiteral("HideDoctor"), hideDoctor},
@@ -201,7 +201,7 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
     const bool withICD = formatType >= 3 && formatType <= 8;
     const bool maternity = formatType == 5 || formatType == 6;
     for (int n = 1; n <= pages; ++n) {
-        // 7-11. a fresh report, the doctors, confinement, barcode and the field map
+        // a fresh report, the doctors, confinement, barcode and the field map
         report::Report& r =
             openClaimFormReport(claimperiod::claimForm2File(formatType, admitted, gl.ServerDate.date()));
         cf2::FillCF2PhysicianFields(r, 1);
@@ -216,7 +216,7 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
             cf2::FillTrackingNumber(r, idNum);
         }
         cf2::FillClaimForm2Fields(r, withICD, hideDoctor, n);
-        // 12-16. the driver's own fields
+        // the print's own fields
         if (maternity) put(r, cf2::field::Remarks, QString());
         if (formatType == 3 || formatType == 4) hospitalClaimAnswer(r, idNum);
         if (!isClient({"XEB", "TUVO", "ZUH"})) put(r, cf2::field::PageNumber, QStringLiteral("1"));
@@ -225,7 +225,7 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
             put(r, cf2::field::SheetCopy, QStringLiteral("1"));
         }
         if (acr) r.parameter(cf2::field::FormPage).setCurrentValue(QString::number(n));
-        // 17. the page in the Claim Form 2 viewer, then its follow-up reports
+        // the page in the Claim Form 2 viewer, then its follow-up reports
         showForm({{QStringLiteral("WhatReport"), 1},
                   {QStringLiteral("IdNum"), idNum},
                   {QStringLiteral("Index"), QString::number(n)}});
@@ -245,7 +245,7 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
             ui::Icon::Information, QStringLiteral("MESSAGE"));
         showReport(45, {{QStringLiteral("IdNum"), idNum}});
     }
-    // 25. Parts III and IV of the claim just printed
+    // Parts III and IV of the claim just printed
     if (gl.isPart34onEntry && acr)
         if (const auto& parts = core::claimForm2Printing().PrintACRPartsIIIandIV) parts(idNum);
 }

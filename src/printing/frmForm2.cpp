@@ -78,32 +78,32 @@ void frmForm2::printPage(int page) {
     const QString idNum = gl.CurrentIDNum;
     const QString pageText = QString::number(page);
     ui::Busy busy;
-    // 1-2. the claim's admission and the page's file
+    // the claim's admission and the page's file
     const QDate admitted = cf2::admissionDate(idNum);
     const bool preprinted = chkPrePrinted->isChecked();
     core::claimForm2Values().IsPrePrinted = preprinted;
     // the layout of the "Preprinted" box: 4 ticked, 3 not
     report::Report& r =
         printing::openClaimFormReport(claimperiod::claimForm2File(preprinted ? 4 : 3, admitted, gl.ServerDate.date()));
-    // 3. the page's doctors, then the field map
+    // the page's doctors, then the field map
     cf2::FillCF2PhysicianFields(r, page);
     cf2::FillCF2SurgeonFields(r, page);
     cf2::FillCF2AnesthesiologistFields(r, page);
     cf2::FillClaimForm2Fields(r, true, chkHideDoctor->isChecked());
-    // 4. the forms period: the cardiologist and the tracking-number barcode
+    // the forms period: the cardiologist and the tracking-number barcode
     const bool formsPeriod = claimperiod::newForms(admitted);
     if (formsPeriod) {
         cf2::FillCF2CardiologistFields(r, page, idNum);
         cf2::FillTrackingNumber(r, idNum);
     }
-    // 5-7. the hospital claim, the page number, client TUVO's page marks
+    // the hospital claim, the page number, client TUVO's page marks
     printing::hospitalClaimAnswer(r, idNum);
     put(r, printing::cf2::field::PageNumber, pageText);
     if (isClient({"TUVO"}) && !formsPeriod) {
         put(r, printing::cf2::field::SheetPage, pageText);
         put(r, printing::cf2::field::SheetCopy, QStringLiteral("1"));
     }
-    // 8. the page under the print-once control, then its reports
+    // the page under the print-once control, then its reports
     showPage(pageText);
     printing::printFollowUps(idNum, admitted, page, printing::FollowUps::pageChooser());
 }
