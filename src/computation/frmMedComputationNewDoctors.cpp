@@ -166,7 +166,7 @@ void frmMedComputationNew::cmdRUV_Click() {
     const QString code = lblRVS->text(), units = lblRUV->text();
     lblRVS->clear();
     setRUV(QString());
-    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(idNum_));
+    const QDate admitted = mdlMembers::GetAdmissionDate(idNum_);
     if (firstSchedule() && (!admitted.isValid() || admitted < computation::first::newerRvsFrom())) {
         // the first schedule's own list for an admission before 2009/04/01 (no date sorts first)
         comp::RvsSearch& search = RVSLibrary();

@@ -1,6 +1,7 @@
 // The viewer's reports 1 to 8.
 #include "ReportCases.h"
 
+#include "ClaimPeriod.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -40,11 +41,10 @@ void Report1(frmView& v) {
 
 void Report2(frmView& v) {
     const AddInfo info = isClient({"ZUH", "RAVO", "YV"}) ? addInfoPart34(v.get_IdNum()) : AddInfo{};
-    const QString admission = mdlMembers::GetAdmissionDate(v.get_IdNum());
-    const QDate admitted = dates::parseDate(admission);
+    const QDate admitted = mdlMembers::GetAdmissionDate(v.get_IdNum());
     if (!admitted.isValid()) throw report::ReportError(QStringLiteral("Admission not found."));
     QString caption = QStringLiteral("Form 2 and 3"), file = QStringLiteral("Part2And3.rpt");
-    if (admitted < g().FormsImplementationDate || isClient({"YV"})) {
+    if (!claimperiod::newForms(admitted) || isClient({"YV"})) {
         caption = QStringLiteral("Form 3 and 4");
         file = QStringLiteral("Part3And4.rpt");
     } else if (isClient({"TUVO"})) {
@@ -55,7 +55,7 @@ void Report2(frmView& v) {
     }
     v.setWindowTitle(caption);
     v.OpenReportFile(file);
-    v.setReportParameter(admission, info.confinement, info.admitted, info.discharged, info.account, true);
+    v.setReportParameter(dates::text(admitted), info.confinement, info.admitted, info.discharged, info.account, true);
 }
 
 void Report3(frmView& v) {
