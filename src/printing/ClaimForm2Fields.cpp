@@ -11,6 +11,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "PrintingOptions.h"
 #include "Report.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
@@ -146,7 +147,8 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     const QString age = claim.ClaimAge();
     const double numericAge = isNumber(age) ? age.trimmed().toDouble() : 0;
     const QString birth = modLookup::GetBirthDate(claim.ClaimHospitalNumber());
-    if (isClient({"QOFA"})) {
+    const PrintingOptions& client = printingOptions();
+    if (client.infantAgeZero) {
         put(r, field::PatientAge,
             age.contains(QLatin1Char('M')) || age.contains(QLatin1Char('D')) ? QStringLiteral("0")
                                                                              : fmt::shortest(numericAge));
@@ -187,7 +189,7 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
 
     // 10. confinement days
     int storedDays = 0;
-    if (isClient({"ZUH"}) && !claimkey::isInPatient(key)) {
+    if (client.visitDaysZero && !claimkey::isInPatient(key)) {
         put(r, field::Days, QStringLiteral("0"));
     } else if (gl.IsAllowEditPatientDays && (storedDays = GetPatientDays(key)) > 0) {
         put(r, field::Days, QString::number(storedDays));
@@ -212,14 +214,14 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
         patientTotal += patientClaim[i];
     }
     Money totalCharges = actualTotal;
-    if (isClient({"FARNEB"}) && core::claimForm2Values().IsMaternityPackage) {
+    if (client.totalCharges == TotalCharges::LessMaternityPackage && core::claimForm2Values().IsMaternityPackage) {
         totalCharges =
             actualTotal - Money::fromDouble(fmt::readNumber(modLookup::GetTempActualTotal(key, QStringLiteral("5"))));
-    } else if (isClient({"XEB"}) && cashMeds && formsPeriod) {
+    } else if (client.totalCharges == TotalCharges::LessOutsideWithCashMedicines && cashMeds && formsPeriod) {
         totalCharges = actualTotal - actual[4];
-    } else if (isClient({"TANOK", "TUVO"})) {
+    } else if (client.totalCharges == TotalCharges::PackagePlusDoctorsActual) {
         if (modLookup::HasPackage(key)) totalCharges += Money::fromDouble(GetTotalActualPF(key));
-    } else if (isClient({"FOY"})) {
+    } else if (client.totalCharges == TotalCharges::PackagePlusDoctorsBilled) {
         if (modLookup::HasPackage(key)) totalCharges += Money::fromDouble(GetTotalPFWithBilling(key));
     }
     put(r, field::TotalActualCharges, formAmount(totalCharges));
@@ -230,7 +232,7 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     } else {
         put(r, field::TotalHospitalClaim, formAmount(hospitalTotal));
     }
-    if (!isClient({"TUVO"})) {
+    if (client.patientClaimColumns) {
         for (int i = 0; i < 5; ++i) put(r, field::at(field::PatientClaim, i), formAmount(patientClaim[i]));
         put(r, field::TotalPatientClaim, formAmount(patientTotal));
     }
@@ -273,16 +275,16 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
         // 24-26
         put(r, field::ClaimKey, gl.CurrentIDNum);
         put(r, field::DiagnosisCount, ClaimLibrary().ClaimDiagnoses().ClaimDiagnosisList().Count());
-        if (formsPeriod || !isClient({"TANOK"})) put(r, field::Membership, membership);
+        if (formsPeriod || client.membershipBeforeForms) put(r, field::Membership, membership);
         if (gl.isAllowCashMeds) put(r, field::CashMedicines, cashMeds);
         // 27: read with the diagnoses (LoadClaimCodes)
         // 28. the blocks by client and period
-        if (!isClient({"TUVO"}) || formsPeriod) {
+        if (!client.olderSheet || formsPeriod) {
             put(r, field::PatientRVS, state().PatientRVS);
             put(r, field::IllnessCode, state().PatientIllnessCode);
             put(r, field::PreparedBy, mdlMembers::GetUserInitial().trimmed());
             put(r, field::BirthDate, gl.PatientBirthDate.trimmed());
-            if (isClient({"VULK", "TUVO"})) {
+            if (client.packageBlock) {
                 if (formsPeriod) {
                     const bool package = modLookup::HasPackage(key);
                     put(r, field::Package, package);
@@ -292,7 +294,7 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
                     put(r, field::RoomClass, GetRoomClass(key).trimmed());
                 }
             } else if (formsPeriod && !acrPeriod) {
-                if (isClient({"RAVO"})) {
+                if (client.payServiceBlock) {
                     const core::ClaimForm2Values& v = core::claimForm2Values();
                     const QString claimKey = claim.ClaimIDNum();
                     put(r, field::PayService, v.PayServiceText);
@@ -311,7 +313,7 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
                 put(r, field::RoomClass, GetRoomClass(key).trimmed());
             }
         } else {
-            // client TUVO before the forms' date: rows 8 to 14, HMO and discount amounts
+            // the older sheet before the forms' date: rows 8 to 14, HMO and discount amounts
             for (int n = 8; n <= 14; ++n) put(r, field::diagnosisText(n), row(n, Text).left(255));
             for (int n = 8; n <= 14; ++n) put(r, field::diagnosisCode(n), row(n, Code).left(255));
             Money hmo[4], discount[4], hmoTotal, discountTotal;

@@ -13,6 +13,7 @@
 #include "Globals.h"
 #include "Messages.h"
 #include "PartsPrinting.h"
+#include "PrintingOptions.h"
 #include "Report.h"
 #include "ScreenHost.h"
 #include "mdlMembers.h"
@@ -92,12 +93,13 @@ void hospitalClaimAnswer(report::Report& r, const QString& idNum) {
 QString plainNumber(Money m) { return fmt::shortest(m.toDouble()); }
 
 /// The follow-up reports of a printed page of a claim before the all-case-rates date (Parts IV and
-/// V, the attachments, client TUVO's second copy and Parts III and IV).
+/// V, the attachments, the older sheet's second copy and Parts III and IV).
 void followUps(const QString& idNum, const QDate& admitted, bool acr, bool hideDoctor, int page) {
     Globals& gl = g();
     const bool formsPeriod = admitted >= gl.FormsImplementationDate;
     if (!acr && gl.IsAllowSeparatePart45) PrintBlankForm(5);
-    if (!formsPeriod && gl.isAllowPrintPartV && !isClient({"TANOK"})) {
+    const PrintingOptions& client = printingOptions();
+    if (!formsPeriod && gl.isAllowPrintPartV && client.partFive) {
         showReport(37, {{QStringLiteral("MedicType"), partVType(idNum)},
                         {QStringLiteral("Title"), gl.HospitalClaimAnswer},
                         {QStringLiteral("IdNum"), idNum},
@@ -110,10 +112,10 @@ void followUps(const QString& idNum, const QDate& admitted, bool acr, bool hideD
         showReport(48, {{QStringLiteral("IdNum"), idNum},
                         {QStringLiteral("StartDate"), mdlMembers::GetFirstOutDischarge(idNum)},
                         {QStringLiteral("EndDate"), mdlMembers::GetLastOutDischarge(idNum)}});
-    if (isClient({"XEB"}) && cf2::state().HasSeeAttached) showReport(56, {{QStringLiteral("IdNum"), idNum}});
-    if (!isClient({"TUVO"})) return;
+    if (client.seeAttachedServices && cf2::state().HasSeeAttached) showReport(56, {{QStringLiteral("IdNum"), idNum}});
+    if (!client.secondSheetAndParts) return;
 
-    // client TUVO: a second copy for a claim with more diagnoses than the form holds
+    // a second copy for a claim with more diagnoses than the form holds
     if (!formsPeriod && cf2::state().DiagnosisCount > gl.AllowedPrintOutDiagnosis) {
         report::Report& r = openClaimFormReport(QStringLiteral("NewClaimWithICD.rpt"));
         cf2::FillCF2PhysicianFields(r, 1);
@@ -241,8 +243,8 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
         // 12-16. the driver's own fields
         if (maternity) put(r, cf2::field::Remarks, QString());
         if (formatType == 3 || formatType == 4) hospitalClaimAnswer(r, idNum);
-        if (!isClient({"XEB", "TUVO", "ZUH"})) put(r, cf2::field::PageNumber, QStringLiteral("1"));
-        if (isClient({"TUVO"}) && !formsPeriod) {
+        if (printingOptions().pageNumberOne) put(r, cf2::field::PageNumber, QStringLiteral("1"));
+        if (printingOptions().olderSheet && !formsPeriod) {
             put(r, cf2::field::SheetPage, QStringLiteral("1"));
             put(r, cf2::field::SheetCopy, QStringLiteral("1"));
         }

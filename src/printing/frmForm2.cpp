@@ -10,6 +10,7 @@
 #include "Kit.h"
 #include "Messages.h"
 #include "PartsPrinting.h"
+#include "PrintingOptions.h"
 #include "Report.h"
 #include "mdlMembers.h"
 
@@ -124,10 +125,10 @@ void frmForm2::printPage(int page) {
         cf2::FillCF2CardiologistFields(r, page, idNum);
         cf2::FillTrackingNumber(r, idNum);
     }
-    // 5-7. the hospital claim, the page number, client TUVO's page marks
+    // 5-7. the hospital claim, the page number, the older sheet's page marks
     hospitalClaim();
     put(r, printing::cf2::field::PageNumber, pageText);
-    if (isClient({"TUVO"}) && !formsPeriod) {
+    if (printing::printingOptions().olderSheet && !formsPeriod) {
         put(r, printing::cf2::field::SheetPage, pageText);
         put(r, printing::cf2::field::SheetCopy, QStringLiteral("1"));
     }
@@ -141,7 +142,8 @@ void frmForm2::followUps(int page, const QDate& admitted) {
     const QString idNum = gl.CurrentIDNum;
     const bool formsPeriod = admitted >= gl.FormsImplementationDate;
     if (gl.IsAllowSeparatePart45) printing::PrintBlankForm(5);
-    if (formsPeriod && gl.isAllowPrintPartV && !isClient({"TANOK"})) {
+    const printing::PrintingOptions& client = printing::printingOptions();
+    if (formsPeriod && gl.isAllowPrintPartV && client.partFive) {
         showReport(37, {{QStringLiteral("MedicType"), printing::partVType(idNum)},
                         {QStringLiteral("Title"), gl.HospitalClaimAnswer},
                         {QStringLiteral("IdNum"), idNum},
@@ -154,8 +156,9 @@ void frmForm2::followUps(int page, const QDate& admitted) {
         showReport(48, {{QStringLiteral("IdNum"), idNum},
                         {QStringLiteral("StartDate"), mdlMembers::GetFirstOutDischarge(idNum)},
                         {QStringLiteral("EndDate"), mdlMembers::GetLastOutDischarge(idNum)}});
-    if (isClient({"XEB"}) && printing::cf2::state().HasSeeAttached) showReport(56, {{QStringLiteral("IdNum"), idNum}});
-    if (!isClient({"TUVO"})) return;
+    if (client.seeAttachedServices && printing::cf2::state().HasSeeAttached)
+        showReport(56, {{QStringLiteral("IdNum"), idNum}});
+    if (!client.secondSheetAndParts) return;
 
     if (!formsPeriod && diagnoses > gl.AllowedPrintOutDiagnosis) secondSheet(page);
     // Parts III and IV, counted printed once printed
