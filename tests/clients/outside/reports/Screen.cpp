@@ -1,0 +1,6 @@
+// A screen that asks the client code itself: refused (a comment that names isClient is not).
+#include "Globals.h"
+
+#include <QString>
+
+QString signer() { return isClient({"DORV"}) ? QStringLiteral("Administrator") : QStringLiteral("Director"); }
