@@ -187,23 +187,24 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     if (admitted.isValid() && admitted > g().BenefitsImplementationDate) {
         if (packageText(cmbPackageID[index]) != QLatin1String("1")) {
             fraCompute0->setEnabled(false);
-            if (isClient({"ZUH"}))
+            if (form_.clients().manualAllocation)
                 ClearPhilHealthColumn();
             else
                 DistributeCaseRate();
         } else {
-            if (isClient({"ZUH"}) && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearPhilHealthColumn();
+            if (form_.clients().manualAllocation && modLookup::GetCFChargeAmount(idNum_) > Money())
+                ClearPhilHealthColumn();
             fraCompute0->setEnabled(true);
             DistributeCaseRate();
         }
         recalculate();
     }
-    if (isClient({"ZUH"})) {
+    if (form_.clients().manualAllocation) {
         cmdSlashing->setEnabled(false);
         cmdManual->setEnabled(true);
         cmdSave->setEnabled(false);
         cmdPrint34->setEnabled(false);
-    } else if (!isClient({"RAVO"})) {
+    } else if (!form_.clients().caseRatePickKeepsCommands) {
         if (index == 0) cmdSlashing->setEnabled(false);
         cmdPrint34->setEnabled(true);
         cmdSave->setEnabled(true);
@@ -224,13 +225,14 @@ void frmMedComputationACR::DistributeCaseRate() {
     if (!rs.isEmpty()) {
         const char* cols[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
         for (int i = 0; i < 4; ++i) categories[i] = rs.money(QLatin1String(cols[i]));
-        amount = isClient({"YV"}) ? Money::fromDouble(fmt::leadingNumber(rs.text(QStringLiteral("MedRoomBoard"))) +
-                                                      fmt::leadingNumber(rs.text(QStringLiteral("PF"))))
-                                  : categories[0];
+        amount = form_.clients().categoryAmountsFromProcedure
+                     ? Money::fromDouble(fmt::leadingNumber(rs.text(QStringLiteral("MedRoomBoard"))) +
+                                         fmt::leadingNumber(rs.text(QStringLiteral("PF"))))
+                     : categories[0];
     }
     GridCells cells(geCompute);
     computation::distribute(cells, policy(), amount, categories);
-    if (isClient({"YV"})) recalculate();
+    if (form_.clients().categoryAmountsFromProcedure) recalculate();
 }
 
 void frmMedComputationACR::optCataract_Click() {

@@ -104,7 +104,7 @@ void frmMedComputationACR::setDoctorType(const QString& code) {
         return;
     }
     geDoctor->setCellText(row, 6, code);
-    if (!isClient({"FARNEB"})) return;
+    if (!form_.clients().fixedDoctorTypeFees) return;
     if (code == QLatin1String("P")) {
         const int days = int(fmt::leadingNumber(txtDays->text()));
         geDoctor->setCellText(row, 3, fmt::number(days > 4 ? 1000.0 : 250.0 * days, QStringLiteral("0.00")));
@@ -118,10 +118,10 @@ void frmMedComputationACR::doctorMenuClosed(int row) {
     const size_t slot = size_t(row - 1);
     const bool remembered = row >= 1 && slot < mCopiedActualPF.size();
     if (fmt::amountElseLeading(geDoctor->CellText(row, 2)) == 0) {
-        if (isClient({"FARNEB"})) geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
+        if (form_.clients().doctorFeeOnTop) geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
         geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
         if (remembered) mCopiedActualPF[slot] = fmt::amountElseLeading(geDoctor->CellText(row, 2));
-    } else if (isClient({"FARNEB"}) && remembered) {
+    } else if (form_.clients().doctorFeeOnTop && remembered) {
         const double actual = mLoadedActualPF[slot] != 0 ? mLoadedActualPF[slot] : mCopiedActualPF[slot];
         geDoctor->setCellText(row, 5, fmt::shortest(actual));
         geDoctor->setCellText(

@@ -156,7 +156,7 @@ void frmMedComputationACR::geDoctor_Enter() {
     // an empty actual fee
     if (geDoctor->CellText(row, 2).isEmpty() && g().isAllowUpdateDoctorPF) {
         geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
-        if (isClient({"FARNEB"})) {
+        if (form_.clients().doctorFeeOnTop) {
             geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
             geDoctor->setCellText(row, 2,
                                   feeText(fmt::leadingNumber(geDoctor->CellText(row, 3)) +
@@ -168,7 +168,7 @@ void frmMedComputationACR::geDoctor_Enter() {
     const double fee = caseRatesFee();
     geDoctor->setEnabled(true);
     // the fee ceiling of two clients
-    if (isClient({"VORN", "TOSKA"})) {
+    if (form_.clients().doctorFeeCeiling) {
         const double total = TotalDoctorsPF();
         txtPFpackage->setText(feeText(total));
         cmdSave->setEnabled(!mdlMembers::HasFirstCaseRate(K()));
@@ -195,7 +195,7 @@ void frmMedComputationACR::visitDoctorEnter(int row) {
             if (!DoctorLibrary().LoadDoctor(code)) code = DoctorListLibrary().SearchDoctor(code);
             loadDoctorRow(row, code);
         }
-        if (isClient({"VORN", "TOSKA"})) {
+        if (form_.clients().doctorFeeCeiling) {
             const double total = TotalDoctorsPF();
             txtPFpackage->setText(feeText(total));
             if (total > caseRatesFee()) ui::msg(kOverCaseRate, ui::Icon::None);
@@ -210,7 +210,7 @@ void frmMedComputationACR::visitDoctorEnter(int row) {
 void frmMedComputationACR::geDoctor_CellLeave() {
     const int row = geDoctor->CurrentRow();
     if (geDoctor->CurrentColumn() == 0 && !geDoctor->CurrentText().isEmpty()) {
-        if (isClient({"TOSKA"}) && !mOutPatient) {
+        if (form_.clients().doctorFeeCeilingOnLeave && !mOutPatient) {
             const double fee = caseRatesFee();
             const double total = TotalDoctorsPF();
             txtPFpackage->setText(feeText(total));

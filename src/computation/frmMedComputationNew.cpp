@@ -42,7 +42,7 @@ frmMedComputationNew::frmMedComputationNew(QWidget* parent)
     : frmMedComputationNew(computation::FormOptions::datedRatesInPatient(), parent) {}
 
 frmMedComputationNew::frmMedComputationNew(computation::FormOptions options, QWidget* parent)
-    : ui::Screen(parent), form_(std::move(options), computation::ClientRules::current()) {
+    : ui::Screen(parent), form_(std::move(options), computation::computationOptions()) {
     setObjectName(QStringLiteral("frmMedComputationNew"));
     setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
     ui::resizeWithinScreen(this, QSize(twips::toPixels(9930), twips::toPixels(9315)));

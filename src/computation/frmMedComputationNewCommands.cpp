@@ -112,8 +112,8 @@ void frmMedComputationNew::cmbPackage_Click() {
     }
     if (zuh) {
         packageButtons();
-    } else if (visit() && !form_.clients().emergencyVisits) {
-        // the visit's other clients (RAVO aside): slashing or the save and print by the package's flag
+    } else if (visit() && !form_.clients().caseRatePickKeepsCommands) {
+        // the visit's other clients: slashing or the save and print by the package's flag
         const bool slashing = cmbPackageSlashing->currentText() == QLatin1String("True");
         cmdSlashing->setEnabled(slashing);
         cmdPrint34->setEnabled(!slashing);
@@ -331,11 +331,11 @@ void frmMedComputationNew::cmdPrint34_Click() {
                                                     chkPackage->isChecked(), false),
                                                 0}
         : visit()       ? packages::visitPartsThreeAndFour(
-                              distributeSlashing, isClient({"TUVO"}), [this] { return CheckisDistribute(); },
-                              cmbPackageID->currentText())
+                              distributeSlashing, form_.clients().partsByDistributedPackage,
+                              [this] { return CheckisDistribute(); }, cmbPackageID->currentText())
                   : packages::partsThreeAndFour(
-                        distributeSlashing, isClient({"TUVO"}), [this] { return CheckisDistribute(); },
-                        cmbPackageID->currentText(), chkPackage->isChecked());
+                        distributeSlashing, form_.clients().partsByDistributedPackage,
+                        [this] { return CheckisDistribute(); }, cmbPackageID->currentText(), chkPackage->isChecked());
     // the visit's hospital number and room are read by its key as given
     if (visit()) ui::setStatus(QStringLiteral("Generating Report"));
     showPartsThreeAndFour({choice.whatReport, choice.reportType, idNum_, visit() ? idNum_ : shownKey(),

@@ -99,7 +99,8 @@ void frmMedComputationNew::geDoctor_Enter() {
     if (!wholeNumber(geDoctor->CellText(row, 2)).isZero() || !g().isAllowUpdateDoctorPF) return;
     geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
     // FARNEB's first schedule keeps that amount as the base fee and bills it on top of the share
-    if (firstSchedule() && isClient({"FARNEB"})) addBaseFee(row, computation::cellAmount(geDoctor->CellText(row, 2)));
+    if (firstSchedule() && form_.clients().doctorFeeOnTop)
+        addBaseFee(row, computation::cellAmount(geDoctor->CellText(row, 2)));
 }
 
 void frmMedComputationNew::addBaseFee(int row, Money base) {
@@ -153,7 +154,7 @@ void frmMedComputationNew::geDoctor_RightClick() {
     if (wholeNumber(geDoctor->CellText(row, 2)).isZero()) {
         geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
         filledActualPF_[slot] = computation::cellAmount(geDoctor->CellText(row, 2));
-    } else if (isClient({"FARNEB"})) {
+    } else if (form_.clients().doctorFeeOnTop) {
         addBaseFee(row, !loadedActualPF_[slot].isZero() ? loadedActualPF_[slot] : filledActualPF_[slot]);
     }
 }
@@ -168,7 +169,7 @@ void frmMedComputationNew::chooseDoctorType(const QString& entry) {
         if (!result.refusal.isEmpty()) ui::msg(result.refusal, ui::Icon::None);
         return;
     }
-    if (isClient({"FARNEB"}))
+    if (form_.clients().fixedDoctorTypeFees)
         if (const std::optional<Money> fee = dated::fixedFirstFee(item->code, txtDays->text(), lblRUV->text(), visit()))
             geDoctor->setCellText(row, 3, fmt::number(*fee, QStringLiteral("0.00")));
 }
@@ -269,14 +270,15 @@ void frmMedComputationNew::ComputeRVUProfessionalFees() {
     if (visit() && !firstSchedule()) {
         // the visit's fee: the units × the peso conversion factor, for the first surgeon and anesthesiologist
         GridCells cells(geDoctor);
-        dated::computeRvuFees(cells, lastDoctorRow(), dated::visitRvuFee(lblRUV->text(), g().PCF),
-                              dated::visitFeeRules(isClient({"XEB"}), isClient({"FARNEB"})));
+        dated::computeRvuFees(
+            cells, lastDoctorRow(), dated::visitRvuFee(lblRUV->text(), g().PCF),
+            dated::visitFeeRules(form_.clients().billedDoctorFeesKept, form_.clients().visitUnitsFeeNotWritten));
         return;
     }
     const Money fee = unitsAmount(
         firstSchedule() ? QStringLiteral("Medic_GetRVUPts") : QStringLiteral("Medic_GetNewRVUPts"), lblRUV->text());
     GridCells cells(geDoctor);
-    const dated::FeeRules rules{isClient({"XEB"}), isClient({"ZUH", "FARNEB"})};
+    const dated::FeeRules rules{form_.clients().billedDoctorFeesKept, form_.clients().unitsFeeNotWritten};
     if (firstSchedule())
         computation::first::computeRvuFees(cells, lastDoctorRow(), fee, rules);
     else

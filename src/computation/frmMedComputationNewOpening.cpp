@@ -294,7 +294,7 @@ void frmMedComputationNew::resetState() {
     computeAgreed_.clear();
     hospNum_.clear();
     computedInBilling_ = false;
-    form_.setClients(computation::ClientRules::current());
+    form_.setClients(computation::computationOptions());
     form_.values = {};
     headerKey_.clear();
     clsNewRates::shared().Reset();
@@ -509,7 +509,7 @@ void frmMedComputationNew::loadClaimFlags() {
 }
 
 void frmMedComputationNew::chooseDefaultCaseType() {
-    if (!isClient({"XEB"})) choose(optOrdinary);
+    if (form_.clients().ordinaryCaseByDefault) choose(optOrdinary);
 }
 
 void frmMedComputationNew::loadScreen() {
@@ -598,7 +598,7 @@ void frmMedComputationNew::loadScreen() {
     // 20. the compensable items
     if (g().isAllowSlashing) {
         if (chosenCaseType() && CheckCompensable()) {
-            if (visit() || !isClient({"TUVO"})) {
+            if (visit() || !form_.clients().saveAfterDistribution) {
                 cmdSave->setEnabled(true);
                 cmdPrint34->setEnabled(true);
             }
@@ -617,8 +617,8 @@ void frmMedComputationNew::loadScreen() {
     loadClaimFlags();
     // 22. to 25. the client's and the installation's commands
     chkMaximize->setVisible(g().isAllowMaximize);
-    chkPackage->setVisible(!visit() && isClient({"XEB", "VULK"}));
-    if (isClient({"VULK"})) chkPackage->setEnabled(true);
+    chkPackage->setVisible(!visit() && form_.clients().packageBox);
+    if (form_.clients().packageBoxEnabled) chkPackage->setEnabled(true);
     if (g().isAllowDistributeSlashing) {
         cmdDistribute->setVisible(true);
         cmdTentative->setVisible(false);
@@ -632,8 +632,8 @@ void frmMedComputationNew::loadScreen() {
     // 27. a claim charged the case rate without a saved computation
     if (!firstSchedule() && !modLookup::HasActualEntry(idNum_) && modLookup::GetCFChargeAmount(idNum_) > Money())
         ClearMedicareAmounts();
-    // 28. RAVO; the first schedule has no credit memo, processing flag or operation size
-    if ((form_.clients().emergencyVisits && !visit()) || firstSchedule())
+    // 28. the processing frames hidden; the first schedule has no credit memo, processing flag or operation size
+    if ((form_.clients().processingFrames && !visit()) || firstSchedule())
         for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, Frame5, fraOperation}) w->setVisible(false);
     // the first activation
     activate();

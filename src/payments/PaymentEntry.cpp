@@ -5,6 +5,7 @@
 #include "ClaimDoctorsData.h"
 #include "ComputedAmountsData.h"
 #include "Connection.h"
+#include "CoreOptions.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "PaymentsCore.h"
@@ -34,7 +35,7 @@ ReceiptCheck checkReceipt(const QString& idNum, const QString& typed) {
     c.boxText = typed.trimmed();
     if (ORExists(idNum, c.boxText)) {
         if (!c.boxText.startsWith(QLatin1String("OR"))) c.boxText.prepend(QLatin1String("OR"));
-        if (paymentsOptions().receiptSuffixN && !c.boxText.endsWith(QLatin1Char('N')))
+        if (core::coreOptions().receiptNumberSuffixed && !c.boxText.endsWith(QLatin1Char('N')))
             c.boxText.append(QLatin1Char('N'));
         c.answer = ReceiptAnswer::AskReuse;
         return c;

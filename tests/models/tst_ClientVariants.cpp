@@ -134,7 +134,6 @@ QString describe(const payments::PaymentsOptions& o) {
     Differences diff;
     diff.value("receiptRevenueIds", o.receiptRevenueIds, d.receiptRevenueIds, o.receiptRevenueIds.join(','));
     diff.value("receiptPayers", o.receiptPayers, d.receiptPayers, o.receiptPayers.join(','));
-    FLAG(receiptSuffixN);
     FLAG(remainingWithAllowances);
     diff.value("receiptAmountFormat", o.receiptAmountFormat, d.receiptAmountFormat, o.receiptAmountFormat);
     FLAG(receiptPickersAsDesigned);
@@ -293,7 +292,7 @@ private slots:
         QTest::newRow("BELNIQ") << "BELNIQ"
                                 << "receiptPayers=P12";
         QTest::newRow("RAVO") << "RAVO"
-                              << "receiptSuffixN paymentSummaryReport";
+                              << "paymentSummaryReport";
         QTest::newRow("WAM") << "WAM"
                              << "remainingWithAllowances receiptAmountFormat=###,###,#00.00";
         QTest::newRow("FOY") << "FOY"
@@ -373,9 +372,9 @@ private slots:
         g().ClientName = QStringLiteral("PEL");
         QVERIFY(!transmittal::transmittalOptions().hemoVoluntary);
         QVERIFY(transmittal::transmittalOptions().picksCheckCaseTypeGroup);
-        QVERIFY(!payments::paymentsOptions().receiptSuffixN);
+        QVERIFY(!payments::paymentsOptions().paymentSummaryReport);
         g().ClientName = QStringLiteral("RAVO");
-        QVERIFY(payments::paymentsOptions().receiptSuffixN);
+        QVERIFY(payments::paymentsOptions().paymentSummaryReport);
         QVERIFY(transmittal::transmittalOptions().hemoVoluntary);
     }
 };

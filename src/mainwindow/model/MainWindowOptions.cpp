@@ -2,25 +2,24 @@
 #include "MainWindowOptions.h"
 
 #include "ClientOptions.h"
-#include "Globals.h"
 
 namespace mainwindow {
 
 MainWindowOptions mainWindowOptions(const QString& client) {
     MainWindowOptions o;
-    o.dataEntryOnEveryList = isClient(client, {"YV"});
-    o.computeWithoutForm1 = isClient(client, {"PEL"});
-    o.yearlyConfinementLimit = isClient(client, {"ZEH"});
-    o.emergencyVisitsAsConfinements = isClient(client, {"RAVO"});
-    o.directFilerPayments = isClient(client, {"ZUH"});
-    o.newPartsOnSecondViewer = isClient(client, {"TIRB"});
-    o.olderBlankPartFive = !isClient(client, {"TANOK"});
-    o.rightsEditorByPassword = isClient(client, {"WAM", "BELNIQ", "TUVO", "RAVO"});
-    o.slashingMenu = isClient(client, {"TUVO"});
-    o.creditMemoPrint = isClient(client, {"RAVO"});
+    o.dataEntryOnEveryList = clientIn(client, {"YV"});
+    o.computeWithoutForm1 = clientIn(client, {"PEL"});
+    o.yearlyConfinementLimit = clientIn(client, {"ZEH"});
+    o.emergencyVisitsAsConfinements = clientIn(client, {"RAVO"});
+    o.directFilerPayments = clientIn(client, {"ZUH"});
+    o.newPartsOnSecondViewer = clientIn(client, {"TIRB"});
+    o.olderBlankPartFive = !clientIn(client, {"TANOK"});
+    o.rightsEditorByPassword = clientIn(client, {"WAM", "BELNIQ", "TUVO", "RAVO"});
+    o.slashingMenu = clientIn(client, {"TUVO"});
+    o.creditMemoPrint = clientIn(client, {"RAVO"});
     return o;
 }
 
-const MainWindowOptions& mainWindowOptions() { return optionsForClient<MainWindowOptions>(&mainWindowOptions); }
+const MainWindowOptions& mainWindowOptions() { return optionsOfClient<MainWindowOptions>(&mainWindowOptions); }
 
 }  // namespace mainwindow

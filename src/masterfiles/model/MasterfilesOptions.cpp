@@ -2,16 +2,15 @@
 #include "MasterfilesOptions.h"
 
 #include "ClientOptions.h"
-#include "Globals.h"
 
 namespace masterfiles {
 
 MasterfilesOptions masterfilesOptions(const QString& client) {
     MasterfilesOptions o;
-    o.equipmentCompensableFlag = isClient(client, {"XEB"});
+    o.equipmentCompensableFlag = clientIn(client, {"XEB"});
     return o;
 }
 
-const MasterfilesOptions& masterfilesOptions() { return optionsForClient<MasterfilesOptions>(&masterfilesOptions); }
+const MasterfilesOptions& masterfilesOptions() { return optionsOfClient<MasterfilesOptions>(&masterfilesOptions); }
 
 }  // namespace masterfiles

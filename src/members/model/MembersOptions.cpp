@@ -2,16 +2,15 @@
 #include "MembersOptions.h"
 
 #include "ClientOptions.h"
-#include "Globals.h"
 
 namespace members {
 
 MembersOptions membersOptions(const QString& client) {
     MembersOptions o;
-    o.qualityObjectiveTrail = isClient(client, {"XEB"});
+    o.qualityObjectiveTrail = clientIn(client, {"XEB"});
     return o;
 }
 
-const MembersOptions& membersOptions() { return optionsForClient<MembersOptions>(&membersOptions); }
+const MembersOptions& membersOptions() { return optionsOfClient<MembersOptions>(&membersOptions); }
 
 }  // namespace members

@@ -2,40 +2,38 @@
 #include "PaymentsOptions.h"
 
 #include "ClientOptions.h"
-#include "Globals.h"
 
 namespace payments {
 
 PaymentsOptions paymentsOptions(const QString& client) {
     PaymentsOptions o;
-    if (isClient(client, {"ZEH"})) {
+    if (clientIn(client, {"ZEH"})) {
         o.receiptRevenueIds = {QStringLiteral("MU"), QStringLiteral("PM")};
         o.receiptPayers = {QStringLiteral("CASH")};
-    } else if (isClient(client, {"BELNIQ"})) {
+    } else if (clientIn(client, {"BELNIQ"})) {
         o.receiptRevenueIds = {QStringLiteral("CP")};
         o.receiptPayers = {QStringLiteral("P12")};
     }
-    o.receiptSuffixN = isClient(client, {"RAVO"});
-    o.remainingWithAllowances = isClient(client, {"WAM"});
-    if (isClient(client, {"WAM"})) o.receiptAmountFormat = QStringLiteral("###,###,#00.00");
-    o.receiptPickersAsDesigned = isClient(client, {"FOY"});
-    o.receiptListByVoucherAndDate = isClient(client, {"ZOPAR"});
-    o.receiptListAllReceipts = isClient(client, {"ZUH"});
-    o.paymentSummaryReport = isClient(client, {"RAVO"});
-    o.withholdingTax = !isClient(client, {"TIRB"});
-    o.taxFollowsAmounts = isClient(client, {"YV"});
-    o.dateOfClaimShown = !isClient(client, {"YV"});
-    if (isClient(client, {"FOY"}))
+    o.remainingWithAllowances = clientIn(client, {"WAM"});
+    if (clientIn(client, {"WAM"})) o.receiptAmountFormat = QStringLiteral("###,###,#00.00");
+    o.receiptPickersAsDesigned = clientIn(client, {"FOY"});
+    o.receiptListByVoucherAndDate = clientIn(client, {"ZOPAR"});
+    o.receiptListAllReceipts = clientIn(client, {"ZUH"});
+    o.paymentSummaryReport = clientIn(client, {"RAVO"});
+    o.withholdingTax = !clientIn(client, {"TIRB"});
+    o.taxFollowsAmounts = clientIn(client, {"YV"});
+    o.dateOfClaimShown = !clientIn(client, {"YV"});
+    if (clientIn(client, {"FOY"}))
         o.hospitalClaimShown = HospitalClaimShown::SavedOrMultipliedPackages;
-    else if (isClient(client, {"ZUH", "TANOK"}))
+    else if (clientIn(client, {"ZUH", "TANOK"}))
         o.hospitalClaimShown = HospitalClaimShown::SavedOrPackageRate;
-    o.individualSaveAudited = !isClient(client, {"FOY"});
-    o.editWritesTax = isClient(client, {"FOY"});
-    o.paymentStaysOpenAfterSave = isClient(client, {"ZEH"});
-    o.doctorPaymentsCloseOnSave = isClient(client, {"ZEH"});
+    o.individualSaveAudited = !clientIn(client, {"FOY"});
+    o.editWritesTax = clientIn(client, {"FOY"});
+    o.paymentStaysOpenAfterSave = clientIn(client, {"ZEH"});
+    o.doctorPaymentsCloseOnSave = clientIn(client, {"ZEH"});
     return o;
 }
 
-const PaymentsOptions& paymentsOptions() { return optionsForClient<PaymentsOptions>(&paymentsOptions); }
+const PaymentsOptions& paymentsOptions() { return optionsOfClient<PaymentsOptions>(&paymentsOptions); }
 
 }  // namespace payments

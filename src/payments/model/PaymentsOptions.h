@@ -19,8 +19,6 @@ struct PaymentsOptions {
     /// The insurer's receipts of the cashier: their revenue codes and payers.
     QStringList receiptRevenueIds{QStringLiteral("CP")};
     QStringList receiptPayers{QStringLiteral("PHGS"), QStringLiteral("PHIC"), QStringLiteral("PHOW")};
-    /// A receipt already used takes a trailing "N" after its "OR".
-    bool receiptSuffixN = false;
     /// What remains of a receipt is its amount less the claims' and the doctors' payments under it,
     /// each less its small allowance (else less the list's claims and the doctors' fees).
     bool remainingWithAllowances = false;

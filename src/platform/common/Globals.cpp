@@ -12,10 +12,8 @@ Globals& g() { return instance(); }
 
 void resetGlobals() { instance() = Globals{}; }
 
-bool isClient(std::initializer_list<const char*> codes) { return isClient(g().ClientName, codes); }
-
-bool isClient(const QString& client, std::initializer_list<const char*> codes) {
+bool isClient(std::initializer_list<const char*> codes) {
     for (const char* code : codes)
-        if (client == QLatin1String(code)) return true;
+        if (g().ClientName == QLatin1String(code)) return true;
     return false;
 }

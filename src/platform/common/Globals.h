@@ -148,6 +148,3 @@ void resetGlobals();
 
 /// True when the installation's client code is one of the codes given (exact compare, as the system does).
 bool isClient(std::initializer_list<const char*> codes);
-/// True when `client` is one of the codes given (the same compare): the option factories read the
-/// client code they are given, so that their tables can be checked without the globals.
-bool isClient(const QString& client, std::initializer_list<const char*> codes);

@@ -2,16 +2,15 @@
 #include "ReportsOptions.h"
 
 #include "ClientOptions.h"
-#include "Globals.h"
 
 namespace reports {
 
 ReportsOptions reportsOptions(const QString& client) {
     ReportsOptions o;
-    if (isClient(client, {"DORV"})) o.monthlySummarySigner = QStringLiteral("Hospital Administrator:");
+    if (clientIn(client, {"DORV"})) o.monthlySummarySigner = QStringLiteral("Hospital Administrator:");
     return o;
 }
 
-const ReportsOptions& reportsOptions() { return optionsForClient<ReportsOptions>(&reportsOptions); }
+const ReportsOptions& reportsOptions() { return optionsOfClient<ReportsOptions>(&reportsOptions); }
 
 }  // namespace reports

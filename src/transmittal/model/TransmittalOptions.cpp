@@ -2,36 +2,35 @@
 #include "TransmittalOptions.h"
 
 #include "ClientOptions.h"
-#include "Globals.h"
 
 namespace transmittal {
 
 TransmittalOptions transmittalOptions(const QString& client) {
     TransmittalOptions o;
-    if (isClient(client, {"TANOK", "TUVO"})) o.counter = NumberCounter::Sequence;
-    if (isClient(client, {"TIRB"})) o.counter = NumberCounter::ByPaymentKind;
-    if (isClient(client, {"TANOK"})) o.numberFormat = NumberFormat::YearAndNext;
-    if (isClient(client, {"TUVO"})) o.numberFormat = NumberFormat::ShortYearAndNext;
-    o.emptyCounterGoesOn = isClient(client, {"TUVO"});
-    o.dayWithManyNumbersMarksOnly = !isClient(client, {"KAJEL"});
-    o.caseTypes = isClient(client, {"RAVO", "PEL"});
-    o.memberCategories = isClient(client, {"ZUH"});
-    o.hemoVoluntary = isClient(client, {"RAVO"});
-    o.stagedListByTypeAndTracking = isClient(client, {"RAVO"});
-    o.firstTenStaged = isClient(client, {"PEL", "TIRB"});
-    o.allTherapyKinds = isClient(client, {"XEB"});
-    o.patientViewsChooseOther = isClient(client, {"XEB"});
-    o.therapyAcrossMemberTypes = isClient(client, {"TANOK"});
-    o.letterNamesTherapy = isClient(client, {"TANOK"});
-    o.forTransmittalList = !isClient(client, {"YUNE"});
-    o.picksStagedOnListClose = isClient(client, {"RAVO"});
-    o.picksCheckCaseTypeGroup = isClient(client, {"PEL"});
-    o.claimDetailColumns = isClient(client, {"DORV"});
-    o.receivedDateOnTransmitted = isClient(client, {"XEB"});
-    o.qualityObjectiveTrail = isClient(client, {"XEB"});
+    if (clientIn(client, {"TANOK", "TUVO"})) o.counter = NumberCounter::Sequence;
+    if (clientIn(client, {"TIRB"})) o.counter = NumberCounter::ByPaymentKind;
+    if (clientIn(client, {"TANOK"})) o.numberFormat = NumberFormat::YearAndNext;
+    if (clientIn(client, {"TUVO"})) o.numberFormat = NumberFormat::ShortYearAndNext;
+    o.emptyCounterGoesOn = clientIn(client, {"TUVO"});
+    o.dayWithManyNumbersMarksOnly = !clientIn(client, {"KAJEL"});
+    o.caseTypes = clientIn(client, {"RAVO", "PEL"});
+    o.memberCategories = clientIn(client, {"ZUH"});
+    o.hemoVoluntary = clientIn(client, {"RAVO"});
+    o.stagedListByTypeAndTracking = clientIn(client, {"RAVO"});
+    o.firstTenStaged = clientIn(client, {"PEL", "TIRB"});
+    o.allTherapyKinds = clientIn(client, {"XEB"});
+    o.patientViewsChooseOther = clientIn(client, {"XEB"});
+    o.therapyAcrossMemberTypes = clientIn(client, {"TANOK"});
+    o.letterNamesTherapy = clientIn(client, {"TANOK"});
+    o.forTransmittalList = !clientIn(client, {"YUNE"});
+    o.picksStagedOnListClose = clientIn(client, {"RAVO"});
+    o.picksCheckCaseTypeGroup = clientIn(client, {"PEL"});
+    o.claimDetailColumns = clientIn(client, {"DORV"});
+    o.receivedDateOnTransmitted = clientIn(client, {"XEB"});
+    o.qualityObjectiveTrail = clientIn(client, {"XEB"});
     return o;
 }
 
-const TransmittalOptions& transmittalOptions() { return optionsForClient<TransmittalOptions>(&transmittalOptions); }
+const TransmittalOptions& transmittalOptions() { return optionsOfClient<TransmittalOptions>(&transmittalOptions); }
 
 }  // namespace transmittal

@@ -1,4 +1,4 @@
-// The factory reads the client code: allowed.
-#include "Globals.h"
+// The factory tests the client code it is given: allowed.
+#include "ClientOptions.h"
 
-bool signerIsAdministrator(const QString& client) { return isClient(client, {"DORV"}); }
+bool signerIsAdministrator(const QString& client) { return clientIn(client, {"DORV"}); }
