@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "ListGrid.h"
 #include "MainCommands.h"
+#include "MainWindowOptions.h"
 #include "Messages.h"
 #include "PatientResults.h"
 #include "ScreenHost.h"
@@ -203,7 +204,7 @@ void frmMedicare::mnuRUV_Click() {
 // The rights check, then the rights editor. Its save applies the logged-in user's rights again;
 // the page's commands then follow them at once, as after Lock.
 void frmMedicare::mnuUserSetting_Click() {
-    if (isClient({"WAM", "BELNIQ", "TUVO", "RAVO"})) {
+    if (mainwindow::mainWindowOptions().rightsEditorByPassword) {
         QWidget* password = ui::screens().open(QStringLiteral("frmPassword"));
         if (!password || !password->property("OKCharge").toBool()) {
             ui::msg(QStringLiteral("Access Denied"), ui::Icon::Information, QStringLiteral("Message"));

@@ -8,6 +8,7 @@
 #include "Components.h"
 #include "Globals.h"
 #include "ListGrid.h"
+#include "MainWindowOptions.h"
 #include "Messages.h"
 #include "ScreenHost.h"
 #include "mdlMembers.h"
@@ -20,14 +21,16 @@ namespace {
 
 using claimperiod::Period;
 
-// The insurer's 45 days a year, asked for every client and enforced for ZEH only; false stops the command.
+// The insurer's 45 days a year, asked for every client and enforced under the yearly limit only; false
+// stops the command.
 bool withinConfinementDays(const QString& hospNum) {
-    if (modLookup::GetPatientConfinementCount(hospNum, QString(), false) > 44 && isClient({"ZEH"})) {
+    const bool limit = mainwindow::mainWindowOptions().yearlyConfinementLimit;
+    if (modLookup::GetPatientConfinementCount(hospNum, QString(), false) > 44 && limit) {
         ui::msg(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth."),
                 ui::Icon::Information, QStringLiteral("Warning"));
         return false;
     }
-    if (modLookup::GetPatientConfinementCount(hospNum, QString(), true) > 44 && isClient({"ZEH"})) {
+    if (modLookup::GetPatientConfinementCount(hospNum, QString(), true) > 44 && limit) {
         ui::msg(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for OWWA."),
                 ui::Icon::Information, QStringLiteral("Warning"));
         return false;
@@ -71,11 +74,13 @@ void frmMedicare::mnuAutomaticComputation_Click() {
                                            : cell(flexMSHList[3], 5);
         if (!withinConfinementDays(hospNum)) return;
         // one client computes an out-patient visit with an emergency-room record as a confinement
-        if (outPatient && isClient({"RAVO"}) && modLookup::GetERTag(SelectedIDNum) == QLatin1String("W/ ER"))
+        const mainwindow::MainWindowOptions& client = mainwindow::mainWindowOptions();
+        if (outPatient && client.emergencyVisitsAsConfinements &&
+            modLookup::GetERTag(SelectedIDNum) == QLatin1String("W/ ER"))
             inPatientScreen = true;
         if (tab == 2 && period == Period::AllCaseRates) {
             Form1Exists = mdlMembers::HasForm1(key.trimmed());
-            if (!isClient({"PEL"}) && !Form1Exists) {
+            if (!client.computeWithoutForm1 && !Form1Exists) {
                 ui::msg(QStringLiteral("Please fill out the Patient's Claim Form 1 to proceed. Thank you!"),
                         ui::Icon::Information, QStringLiteral("REMINDERS"));
                 return;
@@ -90,7 +95,7 @@ void frmMedicare::mnuAutomaticComputation_Click() {
 void frmMedicare::mnuMedicareDataEntry_Click() {
     modLookup::InsertUserLog(employee(), QStringLiteral("Open PhilHealth Data Entry"), QString());
     const int tab = ssTabMed->currentIndex();
-    if (!isClient({"YV"}) && tab != 3 && tab != 4) return;
+    if (!mainwindow::mainWindowOptions().dataEntryOnEveryList && tab != 3 && tab != 4) return;
     if (tab == 4 && optPT[2]->isChecked()) {
         const QString key = cell(flexMSHList[4], 4);
         if (!key.isEmpty()) ui::screens().open(QStringLiteral("frmDirect"), {{QStringLiteral("IdNum"), key}});
@@ -179,7 +184,7 @@ void frmMedicare::mnuPaymentEntry_Click() {
     modLookup::InsertUserLog(employee(), QStringLiteral("Open Payment Entry"), QString());
     if (ssTabMed->currentIndex() != 4) return;
     const QString key = cell(flexMSHList[4], 4).trimmed();
-    if (!isClient({"ZUH"}) && claimkey::isDirectFiling(key)) {
+    if (!mainwindow::mainWindowOptions().directFilerPayments && claimkey::isDirectFiling(key)) {
         ui::msg(QStringLiteral("You can't post payments for direct filers."), ui::Icon::None);
         return;
     }

@@ -19,6 +19,7 @@
 #include "ListGrid.h"
 #include "Lookup.h"
 #include "MainCommands.h"
+#include "MainWindowOptions.h"
 #include "Messages.h"
 #include "PatientsData.h"
 #include "ScreenHost.h"
@@ -138,7 +139,7 @@ void frmMedicare::printForm34(bool newFormat) {
                        {QStringLiteral("PatientName"), name},
                        {QStringLiteral("TotalDeduction"), v.totalDeduction},
                        {QStringLiteral("TotalPF"), v.totalPF}};
-    if (newFormat && isClient({"TIRB"})) {
+    if (newFormat && mainwindow::mainWindowOptions().newPartsOnSecondViewer) {
         ui::screens().open(QStringLiteral("frmView2"), report(26, 0, values));
         return;
     }
@@ -236,7 +237,7 @@ void frmMedicare::mnuPartVStandard_Click() {
             blank(4);
         return;
     }
-    if (g().CurrentIDNum.isEmpty() || isClient({"TANOK"})) return;
+    if (g().CurrentIDNum.isEmpty() || !mainwindow::mainWindowOptions().olderBlankPartFive) return;
     ui::screens().open(kView, partFive(QStringLiteral("2"), g().CurrentIDNum));
 }
 
@@ -245,7 +246,7 @@ void frmMedicare::mnuPartVBlank_Click() {
         ui::screens().open(QStringLiteral("frmView2"), {{QStringLiteral("WhatReport"), 3}});
         return;
     }
-    if (isClient({"TANOK"})) return;
+    if (!mainwindow::mainWindowOptions().olderBlankPartFive) return;
     ui::screens().open(kView, partFive(QStringLiteral("3"), g().CurrentIDNum));
 }
 

@@ -11,6 +11,7 @@
 #include "Globals.h"
 #include "MemberTypeStore.h"
 #include "MembersData.h"
+#include "MembersOptions.h"
 #include "OtherHospitalGrid.h"
 #include "PatientsData.h"
 #include "ProgramVersion.h"
@@ -75,7 +76,7 @@ int SaveForm1(const Form1Values& v, const OtherHospitalGrid& grid, const QString
     const int opened = checkStamp(c, key, v.changeStamp);
     const QDateTime savedAt = c.serverTime(kSave);
 
-    if (isClient({"XEB"}))
+    if (members::membersOptions().qualityObjectiveTrail)
         c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                {key, modLookup::GetUserName(who), QStringLiteral("1"), memberNumber, who});
     c.call(QStringLiteral("Medicare..Medic_InsertUpdateForm1"), {key, memberNumber, who, typeCode});

@@ -11,6 +11,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "PaymentsData.h"
+#include "PaymentsOptions.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -218,11 +219,12 @@ Money foyPackageClaim(int firstMultiplier, Money packageAmount, int secondMultip
 }
 
 QString totalHospitalClaimText(const QString& idNum, Money breakdownTotal, Money savedTotal, const QDate& admitted) {
-    if (!isClient({"FOY", "ZUH", "TANOK"})) return shown(breakdownTotal);
+    const HospitalClaimShown rule = paymentsOptions().hospitalClaimShown;
+    if (rule == HospitalClaimShown::Breakdown) return shown(breakdownTotal);
     const QString key = idNum.trimmed();
     const bool packageRule = claimperiod::afterBenefitsDate(admitted) && modLookup::HasPackage(key);
     if (!packageRule) return shown(savedTotal);
-    if (isClient({"FOY"})) {
+    if (rule == HospitalClaimShown::SavedOrMultipliedPackages) {
         const Money claim = foyPackageClaim(modLookup::GetFirstMultiplier(key),
                                             LoadPackage(QString::number(modLookup::GetPackageID(key))),
                                             modLookup::GetSecondMultiplier(key),

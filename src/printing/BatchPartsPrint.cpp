@@ -13,6 +13,7 @@
 #include "Messages.h"
 #include "PartsPrinting.h"
 #include "PatientsData.h"
+#include "PrintingOptions.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -238,11 +239,13 @@ void BatchPartsPrint::printClaim(int row) {
         values.insert(QStringLiteral("TotalDeduction"), QString());
         values.insert(QStringLiteral("TotalPF"), QString());
     }
-    // the report: after distributed slashing report 61, except client TUVO's first case-rate kind 4
+    // the report: after distributed slashing report 61, except a first case-rate kind 4 where the
+    // options say so
     int number = 2;
     if (gl.isAllowDistributeSlashing && mdlMembers::IsSlashingDistributed(k)) {
         // case-rate kinds compare as text in both windows
-        if (isClient({"TUVO"}) && modLookup::GetFirstICDRVS(k).trimmed() == QLatin1String("4"))
+        if (printing::printingOptions().slashedKindFourOnPart2 &&
+            modLookup::GetFirstICDRVS(k).trimmed() == QLatin1String("4"))
             values.insert(QStringLiteral("ReportType"), 1);
         else
             number = 61;

@@ -12,6 +12,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "PrintingOptions.h"
 #include "Report.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
@@ -126,12 +127,12 @@ void fillPatient(report::Report& r, comp::ClaimStore& claim) {
     put(r, field::PatientSex, claim.ClaimSex());
 }
 
-/// The patient's age: the months of an infant (client QOFA: 0 for an age in months or days).
+/// The patient's age: the months of an infant (0 for an age in months or days where the options say so).
 void fillAge(report::Report& r, comp::ClaimStore& claim) {
     const QString age = claim.ClaimAge();
     const double numericAge = isNumber(age) ? age.trimmed().toDouble() : 0;
     const QString birth = modLookup::GetBirthDate(claim.ClaimHospitalNumber());
-    if (isClient({"QOFA"})) {
+    if (printingOptions().infantAgeZero) {
         put(r, field::PatientAge,
             age.contains(QLatin1Char('M')) || age.contains(QLatin1Char('D')) ? QStringLiteral("0")
                                                                              : fmt::shortest(numericAge));
@@ -180,7 +181,7 @@ void fillDays(report::Report& r, comp::ClaimStore& claim, const QString& key) {
     const QDateTime admission = claim.ClaimAdmissionDateTime();
     const QDateTime discharge = dates::parse(claim.ClaimDischargeDateTime());
     int storedDays = 0;
-    if (isClient({"ZUH"}) && !claimkey::isInPatient(key)) {
+    if (printingOptions().visitDaysZero && !claimkey::isInPatient(key)) {
         put(r, field::Days, QStringLiteral("0"));
     } else if (gl.IsAllowEditPatientDays && (storedDays = GetPatientDays(key)) > 0) {
         put(r, field::Days, QString::number(storedDays));
@@ -199,7 +200,7 @@ struct PatientShare {
 
 /// The charges: the actual charges, the hospital's and the patient's claim by kind and their totals.
 /// The total of actual charges follows the client's rule; the hospital's total is the package amount
-/// for a claim with a package. Answers the patient's claim, which client TUVO's old forms print again.
+/// for a claim with a package. Answers the patient's claim, which the older sheet prints again.
 PatientShare fillCharges(report::Report& r, comp::ClaimStore& claim, const QString& key, bool cashMeds,
                          bool formsPeriod) {
     const comp::ChargeBreakdownRecord& b = claim.ClaimComputation().ClaimChargeBreakdown();
@@ -218,14 +219,16 @@ PatientShare fillCharges(report::Report& r, comp::ClaimStore& claim, const QStri
         patientTotal += patientClaim[size_t(i)];
     }
     Money totalCharges = actualTotal;
-    if (isClient({"FARNEB"}) && core::claimForm2Values().IsMaternityPackage) {
+    if (printingOptions().totalCharges == TotalCharges::LessMaternityPackage &&
+        core::claimForm2Values().IsMaternityPackage) {
         totalCharges =
             actualTotal - Money::fromDouble(fmt::readNumber(modLookup::GetTempActualTotal(key, QStringLiteral("5"))));
-    } else if (isClient({"XEB"}) && cashMeds && formsPeriod) {
+    } else if (printingOptions().totalCharges == TotalCharges::LessOutsideWithCashMedicines && cashMeds &&
+               formsPeriod) {
         totalCharges = actualTotal - actual[4];
-    } else if (isClient({"TANOK", "TUVO"})) {
+    } else if (printingOptions().totalCharges == TotalCharges::PackagePlusDoctorsActual) {
         if (modLookup::HasPackage(key)) totalCharges += Money::fromDouble(GetTotalActualPF(key));
-    } else if (isClient({"FOY"})) {
+    } else if (printingOptions().totalCharges == TotalCharges::PackagePlusDoctorsBilled) {
         if (modLookup::HasPackage(key)) totalCharges += Money::fromDouble(GetTotalPFWithBilling(key));
     }
     put(r, field::TotalActualCharges, formAmount(totalCharges));
@@ -236,7 +239,7 @@ PatientShare fillCharges(report::Report& r, comp::ClaimStore& claim, const QStri
     } else {
         put(r, field::TotalHospitalClaim, formAmount(hospitalTotal));
     }
-    if (!isClient({"TUVO"})) {
+    if (printingOptions().patientClaimColumns) {
         for (int i = 0; i < 5; ++i) put(r, field::at(field::PatientClaim, i), formAmount(patientClaim[size_t(i)]));
         put(r, field::TotalPatientClaim, formAmount(patientTotal));
     }
@@ -278,7 +281,7 @@ void fillDiagnosisCodes(report::Report& r, comp::ClaimStore& claim, bool acrPeri
 }
 
 /// The codes, the preparer and the birth date, then the package and room blocks by client and period:
-/// clients VULK and TUVO in the forms period, the others between the forms and the all case rates
+/// the package block in the forms period, the others between the forms and the all case rates
 /// (client RAVO's own fields first).
 void fillPeriodBlocks(report::Report& r, comp::ClaimStore& claim, const QString& key, bool formsPeriod, bool acrPeriod,
                       bool hideDoctor) {
@@ -287,7 +290,7 @@ void fillPeriodBlocks(report::Report& r, comp::ClaimStore& claim, const QString&
     put(r, field::IllnessCode, state().PatientIllnessCode);
     put(r, field::PreparedBy, mdlMembers::GetUserInitial().trimmed());
     put(r, field::BirthDate, gl.PatientBirthDate.trimmed());
-    if (isClient({"VULK", "TUVO"})) {
+    if (printingOptions().packageBlock) {
         if (formsPeriod) {
             const bool package = modLookup::HasPackage(key);
             put(r, field::Package, package);
@@ -297,7 +300,7 @@ void fillPeriodBlocks(report::Report& r, comp::ClaimStore& claim, const QString&
             put(r, field::RoomClass, GetRoomClass(key).trimmed());
         }
     } else if (formsPeriod && !acrPeriod) {
-        if (isClient({"RAVO"})) {
+        if (printingOptions().payServiceBlock) {
             const core::ClaimForm2Values& v = core::claimForm2Values();
             const QString claimKey = claim.ClaimIDNum();
             put(r, field::PayService, v.PayServiceText);
@@ -317,7 +320,7 @@ void fillPeriodBlocks(report::Report& r, comp::ClaimStore& claim, const QString&
     }
 }
 
-/// Client TUVO before the forms' date: diagnosis rows 8 to 14, the HMO and discount amounts by kind of
+/// The older sheet before the forms' date: diagnosis rows 8 to 14, the HMO and discount amounts by kind of
 /// charge, and the patient's claim less them.
 void fillOldFormDeductions(report::Report& r, const QString& key, const PatientShare& patient) {
     const std::array<Money, 5>& patientClaim = patient.byKind;
@@ -378,9 +381,9 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
         // the claim's key, its diagnoses' count, the membership and the cash medicines
         put(r, field::ClaimKey, gl.CurrentIDNum);
         put(r, field::DiagnosisCount, ClaimLibrary().ClaimDiagnoses().ClaimDiagnosisList().Count());
-        if (formsPeriod || !isClient({"TANOK"})) put(r, field::Membership, membership);
+        if (formsPeriod || printingOptions().membershipBeforeForms) put(r, field::Membership, membership);
         if (gl.isAllowCashMeds) put(r, field::CashMedicines, cashMeds);
-        if (!isClient({"TUVO"}) || formsPeriod)
+        if (!printingOptions().olderSheet || formsPeriod)
             fillPeriodBlocks(r, claim, key, formsPeriod, acrPeriod, hideDoctor);
         else
             fillOldFormDeductions(r, key, patient);

@@ -14,6 +14,7 @@
 #include "Globals.h"
 #include "Messages.h"
 #include "PartsPrinting.h"
+#include "PrintingOptions.h"
 #include "Report.h"
 #include "ScreenHost.h"
 #include "mdlMembers.h"
@@ -114,7 +115,8 @@ void printFollowUps(const QString& idNum, const QDate& admitted, int page, const
     const bool formsPeriod = claimperiod::newForms(admitted);
     const bool acr = claimperiod::allCaseRates(admitted);
     if (!acr && gl.IsAllowSeparatePart45) PrintBlankForm(5);
-    if (formsPeriod == how.partVWithNewForms && gl.isAllowPrintPartV && !isClient({"TANOK"})) {
+    const PrintingOptions& client = printingOptions();
+    if (formsPeriod == how.partVWithNewForms && gl.isAllowPrintPartV && client.partFive) {
         QVariantMap values{{QStringLiteral("MedicType"), partVType(idNum)},
                            {QStringLiteral("Title"), gl.HospitalClaimAnswer},
                            {QStringLiteral("IdNum"), idNum},
@@ -129,10 +131,10 @@ void printFollowUps(const QString& idNum, const QDate& admitted, int page, const
         showReport(48, {{QStringLiteral("IdNum"), idNum},
                         {QStringLiteral("StartDate"), mdlMembers::GetFirstOutDischarge(idNum)},
                         {QStringLiteral("EndDate"), mdlMembers::GetLastOutDischarge(idNum)}});
-    if (isClient({"XEB"}) && cf2::state().HasSeeAttached) showReport(56, {{QStringLiteral("IdNum"), idNum}});
-    if (!isClient({"TUVO"})) return;
+    if (client.seeAttachedServices && cf2::state().HasSeeAttached) showReport(56, {{QStringLiteral("IdNum"), idNum}});
+    if (!client.secondSheetAndParts) return;
 
-    // client TUVO: a second sheet for a claim with more diagnoses than the form holds
+    // a second sheet for a claim with more diagnoses than the form holds
     if (!formsPeriod && cf2::state().DiagnosisCount > gl.AllowedPrintOutDiagnosis) {
         const QString pageText = QString::number(page);
         report::Report& r = openClaimFormReport(QStringLiteral("NewClaimWithICD.rpt"));
@@ -219,8 +221,8 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
         // the print's own fields
         if (maternity) put(r, cf2::field::Remarks, QString());
         if (formatType == 3 || formatType == 4) hospitalClaimAnswer(r, idNum);
-        if (!isClient({"XEB", "TUVO", "ZUH"})) put(r, cf2::field::PageNumber, QStringLiteral("1"));
-        if (isClient({"TUVO"}) && !formsPeriod) {
+        if (printingOptions().pageNumberOne) put(r, cf2::field::PageNumber, QStringLiteral("1"));
+        if (printingOptions().olderSheet && !formsPeriod) {
             put(r, cf2::field::SheetPage, QStringLiteral("1"));
             put(r, cf2::field::SheetCopy, QStringLiteral("1"));
         }

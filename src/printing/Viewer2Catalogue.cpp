@@ -10,6 +10,7 @@
 #include "Components.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "PrintingOptions.h"
 #include "ScreenHost.h"
 
 namespace printing {
@@ -191,7 +192,7 @@ const QList<Entry>& entries() {
                     {"IDNUM", prop("IdNum")},
                     {"TOTALDEDUCTION", prop("TotalDeduction")},
                     {"TOTALPF", prop("TotalPF")},
-                    {"USERNAME", employeeName(), [](frmView&) { return isClient({"TIRB"}); }},
+                    {"USERNAME", employeeName(), [](frmView&) { return printingOptions().preparerName; }},
                     {"SIGNATORY", [](frmView&) { return QVariant(ClaimLibrary().ClaimSignatory().SignatoryName()); },
                      signatoryApplies},
                     {"CAPACITY", [](frmView&) { return QVariant(ClaimLibrary().ClaimSignatory().SignatoryCapacity()); },

@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "Kit.h"
 #include "Messages.h"
+#include "PrintingOptions.h"
 #include "Report.h"
 
 #include <QCheckBox>
@@ -96,10 +97,10 @@ void frmForm2::printPage(int page) {
         cf2::FillCF2CardiologistFields(r, page, idNum);
         cf2::FillTrackingNumber(r, idNum);
     }
-    // the hospital claim, the page number, client TUVO's page marks
+    // the hospital claim, the page number, the older sheet's page marks
     printing::hospitalClaimAnswer(r, idNum);
     put(r, printing::cf2::field::PageNumber, pageText);
-    if (isClient({"TUVO"}) && !formsPeriod) {
+    if (printing::printingOptions().olderSheet && !formsPeriod) {
         put(r, printing::cf2::field::SheetPage, pageText);
         put(r, printing::cf2::field::SheetCopy, QStringLiteral("1"));
     }
