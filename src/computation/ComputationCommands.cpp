@@ -2,6 +2,7 @@
 #include "ComputationCommands.h"
 
 #include "Busy.h"
+#include "ClaimsData.h"
 #include "Components.h"
 #include "ComputationScreenParts.h"
 #include "Connection.h"
@@ -161,16 +162,28 @@ bool amountsReadable(const GridEntry* compute, int totalRow, const GridEntry* do
     return !cell;
 }
 
-bool billingInTime(const ComputationForm& form, const QString& key) {
-    const db::Recordset rs = db::shared().call(form.options().billingCheck, {key.trimmed()});
-    if (rs.isEmpty()) return false;
-    if (rs.isNull(QStringLiteral("BillingDate")) || rs.text(QStringLiteral("BillingDate")).trimmed().isEmpty())
-        return true;
-    if (rs.dateTime(QStringLiteral("BillingDate")) >= rs.dateTime(QStringLiteral("ServerDate"))) return true;
-    ui::msg(QStringLiteral("Patient's bill was closed last ") + rs.text(QStringLiteral("BillingDate")) +
+namespace {
+/// The closed-bill rule: a bill still open, or closed from `lateFrom` on, is in time; one closed before
+/// gets the reminder.
+bool billClosedInTime(const QVariant& billingDate, const QDateTime& lateFrom) {
+    if (billingDate.isNull() || db::Recordset::toText(billingDate).trimmed().isEmpty()) return true;
+    if (db::Recordset::toDateTime(billingDate) >= lateFrom) return true;
+    ui::msg(QStringLiteral("Patient's bill was closed last ") + db::Recordset::toText(billingDate) +
                 QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
             ui::Icon::Exclamation);
     return false;
+}
+}  // namespace
+
+bool billingInTime(const ComputationForm& form, const QString& key) {
+    const db::Recordset rs = db::shared().call(form.options().billingCheck, {key.trimmed()});
+    if (rs.isEmpty()) return false;
+    return billClosedInTime(rs.value(QStringLiteral("BillingDate")), rs.dateTime(QStringLiteral("ServerDate")));
+}
+
+bool billingInTime(const database::claims::FilingChecks& checks) {
+    if (!checks.admitted) return false;
+    return billClosedInTime(checks.billingDate, checks.lateFrom());
 }
 
 bool refusedAsEndorsed(ComputationForm& form, const QString& key) {

@@ -22,6 +22,9 @@ class QWidget;
 namespace comp {
 class PatientRecord;
 }
+namespace database::claims {
+struct FilingChecks;
+}
 
 namespace computation::screen {
 
@@ -88,6 +91,9 @@ bool approved(const QString& remark, const QString& key);
 /// The closed-bill check of the activation (the form's billing procedure): false, with the reminder,
 /// when the bill closed before the filing period; false without a billing row.
 bool billingInTime(const ComputationForm& form, const QString& key);
+/// The same check from the claim's filing checks read at the opening (both billing procedures answer
+/// them alike).
+bool billingInTime(const database::claims::FilingChecks& checks);
 
 /// The endorsed account's refusal (an invoiced account not opened for adjustment), shown; true when refused.
 bool refusedAsEndorsed(ComputationForm& form, const QString& key);

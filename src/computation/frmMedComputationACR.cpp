@@ -356,9 +356,12 @@ double frmMedComputationACR::kindAmount(int kind, int col) const {
 
 int frmMedComputationACR::daysAllowance() const {
     const computation::FormOptions& o = form_.options();
-    return o.hemodialysisDaysAllowance > 0 && mdlMembers::IsHemodialysisOutPatient(idNum_.trimmed())
-               ? o.hemodialysisDaysAllowance
-               : o.daysAllowance;
+    const auto hemodialysis = [this] {
+        if (!mOpening.active) return mdlMembers::IsHemodialysisOutPatient(idNum_.trimmed());
+        if (!mOpening.hemodialysis) mOpening.hemodialysis = mdlMembers::IsHemodialysisOutPatient(idNum_.trimmed());
+        return *mOpening.hemodialysis;
+    };
+    return o.hemodialysisDaysAllowance > 0 && hemodialysis() ? o.hemodialysisDaysAllowance : o.daysAllowance;
 }
 
 void frmMedComputationACR::recalculate() {

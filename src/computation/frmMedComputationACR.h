@@ -3,9 +3,11 @@
 
 #include "CaseRateCaller.h"
 #include "CaseRateCore.h"
+#include "CaseRatesData.h"
 #include "ComputationForm.h"
 #include "ComputationScreenParts.h"
 #include "DoctorGrid.h"
+#include "OpeningChecks.h"
 #include "Recordset.h"
 #include "ScreenHost.h"
 
@@ -370,7 +372,8 @@ private:
     // the side panels
     void buildSidePanels(QBoxLayout* layout);
     void showSidePanels();
-    /// The previous-confinement notices the claim calls for (checked at every resize).
+    /// The previous-confinement notices the claim calls for (laid out at every resize; their reads are the
+    /// opening's, made at its first layout).
     void layOutConfinementNotices();
     /// The nurse's note of the visit's medical fees into the HBPS box (out-patient screen).
     void LoadMedicalFeesNote();
@@ -417,7 +420,10 @@ private:
         std::optional<bool> savedComputation;
         std::optional<bool> hasFirstCaseRate;
         std::optional<db::Recordset> ruvPoint;
-        QHash<QString, db::Recordset> unitWorth;  // by the units' caption
+        QHash<QString, db::Recordset> unitWorth;                  // by the units' caption
+        computation::OpeningChecks checks;                        // the filing checks, the year's confinement days
+        QHash<QString, database::caserates::CaseRate> caseRates;  // by the table's suffix and the code
+        mutable std::optional<bool> hemodialysis;                 // the visit is tagged hemodialysis
     };
     OpeningReads mOpening;
     /// The screen's columns of the claim's saved computation (no row without one), read once per opening.
@@ -426,4 +432,19 @@ private:
     /// A saved computation row of the key (this claim's from savedActual()).
     bool savedRowOf(const QString& key);
     bool hasFirstCaseRate();
+    /// A saved case-rate code of the key, the first or the second (modLookup::GetFirstICDRVS,
+    /// GetSecondICDRVS; this claim's from savedActual()).
+    QString savedCaseRateCode(const QString& key, bool first);
+    /// Whether the claim's computation is posted to billing, and whether it is marked filed late; the
+    /// opening answers both for its claim from its filing checks.
+    bool computationInBilling(const QString& key);
+    bool lateSubmission(const QString& key);
+    /// The patient's confinement days of this year, of the overseas workers' fund or of PhilHealth.
+    int yearConfinementDays(const QString& hospNum, bool owwa);
+    /// The days of benefit the patient consumed this year (modLookup::GetConsumedDays).
+    QString consumedDays(const QString& hospNum);
+    /// The case rate of a code in the claim's case-rate table (database::caserates::find).
+    database::caserates::CaseRate caseRateOf(const QString& code);
+    /// The notices' layout as the opening read them (0: none to lay out); none until its first layout.
+    std::optional<int> mNoticeLayout;
 };

@@ -115,8 +115,17 @@ void frmMedComputationACR::showTotals() {
     lblPackageAmount->setText(fmt::number(slotHospital(0) + slotHospital(1), kLabelPattern));
 }
 
+database::caserates::CaseRate frmMedComputationACR::caseRateOf(const QString& code) {
+    if (!mOpening.active) return database::caserates::find(db::shared(), suffix_, code);
+    const QString key = suffix_ + QChar(0x1f) + code;
+    auto it = mOpening.caseRates.constFind(key);
+    if (it == mOpening.caseRates.constEnd())
+        it = mOpening.caseRates.insert(key, database::caserates::find(db::shared(), suffix_, code));
+    return *it;
+}
+
 void frmMedComputationACR::LoadFirstCaseRate(const QString& code) {
-    const database::caserates::CaseRate r = database::caserates::find(db::shared(), suffix_, code);
+    const database::caserates::CaseRate r = caseRateOf(code);
     if (!r.found) {
         lblCaseRates[0]->setText(kNone);
         return;
@@ -132,7 +141,7 @@ void frmMedComputationACR::LoadFirstCaseRate(const QString& code) {
 }
 
 void frmMedComputationACR::LoadSecondCaseRate(const QString& code) {
-    const database::caserates::CaseRate r = database::caserates::find(db::shared(), suffix_, code);
+    const database::caserates::CaseRate r = caseRateOf(code);
     if (!r.found) {
         lblCaseRates[1]->setText(kNone);
         return;

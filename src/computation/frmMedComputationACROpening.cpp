@@ -4,6 +4,7 @@
 #include "frmMedComputationACR.h"
 
 #include "Busy.h"
+#include "ClaimKey.h"
 #include "Components.h"
 #include "ComputationCommands.h"
 #include "ComputationScreenParts.h"
@@ -14,6 +15,7 @@
 #include "GridEntry.h"
 #include "LateSubmission.h"
 #include "Messages.h"
+#include "PatientsData.h"
 #include "PersonName.h"
 #include "Recordset.h"
 #include "SlashingData.h"
@@ -174,7 +176,7 @@ void frmMedComputationACR::loadHeader() {
         headerKey_ = rec.IDNumber.trimmed();
         lblPatInfo[3]->setText(QLatin1Char(' ') + rec.IDNumber);
         if (rec.AdmissionDate.isValid()) lblPatInfo[1]->setText(QLatin1Char(' ') + dates::text(rec.AdmissionDate));
-        lblPatInfo[5]->setText(modLookup::GetPatientAge(rec.HospitalNumber));
+        lblPatInfo[5]->setText(modLookup::GetPatientAgeOfBirthDate(rec.Patient.BirthDate));
     };
     if (mOutPatient) {
         comp::OutPatientVisit& visit = PatientLibrary().clsOutPatient();
@@ -197,7 +199,10 @@ void frmMedComputationACR::loadHeader() {
     comp::Admission& adm = PatientLibrary().clsAdmission();
     if (adm.OpenAdmission(idNum_)) {
         header(adm);
-        loadDays(adm.AdmissionDate, mdlMembers::GetDischargeDate(idNum_));
+        // the admission just read is the key's admission row when the key is an admission's
+        loadDays(adm.AdmissionDate, claimkey::isInPatient(idNum_)
+                                        ? mdlMembers::DischargeDateText(adm.AdmissionDate, adm.DischargeDate, idNum_)
+                                        : mdlMembers::GetDischargeDate(idNum_));
         lblPatInfo[4]->setText(QLatin1Char(' ') + adm.Account.Number);
     }
 }
@@ -345,14 +350,53 @@ bool frmMedComputationACR::savedComputationLoaded() {
 bool frmMedComputationACR::hasFirstCaseRate() {
     const QString key = K();
     if (!mOpening.active || key != idNum_.trimmed()) return mdlMembers::HasFirstCaseRate(key);
-    if (!mOpening.hasFirstCaseRate) mOpening.hasFirstCaseRate = mdlMembers::HasFirstCaseRate(key);
+    // the saved row's first code as stored (Null read as ''): a code other than '' is a first case rate
+    if (!mOpening.hasFirstCaseRate)
+        mOpening.hasFirstCaseRate =
+            !savedActual().isEmpty() && !savedActual().text(QStringLiteral("FirstICDRVS")).isEmpty();
     return *mOpening.hasFirstCaseRate;
+}
+
+QString frmMedComputationACR::savedCaseRateCode(const QString& key, bool first) {
+    if (!mOpening.active || key != idNum_.trimmed())
+        return first ? modLookup::GetFirstICDRVS(key) : modLookup::GetSecondICDRVS(key);
+    const db::Recordset rs = savedActual();
+    return modLookup::CaseRateCodeText(
+        rs.isEmpty() ? QVariant() : rs.value(first ? QStringLiteral("FirstICDRVS") : QStringLiteral("SecondICDRVS")));
+}
+
+bool frmMedComputationACR::computationInBilling(const QString& key) {
+    // the opening's filing checks are its claim's
+    if (mOpening.active && key == idNum_.trimmed()) return mOpening.checks.filing(idNum_).inBilling;
+    return LateSubmission::shared().ComputationInBilling(key);
+}
+
+bool frmMedComputationACR::lateSubmission(const QString& key) {
+    if (mOpening.active && key == idNum_.trimmed()) return mOpening.checks.filing(idNum_).late;
+    return LateSubmission::shared().IsLateSubmission(key);
+}
+
+int frmMedComputationACR::yearConfinementDays(const QString& hospNum, bool owwa) {
+    if (!mOpening.active) return modLookup::GetPatientConfinementCount(hospNum, QString(), owwa);
+    const database::patients::YearDays& days = mOpening.checks.yearDays(hospNum, idNum_);
+    return owwa ? days.owwa : days.all;
+}
+
+QString frmMedComputationACR::consumedDays(const QString& hospNum) {
+    const bool member = mdlMembers::IsPHICMember(idNum_);
+    if (!mOpening.active) return modLookup::GetConsumedDays(hospNum, member, idNum_);
+    // the patient's: the opening's days of the year; the member's: of the year of the opening's server time
+    const QString number = modLookup::GetMemberNumber(idNum_);
+    if (!database::patients::consumedDaysByMember(member, number))
+        return QString::number(mOpening.checks.yearDays(hospNum, idNum_).all);
+    return modLookup::ConsumedDaysOfMember(hospNum, member, number, mOpening.checks.filing(idNum_).now.date());
 }
 
 void frmMedComputationACR::loadScreen() {
     // what the opening reads more than once is read once, until the opening ends however it ends
     mOpening = {};
     mOpening.active = true;
+    mNoticeLayout.reset();
     struct EndOpening {
         OpeningReads& reads;
         ~EndOpening() { reads = {}; }
@@ -399,8 +443,8 @@ void frmMedComputationACR::loadScreen() {
     // the saved case rates
     loadFirstMultiplier(K());
     loadSecondMultiplier(K());
-    LoadFirstCaseRate(modLookup::GetFirstICDRVS(K()));
-    LoadSecondCaseRate(modLookup::GetSecondICDRVS(K()));
+    LoadFirstCaseRate(savedCaseRateCode(K(), true));
+    LoadSecondCaseRate(savedCaseRateCode(K(), false));
     // the second slot opens once a first case rate is saved
     if (packageText(cmbPackageID[0]) != QLatin1String("1")) {
         cmbPackage[1]->setEnabled(true);
@@ -415,9 +459,9 @@ void frmMedComputationACR::loadScreen() {
     cmbType->setCurrentIndex(std::max(0, position - 1));
     caseTypeCheck();
     // late submission
-    mComputationSaved = LateSubmission::shared().ComputationInBilling(K());
+    mComputationSaved = computationInBilling(K());
     chkLate->setEnabled(!mComputationSaved);
-    if (!mComputationSaved) chkLate->setChecked(LateSubmission::shared().IsLateSubmission(K()));
+    if (!mComputationSaved) chkLate->setChecked(lateSubmission(K()));
     // the actual charges
     loadActualCharges();
     // case type A
@@ -482,7 +526,7 @@ void frmMedComputationACR::loadScreen() {
     recalculate();
     LoadAutomaticRUV(idNum_);
     // a claim charged the case rate without a saved computation
-    if (savedActual().isEmpty() && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearPhilHealthColumn();
+    if (savedActual().isEmpty() && mOpening.checks.filing(idNum_).caseRateCharge > Money()) ClearPhilHealthColumn();
     recalculate();
     // the credit memo and operation size frames
     // (the visit keeps its credit memo; it has no operation size)
@@ -493,7 +537,7 @@ void frmMedComputationACR::loadScreen() {
     }
     // the days of the year
     const comp::PatientRecord& patient = patientRecord();
-    txtConsumed->setText(modLookup::GetConsumedDays(patient.HospitalNumber, mdlMembers::IsPHICMember(idNum_), idNum_));
+    txtConsumed->setText(consumedDays(patient.HospitalNumber));
     txtAvailable->setText(QString::number(std::max(0, daysAllowance() - int(fmt::leadingNumber(txtConsumed->text())))));
     // the case-rate codes
     GETFirstICDRVS(K());
@@ -516,10 +560,10 @@ void frmMedComputationACR::activate() {
     if (mOutPatient) {
         // the visit's patient: the year's confinements of the overseas workers' fund, then of PhilHealth
         const QString hospNum = patientRecord().HospitalNumber;
-        if (modLookup::GetPatientConfinementCount(hospNum, QString(), true) >= 45 &&
+        if (yearConfinementDays(hospNum, true) >= 45 &&
             stoppedAt(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for OWWA.")))
             return;
-        if (modLookup::GetPatientConfinementCount(hospNum, QString(), false) >= 45 &&
+        if (yearConfinementDays(hospNum, false) >= 45 &&
             stoppedAt(
                 QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.")))
             return;

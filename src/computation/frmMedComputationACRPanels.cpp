@@ -172,17 +172,21 @@ int frmMedComputationACR::GetDaysDiffer() {
 
 void frmMedComputationACR::layOutConfinementNotices() {
     if (!Picture1 || idNum_.isEmpty()) return;
-    const bool previous = CheckOtherConfinement();
-    const bool otherHospital = mdlMembers::HasConfinementInOtherHospital(idNum_);
-    int layoutNo = 0;
-    if (previous && otherHospital)
-        layoutNo = GetDaysDiffer() > 90 ? 1 : 2;
-    else if (previous)
-        layoutNo = GetDaysDiffer() > 90 ? 0 : 5;
-    else if (otherHospital)
-        layoutNo = 3;
-    else if (modLookup::IsConfinementWithin90Days(idNum_))
-        layoutNo = 4;
+    if (!mNoticeLayout) {
+        const bool previous = CheckOtherConfinement();
+        const bool otherHospital = mdlMembers::HasConfinementInOtherHospital(idNum_);
+        int layoutNo = 0;
+        if (previous && otherHospital)
+            layoutNo = GetDaysDiffer() > 90 ? 1 : 2;
+        else if (previous)
+            layoutNo = GetDaysDiffer() > 90 ? 0 : 5;
+        else if (otherHospital)
+            layoutNo = 3;
+        else if (modLookup::IsConfinementWithin90Days(idNum_))
+            layoutNo = 4;
+        mNoticeLayout = layoutNo;
+    }
+    const int layoutNo = *mNoticeLayout;
     if (layoutNo == 0) return;
     Picture1->setVisible(layoutNo == 2 || layoutNo == 4 || layoutNo == 5);
     Picture2->setVisible(layoutNo == 1 || layoutNo == 2 || layoutNo == 3);

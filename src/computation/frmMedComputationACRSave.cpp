@@ -58,7 +58,10 @@ void frmMedComputationACR::bindValues() {
     }
 }
 
-bool frmMedComputationACR::ComputeOK() { return computation::screen::billingInTime(form_, idNum_); }
+bool frmMedComputationACR::ComputeOK() {
+    if (mOpening.active) return computation::screen::billingInTime(mOpening.checks.filing(idNum_));
+    return computation::screen::billingInTime(form_, idNum_);
+}
 
 bool frmMedComputationACR::refuseEndorsedAccount(const QString& key) {
     return computation::screen::refusedAsEndorsed(form_, key);

@@ -7,6 +7,8 @@
 #include "ComputationScreenParts.h"
 #include "DatedRateCore.h"
 #include "DoctorGrid.h"
+#include "OpeningChecks.h"
+#include "Packages.h"
 #include "Recordset.h"
 #include "ScreenHost.h"
 
@@ -265,6 +267,12 @@ protected:
     Money unitsAmount(const QString& procedure, const QString& caption);
     /// Whether the claim has a saved computation (loaded into the claims library's record).
     bool savedComputationLoaded();
+    /// Whether the shown claim's computation is posted to billing, and whether it is marked filed late
+    /// (LateSubmission); the opening answers both from its filing checks.
+    bool computationInBilling();
+    bool lateSubmission();
+    /// The patient's confinement days of this year, of the overseas workers' fund or of PhilHealth.
+    int yearConfinementDays(bool owwa);
     bool patientShares() const;
     QString shownKey() const;
     bool emergencyVisit() const;
@@ -315,6 +323,8 @@ protected:
         QHash<QString, Money> unitsAmounts;  // by procedure and the units' caption
         std::optional<bool> savedComputation;
         std::optional<db::Recordset> ruvPoint;  // the claim's procedure and its units
+        computation::OpeningChecks checks;      // the filing checks, the year's confinement days
+        std::optional<QVector<computation::packages::Package>> packages;  // the packages offered
     };
     OpeningReads opening_;
 };

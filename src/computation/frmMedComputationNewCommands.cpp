@@ -51,7 +51,9 @@ void frmMedComputationNew::LoadPackageList() {
         c->clear();
     }
     packageShares_.clear();
-    for (const packages::Package& p : packages::offered()) {
+    const QVector<packages::Package> offered = packages::offered();
+    if (opening_.active) opening_.packages = offered;
+    for (const packages::Package& p : offered) {
         cmbPackage->addItem(p.name);
         cmbPackageID->addItem(p.id);
         cmbPackageSlashing->addItem(truth(p.allowSlashing));
@@ -72,7 +74,10 @@ void frmMedComputationNew::setPackagePosition(int position) {
 }
 
 void frmMedComputationNew::LoadPackageByID(const QString& packageId) {
-    const std::optional<packages::Package> found = packages::offeredPackage(packageId);
+    // the opening looks it up among the packages it listed
+    const std::optional<packages::Package> found = opening_.packages
+                                                       ? packages::offeredPackage(*opening_.packages, packageId)
+                                                       : packages::offeredPackage(packageId);
     if (!found) return;  // not offered: the lists keep their entry
     const int position = cmbPackageID->findText(found->id);
     if (position >= 0) setPackagePosition(position);

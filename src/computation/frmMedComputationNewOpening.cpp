@@ -4,6 +4,7 @@
 
 #include "Busy.h"
 #include "ChargesData.h"
+#include "ClaimKey.h"
 #include "Components.h"
 #include "ComputationScreenParts.h"
 #include "ComputedAmountsData.h"
@@ -147,7 +148,27 @@ bool frmMedComputationNew::CheckCompensable() {
                : database::slashing::hasWorkRows(db::shared(), shownKey(), employee(), caller);
 }
 
-bool frmMedComputationNew::ComputeOK() { return computation::screen::billingInTime(form_, idNum_); }
+bool frmMedComputationNew::ComputeOK() {
+    if (opening_.active) return computation::screen::billingInTime(opening_.checks.filing(idNum_));
+    return computation::screen::billingInTime(form_, idNum_);
+}
+
+bool frmMedComputationNew::computationInBilling() {
+    // the opening's filing checks are the claim's: the shown key is that claim's key once its record is open
+    if (opening_.active && shownKey() == idNum_.trimmed()) return opening_.checks.filing(idNum_).inBilling;
+    return LateSubmission::shared().ComputationInBilling(shownKey());
+}
+
+bool frmMedComputationNew::lateSubmission() {
+    if (opening_.active && shownKey() == idNum_.trimmed()) return opening_.checks.filing(idNum_).late;
+    return LateSubmission::shared().IsLateSubmission(shownKey());
+}
+
+int frmMedComputationNew::yearConfinementDays(bool owwa) {
+    if (!opening_.active) return modLookup::GetPatientConfinementCount(hospNum_, QString(), owwa);
+    const database::patients::YearDays& days = opening_.checks.yearDays(hospNum_, idNum_);
+    return owwa ? days.owwa : days.all;
+}
 
 // ---- the limits
 
@@ -362,7 +383,7 @@ void frmMedComputationNew::loadPatient() {
         headerKey_ = rec.IDNumber.trimmed();
         lblPatInfo[3]->setText(rec.IDNumber);
         if (rec.AdmissionDate.isValid()) lblPatInfo[1]->setText(dates::text(rec.AdmissionDate));
-        lblPatInfo[5]->setText(modLookup::GetPatientAge(rec.HospitalNumber));
+        lblPatInfo[5]->setText(modLookup::GetPatientAgeOfBirthDate(rec.Patient.BirthDate));
         hospNum_ = rec.HospitalNumber;
         return;
     }
@@ -390,8 +411,11 @@ void frmMedComputationNew::loadPatient() {
     if (adm.AdmissionDate.isValid()) lblPatInfo[1]->setText(QLatin1Char(' ') + dates::text(adm.AdmissionDate));
     headerKey_ = adm.IDNumber.trimmed();
     lblPatInfo[3]->setText(QLatin1Char(' ') + adm.IDNumber);
-    lblPatInfo[5]->setText(modLookup::GetPatientAge(adm.HospitalNumber));
-    const QString discharge = mdlMembers::GetDischargeDate(idNum_);
+    lblPatInfo[5]->setText(modLookup::GetPatientAgeOfBirthDate(adm.Patient.BirthDate));
+    // the admission just read is the key's admission row when the key is an admission's
+    const QString discharge = claimkey::isInPatient(idNum_)
+                                  ? mdlMembers::DischargeDateText(adm.AdmissionDate, adm.DischargeDate, idNum_)
+                                  : mdlMembers::GetDischargeDate(idNum_);
     if (discharge.isEmpty()) {
         setDays(adm.AdmissionDate.date(), g().ServerDate.date());
     } else {
@@ -565,9 +589,9 @@ void frmMedComputationNew::loadScreen() {
     cmbType->setCurrentIndex(std::max(0, position - 1));
     AskComputeUnderCaseType(false);
     // late submission
-    computedInBilling_ = LateSubmission::shared().ComputationInBilling(shownKey());
+    computedInBilling_ = computationInBilling();
     chkLate->setEnabled(!computedInBilling_);
-    if (!computedInBilling_) chkLate->setChecked(LateSubmission::shared().IsLateSubmission(shownKey()));
+    if (!computedInBilling_) chkLate->setChecked(lateSubmission());
     // the actual charges
     loadActualCharges();
     // case type A
@@ -630,8 +654,11 @@ void frmMedComputationNew::loadScreen() {
         packageButtons();
     }
     // a claim charged the case rate without a saved computation
-    if (!firstSchedule() && !modLookup::HasActualEntry(idNum_) && modLookup::GetCFChargeAmount(idNum_) > Money())
-        ClearMedicareAmounts();
+    // (the saved computation the opening read answers for a key without blanks)
+    const auto saved = [this] {
+        return idNum_ == idNum_.trimmed() ? savedComputationLoaded() : modLookup::HasActualEntry(idNum_);
+    };
+    if (!firstSchedule() && !saved() && opening_.checks.filing(idNum_).caseRateCharge > Money()) ClearMedicareAmounts();
     // the processing frames hidden; the first schedule has no credit memo, processing flag or operation size
     if ((form_.clients().processingFrames && !visit()) || firstSchedule())
         for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, Frame5, fraOperation}) w->setVisible(false);
@@ -641,8 +668,7 @@ void frmMedComputationNew::loadScreen() {
 
 void frmMedComputationNew::activate() {
     const auto stoppedAt = [this](const QString& warning) {
-        if (modLookup::GetPatientConfinementCount(hospNum_, QString(), warning.contains(QLatin1String("OWWA"))) <= 44)
-            return false;
+        if (yearConfinementDays(warning.contains(QLatin1String("OWWA"))) <= 44) return false;
         if (ui::yesNo(warning + QLatin1Char('\n') + QStringLiteral("Do you wish to continue?"),
                       QStringLiteral("Warning"), ui::Icon::Information))
             return false;

@@ -18,13 +18,14 @@ class frmMedComputationOPNew : public frmMedComputationNew {
     Q_OBJECT
 public:
     explicit frmMedComputationOPNew(QWidget* parent = nullptr);
+    void loadScreen() override;
 
     /// Another computed visit of the patient in the visit's year or within 90 days.
     Q_INVOKABLE virtual bool CheckOtherConfinement();
     /// Days since the patient's latest earlier visit (0 without one).
     Q_INVOKABLE virtual int GetDaysDiffer();
-    /// The notices of earlier confinements and the window's height for them, decided again at every
-    /// resize and at the first showing.
+    /// The notices of earlier confinements and the window's height for them, laid out again at every
+    /// resize and at the first showing (their reads are the opening's, made at its first layout).
     virtual void layOutNotices();
     /// The layout the notices last chose (twips); nullopt: the designed layout.
     const std::optional<computation::dated::NoticeLayout>& noticeLayout() const { return noticeLayout_; }
@@ -40,4 +41,6 @@ protected:
 private:
     std::optional<computation::dated::NoticeLayout> noticeLayout_;
     bool layingOut_ = false;
+    /// The notices as the opening read them; none until its first layout.
+    std::optional<computation::dated::Notices> notices_;
 };

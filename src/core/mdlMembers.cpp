@@ -64,10 +64,13 @@ QString GetDischargeDate(const QString& idNum) {
     const database::patients::Admission a =
         database::patients::admission(db::shared(), idNum, QStringLiteral("GetDischargeDate"));
     if (!a.found) return {};
-    const QDateTime adm = a.admitted;
-    if (!adm.isValid()) return {};
-    const QDateTime dcr = a.discharged;  // a confinement not yet discharged is never valid
-    return IsValidDischarge(dcr, adm, idNum) ? db::Recordset::toText(dcr) : QString();
+    return DischargeDateText(a.admitted, a.discharged, idNum);
+}
+
+QString DischargeDateText(const QDateTime& admitted, const QDateTime& discharged, const QString& idNum) {
+    if (!admitted.isValid()) return {};
+    // a confinement not yet discharged is never valid
+    return IsValidDischarge(discharged, admitted, idNum) ? db::Recordset::toText(discharged) : QString();
 }
 
 QString GetDcrDate(const QString& idNum) {

@@ -23,6 +23,9 @@ QDate GetAdmissionDate(const QString& idNum);
 QString GetAdmissionTime(const QString& idNum);
 /// The discharge date as text when it is a valid discharge for the admission, else "".
 QString GetDischargeDate(const QString& idNum);
+/// The same of an admission row already read (claimkey::admissionTable's row of `idNum`: its AdmDate and
+/// DcrDate), without reading it again.
+QString DischargeDateText(const QDateTime& admitted, const QDateTime& discharged, const QString& idNum);
 /// In-patient key: valid when the discharge is later than the admission (date and time); any other
 /// key: valid when the discharge is on or after the day of admission. The key is the one whose
 /// discharge is asked.

@@ -176,6 +176,14 @@ QString GetPatientAge(const QString& hospNum) {
     return text(first(rs, QStringLiteral("Age")));
 }
 
+QString GetPatientAgeOfBirthDate(const QDate& birth) {
+    if (!birth.isValid()) return {};
+    // the function takes a birth date in place of the hospital number, and reads nothing then
+    const db::Recordset rs =
+        proc(QStringLiteral("Patient_Data.dbo.Fn_GetAge"), {dates::text(birth), dates::text(g().ServerDate)});
+    return text(first(rs, QStringLiteral("Age")));
+}
+
 bool IsHemoPatient(const QString& key) { return database::patients::hasHemoNumber(db::shared(), key); }
 
 QString GetERTag(const QString& key) {

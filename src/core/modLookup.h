@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 /// Each lookup runs one statement on the shared connection with its values bound, reads the first
 /// row by column name and answers a fixed default when no row comes back (or the column is Null).
@@ -66,6 +67,9 @@ QString GetBirthDate(const QString& hospNum);
 QString GetAccountNumber(const QString& key);
 /// The patient's age at ServerDate, as text ("" when unknown).
 QString GetPatientAge(const QString& hospNum);
+/// The same age of a patient whose birth date the caller has read from the patient master (an opened
+/// admission or visit), without reading it again; "" without a birth date.
+QString GetPatientAgeOfBirthDate(const QDate& birth);
 bool IsHemoPatient(const QString& key);
 /// "W/ ER" for an out-patient visit with an emergency-room record, else "".
 QString GetERTag(const QString& key);
@@ -105,12 +109,18 @@ Money GetDoctorHMOCharge(const QString& key, const QString& doctorCode);
 /// The first doctor's-fee billing line of the doctor (in-patient lines first), not their sum.
 Money GetDoctorFeeCharge(const QString& key, const QString& doctorCode);
 QString GetDoctorClaimGroup(const QString& doctorCode);
-/// The days of benefit consumed this year by the member (or the patient), as text; "0" when none.
-QString GetConsumedDays(const QString& hospNum, bool isMember, const QString& key);
+/// The days of benefit consumed this year by the member (or the patient), as text; "0" when none. This
+/// year is the year of `today` when given, else of the server's date.
+QString GetConsumedDays(const QString& hospNum, bool isMember, const QString& key, const QDate& today = {});
+/// The same of a claim whose member number (GetMemberNumber) the caller has read.
+QString ConsumedDaysOfMember(const QString& hospNum, bool isMember, const QString& memberNumber,
+                             const QDate& today = {});
 /// Loads the six doctor-rate globals (all 0 first); true when a row was found.
 bool LoadDoctorRates(const QString& groupCode, const QString& caseType);
 /// The saved first (second) case-rate code; "1" without a row or code.
 QString GetFirstICDRVS(const QString& key);
+/// A saved case-rate code as those two answer it from the column's value (invalid without a row).
+QString CaseRateCodeText(const QVariant& saved);
 QString GetSecondICDRVS(const QString& key);
 /// The saved multipliers; 1 without a row, for an empty value and for 0.
 int GetFirstMultiplier(const QString& key);

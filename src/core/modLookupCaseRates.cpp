@@ -31,10 +31,7 @@ QVariant actualColumn(const QString& key, SavedValue which) {
 }
 
 /// A saved case-rate code: "1" without a row and for an empty code.
-QString caseRateCode(const QString& key, SavedValue column) {
-    const QString code = text(actualColumn(key, column));
-    return code.isEmpty() ? QStringLiteral("1") : code;
-}
+QString caseRateCode(const QString& key, SavedValue column) { return CaseRateCodeText(actualColumn(key, column)); }
 
 /// A saved multiplier: 1 without a row, for an empty value and for 0.
 int multiplier(const QString& key, SavedValue column) {
@@ -144,10 +141,14 @@ QString GetDoctorClaimGroup(const QString& doctorCode) {
     return database::doctors::claimGroup(db::shared(), doctorCode.trimmed());
 }
 
-QString GetConsumedDays(const QString& hospNum, bool isMember, const QString& key) {
-    const QString member = GetMemberNumber(key);
+QString GetConsumedDays(const QString& hospNum, bool isMember, const QString& key, const QDate& today) {
+    return ConsumedDaysOfMember(hospNum, isMember, GetMemberNumber(key), today);
+}
+
+QString ConsumedDaysOfMember(const QString& hospNum, bool isMember, const QString& member, const QDate& today) {
     const QVariant v = first(proc(QStringLiteral("Medicare.dbo.fn_GetConsumedDays"),
-                                  {hospNum, isMember ? QStringLiteral("True") : QStringLiteral("False"), member}),
+                                  {hospNum, isMember ? QStringLiteral("True") : QStringLiteral("False"), member,
+                                   today.isValid() ? dates::text(today) : QString()}),
                              QStringLiteral("Consumed"));
     return v.isValid() && !v.isNull() ? text(v) : QStringLiteral("0");
 }
@@ -166,6 +167,11 @@ bool LoadDoctorRates(const QString& groupCode, const QString& caseType) {
     gl.AnesBelow500Rate = r.anesBelow500;
     gl.AnesUp500Rate = r.anesUp500;
     return true;
+}
+
+QString CaseRateCodeText(const QVariant& saved) {
+    const QString code = text(saved);
+    return code.isEmpty() ? QStringLiteral("1") : code;
 }
 
 QString GetFirstICDRVS(const QString& key) { return caseRateCode(key, SavedValue::FirstICDRVS); }

@@ -6,6 +6,7 @@
 
 #include "CaseTypeGroups.h"
 #include "ClaimKey.h"
+#include "Dialect.h"
 #include "ElectronicClaimsData.h"
 #include "Formats.h"
 #include "PersonName.h"
@@ -752,6 +753,32 @@ std::optional<QString> soaFooter(db::Connection& c, const QString& key, const QS
 
 void setSoaFooter(db::Connection& c, const QString& key, const QString& text, const QString& caller) {
     c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"), {text, key}, caller);
+}
+
+FilingChecks filingChecks(db::Connection& c, const QString& key, const QString& caller) {
+    const QString k = claimkey::normalized(key);
+    const QString ownBill = claimkey::isInPatient(k) ? QStringLiteral("Billing.tbBillDailyBill")
+                                                     : QStringLiteral("Billing.tbBillOPDailyOut");
+    const QString admission = claimkey::admissionTable(k);
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT %1 AS Now, "
+            "(SELECT COALESCE(LateSubmission, 0) FROM Medicare.tbMedPatient WHERE IDNum = ? LIMIT 1) AS Late, "
+            "(SELECT COUNT(*) FROM Billing.tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'CF') + "
+            "(SELECT COUNT(*) FROM Billing.tbBillOPDailyOut WHERE IDNum = ? AND RevenueID = 'CF') AS CaseRateLines, "
+            "(SELECT ABS(COALESCE(Amount, 0)) FROM %2 WHERE IDNum = ? AND RevenueID = 'CF' LIMIT 1) AS CaseRateCharge, "
+            "(SELECT COUNT(*) FROM %3 WHERE IDNum = ?) AS Admitted, "
+            "(SELECT DcrDate FROM %3 WHERE IDNum = ? LIMIT 1) AS BillingDate")
+            .arg(c.dialect().serverNow(), ownBill, admission),
+        {k, k, k, k, k, k}, caller);
+    FilingChecks f;
+    f.now = rs.dateTime(QStringLiteral("Now"));
+    f.late = rs.integer(QStringLiteral("Late"), 0) == 1;
+    f.inBilling = rs.integer(QStringLiteral("CaseRateLines"), 0) > 0;
+    f.caseRateCharge = rs.money(QStringLiteral("CaseRateCharge"));
+    f.admitted = rs.integer(QStringLiteral("Admitted"), 0) > 0;
+    f.billingDate = rs.value(QStringLiteral("BillingDate"));
+    return f;
 }
 
 }  // namespace database::claims

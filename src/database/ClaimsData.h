@@ -395,4 +395,25 @@ std::optional<QString> soaFooter(db::Connection& c, const QString& key, const QS
 /// Writes the footnote of the claim's statement of account.
 void setSoaFooter(db::Connection& c, const QString& key, const QString& text, const QString& caller);
 
+/// The days after discharge within which a claim is filed on time: a bill closed earlier than that
+/// before today makes the claim late.
+constexpr int kFilingDays = 60;
+
+/// What the computation screens check of a claim's filing when they open it, read at once: the same
+/// answers as the late-filing flag (Medic_LateSubmissionInfo), the case-rate line in billing
+/// (Medic_ComputationInBilling), the case-rate charge (charges::cfChargeAmount) and the closed-bill check
+/// (Medic_GetBillingDateAndSysDate), with the server's time they are judged by.
+struct FilingChecks {
+    QDateTime now;           ///< the server's time
+    bool late = false;       ///< the claim is marked filed late (LateSubmission 1 of Medicare.tbMedPatient)
+    bool inBilling = false;  ///< a case-rate line (revenue 'CF') on either of the hospital's bills
+    Money caseRateCharge;    ///< the case-rate line of the claim's own bill, positive; 0 without one
+    bool admitted = false;   ///< the claim's admission (or visit) row exists (claimkey::admissionTable)
+    QVariant billingDate;    ///< when its bill closed: its discharge, Null while admitted
+    /// The day from which a closed bill makes the claim late: the server's time less the filing period.
+    QDateTime lateFrom() const { return now.addDays(-kFilingDays); }
+};
+/// The claim's filing checks, one statement.
+FilingChecks filingChecks(db::Connection& c, const QString& key, const QString& caller);
+
 }  // namespace database::claims

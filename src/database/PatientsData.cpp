@@ -10,6 +10,8 @@
 #include "NumberSearch.h"
 #include "PersonName.h"
 
+#include <algorithm>
+
 namespace database::patients {
 
 std::optional<QString> ownPin(db::Connection& c, const QString& hospNum, const QString& caller) {
@@ -569,6 +571,32 @@ QString medicalFeesNote(db::Connection& c, const QString& key, const QString& ca
                                                     "Station.tbNurseDischargeNotice WHERE IDNum = ? LIMIT 1"),
                                      {key}, caller);
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("MedicalFees"));
+}
+
+int insurerDays(const QDateTime& admitted, const QDateTime& discharged) {
+    if (!admitted.isValid() || !discharged.isValid()) return 0;
+    return int(std::max<qint64>(1, admitted.date().daysTo(discharged.date())));
+}
+
+bool consumedDaysByMember(bool phicMember, const QString& memberNumber) {
+    return phicMember && !QString(memberNumber).remove(QLatin1Char('-')).trimmed().isEmpty();
+}
+
+YearDays yearConfinementDays(db::Connection& c, const QString& hospNum, const QDate& from, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT a.AdmDate, a.DcrDate, CASE WHEN t.Code IS NULL THEN 0 ELSE 1 END AS Owwa "
+                               "FROM Patient_Data.tbPatient a LEFT JOIN Medicare.tbMedPatient m ON m.IDNum = a.IDNum "
+                               "LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(10)) = TRIM(m.MemberType) "
+                               "AND UPPER(COALESCE(t.ReportWord, '')) = 'OWWA' "
+                               "WHERE a.HospNum = ? AND a.AdmDate >= ? AND a.AdmDate < ? AND a.DcrDate IS NOT NULL"),
+                {hospNum, QDateTime(from, QTime(0, 0)), QDateTime(from.addYears(1), QTime(0, 0))}, caller);
+    YearDays days;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const int d = insurerDays(db::Recordset::toDateTime(rs.at(i, 0)), db::Recordset::toDateTime(rs.at(i, 1)));
+        days.all += d;
+        if (rs.at(i, 2).toInt() == 1) days.owwa += d;
+    }
+    return days;
 }
 
 }  // namespace database::patients

@@ -270,4 +270,23 @@ db::Recordset earlierComputedAdmissions(db::Connection& c, const QString& hospit
 /// '' without one.
 QString medicalFeesNote(db::Connection& c, const QString& key, const QString& caller);
 
+/// The days of one confinement as the insurer counts them: from the admission day to the discharge day,
+/// at least one; 0 without either date.
+int insurerDays(const QDateTime& admitted, const QDateTime& discharged);
+
+/// The patient's confinement days of a year, as the insurer counts them: of every discharged in-patient
+/// confinement admitted in the year from `from`, and of those whose claim's member type is one of the
+/// overseas workers' fund (Medicare.tbMedType with the report word "OWWA").
+struct YearDays {
+    int all = 0;
+    int owwa = 0;
+};
+/// Both funds' days of the patient's year, one statement.
+YearDays yearConfinementDays(db::Connection& c, const QString& hospNum, const QDate& from, const QString& caller);
+
+/// Whether the days of benefit a claim consumed in a year count the confinements claimed under its member
+/// number (a PhilHealth member with a number, dashes aside) rather than the patient's confinements
+/// (YearDays::all).
+bool consumedDaysByMember(bool phicMember, const QString& memberNumber);
+
 }  // namespace database::patients

@@ -23,12 +23,18 @@ TempActualSource tempActualSource(db::Connection& c, const QString& key, const Q
 }
 
 std::array<QVariant, 4> tempActualTotals(db::Connection& c, const QString& key, const QString& user) {
-    const TempActualSource source = tempActualSource(c, key, user);
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT Position, SUM(%1) AS Total FROM %2 WHERE %3 AND Position IN ('1', '2', '3', "
-                               "'4') GROUP BY Position")
-                    .arg(source.amount, source.table, source.where),
-                source.params, source.table);
+    // the slashing rows' sums, else (the user has none) the charge rows' sums: the rule of
+    // tempActualSource in one statement
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT Position, SUM(COALESCE(AmountAllowed, Amount)) AS Total FROM Medicare.Medic_DumpCompensable "
+            "WHERE IDNum = ? AND UserID = ? AND COALESCE(isCompensable, 0) = 0 AND Position IN ('1', '2', "
+            "'3', '4') GROUP BY Position "
+            "UNION ALL SELECT Position, SUM(Amount) AS Total FROM REPORTS.rpt_ChargeWork "
+            "WHERE IDNum = ? AND UserID = ? AND Position IN ('1', '2', '3', '4') AND NOT EXISTS "
+            "(SELECT 1 FROM Medicare.Medic_DumpCompensable d WHERE d.IDNum = ? AND d.UserID = ?) "
+            "GROUP BY Position"),
+        {key, user, key, user, key, user}, QStringLiteral("Medic_GetTempActualMedAmounts"));
     std::array<QVariant, 4> totals;
     for (int r = 0; r < rs.rowCount(); ++r) {
         const int position = db::Recordset::toText(rs.at(r, QStringLiteral("Position"))).trimmed().toInt();

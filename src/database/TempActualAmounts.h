@@ -31,7 +31,7 @@ TempActualSource tempActualSource(db::Connection& c, const QString& key, const Q
 
 /// The sums of the four charge positions ('1' room and board to '4' O.R.), in position order, read at
 /// once: a position without a row answers an invalid value, one whose amounts are all Null a Null.
-/// Two statements, however many positions the caller shows.
+/// One statement, however many positions the caller shows.
 std::array<QVariant, 4> tempActualTotals(db::Connection& c, const QString& key, const QString& user);
 
 }  // namespace database

@@ -1,7 +1,9 @@
 // What opening a computation screen costs the database: each screen opened on a priced claim makes at
 // most its ceiling of statements, and the reads that answer the same thing for the whole opening (the
 // claim's member type, the hospital's peso conversion factor, the schedule's O.R. bands, the charge
-// totals of each position) run once however many parts of the opening ask for them. Counted on SQLite,
+// totals of each position, the package list, the filing checks with the server's time, the patient's
+// confinement days of the year, the notices of earlier confinements) run once however many parts of
+// the opening ask for them. Counted on SQLite,
 // where every statement is seen; the limits the opening priced are checked alongside, so that a
 // cheaper opening cannot be a wrong one.
 #include "ComputationTest.h"
@@ -67,17 +69,17 @@ private slots:
         QTest::addColumn<QString>("drugsLimit");  // the insurer's drugs limit the opening leaves
 
         QTest::newRow("dated rates, admission")
-            << "frmMedComputationNew" << false << QDate(2010, 6, 1) << 42 << "2700.00";
-        QTest::newRow("dated rates, visit") << "frmMedComputationOPNew" << true << QDate(2010, 6, 1) << 43 << "2700.00";
-        // the first schedule's admission asks its first case-type check once per opening, which reads the
+            << "frmMedComputationNew" << false << QDate(2010, 6, 1) << 28 << "2700.00";
+        QTest::newRow("dated rates, visit") << "frmMedComputationOPNew" << true << QDate(2010, 6, 1) << 27 << "2700.00";
+        // the first schedule's admission lays its notices out once per opening, which reads the
         // confinements elsewhere and the year's admissions (two statements)
         QTest::newRow("first schedule, admission")
-            << "frmMedComputation" << false << QDate(2009, 1, 10) << 44 << "2500.00";
-        QTest::newRow("first schedule, visit") << "frmMedComputationOP" << true << QDate(2009, 1, 10) << 36 << "";
+            << "frmMedComputation" << false << QDate(2009, 1, 10) << 28 << "2500.00";
+        QTest::newRow("first schedule, visit") << "frmMedComputationOP" << true << QDate(2009, 1, 10) << 23 << "";
         QTest::newRow("all case rates, admission")
-            << "frmMedComputationACR" << false << QDate(2014, 3, 10) << 45 << "0.00";
+            << "frmMedComputationACR" << false << QDate(2014, 3, 10) << 28 << "0.00";
         QTest::newRow("all case rates, visit")
-            << "frmMedComputationOPACR" << true << QDate(2014, 3, 10) << 52 << "0.00";
+            << "frmMedComputationOPACR" << true << QDate(2014, 3, 10) << 30 << "0.00";
     }
 
     void opening() {
@@ -129,6 +131,12 @@ private slots:
             {QStringLiteral("FROM Medicare\\.tbMedNewORRates WHERE .*AppliedDate"), 1},
             {QStringLiteral("FROM Medicare\\.Medic_DumpCompensable WHERE IDNum = .* LIMIT 1"), 1},
             {QStringLiteral("FROM Medicare\\.tbMedDiagnosis d LEFT JOIN Medicare\\.tbMedRVS"), 1},
+            {QStringLiteral("FROM Medicare\\.tbMedPackage WHERE Status = 1"), 1},
+            {QStringLiteral("\\bAS Now\\b"), 1},
+            {QStringLiteral("RevenueID = 'CF'"), 1},
+            {QStringLiteral("LateSubmission"), 1},
+            {QStringLiteral("FROM Patient_Data\\.tbPatient a LEFT JOIN Medicare\\.tbMedPatient m"), 1},
+            {QStringLiteral("FROM Medicare\\.tbPHICOtherHospital"), 1},
         };
         for (const auto& [read, most] : once)
             QVERIFY2(matching(texts, read) <= most,

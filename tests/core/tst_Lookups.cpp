@@ -1,8 +1,10 @@
 // The lookup module: audit log, users and rights, one claim, the patient behind a claim.
+#include "ClaimsData.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Fixture.h"
 #include "Globals.h"
+#include "LateSubmission.h"
 #include "Lookup.h"
 #include "Scripted.h"
 #include "TestMain.h"
@@ -310,6 +312,52 @@ private slots:
         QCOMPARE(GetMemberConfinementCount("12345", "01/01/2024"), 7);
         QCOMPARE(GetMemberConfinementCount("12-345", "03/01/2024"), 2);
         QCOMPARE(GetMemberConfinementCount("99", "01/01/2024"), 0);
+    }
+
+    // The filing checks a computation screen reads at its opening in one statement answer what the
+    // late-filing flag, the case-rate line in billing, the case-rate charge and the closed-bill check
+    // answer one by one.
+    void filingChecksAnswerAsTheirLookups_data() {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("discharged admission, late, its case-rate line") << "5001";
+        QTest::newRow("the same with blanks around the key") << " 5001 ";
+        QTest::newRow("admission not discharged, the line on the visits' bill") << "5002";
+        QTest::newRow("discharged visit without a claim row") << "5003B";
+        QTest::newRow("no admission, no claim") << "5004";
+    }
+    void filingChecksAnswerAsTheirLookups() {
+        QFETCH(QString, key);
+        const auto line = [](const char* table, const QString& k, int amount) {
+            fixture::insert(QLatin1String(table),
+                            {{"IDNum", k}, {"RevenueID", "CF"}, {"ItemID", "CF"}, {"RefNum", "1"}, {"Amount", amount}});
+        };
+        fixture::insert(
+            "Patient_Data.tbPatient",
+            {{"IDNum", "5001"}, {"HospNum", "H1"}, {"AdmDate", at(2024, 1, 10, 8)}, {"DcrDate", at(2024, 1, 15, 10)}});
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "5001"}, {"LateSubmission", 1}});
+        line("Billing.tbBillDailyBill", "5001", -1500);
+        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "5002"}, {"HospNum", "H1"}, {"AdmDate", at(2024, 2, 1)}});
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "5002"}, {"LateSubmission", 0}});
+        line("Billing.tbBillOPDailyOut", "5002", 700);
+        fixture::insert(
+            "Patient_Data.tbOutPatient",
+            {{"IDNum", "5003B"}, {"HospNum", "H1"}, {"AdmDate", at(2024, 3, 1, 9)}, {"DcrDate", at(2024, 3, 1, 11)}});
+        line("Billing.tbBillOPDailyOut", "5003B", 250);
+
+        db::Connection& c = db::shared();
+        const database::claims::FilingChecks f = database::claims::filingChecks(c, key, "test");
+        QCOMPARE(f.late, LateSubmission::shared().IsLateSubmission(key));
+        QCOMPARE(f.inBilling, LateSubmission::shared().ComputationInBilling(key));
+        QCOMPARE(f.caseRateCharge, GetCFChargeAmount(key));
+        const db::Recordset billing = c.call("Medicare..Medic_GetBillingDateAndSysDate", {key.trimmed()});
+        QCOMPARE(f.admitted, !billing.isEmpty());
+        QCOMPARE(f.billingDate.isNull(), billing.isEmpty() || billing.isNull("BillingDate"));
+        if (!billing.isEmpty()) {
+            QCOMPARE(db::Recordset::toText(f.billingDate), billing.text("BillingDate"));
+            // the same server time less the filing period, to the second it was read in
+            QVERIFY(std::abs(f.lateFrom().secsTo(billing.dateTime("ServerDate"))) <= 2);
+        }
+        QVERIFY(std::abs(f.now.secsTo(c.serverTime())) <= 2);
     }
 };
 

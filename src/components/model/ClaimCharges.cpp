@@ -9,8 +9,8 @@ namespace comp {
 
 void ClaimChargesRecord::PrepareActualCharges(const QString& idNum, const QString& userId) {
     const QString key = claimkey::normalized(idNum);
+    // the procedure replaces the user's work rows of the claim in its own transaction (no emptying first)
     db::Connection& c = db::shared();
-    c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {key, userId});
     c.call(claimkey::isInPatient(key) ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
                                       : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
            {key, userId});

@@ -17,8 +17,8 @@ Package at(const db::Recordset& rs, int row) {
     const auto text = [&](const char* column) { return db::Recordset::toText(rs.at(row, QLatin1String(column))); };
     const auto money = [&](const char* column) { return Money::fromVariant(rs.at(row, QLatin1String(column))); };
     const auto flag = [&](const char* column) { return rs.at(row, QLatin1String(column)).toInt() != 0; };
-    return {text("PackageID").trimmed(), text("Package"), money("Amount") - money("PF"), flag("IsAllowSlashing"),
-            flag("isZBenefit")};
+    return {text("PackageID").trimmed(), text("Package"),    money("Amount") - money("PF"),
+            flag("IsAllowSlashing"),     flag("isZBenefit"), text("PackageID")};
 }
 
 }  // namespace
@@ -34,6 +34,13 @@ std::optional<Package> offeredPackage(const QString& id) {
     const db::Recordset rs = database::caserates::offeredPackages(db::shared(), id, kCaller);
     if (rs.isEmpty()) return std::nullopt;
     return at(rs, 0);
+}
+
+std::optional<Package> offeredPackage(const QVector<Package>& offered, const QString& id) {
+    // the read matches the stored id exactly (PackageID is never Null)
+    for (const Package& p : offered)
+        if (p.storedId == id.trimmed()) return p;
+    return std::nullopt;
 }
 
 std::optional<Money> hospitalShare(const QString& id) {

@@ -22,12 +22,16 @@ struct Package {
     Money hospitalShare;  // Amount − PF
     bool allowSlashing = false;
     bool zBenefit = false;
+    QString storedId;  // the PackageID as stored (`id` is trimmed)
 };
 
 /// The packages offered (Status 1), in the server's order.
 QVector<Package> offered();
 /// The offered package of that id.
 std::optional<Package> offeredPackage(const QString& id);
+/// The package of that id among packages already read with offered(): what offeredPackage(id) answers
+/// while none has changed, without reading them again.
+std::optional<Package> offeredPackage(const QVector<Package>& offered, const QString& id);
 /// The hospital share (Amount − PF, to the centavo) of a package, offered or not; nullopt without a row.
 std::optional<Money> hospitalShare(const QString& id);
 /// The claim's saved package: its PackageID, else (a claim saved by an older screen) its FirstICDRVS,

@@ -8,6 +8,7 @@
 // tbMedPatientCase, Patient_Data.tbPatient, tbOutPatient,
 // Billing.tbBillDailyBill, tbBillOPDailyOut.
 #include "ClaimKey.h"
+#include "ClaimsData.h"
 #include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "Procedures.h"
@@ -364,9 +365,6 @@ Recordset Medic_InsertDumpActual(Connection& c, const ProcArgs& a) {
     return db::noRows();
 }
 
-/// The days after discharge within which a claim is filed on time.
-constexpr int kFilingDays = 60;
-
 // When the claim's bill closed, beside the day from which a closed bill makes the claim late (key):
 // BillingDate, the discharge (NULL while the patient is admitted), and ServerDate, the server's time
 // less the filing period; no row without the admission.
@@ -377,7 +375,7 @@ Recordset Medic_GetBillingDateAndSysDate(Connection& c, const ProcArgs& a) {
                 QStringLiteral("Medic_GetBillingDateAndSysDate"));
     if (rs.isEmpty()) return Recordset({QStringLiteral("BillingDate"), QStringLiteral("ServerDate")});
     return Recordset({QStringLiteral("BillingDate"), QStringLiteral("ServerDate")},
-                     {{rs.value(QStringLiteral("DcrDate")), c.serverTime().addDays(-kFilingDays)}});
+                     {{rs.value(QStringLiteral("DcrDate")), c.serverTime().addDays(-database::claims::kFilingDays)}});
 }
 
 }  // namespace

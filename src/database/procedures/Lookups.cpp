@@ -6,12 +6,11 @@
 #include "ClaimKey.h"
 #include "Connection.h"
 #include "Formats.h"
+#include "PatientsData.h"
 #include "PersonName.h"
 #include "Procedures.h"
 #include "Registration.h"
 #include "TempActualAmounts.h"
-
-#include <QSet>
 
 namespace database::procedures {
 
@@ -40,13 +39,6 @@ Admission admissionOf(Connection& c, const QString& key) {
             rs.dateTime(QStringLiteral("DcrDate"))};
 }
 
-/// Days of one confinement as the insurer counts them: from the admission day to the discharge day,
-/// at least one.
-int confinementDays(const QDateTime& admitted, const QDateTime& discharged) {
-    if (!admitted.isValid() || !discharged.isValid()) return 0;
-    return std::max<qint64>(1, admitted.date().daysTo(discharged.date()));
-}
-
 /// The first day of the year of a date text ("" or unreadable: the server's current year).
 QDate yearStart(Connection& c, const QString& dateText) {
     QDate d = dates::parseDate(dateText);
@@ -60,25 +52,9 @@ QString bareMember(const QString& member) { return QString(member).remove(QLatin
 /// Days of the patient's discharged in-patient confinements admitted from `from` for a year;
 /// `owwaOnly` keeps the claims of the overseas workers' member type.
 int patientDays(Connection& c, const QString& hospNum, const QDate& from, bool owwaOnly) {
-    QSet<QString> owwa;
-    if (owwaOnly) {
-        const Recordset types = c.query(
-            QStringLiteral("SELECT Code FROM Medicare.tbMedType WHERE UPPER(COALESCE(ReportWord, '')) = 'OWWA'"), {},
-            QStringLiteral("patientDays"));
-        for (int i = 0; i < types.rowCount(); ++i) owwa.insert(Recordset::toText(types.at(i, 0)).trimmed());
-    }
-    const Recordset rs =
-        c.query(QStringLiteral("SELECT a.AdmDate, a.DcrDate, m.MemberType FROM Patient_Data.tbPatient a "
-                               "LEFT JOIN Medicare.tbMedPatient m ON m.IDNum = a.IDNum "
-                               "WHERE a.HospNum = ? AND a.AdmDate >= ? AND a.AdmDate < ? AND a.DcrDate IS NOT NULL"),
-                {hospNum, QDateTime(from, QTime(0, 0)), QDateTime(from.addYears(1), QTime(0, 0))},
-                QStringLiteral("patientDays"));
-    int days = 0;
-    for (int i = 0; i < rs.rowCount(); ++i) {
-        if (owwaOnly && !owwa.contains(Recordset::toText(rs.at(i, 2)).trimmed())) continue;
-        days += confinementDays(Recordset::toDateTime(rs.at(i, 0)), Recordset::toDateTime(rs.at(i, 1)));
-    }
-    return days;
+    const database::patients::YearDays days =
+        database::patients::yearConfinementDays(c, hospNum, from, QStringLiteral("patientDays"));
+    return owwaOnly ? days.owwa : days.all;
 }
 
 /// Days of the discharged in-patient confinements claimed under a member number, admitted from `from`.
@@ -91,7 +67,7 @@ int memberDays(Connection& c, const QString& member, const QDate& from) {
         {bareMember(member), QDateTime(from, QTime(0, 0))}, QStringLiteral("memberDays"));
     int days = 0;
     for (int i = 0; i < rs.rowCount(); ++i)
-        days += confinementDays(Recordset::toDateTime(rs.at(i, 0)), Recordset::toDateTime(rs.at(i, 1)));
+        days += database::patients::insurerDays(Recordset::toDateTime(rs.at(i, 0)), Recordset::toDateTime(rs.at(i, 1)));
     return days;
 }
 
@@ -297,10 +273,11 @@ Recordset Medic_GetDiscountAmount(Connection& c, const ProcArgs& a) {
 }
 
 // Function: days of benefit consumed this year by the member ('True', by member number) or by the
-// patient ('False', or no member number).
+// patient ('False', or no member number); "this year" is the year of the fourth argument, when the caller
+// gives a date, else of the server's date.
 Recordset fn_GetConsumedDays(Connection& c, const ProcArgs& a) {
-    const QDate from = yearStart(c, QString());
-    const bool byMember = a.flag(1) && !bareMember(a.text(2)).isEmpty();
+    const QDate from = yearStart(c, a.text(3));
+    const bool byMember = database::patients::consumedDaysByMember(a.flag(1), a.text(2));
     return value(QStringLiteral("Consumed"),
                  byMember ? memberDays(c, a.text(2), from) : patientDays(c, a.text(0), from, false));
 }
