@@ -4,6 +4,7 @@
 
 #include "CaseRatesData.h"
 #include "ChargesData.h"
+#include "ClaimPeriod.h"
 #include "Components.h"
 #include "ComputationScreenParts.h"
 #include "ComputedAmountsData.h"
@@ -179,12 +180,12 @@ Money frmMedComputationACR::GetCaseRateAmount(int index) {
 void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     if (index < 0 || index > 1) return;
     mPicked[size_t(index)] = true;
-    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(idNum_));
+    const QDate admitted = mdlMembers::GetAdmissionDate(idNum_);
     setPackageText(cmbPackageID[index], fmt::shortest(fmt::leadingNumber(packageId) + 1));
     slotHospital(index) = GetCaseRateAmount(index);
     showTotals();
     // a claim without an admission date counts as before the benefits' implementation
-    if (admitted.isValid() && admitted > g().BenefitsImplementationDate) {
+    if (claimperiod::afterBenefitsDate(admitted)) {
         if (packageText(cmbPackageID[index]) != QLatin1String("1")) {
             fraCompute0->setEnabled(false);
             if (form_.clients().manualAllocation)

@@ -4,11 +4,11 @@
 #include "frmMedComputationACR.h"
 
 #include "Connection.h"
+#include "DoctorGrid.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
 #include "Kit.h"
-#include "Messages.h"
 #include "Recordset.h"
 #include "ScreenHost.h"
 
@@ -153,9 +153,8 @@ void frmMedComputationACR::setRUV(const QString& caption) {
     const auto read = [&caption] { return db::shared().call(QStringLiteral("Medicare..Medic_GetRVUPts"), {caption}); };
     if (mOpening.active && !mOpening.unitWorth.contains(caption)) mOpening.unitWorth.insert(caption, read());
     const db::Recordset rs = mOpening.active ? mOpening.unitWorth.value(caption) : read();
-    const Money amount = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
-    lblAmt->setText(fmt::leadingNumber(caption) != 0 ? fmt::number(amount, QStringLiteral("#,###,###,##0.00"))
-                                                     : QString());
+    lblAmt->setText(
+        computation::screen::unitsAmountText(caption, rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"))));
 }
 
 void frmMedComputationACR::cmdRUV_Click() {
@@ -171,9 +170,4 @@ void frmMedComputationACR::cmdRUV_Click() {
     activate();
 }
 
-void frmMedComputationACR::lblRVS_DblClick() {
-    if (!ui::yesNo(QStringLiteral("Are you sure to delete RUV?"), QString(), ui::Icon::Question)) return;
-    lblRVS->clear();
-    lblRUV->clear();
-    lblAmt->clear();
-}
+void frmMedComputationACR::lblRVS_DblClick() { computation::screen::removeRelativeValue(lblRVS, lblRUV, lblAmt); }

@@ -5,6 +5,7 @@
 #include "frmMedComputationNew.h"
 
 #include "Busy.h"
+#include "ClaimPeriod.h"
 #include "Components.h"
 #include "ComputationScreenParts.h"
 #include "Connection.h"
@@ -87,7 +88,7 @@ void frmMedComputationNew::packageButtons() {
 }
 
 void frmMedComputationNew::cmbPackage_Click() {
-    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(idNum_));
+    const QDate admitted = mdlMembers::GetAdmissionDate(idNum_);
     setPackagePosition(cmbPackage->currentIndex());
     const bool zBenefit = cmbzbenefit->currentText() == QLatin1String("True");
     const QString kindColour = QStringLiteral("background-color: rgb(192, 0, 0);");
@@ -95,7 +96,7 @@ void frmMedComputationNew::cmbPackage_Click() {
     lblCaseRates->setStyleSheet(zBenefit ? otherColour : kindColour);
     lblZBenefits->setStyleSheet(zBenefit ? kindColour : otherColour);
     const bool zuh = form_.clients().manualAllocation;
-    if (admitted.isValid() && admitted > g().BenefitsImplementationDate) {
+    if (claimperiod::afterBenefitsDate(admitted)) {
         QWidget* caseType = findChild<QWidget*>(QStringLiteral("fraCompute0"));
         if (cmbPackageID->currentText() != packages::kNone) {
             caseType->setEnabled(false);

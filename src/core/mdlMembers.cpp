@@ -45,8 +45,9 @@ Money categoryAmount(const QString& procedure, const QString& column, const QStr
 
 // ---- admission and discharge ----
 
-QString GetAdmissionDate(const QString& idNum) {
-    return dates::text(database::patients::confinementAdmission(db::shared(), idNum));
+QDate GetAdmissionDate(const QString& idNum) {
+    const QDate d = database::patients::confinementAdmission(db::shared(), idNum).date();
+    return dates::isEmptySentinelDay(d) ? QDate() : d;
 }
 
 QString GetAdmissionTime(const QString& idNum) {

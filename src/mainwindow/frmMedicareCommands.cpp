@@ -3,6 +3,7 @@
 // command to its item.
 #include "frmMedicare.h"
 
+#include "ClaimPeriod.h"
 #include "Components.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -102,8 +103,7 @@ void frmMedicare::connectCommands() {
     on("mnuOldFormat", [this] { mnuOldFormat_Click(); });
     on("mnuACRFormat", [this] { mnuACRFormat_Click(); });
     on("mnuSFNew", [this] {
-        printClaimForm2(g().ServerDate >= QDateTime(g().FormsImplementationDate, QTime(0, 0)) ? 8 : 3,
-                        QStringLiteral("Generating Form II..."));
+        printClaimForm2(claimperiod::newForms(g().ServerDate.date()) ? 8 : 3, QStringLiteral("Generating Form II..."));
     });
     on("mnuPPFormOld", [this] { printClaimForm2(2, QStringLiteral("Generating Form II...")); });
     on("mnuStandardForm2", [this] { printClaimForm2(1, QStringLiteral("Generating Form II...")); });

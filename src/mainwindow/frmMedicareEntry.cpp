@@ -4,8 +4,8 @@
 
 #include "Busy.h"
 #include "ClaimKey.h"
+#include "ClaimPeriod.h"
 #include "Components.h"
-#include "Formats.h"
 #include "Globals.h"
 #include "ListGrid.h"
 #include "MainWindowOptions.h"
@@ -19,30 +19,7 @@
 
 namespace {
 
-enum class Scheme { FirstSchedule, DatedRates, AllCaseRates };
-
-// The scheme of a claim by its admission date, compared as "yyyy/mm/dd" texts: before 04/05/2009 the
-// first schedule, before the all-case-rates date the dated rates. A claim without an admission date
-// gives the empty text, which sorts first.
-Scheme schemeOf(const QString& key) {
-    const QString admitted = dates::compareText(dates::parseDate(mdlMembers::GetAdmissionDate(key)));
-    if (admitted < dates::compareText(QDate(2009, 4, 5))) return Scheme::FirstSchedule;
-    if (admitted < dates::compareText(g().ACRFormsImplementationDate)) return Scheme::DatedRates;
-    return Scheme::AllCaseRates;
-}
-
-// The computation screens by scheme, in-patient and out-patient.
-QString computationScreen(Scheme scheme, bool outPatient) {
-    switch (scheme) {
-        case Scheme::FirstSchedule:
-            return outPatient ? QStringLiteral("frmMedComputationOP") : QStringLiteral("frmMedComputation");
-        case Scheme::DatedRates:
-            return outPatient ? QStringLiteral("frmMedComputationOPNew") : QStringLiteral("frmMedComputationNew");
-        case Scheme::AllCaseRates:
-            break;
-    }
-    return outPatient ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR");
-}
+using claimperiod::Period;
 
 // The insurer's 45 days a year, asked for every client and enforced under the yearly limit only; false
 // stops the command.
@@ -82,13 +59,14 @@ void frmMedicare::mnuAutomaticComputation_Click() {
     const QString key = cell(grid, tab == 0 ? 4 : tab == 2 ? 3 : 1);
     if (key.isEmpty()) return;
 
-    const Scheme scheme = schemeOf(key);
+    // a claim without an admission date is computed under the first schedule
+    const Period period = claimperiod::periodOf(mdlMembers::GetAdmissionDate(key));
     const bool computedOP = tab == 3 && optInOut[1]->isChecked();
     const bool outPatient = tab == 1 || computedOP;
     // on the Computed list only the in-patient screens of the later schemes take the row away
     bool removeWhenSaved = tab != 3;
     bool inPatientScreen = !outPatient;
-    if (scheme != Scheme::FirstSchedule) {
+    if (period != Period::FirstSchedule) {
         if (tab == 3) removeWhenSaved = !computedOP;
         if (tab <= 1 || computedOP) SelectedIDNum = key;
         const QString hospNum = tab <= 1   ? GetSelectedHospNum()
@@ -100,7 +78,7 @@ void frmMedicare::mnuAutomaticComputation_Click() {
         if (outPatient && client.emergencyVisitsAsConfinements &&
             modLookup::GetERTag(SelectedIDNum) == QLatin1String("W/ ER"))
             inPatientScreen = true;
-        if (tab == 2 && scheme == Scheme::AllCaseRates) {
+        if (tab == 2 && period == Period::AllCaseRates) {
             Form1Exists = mdlMembers::HasForm1(key.trimmed());
             if (!client.computeWithoutForm1 && !Form1Exists) {
                 ui::msg(QStringLiteral("Please fill out the Patient's Claim Form 1 to proceed. Thank you!"),
@@ -109,7 +87,8 @@ void frmMedicare::mnuAutomaticComputation_Click() {
             }
         }
     }
-    QWidget* screen = ui::screens().open(computationScreen(scheme, !inPatientScreen), {{QStringLiteral("IdNum"), key}});
+    QWidget* screen =
+        ui::screens().open(claimperiod::computationScreen(period, !inPatientScreen), {{QStringLiteral("IdNum"), key}});
     if (removeWhenSaved && screen && screen->property("SavedEntry").toBool()) removeSelectedRow(grid);
 }
 
@@ -126,7 +105,7 @@ void frmMedicare::mnuMedicareDataEntry_Click() {
     if (key.isEmpty()) return;
     // a claim without an admission date belongs to no period: no entry screen can be chosen, and the
     // clerk is told why nothing opens
-    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(key));
+    const QDate admitted = mdlMembers::GetAdmissionDate(key);
     if (!admitted.isValid()) {
         ui::msg(QStringLiteral("The admission date of claim ") + key.trimmed() +
                     QStringLiteral(" cannot be read, so its entry screen cannot be chosen. Please check the "
@@ -134,10 +113,7 @@ void frmMedicare::mnuMedicareDataEntry_Click() {
                 ui::Icon::Information, QStringLiteral("Medicare"));
         return;
     }
-    const QString screen = admitted >= g().ACRFormsImplementationDate ? QStringLiteral("frmEntryACR")
-                           : admitted >= g().FormsImplementationDate  ? QStringLiteral("frmEntry")
-                                                                      : QStringLiteral("frmOldEntry");
-    ui::screens().open(screen, {{QStringLiteral("IdNum"), key}});
+    ui::screens().open(claimperiod::entryScreen(claimperiod::periodOf(admitted)), {{QStringLiteral("IdNum"), key}});
 }
 
 void frmMedicare::mnuDirect_Click() {

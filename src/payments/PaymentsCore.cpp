@@ -5,6 +5,7 @@
 #include "ChargesData.h"
 #include "ClaimBalance.h"
 #include "ClaimKey.h"
+#include "ClaimPeriod.h"
 #include "ClaimStore.h"
 #include "Connection.h"
 #include "Formats.h"
@@ -217,15 +218,11 @@ Money foyPackageClaim(int firstMultiplier, Money packageAmount, int secondMultip
     return wholePesosHalfEven(first) + wholePesosHalfEven(second);
 }
 
-QString totalHospitalClaimText(const QString& idNum, Money breakdownTotal, Money savedTotal,
-                               const QString& admissionDate) {
+QString totalHospitalClaimText(const QString& idNum, Money breakdownTotal, Money savedTotal, const QDate& admitted) {
     const HospitalClaimShown rule = paymentsOptions().hospitalClaimShown;
     if (rule == HospitalClaimShown::Breakdown) return shown(breakdownTotal);
     const QString key = idNum.trimmed();
-    const QDate admitted = dates::parseDate(admissionDate);
-    const QDate benefits = g().BenefitsImplementationDate;
-    const bool packageRule =
-        admitted.isValid() && (!benefits.isValid() || admitted > benefits) && modLookup::HasPackage(key);
+    const bool packageRule = claimperiod::afterBenefitsDate(admitted) && modLookup::HasPackage(key);
     if (!packageRule) return shown(savedTotal);
     if (rule == HospitalClaimShown::SavedOrMultipliedPackages) {
         const Money claim = foyPackageClaim(modLookup::GetFirstMultiplier(key),

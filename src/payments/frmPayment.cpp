@@ -155,7 +155,7 @@ void frmPayment::loadScreen() {
     cmdSearch->setEnabled(true);
     cmdAutoAllocate->setEnabled(false);
     try {
-        const QString admission = mdlMembers::GetAdmissionDate(IdNum);
+        const QDate admission = mdlMembers::GetAdmissionDate(IdNum);
         const QDate today = g().ServerDate.isValid()
                                 ? g().ServerDate.date()
                                 : db::shared().serverTime(objectName() + QStringLiteral(".loadScreen")).date();

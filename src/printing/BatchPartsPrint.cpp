@@ -216,13 +216,13 @@ void BatchPartsPrint::printClaim(int row) {
     const QString key = grdPrint->TextMatrix(row, 1);
     const QString user = grdPrint->TextMatrix(row, kUserColumn);
     const QString k = key.trimmed();
-    // 1-2. the claim's charge work rows for the user who computed it
+    // the claim's charge work rows for the user who computed it
     printing::prepareClaimCharges(key, user);
     QVariantMap values{{QStringLiteral("PatientName"), grdPrint->TextMatrix(row, 2)},
                        {QStringLiteral("UserID"), user},
                        {QStringLiteral("IdNum"), key}};
     if (kind_.continuous) {
-        // 3. the deductions and doctors' fees; 4. the hospital number and room
+        // the deductions and doctors' fees, the hospital number and room
         const db::Recordset totals = db::shared().call(QStringLiteral("Medic_GetDeductionAndPF"), {k});
         const auto amount = [&](const char* column) {
             if (totals.isEmpty()) return QString();
@@ -239,7 +239,7 @@ void BatchPartsPrint::printClaim(int row) {
         values.insert(QStringLiteral("TotalDeduction"), QString());
         values.insert(QStringLiteral("TotalPF"), QString());
     }
-    // 7. the report: after distributed slashing report 61, except a first case-rate kind 4 where the
+    // the report: after distributed slashing report 61, except a first case-rate kind 4 where the
     // options say so
     int number = 2;
     if (gl.isAllowDistributeSlashing && mdlMembers::IsSlashingDistributed(k)) {
@@ -250,7 +250,7 @@ void BatchPartsPrint::printClaim(int row) {
         else
             number = 61;
     }
-    // 5, 8. the viewer; the claim counts printed once the viewer printed it
+    // the viewer; the claim counts printed once the viewer printed it
     if (printing::showReportWatched(number, values)) printing::markPartsPrinted(k);
     if (!kind_.continuous) markRow(row, kUnselected, imgEmpty_, false);
 }

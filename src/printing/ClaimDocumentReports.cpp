@@ -3,6 +3,7 @@
 // its payments, its doctors' services, the summarized statements of account and its pharmacy charges.
 #include "ReportCases.h"
 
+#include "ClaimPeriod.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -24,7 +25,7 @@ const Values idNum(const frmView& v) { return {{QStringLiteral("@IDNUM"), v.get_
 
 /// The admission date of the claim; a claim without one cannot be printed.
 QDate admissionOf(const QString& key) {
-    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(key));
+    const QDate admitted = mdlMembers::GetAdmissionDate(key);
     if (!admitted.isValid()) throw report::ReportError(QStringLiteral("Admission not found."));
     return admitted;
 }
@@ -190,7 +191,7 @@ void Report60(frmView& v) {
 }
 
 void Report61(frmView& v) {
-    const bool newForms = admissionOf(v.get_IdNum()) >= g().FormsImplementationDate;
+    const bool newForms = claimperiod::newForms(admissionOf(v.get_IdNum()));
     const PrintingOptions& client = printingOptions();
     QString file = QStringLiteral("Part3And4New.rpt");
     // the package of the claim being printed decides between the two Part II forms
@@ -223,7 +224,7 @@ void Report64(frmView& v) {
 
 void Report73(frmView& v) {
     db::shared().call(QStringLiteral("Medicare..Medic_InsertDocDumpTable"), {v.get_IdNum(), v.get_UserID()});
-    if (admissionOf(v.get_IdNum()) < g().ACRFormsImplementationDate) return;  // no form before the all-case-rates date
+    if (!claimperiod::allCaseRates(admissionOf(v.get_IdNum()))) return;  // no form before the all-case-rates date
     v.setWindowTitle(QStringLiteral("Form 3 and 4"));
     v.OpenReportFile(QStringLiteral("Part3And4ACR.rpt"));
     v.setReportParameter(QString(), QString(), QString(), QString(), QString(), false);

@@ -3,6 +3,7 @@
 #include "ClaimForm2Fields.h"
 
 #include "ClaimForm2Hooks.h"
+#include "ClaimPeriod.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DoctorClasses.h"
@@ -105,8 +106,8 @@ void fillLibraryDoctor(report::Report& r, Kind kind, int n) {
     const bool olderSheet = client.olderSheet;
     if (kind == Kind::Physician) state().HasSeeAttached = false;
     const QDate admitted = admissionDate(ClaimLibrary().ClaimIDNum().trimmed());
-    const bool formsPeriod = admitted >= gl.FormsImplementationDate;
-    const bool acrPeriod = admitted >= gl.ACRFormsImplementationDate;
+    const bool formsPeriod = claimperiod::newForms(admitted);
+    const bool acrPeriod = claimperiod::allCaseRates(admitted);
     comp::ClaimDoctorList& list = listOf(kind);
 
     const auto emptyBlock = [&](bool noDoctor) {

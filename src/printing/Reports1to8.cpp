@@ -1,6 +1,7 @@
 // The viewer's reports 1 to 8.
 #include "ReportCases.h"
 
+#include "ClaimPeriod.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -42,11 +43,10 @@ void Report1(frmView& v) {
 void Report2(frmView& v) {
     const PrintingOptions& client = printingOptions();
     const AddInfo info = client.part2And3Stay ? addInfoPart34(v.get_IdNum()) : AddInfo{};
-    const QString admission = mdlMembers::GetAdmissionDate(v.get_IdNum());
-    const QDate admitted = dates::parseDate(admission);
+    const QDate admitted = mdlMembers::GetAdmissionDate(v.get_IdNum());
     if (!admitted.isValid()) throw report::ReportError(QStringLiteral("Admission not found."));
     QString caption = QStringLiteral("Form 2 and 3"), file = QStringLiteral("Part2And3.rpt");
-    if (admitted < g().FormsImplementationDate || client.form3And4Always) {
+    if (!claimperiod::newForms(admitted) || client.form3And4Always) {
         caption = QStringLiteral("Form 3 and 4");
         file = QStringLiteral("Part3And4.rpt");
     } else if (client.olderPart2And3WithoutPackage) {
@@ -57,7 +57,7 @@ void Report2(frmView& v) {
     }
     v.setWindowTitle(caption);
     v.OpenReportFile(file);
-    v.setReportParameter(admission, info.confinement, info.admitted, info.discharged, info.account, true);
+    v.setReportParameter(dates::text(admitted), info.confinement, info.admitted, info.discharged, info.account, true);
 }
 
 void Report3(frmView& v) {

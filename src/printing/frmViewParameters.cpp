@@ -1,6 +1,7 @@
 // The viewer's Part III and IV parameters (setReportParameter), shared by the per-claim forms.
 #include "frmView.h"
 
+#include "ClaimPeriod.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -23,7 +24,7 @@ void frmView::setReportParameter(const QString& strAdmDate, const QString& strTe
     }
     if (fields.empty()) return;
     // the signatory and the cash medicines print from the forms-implementation date on
-    const bool newForms = dateOf(strAdmDate, QStringLiteral("The admission date")) >= g().FormsImplementationDate;
+    const bool newForms = claimperiod::newForms(dateOf(strAdmDate, QStringLiteral("The admission date")));
 
     QList<QPair<QString, QVariant>> common{{QStringLiteral("@STRIDNUM"), IdNum},
                                            {QStringLiteral("@STRUSERID"), UserID},

@@ -266,14 +266,14 @@ void frmForTransmittal::grdForTransmittal_Click(int row) {
     if (!opener) return;
     const QString state = grdForTransmittal->TextMatrix(row, kState);
     if (state == QLatin1String("0")) {
-        opener->txtAdmNum->setText(key);
+        if (auto* admission = opener->findChild<QLineEdit*>(QStringLiteral("txtAdmNum"))) admission->setText(key);
         opener->AddForTransmittal();
         if (opener->blnAddForTransmittal) setState(row, QStringLiteral("1"));
     } else if (state == QLatin1String("1")) {
         setState(row, QStringLiteral("0"));
         const int found = opener->GetRow(key);
         if (found > 0) {
-            opener->flexMSHEntry->RemoveItem(found);
+            qobject_cast<ListGrid*>(opener->Transmittal())->RemoveItem(found);
             opener->RowNumber();
         }
     } else if (state == QLatin1String("2")) {
