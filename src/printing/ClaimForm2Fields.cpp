@@ -127,7 +127,7 @@ void fillPatient(report::Report& r, comp::ClaimStore& claim) {
     put(r, field::PatientSex, claim.ClaimSex());
 }
 
-/// The patient's age: the months of an infant (with infantAgeZero: 0 for an age in months or days).
+/// The patient's age: the months of an infant (0 for an age in months or days where the options say so).
 void fillAge(report::Report& r, comp::ClaimStore& claim) {
     const QString age = claim.ClaimAge();
     const double numericAge = isNumber(age) ? age.trimmed().toDouble() : 0;
@@ -174,7 +174,7 @@ void fillConfinement(report::Report& r, comp::ClaimStore& claim, const QDate& ad
         claim.ClaimCondition() == QLatin1String("E") ? formDate(discharge.date()) : QStringLiteral("n/a"));
 }
 
-/// The confinement days: "0" for an out-patient's (with visitDaysZero), the stored days where they are edited, else
+/// The confinement days: "0" for an out-patient's where the options say so, the stored days where edited, else
 /// the days from admission to discharge (blank for none).
 void fillDays(report::Report& r, comp::ClaimStore& claim, const QString& key) {
     const Globals& gl = g();
@@ -219,15 +219,16 @@ PatientShare fillCharges(report::Report& r, comp::ClaimStore& claim, const QStri
         patientTotal += patientClaim[size_t(i)];
     }
     Money totalCharges = actualTotal;
-    const PrintingOptions& client = printingOptions();
-    if (client.totalCharges == TotalCharges::LessMaternityPackage && core::claimForm2Values().IsMaternityPackage) {
+    if (printingOptions().totalCharges == TotalCharges::LessMaternityPackage &&
+        core::claimForm2Values().IsMaternityPackage) {
         totalCharges =
             actualTotal - Money::fromDouble(fmt::readNumber(modLookup::GetTempActualTotal(key, QStringLiteral("5"))));
-    } else if (client.totalCharges == TotalCharges::LessOutsideWithCashMedicines && cashMeds && formsPeriod) {
+    } else if (printingOptions().totalCharges == TotalCharges::LessOutsideWithCashMedicines && cashMeds &&
+               formsPeriod) {
         totalCharges = actualTotal - actual[4];
-    } else if (client.totalCharges == TotalCharges::PackagePlusDoctorsActual) {
+    } else if (printingOptions().totalCharges == TotalCharges::PackagePlusDoctorsActual) {
         if (modLookup::HasPackage(key)) totalCharges += Money::fromDouble(GetTotalActualPF(key));
-    } else if (client.totalCharges == TotalCharges::PackagePlusDoctorsBilled) {
+    } else if (printingOptions().totalCharges == TotalCharges::PackagePlusDoctorsBilled) {
         if (modLookup::HasPackage(key)) totalCharges += Money::fromDouble(GetTotalPFWithBilling(key));
     }
     put(r, field::TotalActualCharges, formAmount(totalCharges));
@@ -238,7 +239,7 @@ PatientShare fillCharges(report::Report& r, comp::ClaimStore& claim, const QStri
     } else {
         put(r, field::TotalHospitalClaim, formAmount(hospitalTotal));
     }
-    if (client.patientClaimColumns) {
+    if (printingOptions().patientClaimColumns) {
         for (int i = 0; i < 5; ++i) put(r, field::at(field::PatientClaim, i), formAmount(patientClaim[size_t(i)]));
         put(r, field::TotalPatientClaim, formAmount(patientTotal));
     }
@@ -279,9 +280,9 @@ void fillDiagnosisCodes(report::Report& r, comp::ClaimStore& claim, bool acrPeri
     }
 }
 
-/// The codes, the preparer and the birth date, then the package and room blocks by the client's options
-/// and the period: the package block in the forms period, else the block between the forms and the all
-/// case rates (the pay-service fields first).
+/// The codes, the preparer and the birth date, then the package and room blocks by client and period:
+/// the package block in the forms period, the others between the forms and the all case rates
+/// (client RAVO's own fields first).
 void fillPeriodBlocks(report::Report& r, comp::ClaimStore& claim, const QString& key, bool formsPeriod, bool acrPeriod,
                       bool hideDoctor) {
     const Globals& gl = g();
@@ -289,8 +290,7 @@ void fillPeriodBlocks(report::Report& r, comp::ClaimStore& claim, const QString&
     put(r, field::IllnessCode, state().PatientIllnessCode);
     put(r, field::PreparedBy, mdlMembers::GetUserInitial().trimmed());
     put(r, field::BirthDate, gl.PatientBirthDate.trimmed());
-    const PrintingOptions& client = printingOptions();
-    if (client.packageBlock) {
+    if (printingOptions().packageBlock) {
         if (formsPeriod) {
             const bool package = modLookup::HasPackage(key);
             put(r, field::Package, package);
@@ -300,7 +300,7 @@ void fillPeriodBlocks(report::Report& r, comp::ClaimStore& claim, const QString&
             put(r, field::RoomClass, GetRoomClass(key).trimmed());
         }
     } else if (formsPeriod && !acrPeriod) {
-        if (client.payServiceBlock) {
+        if (printingOptions().payServiceBlock) {
             const core::ClaimForm2Values& v = core::claimForm2Values();
             const QString claimKey = claim.ClaimIDNum();
             put(r, field::PayService, v.PayServiceText);
@@ -381,10 +381,9 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
         // the claim's key, its diagnoses' count, the membership and the cash medicines
         put(r, field::ClaimKey, gl.CurrentIDNum);
         put(r, field::DiagnosisCount, ClaimLibrary().ClaimDiagnoses().ClaimDiagnosisList().Count());
-        const PrintingOptions& client = printingOptions();
-        if (formsPeriod || client.membershipBeforeForms) put(r, field::Membership, membership);
+        if (formsPeriod || printingOptions().membershipBeforeForms) put(r, field::Membership, membership);
         if (gl.isAllowCashMeds) put(r, field::CashMedicines, cashMeds);
-        if (!client.olderSheet || formsPeriod)
+        if (!printingOptions().olderSheet || formsPeriod)
             fillPeriodBlocks(r, claim, key, formsPeriod, acrPeriod, hideDoctor);
         else
             fillOldFormDeductions(r, key, patient);
