@@ -1,8 +1,7 @@
 # Fails when the client code is asked outside the option factories: each subsystem reads its client
 # variants once, in its factory `<subsystem>Options(client)` of a file named <Subsystem>Options.cpp,
 # into typed options that its screens, form models and cores read. The tests of a code are isClient
-# (Globals.*) and clientIn (ClientOptions.*); the entry options are made beside their form
-# (entry/EntryForm.cpp).
+# (Globals.*) and clientIn (ClientOptions.*).
 # Run as: cmake -DSOURCE_DIR=<src> [-DFOLDERS=<folder>,...] [-DPENDING=<file>,...] -P CheckClients.cmake
 #
 # A line counts when it names isClient or clientIn outside a comment (a call, or the function taken by
@@ -18,7 +17,7 @@ endif()
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
 set(allowed_files platform/common/Globals.h platform/common/Globals.cpp platform/common/ClientOptions.h
-                  platform/common/ClientOptions.cpp entry/EntryForm.cpp)
+                  platform/common/ClientOptions.cpp)
 set(factory_name "^[A-Z][A-Za-z0-9]*Options\\.cpp$")
 
 set(globs "")

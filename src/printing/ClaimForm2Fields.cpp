@@ -174,7 +174,7 @@ void fillConfinement(report::Report& r, comp::ClaimStore& claim, const QDate& ad
         claim.ClaimCondition() == QLatin1String("E") ? formDate(discharge.date()) : QStringLiteral("n/a"));
 }
 
-/// The confinement days: none for client ZUH's out-patient, the stored days where they are edited, else
+/// The confinement days: "0" for an out-patient's where the options say so, the stored days where edited, else
 /// the days from admission to discharge (blank for none).
 void fillDays(report::Report& r, comp::ClaimStore& claim, const QString& key) {
     const Globals& gl = g();
