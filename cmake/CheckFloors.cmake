@@ -4,9 +4,16 @@
 # Headers are included by bare name (each library's folder is on its users' include path), so the
 # check finds the folder that holds each included name and compares the floors of the two folders.
 # Folders of one floor are strangers to each other: they meet only through a lower floor.
-# What would hide an include from that comparison is refused as well: a header of the program included
-# in angle brackets (<core/X.h>, <Money.h>), an include through a macro (#include SOME_HEADER), and a
-# header named other than .h (.hpp, .hh, .hxx, .h++), which the libraries' globs and this check skip.
+# What would hide an include from that comparison is refused as well: a file of the program included
+# in angle brackets (<core/X.h>, <Money.h>), an include through a macro (#include SOME_HEADER), a
+# header named other than .h (.hpp, .hh, .hxx, .h++), which the libraries' globs and this check skip,
+# the #import directive, and the inclusion of anything but a header named .h (a .cpp, an .inl): the
+# lines of such a file are never read as the includer's own. A directive is read as the compiler reads
+# it: the lines a backslash joins are one line and every comment is gone first, so that
+# `#/**/include "X.h"`, `# include`, `%:include` and an include split over two lines are all seen,
+# while an include inside a comment is not one. String and character literals are passed over whole
+# (a "//" or "/*" inside one opens no comment); a raw string literal is read in its plain form
+# R"(...)", and one with a delimiter (R"x(...)x"), whose end this reading cannot find, is refused.
 #
 # A folder's model/ subfolder (core/model, entry/model, ...) stands on its folder's floor and holds the
 # cores and form models the library `models` builds without widgets. A file there includes only headers
@@ -104,8 +111,45 @@ function(floor_of group out)
   set(${out} ${rank} PARENT_SCOPE)
 endfunction()
 
+# The preprocessing directives of a file, one per list item, with ";" written as the character
+# ASCII 31: the text's lines joined where a backslash ends one, its comments removed (literals kept
+# whole), then each line whose first character is # (or its other spelling %:).
+string(ASCII 11 vertical_tab)
+string(ASCII 12 form_feed)
+string(ASCII 31 semicolon_mark)
+string(ASCII 30 token_mark)
+set(blank "[ \t\r${vertical_tab}${form_feed}]")
+set(kept_tokens
+  "(u8|u|U|L)?R\"\\(([^)]|\\)+[^)\"])*\\)+\""   # a raw string literal R"(...)"
+  "\"([^\"\\\n]|\\\\.)*\""                        # a string literal
+  "'([^'\\\n]|\\\\.)*'"                              # a character literal
+  "\\.?[0-9]([0-9A-Za-z_.]|'[0-9A-Za-z_])*"          # a number, with its digit separators
+  "[A-Za-z_][A-Za-z_0-9]*")                             # a name (u8 of u8'x' is one: its ' opens the literal)
+list(JOIN kept_tokens "|" kept)
+set(comments "//[^\n]*|/\\*([^*]|\\*+[^*/])*\\*+/")
+function(read_directives path out raw_out)
+  file(READ "${path}" text)
+  string(REPLACE ";" "${semicolon_mark}" text "${text}")
+  string(REGEX REPLACE "\\\\${blank}*\n" "" text "${text}")
+  # a raw string literal with a delimiter: its end is where ")delimiter\"" stands, which no pattern here
+  # finds, so its inside could pass for a comment's start and hide the directives after it
+  string(REGEX MATCH "R\"[^ ()\\\t\n\"]+\\(" raw "${text}")
+  set(${raw_out} "${raw}" PARENT_SCOPE)
+  # each literal, name and comment marked off, leftmost first: a literal is taken whole before anything
+  # inside it can open a comment; then the marked comments go
+  string(REPLACE "${token_mark}" "" text "${text}")
+  string(REGEX REPLACE "${kept}|${comments}" "${token_mark}\\0${token_mark}" text "${text}")
+  string(REGEX REPLACE "${token_mark}/[/*][^${token_mark}]*${token_mark}" "" text "${text}")
+  string(REPLACE "${token_mark}" "" text "${text}")
+  string(REGEX MATCHALL "\n${blank}*(#|%:)[^\n]*" lines "\n${text}")
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+# every file of src/ by name, whatever its ending: a file of the program named in angle brackets is
+# found however it ends (<Form.cpp>, <Grid.inl>)
+file(GLOB_RECURSE every_file RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
 set(problems "")
 
 # Headers are .h: another ending is neither globbed into a library nor checked here.
@@ -116,7 +160,7 @@ foreach(f IN LISTS odd_headers)
   string(APPEND problems "  ${f}: a header of the program is named .h, not ${ending}\n")
 endforeach()
 
-# Where each header name lives; one name, one header.
+# Where each header name lives; one name, one header. And which names are the program's files at all.
 foreach(f IN LISTS files)
   if(f MATCHES "\\.h$")
     get_filename_component(name ${f} NAME)
@@ -126,6 +170,10 @@ foreach(f IN LISTS files)
     endif()
     set(home_${name} ${dir})
   endif()
+endforeach()
+foreach(f IN LISTS every_file)
+  get_filename_component(name ${f} NAME)
+  set(program_file_${name} TRUE)
 endforeach()
 
 foreach(f IN LISTS files)
@@ -140,15 +188,32 @@ foreach(f IN LISTS files)
   if(MODELS_ONLY AND NOT model)
     continue()  # the build's check of the models (src/CMakeLists.txt); the test checks every file
   endif()
-  file(STRINGS ${SOURCE_DIR}/${f} lines REGEX "^[ \t]*#[ \t]*include")
+  read_directives(${SOURCE_DIR}/${f} lines raw)
+  if(raw)
+    string(APPEND problems "  ${f} holds a raw string literal with a delimiter (${raw}...): write it R\"(...)\"\n")
+  endif()
   foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include(_next)?[ \t]*" "" operand "${line}")
-    if(operand MATCHES "^<([^>]+)>")
+    string(REGEX REPLACE "^\n${blank}*(#|%:)${blank}*" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(line MATCHES "^import([^A-Za-z_0-9]|$)")
+      string(REPLACE "${semicolon_mark}" ";" line "${line}")
+      string(APPEND problems "  ${f} includes through #${line}: #import is not used, write #include \"X.h\"\n")
+      continue()
+    elseif(NOT line MATCHES "^include(_next)?([^A-Za-z_0-9]|$)")
+      continue()
+    endif()
+    string(REGEX REPLACE "^include(_next)?${blank}*" "" operand "${line}")
+    if(operand MATCHES "^[<\"]([^>\"]*[^-A-Za-z0-9_.+/>\"][^>\"]*)[>\"]")
+      # a name this check cannot look up (a blank, a ";" ...); the program's files have plain names
+      string(REPLACE "${semicolon_mark}" ";" shown "${CMAKE_MATCH_1}")
+      string(APPEND problems "  ${f} includes \"${shown}\": name a file with letters, digits and _ . + - / only\n")
+      continue()
+    elseif(operand MATCHES "^<([^>]+)>")
       # a system or Qt header; a header of the program is included in quotes by its bare name
       set(included "${CMAKE_MATCH_1}")
       get_filename_component(name "${included}" NAME)
       string(REGEX REPLACE "/.*" "" top "${included}")
-      if(DEFINED home_${name} OR (included MATCHES "/" AND top IN_LIST tops))
+      if(DEFINED program_file_${name} OR (included MATCHES "/" AND top IN_LIST tops))
         string(APPEND problems "  ${f} includes <${included}> in angle brackets (a header of the program: \"${name}\")\n")
       elseif(model)
         gui_module("${included}" module)
@@ -158,11 +223,17 @@ foreach(f IN LISTS files)
       endif()
       continue()
     elseif(NOT operand MATCHES "^\"([^\"]+)\"")
-      string(STRIP "${line}" line)
-      string(APPEND problems "  ${f} includes through a macro (${line}): name the header in quotes\n")
+      string(REPLACE "${semicolon_mark}" ";" line "${line}")
+      string(APPEND problems "  ${f} includes through a macro (#${line}): name the header in quotes\n")
       continue()
     endif()
-    get_filename_component(name "${CMAKE_MATCH_1}" NAME)
+    set(included "${CMAKE_MATCH_1}")
+    get_filename_component(name "${included}" NAME)
+    if(NOT name MATCHES "\\.h$")
+      # a source file, an .inl ...: its lines would be compiled as the includer's, unchecked
+      string(APPEND problems "  ${f} includes \"${included}\": only a header named .h is included\n")
+      continue()
+    endif()
     if(NOT DEFINED home_${name})
       continue()  # generated (moc) or a library's own header
     endif()

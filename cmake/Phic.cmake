@@ -36,7 +36,8 @@ endfunction()
 # runs in a QCoreApplication with the test support without widgets (tests/support/model) and links
 # nothing of Qt Gui or Qt Widgets.
 function(phic_test_suite name folder)
-  cmake_parse_arguments(ARG "MODELS" "" "LIBS" ${ARGN})
+  # SHARDS n: the suite runs as n tests per engine, each the n-th part of its classes (-shard k/n)
+  cmake_parse_arguments(ARG "MODELS" "SHARDS" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
   if(ARG_MODELS)
     add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main/ModelsMain.cpp)
@@ -47,12 +48,23 @@ function(phic_test_suite name folder)
   endif()
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   phic_rerun_moc_on_new_files(${name} "${sources}")
-  add_test(NAME ${name}_sqlite COMMAND ${name})
-  set_tests_properties(${name}_sqlite PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_DISABLE_STACK_DUMP=1;PHIC_TEST_ENGINE=sqlite;PHIC_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    LABELS "sqlite" TIMEOUT 900)
-  add_test(NAME ${name}_pgsql COMMAND ${name})
-  set_tests_properties(${name}_pgsql PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_DISABLE_STACK_DUMP=1;PHIC_TEST_ENGINE=pgsql;PHIC_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    LABELS "pgsql" SKIP_RETURN_CODE 77 TIMEOUT 900)
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  foreach(k RANGE 1 ${ARG_SHARDS})
+    set(suffix "")
+    set(shard_args "")
+    if(ARG_SHARDS GREATER 1)
+      set(suffix "_${k}of${ARG_SHARDS}")
+      set(shard_args -shard ${k}/${ARG_SHARDS})
+    endif()
+    add_test(NAME ${name}_sqlite${suffix} COMMAND ${name} ${shard_args})
+    set_tests_properties(${name}_sqlite${suffix} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_DISABLE_STACK_DUMP=1;PHIC_TEST_ENGINE=sqlite;PHIC_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+      LABELS "sqlite" TIMEOUT 900)
+    add_test(NAME ${name}_pgsql${suffix} COMMAND ${name} ${shard_args})
+    set_tests_properties(${name}_pgsql${suffix} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_DISABLE_STACK_DUMP=1;PHIC_TEST_ENGINE=pgsql;PHIC_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+      LABELS "pgsql" SKIP_RETURN_CODE 77 TIMEOUT 900)
+  endforeach()
 endfunction()

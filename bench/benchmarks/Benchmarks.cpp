@@ -87,7 +87,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <functional>
@@ -205,20 +207,33 @@ qint64 shownRows(const ListGrid* grid) {
     return rows;
 }
 
-// Loads list `tab` with `search` in its box, by its Search button's handler, and lets the window
-// paint: the list as the clerk sees it.
+// A control of the main window by its object name (the window keeps its controls to itself).
+template <class T>
+T* control(const frmMedicare* w, const QString& name) {
+    T* c = w->findChild<T*>(name);
+    if (!c) throw db::DbError(QStringLiteral("the main window has no ") + name);
+    return c;
+}
+
+// Loads list `tab` with `search` in its box, by its Search button, and lets the window paint: the
+// list as the clerk sees it.
 Timed loadList(int tab, const QString& search) {
     frmMedicare* w = session().window();
-    if (w->ssTabMed->currentIndex() != tab) w->ssTabMed->setCurrentIndex(tab);
-    w->txtSearch[size_t(tab)]->setText(search);
+    const QString page = QString::number(tab);
+    auto* pages = control<QTabWidget>(w, QStringLiteral("ssTabMed"));
+    auto* list = control<ListGrid>(w, QStringLiteral("flexMSHList_") + page);
+    auto* button = control<QPushButton>(w, QStringLiteral("cmdSearch_") + page);
+    if (pages->currentIndex() != tab) pages->setCurrentIndex(tab);
+    control<QLineEdit>(w, QStringLiteral("txtSearch_") + page)->setText(search);
     // each load starts from an empty list, as the first search of the day does
-    w->flexMSHList[size_t(tab)]->clearRows();
-    if (tab == 2) w->flexMSHSubList->clearRows();
+    list->clearRows();
+    if (tab == 2) control<ListGrid>(w, QStringLiteral("flexMSHSubList"))->clearRows();
+    button->setEnabled(true);  // a search disables its button until the box changes
     QCoreApplication::processEvents();
     Stopwatch clock;
-    w->cmdSearch_Click(tab);
+    button->click();
     QCoreApplication::processEvents();
-    return {clock.seconds(), shownRows(w->flexMSHList[size_t(tab)])};
+    return {clock.seconds(), shownRows(list)};
 }
 
 // ---- the floors of the lists: what the list shows, and the facts of its colours
@@ -500,7 +515,7 @@ Timed programStartup() {
     frmMedicare* w = session().startProgram();
     if (!w) throw db::DbError(QStringLiteral("start-up failed: ") + session().lastError());
     // the returned-claims check: the main window's timer runs it first 55 s after the start
-    w->TimerRTH_Timer();
+    QMetaObject::invokeMethod(control<QTimer>(w, QStringLiteral("TimerRTH")), "timeout", Qt::DirectConnection);
     QCoreApplication::processEvents();
     return {clock.seconds(), -1};
 }
@@ -509,17 +524,21 @@ Timed programStartup() {
 
 std::pair<double, qint64> programPostedMemory() {
     frmMedicare* w = session().window();
-    if (w->ssTabMed->currentIndex() != 4) w->ssTabMed->setCurrentIndex(4);
-    w->txtSearch[4]->setText(QString());
-    w->flexMSHList[4]->clearRows();
+    auto* pages = control<QTabWidget>(w, QStringLiteral("ssTabMed"));
+    auto* list = control<ListGrid>(w, QStringLiteral("flexMSHList_4"));
+    auto* button = control<QPushButton>(w, QStringLiteral("cmdSearch_4"));
+    if (pages->currentIndex() != 4) pages->setCurrentIndex(4);
+    control<QLineEdit>(w, QStringLiteral("txtSearch_4"))->setText(QString());
+    list->clearRows();
+    button->setEnabled(true);
     QCoreApplication::processEvents();
     memory::releaseFreeMemory();
     const bool peak = memory::resetPeak();
     const qint64 before = memory::residentKb();
-    w->cmdSearch_Click(4);
+    button->click();
     QCoreApplication::processEvents();
     const qint64 after = peak ? memory::peakKb() : memory::residentKb();
-    return {double(after - before) / 1024.0, shownRows(w->flexMSHList[4])};
+    return {double(after - before) / 1024.0, shownRows(list)};
 }
 
 std::pair<double, qint64> floorPostedMemory() {
@@ -557,11 +576,11 @@ Timed programTransmittedList() {
     const QDate day = transmittalDay();
     auto* w = static_cast<frmTransmittalReport*>(ui::screens().screen(QStringLiteral("frmTransmittalReport")));
     w->loadScreen();
-    w->optTransType[1]->setChecked(true);
-    w->optAll[0]->setChecked(true);
+    w->findChild<QRadioButton*>(QStringLiteral("optTransType1"))->setChecked(true);
+    w->findChild<QRadioButton*>(QStringLiteral("optAll0"))->setChecked(true);
     Stopwatch clock;
     w->LoadList(day, QStringLiteral("1"), false);
-    return {clock.seconds(), w->flexMSHEntry->Rows() - 2};
+    return {clock.seconds(), w->findChild<ListGrid*>(QStringLiteral("flexMSHEntry"))->Rows() - 2};
 }
 
 Timed floorTransmittedList() {
@@ -752,8 +771,10 @@ Timed programRights() {
         QCoreApplication::processEvents();
         for (ListGrid* g : s->grids()) rows += g->Rows() - 1;
     });
+    QAction* item = w->menuItem(QStringLiteral("mnuUserSetting"));
+    item->setEnabled(true);  // the command as the clerk's rights let it run
     Stopwatch clock;
-    w->mnuUserSetting_Click();
+    item->trigger();
     return {clock.seconds(), rows};
 }
 
@@ -1566,11 +1587,13 @@ Timed programComputation(const ComputationKind& kind) {
     auto* s = qobject_cast<frmMedComputationACR*>(ui::screens().screen(kind.screen));
     if (!s) throw db::DbError(QStringLiteral("the computation screen is not built"));
     // the search's pick of pneumonia (package 1), as the case-rate search hands it over
-    s->setFirstProcMultiplier(1);
-    s->lblCaseRates[0]->setText(QStringLiteral("PNEUMONIA, UNSPECIFIED ORGANISM"));
-    s->txtIcdCode1->setText(QStringLiteral("J18.9"));
-    s->cmbPackageID[0]->setEditText(QStringLiteral("1"));
-    s->ComputePackage(0, QStringLiteral("0"));
+    computation::CaseRateCaller& caller = *s;
+    const computation::CaseRateSlotControls slot = caller.caseRateSlots();
+    caller.setFirstProcMultiplier(1);
+    slot.lblCaseRates[0]->setText(QStringLiteral("PNEUMONIA, UNSPECIFIED ORGANISM"));
+    slot.txtIcdCode[0]->setText(QStringLiteral("J18.9"));
+    slot.cmbPackageID[0]->setEditText(QStringLiteral("1"));
+    caller.ComputePackage(0, QStringLiteral("0"));
     return {clock.seconds(), -1};
 }
 
@@ -1667,9 +1690,10 @@ Timed programDatedComputation(const ComputationKind& kind) {
         const bool visit = kind.patients == QLatin1String("Patient_Data.tbOutPatient");
         const int drugs =
             (visit ? computation::Policy::datedOutPatient() : computation::Policy::datedInPatient()).rowOf(1);
-        s->geCompute->setCellText(drugs, computation::PhilHealth, QString());
+        auto* grid = s->findChild<GridEntry*>(QStringLiteral("geCompute"));
+        grid->setCellText(drugs, computation::PhilHealth, QString());
         s->LoadTempAmounts(false);
-        if (Money::fromText(s->geCompute->CellText(drugs, computation::PhilHealth)) <= Money())
+        if (Money::fromText(grid->CellText(drugs, computation::PhilHealth)) <= Money())
             throw db::DbError(QStringLiteral("%1 priced no limit of %2 from the dated schedule").arg(kind.screen, key));
         checked.insert(kind.screen);
     }
@@ -2044,11 +2068,13 @@ Timed programDatedComputationSave() {
     auto* s = qobject_cast<frmMedComputationNew*>(ui::screens().screen(QStringLiteral("frmMedComputationNew")));
     if (!s) throw db::DbError(QStringLiteral("the dated-rate computation screen is not built"));
     // the insurer's shares within the bill, as a save the clerk can make
-    for (int r = 1; r <= 4; ++r) s->geCompute->setCellText(r, 2, s->geCompute->CellText(r, 1));
+    auto* grid = s->findChild<GridEntry*>(QStringLiteral("geCompute"));
+    auto* save = s->findChild<QPushButton*>(QStringLiteral("cmdSave"));
+    for (int r = 1; r <= 4; ++r) grid->setCellText(r, 2, grid->CellText(r, 1));
     s->RecomputeGrid();
-    s->cmdSave->setEnabled(true);
+    save->setEnabled(true);
     Stopwatch clock;
-    s->cmdSave->click();
+    save->click();
     const double seconds = clock.seconds();
     if (!s->SavedEntry())
         throw db::DbError(QStringLiteral("the dated-rate computation of %1 was not saved: %2")
@@ -2643,13 +2669,14 @@ Timed programForm1Typing() {
     g().Form1SelectedIDNum.clear();
     auto* w = qobject_cast<frmForm1Entry*>(ui::screens().screen(QStringLiteral("frmForm1Entry")));
     if (!w) throw db::DbError(QStringLiteral("Claim Form 1 entry is not built"));
-    w->txtPatInfo[0]->setText(nextAdmission());
+    w->findChild<QLineEdit*>(QStringLiteral("txtPatInfo0"))->setText(nextAdmission());
     const QString number = nextForm1Member();
-    w->txtMemNumber->blockSignals(true);
-    w->txtMemNumber->clear();
-    w->txtMemNumber->blockSignals(false);
+    auto* memberNumber = w->findChild<QLineEdit*>(QStringLiteral("txtMemNumber"));
+    memberNumber->blockSignals(true);
+    memberNumber->clear();
+    memberNumber->blockSignals(false);
     Stopwatch clock;
-    for (int i = 1; i <= number.size(); ++i) w->txtMemNumber->setText(number.left(i));
+    for (int i = 1; i <= number.size(); ++i) memberNumber->setText(number.left(i));
     const double seconds = clock.seconds();
     if (w->otherHospitals().cell(1, form1::OtherHospitalGrid::colHospital).isEmpty())
         throw db::DbError(QStringLiteral("member %1: no confinement shown").arg(number));
@@ -2935,11 +2962,12 @@ Timed programBatchReceipt() {
     auto* w = static_cast<frmPaymentBatchEntry*>(ui::screens().screen(QStringLiteral("frmPaymentBatchEntry")));
     const QString receipt = batchReceipt();
     w->loadScreen();
-    w->txtPayment->setText(receipt);
+    w->findChild<QLineEdit*>(QStringLiteral("txtPayment"))->setText(receipt);
+    auto* ok = w->findChild<QPushButton*>(QStringLiteral("cmdOK"));
     Stopwatch clock;
-    w->cmdOK_Click();
+    ok->click();
     const double seconds = clock.seconds();
-    const qint64 rows = w->flexMSHList->topLevelItemCount();
+    const qint64 rows = w->findChild<QTreeWidget*>(QStringLiteral("flexMSHList"))->topLevelItemCount();
     if (rows < 50) throw db::DbError(QStringLiteral("receipt %1 lists %2 payments").arg(receipt).arg(rows));
     return {seconds, rows};
 }

@@ -33,19 +33,14 @@ QString generalDate(const QDateTime& d) {
     return d.time() == QTime(0, 0) ? dates::text(d) : dates::dateTimeText(d);
 }
 
-// The text of a refused save: who changed the claim and when, as far as the row tells.
-QString changedText(const QString& idNum, const QString& by, const QString& name, const QDateTime& at, bool removed) {
-    return database::stamps::refusalText(QStringLiteral("Claim %1").arg(idNum), QStringLiteral("changes"),
-                                         QStringLiteral("the claim"), by, name, at, removed);
+// The refusal of a save whose claim changed: who changed it and when, as far as the row tells.
+database::stamps::RecordChangedError claimChanged(const QString& idNum, const QString& by, const QString& name,
+                                                  const QDateTime& at, bool removed) {
+    const database::stamps::RecordKind claim{QStringLiteral("Claim %1").arg(idNum), QStringLiteral("changes"),
+                                             QStringLiteral("the claim")};
+    return {claim, by, name, at, removed, kSave};
 }
 }  // namespace
-
-ClaimChangedError::ClaimChangedError(const QString& idNum, const QString& changedBy, const QString& changedByName,
-                                     const QDateTime& changedAt, bool removed)
-    : db::DbError(changedText(idNum, changedBy, changedByName, changedAt, removed), {}, {}, kSave),
-      idNum_(idNum),
-      changedBy_(changedBy.trimmed()),
-      changedAt_(changedAt) {}
 
 void ClaimStore::clearClaim() {
     open_ = false;
@@ -223,8 +218,8 @@ namespace {
 // The refusal of a save whose claim changed: who changed it and when, as the claim's row tells.
 [[noreturn]] void refuseChanged(db::Connection& c, const QString& key, const QString& caller) {
     const std::optional<database::claims::LastChange> last = database::claims::lastChange(c, key, caller);
-    if (!last) throw ClaimChangedError(key, {}, {}, {}, true);
-    throw ClaimChangedError(key, last->by, last->name, last->at, false);
+    if (!last) throw claimChanged(key, {}, {}, {}, true);
+    throw claimChanged(key, last->by, last->name, last->at, false);
 }
 }  // namespace
 
@@ -244,7 +239,7 @@ int checkClaimStamp(db::Connection& c, const QString& idNum, int opened, const Q
     // the claim's row, locked: its stamp and the server's time of the save
     const std::optional<database::claims::LockedClaim> row = database::claims::lockClaim(c, key, caller);
     if (!row) {
-        if (opened >= 0) throw ClaimChangedError(key, {}, {}, {}, true);
+        if (opened >= 0) throw claimChanged(key, {}, {}, {}, true);
         return -1;
     }
     if (row->stamp != opened) refuseChanged(c, key, caller);

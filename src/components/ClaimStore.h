@@ -11,6 +11,7 @@
 #include "ClaimSignatory.h"
 #include "DbError.h"
 #include "Library.h"
+#include "RecordStamp.h"
 #include "Recordset.h"
 
 #include <QDateTime>
@@ -21,25 +22,6 @@ class Connection;
 }
 
 namespace comp {
-
-/// A save refused because the stored claim is no longer the one the store opened: another
-/// workstation saved it in between (or made it first, for a claim the store did not find), or
-/// removed it. Nothing of the save was stored, and the store keeps every value it was given.
-/// message() is the text to show, naming who changed the claim and when.
-class ClaimChangedError : public db::DbError {
-public:
-    ClaimChangedError(const QString& idNum, const QString& changedBy, const QString& changedByName,
-                      const QDateTime& changedAt, bool removed);
-    QString message() const override { return QString::fromStdString(what()); }
-    QString idNum() const { return idNum_; }
-    /// The employee code of the save that came in between ("" when the row does not tell).
-    QString changedBy() const { return changedBy_; }
-    QDateTime changedAt() const { return changedAt_; }
-
-private:
-    QString idNum_, changedBy_;
-    QDateTime changedAt_;
-};
 
 /// The user who encodes the claim.
 class ClaimEncoderUser {
@@ -71,8 +53,8 @@ int claimStamp(const QString& idNum);
 /// lock; PostgreSQL locks the claim's row). When the claim's stamp is still `opened` (claimStamp at
 /// the screen's opening), writes the stamp plus one with the user logged in and the server's time and
 /// answers it; a claim stored neither then nor now answers -1 and stamps nothing. Otherwise (the claim
-/// was saved, made or removed since) raises ClaimChangedError, naming who changed it and when, having
-/// written nothing; `caller` names the save in a database error.
+/// was saved, made or removed since) raises database::stamps::RecordChangedError, naming who changed it
+/// and when, having written nothing; `caller` names the save in a database error.
 int checkClaimStamp(db::Connection& c, const QString& idNum, int opened, const QString& caller);
 
 /// The claim record store: holds one current claim for the whole run (opening a claim replaces the
@@ -99,8 +81,9 @@ public:
     void SaveRolledBack();
     /// Stores the current claim with everything set through its members, in one transaction; an
     /// error of the save comes back as db::DbError with nothing stored. The save is refused with
-    /// ClaimChangedError when the stored claim changed since the store opened it (or, for a claim
-    /// the store did not find, when another workstation stored it meanwhile). The key "NEW" (a
+    /// database::stamps::RecordChangedError, nothing of it stored and every value given kept, when the
+    /// stored claim changed since the store opened it (another workstation saved or removed it; or,
+    /// for a claim the store did not find, stored it meanwhile); its message() names who and when. The key "NEW" (a
     /// direct filing not yet created) receives a key of its own, "DF" + six digits + "D", which
     /// ClaimIDNum answers afterwards. The store then holds the claim as opening it would give it.
     void SaveClaim();

@@ -52,7 +52,7 @@ QString partsAmount(const db::Recordset& rs, const QString& column) {
 void bindClaim(ComputationForm& form, const QString& key, bool emergencyVisit, const comp::PatientRecord& patient,
                GridEntry* compute) {
     ComputationValues& v = form.values;
-    form.setClients(ClientRules::current());
+    form.setClients(computationOptions());
     v.key = key;
     v.emergencyVisit = emergencyVisit;
     v.hospitalNumber = patient.HospitalNumber;

@@ -134,20 +134,7 @@ FormOptions FormOptions::firstScheduleOutPatient() {
     return o;
 }
 
-ClientRules ClientRules::current() {
-    ClientRules r;
-    r.emergencyVisits = isClient({"RAVO"});
-    r.qualityObjective = isClient({"XEB"});
-    r.doctorsDeletedFirst = isClient({"ZEH"});
-    r.doctorBillLinesRemoved = isClient({"TUVO"});
-    r.companyAccountsListed = isClient({"VULK"});
-    r.categoryAmountsFromProcedure = isClient({"YV"});
-    r.manualAllocation = isClient({"ZUH"});
-    r.tentativeMemberType = isClient({"ZUH"});
-    return r;
-}
-
-ComputationForm::ComputationForm(FormOptions options, ClientRules clients)
+ComputationForm::ComputationForm(FormOptions options, ComputationOptions clients)
     : options_(std::move(options)), clients_(clients) {}
 
 Policy ComputationForm::policy() const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CaseRateCore.h"
+#include "ComputationOptions.h"
 #include "ComputedAmountsData.h"
 #include "Messages.h"
 #include "Money.h"
@@ -96,20 +97,6 @@ struct FormOptions {
     static FormOptions firstScheduleOutPatient();
 };
 
-/// The client hospitals' variants of the computation, read once from the installation's client
-/// (isClient): the screens and the form ask these, never the client's code.
-struct ClientRules {
-    bool emergencyVisits = false;               // RAVO: an out-patient key with an ER record saves as a visit
-    bool qualityObjective = false;              // XEB: the quality objective's line with the save
-    bool doctorsDeletedFirst = false;           // ZEH: Medic_DeleteDoctor before the fees
-    bool doctorBillLinesRemoved = false;        // TUVO: the bill's MD lines removed; non-compensable items of anyone
-    bool companyAccountsListed = false;         // VULK: a company account is one of the list
-    bool categoryAmountsFromProcedure = false;  // YV: the insurer's column from the pricing procedure
-    bool manualAllocation = false;              // ZUH: manual allocation, the split-case grid, the saved amounts
-    bool tentativeMemberType = false;           // ZUH: the tentative rows carry the member type and maximize
-    static ClientRules current();
-};
-
 /// One category row of the computation grid.
 struct CategoryAmounts {
     Money actualHB;    // column 1
@@ -181,12 +168,12 @@ struct Failure {
 /// One claim's computation: load, checks, save.
 class ComputationForm {
 public:
-    ComputationForm(FormOptions options, ClientRules clients);
+    ComputationForm(FormOptions options, ComputationOptions clients);
 
     const FormOptions& options() const { return options_; }
-    const ClientRules& clients() const { return clients_; }
-    /// The client's rules again (the installation's client is read when a screen opens a claim).
-    void setClients(const ClientRules& clients) { clients_ = clients; }
+    const ComputationOptions& clients() const { return clients_; }
+    /// The client's variants again (the installation's client is read when a screen opens a claim).
+    void setClients(const ComputationOptions& clients) { clients_ = clients; }
     ComputationValues values;
 
     /// The grid policy of this screen for this client.
@@ -280,7 +267,7 @@ private:
     void auditLine();
 
     FormOptions options_;
-    ClientRules clients_;
+    ComputationOptions clients_;
 };
 
 }  // namespace computation

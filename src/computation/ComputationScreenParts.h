@@ -37,9 +37,10 @@ private:
 };
 
 /// A computation screen's controls as the slashing screens reach them: the computation grid, the refresh
-/// box and the Save, Distribute and Part 3 and 4 commands. The screen binds them once they are built.
+/// box and the Save, Distribute and Part 3 and 4 commands. The screen binds them once they are built;
+/// the slashing screens reach them through the SlashingReceiver interface alone.
 class SlashingControls : public SlashingReceiver {
-public:
+protected:
     void bindSlashingControls(GridEntry* grid, QCheckBox* refresh, QPushButton* save, QPushButton* distribute,
                               QPushButton* part34) {
         grid_ = grid;
@@ -49,6 +50,8 @@ public:
         distribute_ = distribute;
         part34_ = part34;
     }
+
+private:
     CellTable& slashingCells() override { return *cells_; }
     void refreshSlashingCells() override { grid_->RefreshGrid(); }
     // the box's handler acts only when it becomes ticked: clearing it asks nothing
@@ -60,7 +63,6 @@ public:
         (which == Command::Save ? save_ : part34_)->setEnabled(enabled);
     }
 
-private:
     GridEntry* grid_ = nullptr;
     std::unique_ptr<GridCells> cells_;
     QCheckBox* refresh_ = nullptr;

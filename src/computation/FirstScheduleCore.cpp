@@ -10,7 +10,6 @@
 
 namespace computation::first {
 
-QDate scheduleEnd() { return {2009, 4, 5}; }
 QDate newerRvsFrom() { return {2009, 4, 1}; }
 
 dated::ScheduleRates loadSchedule(const QString& caseLetter, int memberType, const QString& ruv) {

@@ -14,9 +14,6 @@
 
 namespace computation::first {
 
-/// The last admission date (exclusive) of the first schedule: a claim admitted before it is computed
-/// under this schedule.
-QDate scheduleEnd();
 /// The admission date from which the RVS is chosen from the newer list (frmRVS) instead of the first
 /// schedule's search.
 QDate newerRvsFrom();

@@ -4,6 +4,7 @@
 #include "CaseRateCaller.h"
 #include "CaseRatesData.h"
 #include "ClaimKey.h"
+#include "ClaimPeriod.h"
 #include "ClaimsData.h"
 #include "CodeTablesData.h"
 #include "Components.h"
@@ -270,8 +271,7 @@ Money frmLookUp::GetERConsultationFee(bool emergent) {
 bool frmLookUp::caseRateTermsInForce(const QString& admissionDate) const {
     if (!g().isAllowCaseRateTerms) return false;
     // an admission date the header does not show counts as before the terms
-    const QDate admitted = dates::parseDate(admissionDate);
-    return admitted.isValid() && admitted >= g().AllowCaseRateTermsImplementationDate;
+    return claimperiod::caseRateTermsDateReached(dates::parseDate(admissionDate));
 }
 
 // ---- Select and Close

@@ -40,7 +40,7 @@ frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent)
     : ui::Screen(parent),
       mOutPatient(outPatient),
       form_(outPatient ? computation::FormOptions::outPatient() : computation::FormOptions::inPatient(),
-            computation::ClientRules::current()) {
+            computation::computationOptions()) {
     setObjectName(outPatient ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR"));
     setWindowTitle(outPatient ? QStringLiteral("Automatic Computation (Out-Patient)")
                               : QStringLiteral("Automatic Computation (In-Patient)"));

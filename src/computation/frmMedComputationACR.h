@@ -6,6 +6,7 @@
 #include "CaseRatesData.h"
 #include "ComputationForm.h"
 #include "ComputationScreenParts.h"
+#include "DoctorGrid.h"
 #include "OpeningChecks.h"
 #include "Recordset.h"
 #include "ScreenHost.h"
@@ -47,14 +48,6 @@ class frmMedComputationACR : public ui::Screen,
     Q_PROPERTY(bool SavedEntry READ SavedEntry)
 public:
     explicit frmMedComputationACR(QWidget* parent = nullptr);
-    /// True on the out-patient screen (no room-and-board row, the visit's charges, the 45/90-day allowance).
-    bool outPatient() const { return mOutPatient; }
-    /// The grid row of a charge kind (0 room and board, 1 drugs, 2 X-ray/laboratory/others, 3 O.R.); -1 without one.
-    int rowOf(int kind) const { return policy().rowOf(kind); }
-    /// The TOTAL row of the computation grid.
-    int totalRow() const { return policy().totalRow(); }
-    /// The yearly days the insurer covers: 45, on the out-patient screen 90 for a hemodialysis visit.
-    int daysAllowance() const;
 
     QString FirstICDRVS() const { return form_.values.caseRates[0].code; }
     void setFirstICDRVS(const QString& v) { form_.values.caseRates[0].code = v; }
@@ -65,12 +58,71 @@ public:
     bool SavedEntry() const { return mSavedEntry; }
 
     void loadScreen() override;
+    /// The activation: the 45-day question, the automatic relative value, the credit memo's late flag.
+    void activate();
 
+    // ---- what the tests read and run of the computation (the commands are its buttons' and keys')
+    /// True on the out-patient screen (no room-and-board row, the visit's charges, the 45/90-day allowance).
+    bool outPatient() const { return mOutPatient; }
+    /// The grid row of a charge kind (0 room and board, 1 drugs, 2 X-ray/laboratory/others, 3 O.R.); -1 without one.
+    int rowOf(int kind) const { return policy().rowOf(kind); }
+    /// The TOTAL row of the computation grid.
+    int totalRow() const { return policy().totalRow(); }
+    /// The yearly days the insurer covers: 45, on the out-patient screen 90 for a hemodialysis visit.
+    int daysAllowance() const;
+    /// The computation form the screen binds its values into (its checks and save).
+    const computation::ComputationForm& form() const { return form_; }
+    int firstMultiplier() const { return form_.values.caseRates[0].multiplier; }
+    int secondMultiplier() const { return form_.values.caseRates[1].multiplier; }
+    /// The case-rate slots' hospital shares and professional fees, held by the form's values.
+    Money& slotHospital(int i) { return form_.values.caseRates[size_t(i)].hospital; }
+    Money& slotFee(int i) { return form_.values.caseRates[size_t(i)].fee; }
+    /// The case-rate table suffix of the claim ("" the table in force), handed to the search.
+    QString caseRateSuffix() const { return suffix_; }
+    bool packageLookedUp() const { return PackageLookedUp; }
+    /// The letter of the selected case type: "O" (A), "I" (B), "C" (C), "D" (D), "" when none is selected.
+    QString GetCase() const;
+    /// The closed-bill check: false when the claim's bill closed before the filing period (with the
+    /// reminder to tick Late Submission) or when the claim has no billing row.
+    bool ComputeOK();
+    /// True when the claim's compensable items were distributed.
+    bool CheckisDistribute();
+    /// Two or more earlier admissions (out-patient screen: visits) this year, within 90 days, with an
+    /// insurer's share saved.
+    bool CheckOtherConfinement();
+    /// Days from the patient's last earlier discharge to this admission (out-patient screen: from the
+    /// last earlier visit to this visit); 0 without one.
+    int GetDaysDiffer();
+    /// The total of the doctors' PhilHealth column, to two decimals.
+    double TotalDoctorsPF() const;
+    /// The first case rate's code, package and fee of the claim (its multiplier and amounts) loaded again.
+    void GETFirstICDRVS(const QString& key);
+    /// The cell-edit recalculation of geCompute.
+    void recalculate();
+    /// The older schedule's ceilings after slashing: Philhealth of drugs and of X-ray/laboratory/
+    /// others, the lower of the dated rate and the Actual.
+    void LoadTypeFixedAmount();
+    /// The same ceilings when the grid is left without a first case rate: a Philhealth amount above
+    /// the Actual comes down to the lower of the rate and the Actual.
+    void LoadMedAmount();
+
+protected:
+    /// The out-patient screen is this screen with `outPatient` set.
+    frmMedComputationACR(bool outPatient, QWidget* parent);
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const bool mOutPatient = false;
+
+    // ---- the case-rate search's view of the screen (computation::CaseRateCaller, reached through it)
     /// Prices the slot (0 first, 1 second) after a pick; `packageId` is the picked id less 1.
     Q_INVOKABLE void ComputePackage(int index, const QString& packageId) override;
     Q_INVOKABLE void setFirstProcMultiplier(int value) override { form_.values.caseRates[0].multiplier = value; }
     Q_INVOKABLE void setSecondProcMultiplier(int value) override { form_.values.caseRates[1].multiplier = value; }
-    // the case-rate search's view of the screen
     QString headerClaimKey() const override { return headerKey_; }
     QString headerAdmissionDate() const override { return lblPatInfo[1]->text().trimmed(); }
     QString headerAge() const override { return lblPatInfo[5]->text().trimmed(); }
@@ -86,53 +138,25 @@ public:
                 cmdManual,
                 cmdSave};
     }
-    Q_INVOKABLE void GETFirstICDRVS(const QString& key);
+
+    // ---- the loads and commands of the screen
     Q_INVOKABLE void GETSecondICDRVS(const QString& key);
     Q_INVOKABLE bool CheckCompensable();
     Q_INVOKABLE void LoadActual_Less_Senior();
     /// Shows the saved computation the claims library holds (insurer's and patient's shares, RUV, RVS).
     Q_INVOKABLE void LoadTempActualAmount();
-    /// True when the claim's compensable items were distributed.
-    Q_INVOKABLE bool CheckisDistribute();
-    /// The letter of the selected case type: "O" (A), "I" (B), "C" (C), "D" (D), "" when none is selected.
-    Q_INVOKABLE QString GetCase() const;
-    /// The closed-bill check: false when the claim's bill closed before the filing period (with the
-    /// reminder to tick Late Submission) or when the claim has no billing row.
-    Q_INVOKABLE bool ComputeOK();
     /// The Edit menu's Save (F2): the save, while the Save button is enabled.
     void mnuSave_Click();
     /// The Edit menu's Slashing (F4): the slashing command, while its button is enabled.
     void mnuSlashing_Click();
     /// The claim's relative value from the database into lblRVS and lblRUV; false without one.
     Q_INVOKABLE bool LoadAutomaticRUV(const QString& key);
-    /// The older schedule's ceilings after slashing: Philhealth of drugs and of X-ray/laboratory/
-    /// others, the lower of the dated rate and the Actual.
-    Q_INVOKABLE void LoadTypeFixedAmount();
-    /// The same ceilings when the grid is left without a first case rate: a Philhealth amount above
-    /// the Actual comes down to the lower of the rate and the Actual.
-    Q_INVOKABLE void LoadMedAmount();
     /// The claim's case letter ("A" to "D"), "" when it has none.
     Q_INVOKABLE QString CaseType(const QString& key);
-    /// Two or more earlier admissions (out-patient screen: visits) this year, within 90 days, with an
-    /// insurer's share saved.
-    bool CheckOtherConfinement();
-    /// Days from the patient's last earlier discharge to this admission (out-patient screen: from the
-    /// last earlier visit to this visit); 0 without one.
-    int GetDaysDiffer();
     /// The doctors' grid set up: columns, widths, kinds, locks, the code column's button.
     void InitGridDoctor();
-    /// The total of the doctors' PhilHealth column, to two decimals.
-    double TotalDoctorsPF() const;
     /// The menu's "Part 3 And 4" (F1): the print of Parts III and IV, while its button is enabled.
     void mnuPart34_Click();
-
-    int firstMultiplier() const { return form_.values.caseRates[0].multiplier; }
-    int secondMultiplier() const { return form_.values.caseRates[1].multiplier; }
-    /// The computation form the screen binds its values into (its checks and save).
-    const computation::ComputationForm& form() const { return form_; }
-    /// The case-rate table suffix of the claim ("" the table in force), handed to the search.
-    QString caseRateSuffix() const { return suffix_; }
-    bool packageLookedUp() const { return PackageLookedUp; }
 
     // controls, in entry order
     std::array<QLabel*, 6> lblPatInfo{};
@@ -165,9 +189,6 @@ public:
     std::array<QPushButton*, 2> cmdLookPackage{};
     std::array<QComboBox*, 2> cmbPackage{};
     std::array<QComboBox*, 2> cmbPackageID{};
-    /// The case-rate slots' hospital shares and professional fees, held by the form's values.
-    Money& slotHospital(int i) { return form_.values.caseRates[size_t(i)].hospital; }
-    Money& slotFee(int i) { return form_.values.caseRates[size_t(i)].fee; }
     QGroupBox* Frame2 = nullptr;  // "&Computation"
     GridEntry* geCompute = nullptr;
     QLabel* lblPackageAmount = nullptr;
@@ -223,22 +244,6 @@ public:
     QLabel* lblDescription = nullptr;
     QPushButton* cmdHide = nullptr;
 
-    /// The cell-edit recalculation of geCompute.
-    void recalculate();
-    /// The activation: the 45-day question, the automatic relative value, the credit memo's late flag.
-    void activate();
-
-protected:
-    /// The out-patient screen is this screen with `outPatient` set.
-    frmMedComputationACR(bool outPatient, QWidget* parent);
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    const bool mOutPatient = false;
     // the builders, in the screen's reading order
     QGroupBox* buildPatientFrame();
     QWidget* buildOptionsRow();
@@ -347,9 +352,8 @@ private:
     double caseRatesFee() const;
     /// PhilHealth of a row := its 1st Case plus its 2nd Case.
     void coveredFee(int row);
-    /// The doctor of that code into the row (code, name, actual and covered fee); false when unknown.
-    bool loadDoctorRow(int row, const QString& code);
-    void emptyDoctorRow(int row);
+    /// The doctors' grid with its specialization panel, as the computation screens share its handlers.
+    computation::screen::DoctorGrid doctors() const;
     void geDoctor_Enter();
     /// Enter on the out-patient screen's doctors' grid.
     void visitDoctorEnter(int row);
@@ -358,7 +362,6 @@ private:
     void geDoctor_CellLeave();
     void geDoctor_ButtonClick();
     void geDoctor_Click();
-    void cmdAdd_Click();
     void cmdMD_Click();
     /// The figures on the screen into the work rows of the tentative Parts III and IV.
     void SaveDumpActual();

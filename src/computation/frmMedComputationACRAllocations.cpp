@@ -47,8 +47,8 @@ void frmMedComputationACR::buildAllocationControls(QBoxLayout* frame) {
 }
 
 void frmMedComputationACR::showAllocationControls() {
-    cmdSeniorAllocate->setVisible(isClient({"WAM"}));
-    cmdAllocateOverCase->setVisible(!isClient({"WAM"}));
+    cmdSeniorAllocate->setVisible(form_.clients().seniorAllocation);
+    cmdAllocateOverCase->setVisible(!form_.clients().seniorAllocation);
     cmdTuvoManualAllocate->setEnabled(false);
     fraCompute7->setVisible(false);
 }

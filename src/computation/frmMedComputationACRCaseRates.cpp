@@ -4,6 +4,7 @@
 
 #include "CaseRatesData.h"
 #include "ChargesData.h"
+#include "ClaimPeriod.h"
 #include "Components.h"
 #include "ComputationScreenParts.h"
 #include "ComputedAmountsData.h"
@@ -188,31 +189,32 @@ Money frmMedComputationACR::GetCaseRateAmount(int index) {
 void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     if (index < 0 || index > 1) return;
     mPicked[size_t(index)] = true;
-    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(idNum_));
+    const QDate admitted = mdlMembers::GetAdmissionDate(idNum_);
     setPackageText(cmbPackageID[index], fmt::shortest(fmt::leadingNumber(packageId) + 1));
     slotHospital(index) = GetCaseRateAmount(index);
     showTotals();
     // a claim without an admission date counts as before the benefits' implementation
-    if (admitted.isValid() && admitted > g().BenefitsImplementationDate) {
+    if (claimperiod::afterBenefitsDate(admitted)) {
         if (packageText(cmbPackageID[index]) != QLatin1String("1")) {
             fraCompute0->setEnabled(false);
-            if (isClient({"ZUH"}))
+            if (form_.clients().manualAllocation)
                 ClearPhilHealthColumn();
             else
                 DistributeCaseRate();
         } else {
-            if (isClient({"ZUH"}) && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearPhilHealthColumn();
+            if (form_.clients().manualAllocation && modLookup::GetCFChargeAmount(idNum_) > Money())
+                ClearPhilHealthColumn();
             fraCompute0->setEnabled(true);
             DistributeCaseRate();
         }
         recalculate();
     }
-    if (isClient({"ZUH"})) {
+    if (form_.clients().manualAllocation) {
         cmdSlashing->setEnabled(false);
         cmdManual->setEnabled(true);
         cmdSave->setEnabled(false);
         cmdPrint34->setEnabled(false);
-    } else if (!isClient({"RAVO"})) {
+    } else if (!form_.clients().caseRatePickKeepsCommands) {
         if (index == 0) cmdSlashing->setEnabled(false);
         cmdPrint34->setEnabled(true);
         cmdSave->setEnabled(true);
@@ -233,13 +235,14 @@ void frmMedComputationACR::DistributeCaseRate() {
     if (!rs.isEmpty()) {
         const char* cols[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
         for (int i = 0; i < 4; ++i) categories[i] = rs.money(QLatin1String(cols[i]));
-        amount = isClient({"YV"}) ? Money::fromDouble(fmt::leadingNumber(rs.text(QStringLiteral("MedRoomBoard"))) +
-                                                      fmt::leadingNumber(rs.text(QStringLiteral("PF"))))
-                                  : categories[0];
+        amount = form_.clients().categoryAmountsFromProcedure
+                     ? Money::fromDouble(fmt::leadingNumber(rs.text(QStringLiteral("MedRoomBoard"))) +
+                                         fmt::leadingNumber(rs.text(QStringLiteral("PF"))))
+                     : categories[0];
     }
     GridCells cells(geCompute);
     computation::distribute(cells, policy(), amount, categories);
-    if (isClient({"YV"})) recalculate();
+    if (form_.clients().categoryAmountsFromProcedure) recalculate();
 }
 
 void frmMedComputationACR::optCataract_Click() {

@@ -4,11 +4,11 @@
 #include "frmMedComputationACR.h"
 
 #include "Connection.h"
+#include "DoctorGrid.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
 #include "Kit.h"
-#include "Messages.h"
 #include "Recordset.h"
 #include "ScreenHost.h"
 
@@ -104,7 +104,7 @@ void frmMedComputationACR::setDoctorType(const QString& code) {
         return;
     }
     geDoctor->setCellText(row, 6, code);
-    if (!isClient({"FARNEB"})) return;
+    if (!form_.clients().fixedDoctorTypeFees) return;
     if (code == QLatin1String("P")) {
         const int days = int(fmt::leadingNumber(txtDays->text()));
         geDoctor->setCellText(row, 3, fmt::number(days > 4 ? 1000.0 : 250.0 * days, QStringLiteral("0.00")));
@@ -118,10 +118,10 @@ void frmMedComputationACR::doctorMenuClosed(int row) {
     const size_t slot = size_t(row - 1);
     const bool remembered = row >= 1 && slot < mCopiedActualPF.size();
     if (fmt::amountElseLeading(geDoctor->CellText(row, 2)) == 0) {
-        if (isClient({"FARNEB"})) geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
+        if (form_.clients().doctorFeeOnTop) geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
         geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
         if (remembered) mCopiedActualPF[slot] = fmt::amountElseLeading(geDoctor->CellText(row, 2));
-    } else if (isClient({"FARNEB"}) && remembered) {
+    } else if (form_.clients().doctorFeeOnTop && remembered) {
         const double actual = mLoadedActualPF[slot] != 0 ? mLoadedActualPF[slot] : mCopiedActualPF[slot];
         geDoctor->setCellText(row, 5, fmt::shortest(actual));
         geDoctor->setCellText(
@@ -153,9 +153,8 @@ void frmMedComputationACR::setRUV(const QString& caption) {
     const auto read = [&caption] { return db::shared().call(QStringLiteral("Medicare..Medic_GetRVUPts"), {caption}); };
     if (mOpening.active && !mOpening.unitWorth.contains(caption)) mOpening.unitWorth.insert(caption, read());
     const db::Recordset rs = mOpening.active ? mOpening.unitWorth.value(caption) : read();
-    const Money amount = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
-    lblAmt->setText(fmt::leadingNumber(caption) != 0 ? fmt::number(amount, QStringLiteral("#,###,###,##0.00"))
-                                                     : QString());
+    lblAmt->setText(
+        computation::screen::unitsAmountText(caption, rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"))));
 }
 
 void frmMedComputationACR::cmdRUV_Click() {
@@ -171,9 +170,4 @@ void frmMedComputationACR::cmdRUV_Click() {
     activate();
 }
 
-void frmMedComputationACR::lblRVS_DblClick() {
-    if (!ui::yesNo(QStringLiteral("Are you sure to delete RUV?"), QString(), ui::Icon::Question)) return;
-    lblRVS->clear();
-    lblRUV->clear();
-    lblAmt->clear();
-}
+void frmMedComputationACR::lblRVS_DblClick() { computation::screen::removeRelativeValue(lblRVS, lblRUV, lblAmt); }

@@ -3,7 +3,7 @@
 // clients, the specialization panel, new rows and the nurse's note of the fees.
 #include "frmMedComputationACR.h"
 
-#include "Components.h"
+#include "DoctorGrid.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -11,10 +11,8 @@
 #include "Messages.h"
 #include "ScreenHost.h"
 #include "mdlMembers.h"
-#include "modLookup.h"
 
 #include <QDate>
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -41,7 +39,7 @@ void frmMedComputationACR::buildDoctorControls(QGridLayout* frame) {
     frame->addWidget(cmdAdd, 3, 0);
     frame->addWidget(cmdMD, 3, 1);
     frame->addWidget(fraDocSpec, 3, 2, 1, 4);
-    connect(cmdAdd, &QPushButton::clicked, this, &frmMedComputationACR::cmdAdd_Click);
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { doctors().addRow(); });
     connect(cmdMD, &QPushButton::clicked, this, &frmMedComputationACR::cmdMD_Click);
     connect(geDoctor, &GridEntry::CellKeyPress, this, [this](int& key) {
         if (key == 13)
@@ -95,25 +93,7 @@ void frmMedComputationACR::coveredFee(int row) {
         feeText(fmt::leadingNumber(geDoctor->CellText(row, 4)) + fmt::leadingNumber(geDoctor->CellText(row, 5))));
 }
 
-bool frmMedComputationACR::loadDoctorRow(int row, const QString& code) {
-    comp::DoctorStore& doctors = DoctorLibrary();
-    if (!doctors.LoadDoctor(code)) return false;
-    geDoctor->setCurrentText(doctors.LoadedDoctorCode());
-    geDoctor->setCellText(row, 0, doctors.LoadedDoctorCode());
-    geDoctor->setCellText(row, 1, doctors.LoadedDoctorName());
-    geDoctor->setCellText(
-        row, 2,
-        fmt::number(modLookup::GetDoctorPF(idNum_, doctors.LoadedDoctorCode(), 1), QStringLiteral("########0.00")));
-    geDoctor->setCellText(
-        row, 3,
-        fmt::number(modLookup::GetDoctorPF(idNum_, doctors.LoadedDoctorCode(), 2), QStringLiteral("########0.00")));
-    return true;
-}
-
-void frmMedComputationACR::emptyDoctorRow(int row) {
-    for (int c = 1; c < geDoctor->ColumnCount(); ++c) geDoctor->setCellText(row, c, QString());
-    geDoctor->setCurrentColumn(1);
-}
+computation::screen::DoctorGrid frmMedComputationACR::doctors() const { return {geDoctor, fraDocSpec, lblDocSpec}; }
 
 void frmMedComputationACR::accreditationReminder(int row) {
     mDoctorExpireDate = mdlMembers::GetDoctorPHICExpireDate(geDoctor->CellText(row, 0));
@@ -143,20 +123,11 @@ void frmMedComputationACR::geDoctor_Enter() {
         return;
     }
     // the code column: a doctor by code, else through the search
-    if (geDoctor->CurrentColumn() == 0) {
-        const QString typed = geDoctor->CurrentText();
-        if (typed.isEmpty()) {
-            emptyDoctorRow(row);
-        } else {
-            QString code = typed;
-            if (!DoctorLibrary().LoadDoctor(code)) code = DoctorListLibrary().SearchDoctor(code);
-            if (loadDoctorRow(row, code)) geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
-        }
-    }
+    if (doctors().enterCode(row, idNum_)) geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
     // an empty actual fee
     if (geDoctor->CellText(row, 2).isEmpty() && g().isAllowUpdateDoctorPF) {
         geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
-        if (isClient({"FARNEB"})) {
+        if (form_.clients().doctorFeeOnTop) {
             geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
             geDoctor->setCellText(row, 2,
                                   feeText(fmt::leadingNumber(geDoctor->CellText(row, 3)) +
@@ -168,7 +139,7 @@ void frmMedComputationACR::geDoctor_Enter() {
     const double fee = caseRatesFee();
     geDoctor->setEnabled(true);
     // the fee ceiling of two clients
-    if (isClient({"VORN", "TOSKA"})) {
+    if (form_.clients().doctorFeeCeiling) {
         const double total = TotalDoctorsPF();
         txtPFpackage->setText(feeText(total));
         cmdSave->setEnabled(!mdlMembers::HasFirstCaseRate(K()));
@@ -187,15 +158,8 @@ void frmMedComputationACR::geDoctor_Enter() {
 // row's covered fee as its case parts and the total, in that order.
 void frmMedComputationACR::visitDoctorEnter(int row) {
     if (geDoctor->CurrentColumn() == 0) {
-        const QString typed = geDoctor->CurrentText();
-        if (typed.isEmpty()) {
-            emptyDoctorRow(row);
-        } else {
-            QString code = typed;
-            if (!DoctorLibrary().LoadDoctor(code)) code = DoctorListLibrary().SearchDoctor(code);
-            loadDoctorRow(row, code);
-        }
-        if (isClient({"VORN", "TOSKA"})) {
+        doctors().enterCode(row, idNum_);
+        if (form_.clients().doctorFeeCeiling) {
             const double total = TotalDoctorsPF();
             txtPFpackage->setText(feeText(total));
             if (total > caseRatesFee()) ui::msg(kOverCaseRate, ui::Icon::None);
@@ -210,7 +174,7 @@ void frmMedComputationACR::visitDoctorEnter(int row) {
 void frmMedComputationACR::geDoctor_CellLeave() {
     const int row = geDoctor->CurrentRow();
     if (geDoctor->CurrentColumn() == 0 && !geDoctor->CurrentText().isEmpty()) {
-        if (isClient({"TOSKA"}) && !mOutPatient) {
+        if (form_.clients().doctorFeeCeilingOnLeave && !mOutPatient) {
             const double fee = caseRatesFee();
             const double total = TotalDoctorsPF();
             txtPFpackage->setText(feeText(total));
@@ -228,44 +192,16 @@ void frmMedComputationACR::geDoctor_CellLeave() {
 
 void frmMedComputationACR::geDoctor_ButtonClick() {
     const int row = geDoctor->CurrentRow();
-    if (geDoctor->CurrentText().isEmpty() && !geDoctor->CellText(row, 0).isEmpty()) {
-        emptyDoctorRow(row);
-        return;
-    }
-    if (!loadDoctorRow(row, DoctorListLibrary().SearchDoctor(QString()))) return;
+    if (!doctors().lookUp(row, idNum_)) return;
     if (g().isAllowUpdateDoctorPF && geDoctor->CellText(row, 2) == QLatin1String("0.00"))
         geDoctor->LockColumn(2, false);
 }
 
 void frmMedComputationACR::geDoctor_Click() {
     const int row = geDoctor->CurrentRow();
-    if (geDoctor->CurrentColumn() == 0 && !geDoctor->CellText(row, 0).isEmpty()) {
-        fraDocSpec->setVisible(true);
-        const QString pmcc = mdlMembers::GetDoctorPMCC(geDoctor->CellText(row, 0));
-        lblDocSpec->setText(pmcc.isEmpty()
-                                ? QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!")
-                                : QStringLiteral("Specialization Code: ") + pmcc);
-        QFont font = lblDocSpec->font();
-        font.setPointSize(pmcc.isEmpty() ? 9 : 12);
-        lblDocSpec->setFont(font);
-    } else {
-        fraDocSpec->setVisible(false);
-    }
+    doctors().showSpecialization(row);
     coveredFee(row);
     txtTotalActualPF->setText(feeText(TotalDoctorsPF()));
-}
-
-void frmMedComputationACR::cmdAdd_Click() {
-    if (geDoctor->CellText(1, 0).isEmpty() && geDoctor->RowCount() == 2) {
-        ui::msg(QStringLiteral("Please enter at least one doctor."), ui::Icon::Information, QStringLiteral("TITLE"));
-        return;
-    }
-    const int last = geDoctor->RowCount() - 1;
-    if (geDoctor->CellText(last, 0).isEmpty()) return;
-    geDoctor->setRowCount(last + 2);
-    geDoctor->setCurrentRow(last + 1);
-    geDoctor->setCurrentColumn(0);
-    geDoctor->SetFocus();
 }
 
 void frmMedComputationACR::cmdMD_Click() {

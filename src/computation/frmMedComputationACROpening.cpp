@@ -107,7 +107,7 @@ void frmMedComputationACR::resetForm() {
     // sets them, no picked codes, no credit memo of the last claim
     form_.values = {};
     headerKey_.clear();
-    form_.setClients(computation::ClientRules::current());
+    form_.setClients(computation::computationOptions());
     mDoctorExpireDate.clear();
     mLoading = mCloseAfterSave = true;
     PackageLookedUp = false;
@@ -466,7 +466,7 @@ void frmMedComputationACR::loadScreen() {
     loadActualCharges();
     // case type A
     // (the visit's screen runs the option's action only when the option was not selected yet)
-    if (!isClient({"XEB"}) && !(mOutPatient && optOrdinary->isChecked())) turnOn(optOrdinary);
+    if (form_.clients().ordinaryCaseByDefault && !(mOutPatient && optOrdinary->isChecked())) turnOn(optOrdinary);
     // the saved case type, credit memo and operation size
     loadMemberCaseType();
     // the doctors' grid and the relative value
@@ -475,8 +475,8 @@ void frmMedComputationACR::loadScreen() {
     LoadAutomaticRUV(idNum_);
     caseTypeCheck();
     // the client's frames and commands
-    fraCompute4->setVisible(isClient({"ZUH"}));
-    cmdManual->setVisible(isClient({"ZUH"}));
+    fraCompute4->setVisible(form_.clients().manualAllocation);
+    cmdManual->setVisible(form_.clients().manualAllocation);
     showAllocationControls();
     showSidePanels();
     // the saved doctors' fees
@@ -486,8 +486,8 @@ void frmMedComputationACR::loadScreen() {
     // the saved claim flags
     loadClaimFlags();
     // the Package box and the distribution commands
-    if (!isClient({"XEB"})) chkPackage->setVisible(false);
-    if (isClient({"VULK"})) {
+    if (!form_.clients().packageBox) chkPackage->setVisible(false);
+    if (form_.clients().packageBoxEnabled) {
         chkPackage->setVisible(true);
         chkPackage->setEnabled(true);
     }
@@ -499,7 +499,7 @@ void frmMedComputationACR::loadScreen() {
     cmdRecompute->setEnabled(modLookup::HasMenuRight(QStringLiteral("211")));
     // without a first case rate
     const bool none = lblCaseRates[0]->text() == kNone;
-    if (isClient({"ZUH"})) {
+    if (form_.clients().manualAllocation) {
         LoadSavedCategoryAmounts(idNum_);
         cmdSlashing->setEnabled(false);
         cmdManual->setEnabled(false);
@@ -532,7 +532,7 @@ void frmMedComputationACR::loadScreen() {
     // (the visit keeps its credit memo; it has no operation size)
     if (mOutPatient)
         fraOperation->setVisible(false);
-    else if (!isClient({"RAVO"})) {
+    else if (!form_.clients().processingFrames) {
         for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, fraOperation}) w->setVisible(false);
     }
     // the days of the year

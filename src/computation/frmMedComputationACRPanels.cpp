@@ -116,8 +116,8 @@ void frmMedComputationACR::buildSidePanels(QBoxLayout* layout) {
 }
 
 void frmMedComputationACR::showSidePanels() {
-    Frame5->setVisible(isClient({"RAVO"}));
-    cmdHBPS->setVisible(isClient({"NARP"}));
+    Frame5->setVisible(form_.clients().processingFrames);
+    cmdHBPS->setVisible(form_.clients().hbpsCommand);
     Frame6->setVisible(false);
     optFP->setAutoExclusive(false);
     optFP->setChecked(false);

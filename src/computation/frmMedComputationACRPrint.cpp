@@ -53,9 +53,10 @@ void frmMedComputationACR::cmdPrint34_Click() {
     }
     if (!g().isAllowDistributeSlashing)
         showPartsThreeAndFour(73);
-    else if (isClient({"TUVO"}) && CheckisDistribute() && cmbPackageID[0]->currentText() != QLatin1String("4"))
+    else if (form_.clients().partsByDistributedPackage && CheckisDistribute() &&
+             cmbPackageID[0]->currentText() != QLatin1String("4"))
         showPartsThreeAndFour(61);
-    else if (isClient({"TUVO"}) && CheckisDistribute())
+    else if (form_.clients().partsByDistributedPackage && CheckisDistribute())
         showPartsThreeAndFour(2, 1);
     else
         showPartsThreeAndFour(2);

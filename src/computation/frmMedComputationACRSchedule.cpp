@@ -83,7 +83,7 @@ void frmMedComputationACR::AskComputeUnderCaseType() {
     geCompute->TotalColumn(1, totalRow(), 1);
     if (mOutPatient) return;  // the visit's TOTAL row stays until the next recompute
     recalculate();
-    if (isClient({"TUVO"})) {  // room and board: the in-patient grid only
+    if (form_.clients().roomAndBoardAllocation) {  // room and board: the in-patient grid only
         fraCompute7->setVisible(true);
         const Money roomAndBoard = database::charges::dailyBillRoomAndBoard(
             db::shared(), idNum_.trimmed(), objectName() + QStringLiteral(".AskComputeUnderCaseType"));

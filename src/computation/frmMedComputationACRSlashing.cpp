@@ -68,7 +68,7 @@ void frmMedComputationACR::cmdSlashing_Click() {
     fraCompute5->setEnabled(true);
     Frame2->setEnabled(true);
     Frame3->setEnabled(true);
-    if (isClient({"TUVO"})) cmdTuvoManualAllocate->setEnabled(true);
+    if (form_.clients().roomAndBoardAllocation) cmdTuvoManualAllocate->setEnabled(true);
     activate();
 }
 

@@ -42,7 +42,7 @@ frmMedComputationNew::frmMedComputationNew(QWidget* parent)
     : frmMedComputationNew(computation::FormOptions::datedRatesInPatient(), parent) {}
 
 frmMedComputationNew::frmMedComputationNew(computation::FormOptions options, QWidget* parent)
-    : ui::Screen(parent), form_(std::move(options), computation::ClientRules::current()) {
+    : ui::Screen(parent), form_(std::move(options), computation::computationOptions()) {
     setObjectName(QStringLiteral("frmMedComputationNew"));
     setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
     ui::resizeWithinScreen(this, QSize(twips::toPixels(9930), twips::toPixels(9315)));
@@ -86,7 +86,8 @@ QWidget* frmMedComputationNew::buildHeader() {
     Frame1 = kit::frame(this, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"), info);
     const char* captions[] = {"Name", "Adm. Date", "Disch. Date", "Adm. #", "Account #", "Age"};
     for (int i = 0; i < 6; ++i) {
-        lblPatCaption[size_t(i)] = kit::label(Frame1, QLatin1String(captions[i]));
+        lblPatCaption[size_t(i)] =
+            kit::label(Frame1, QLatin1String(captions[i]), QStringLiteral("lblPatCaption%1").arg(i));
         info->addWidget(lblPatCaption[size_t(i)], i / 3, (i % 3) * 2);
         lblPatInfo[size_t(i)] = kit::label(Frame1, QString(), QStringLiteral("lblPatInfo%1").arg(i));
         info->addWidget(lblPatInfo[size_t(i)], i / 3, (i % 3) * 2 + 1);
@@ -389,13 +390,13 @@ void frmMedComputationNew::connectHandlers() {
                         .arg(program),
                     ui::Icon::Exclamation);
     });
-    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { doctors().addRow(); });
     connect(cmdRUV, &QPushButton::clicked, this, [this] { cmdRUV_Click(); });
     connect(geDoctor, &GridEntry::CellKeyPress, this, [this](int& key) {
         if (key == 13) geDoctor_Enter();
     });
     connect(geDoctor, &GridEntry::CellLookup, this, [this] { geDoctor_LookUp(); });
-    connect(geDoctor, &GridEntry::CellClick, this, [this] { geDoctor_Click(); });
+    connect(geDoctor, &GridEntry::CellClick, this, [this] { doctors().showSpecialization(geDoctor->CurrentRow()); });
     connect(geDoctor, &GridEntry::CellMouseDown, this, [this](int button, int, int, int) {
         if (button == 2) geDoctor_RightClick();
     });

@@ -6,6 +6,7 @@
 #include "ComputationForm.h"
 #include "ComputationScreenParts.h"
 #include "DatedRateCore.h"
+#include "DoctorGrid.h"
 #include "OpeningChecks.h"
 #include "Packages.h"
 #include "Recordset.h"
@@ -53,19 +54,14 @@ public:
     /// The activation: the 45-day warnings, the bill date's late flag, the automatic RUV, the memo's late flag.
     void activate();
 
+    // ---- what the tests read and run of the computation (the commands are its buttons' and keys')
     /// The closed-bill check: false (with the reminder) when the bill closed before the filing period,
     /// or when the claim has no billing row.
     Q_INVOKABLE bool ComputeOK();
-    /// The older schedule's case letter of the claim ("A" to "D"), "" without one.
-    Q_INVOKABLE QString CaseType(const QString& key);
-    /// Compensable items of the current user exist for the claim.
-    Q_INVOKABLE bool CheckCompensable();
     /// The letter of the chosen case type ("O", "I", "C", "D"), "" when none is chosen.
     Q_INVOKABLE QString GetCase() const;
     /// The limits of the schedule into the grid (room and board alone when `roomOnly`).
     Q_INVOKABLE virtual void LoadTempAmounts(bool roomOnly);
-    /// The saved computation into the grid, the RUV and the RVS.
-    Q_INVOKABLE void LoadTempActualAmount();
     /// The recalculation of the grid after any change.
     Q_INVOKABLE virtual void RecomputeGrid();
     /// Leaving the grid: drugs and others re-capped.
@@ -74,6 +70,19 @@ public:
     Q_INVOKABLE virtual void LoadTypeFixedAmount();
     /// Drugs, others and O.R. moved entirely to the patient.
     Q_INVOKABLE virtual void ClearMedicareAmounts();
+    /// The package of that id made the lists' current entry (the grid is not touched).
+    Q_INVOKABLE void LoadPackageByID(const QString& packageId);
+    /// The surgeons' and anesthesiologists' Medicare fees of the units in lblRUV.
+    Q_INVOKABLE virtual void ComputeRVUProfessionalFees();
+
+protected:
+    // ---- what the screen does and shows (the screens of other periods and patient kinds reach it)
+    /// The older schedule's case letter of the claim ("A" to "D"), "" without one.
+    Q_INVOKABLE QString CaseType(const QString& key);
+    /// Compensable items of the current user exist for the claim.
+    Q_INVOKABLE bool CheckCompensable();
+    /// The saved computation into the grid, the RUV and the RVS.
+    Q_INVOKABLE void LoadTempActualAmount();
     Q_INVOKABLE void InitGridDoctor();
     /// The claim's RVS code and units into the labels; false without them.
     Q_INVOKABLE bool LoadAutomaticRUV(const QString& key);
@@ -81,8 +90,6 @@ public:
     // packages, credit memo and the allocation hand-offs
     /// The offered packages into the five parallel lists.
     Q_INVOKABLE void LoadPackageList();
-    /// The package of that id made the lists' current entry (the grid is not touched).
-    Q_INVOKABLE void LoadPackageByID(const QString& packageId);
     /// The chosen package's hospital share split over the four rows in proportion to the Actual HB.
     Q_INVOKABLE void ApplyPackageAmount();
     /// The claim's saved insurer amounts and its slashed actual amounts into the grid.
@@ -180,12 +187,9 @@ public:
     GridEntry* grdBenefits = nullptr;
     QPushButton* cmdBenefitsExit = nullptr;
 
-    /// The surgeons' and anesthesiologists' Medicare fees of the units in lblRUV.
-    Q_INVOKABLE virtual void ComputeRVUProfessionalFees();
     /// The doctor-type entry of that name on the current row (the menu's handler).
     void chooseDoctorType(const QString& entry);
 
-protected:
     /// The screen of another schedule (frmMedComputation: the first schedule) with that schedule's options.
     frmMedComputationNew(computation::FormOptions options, QWidget* parent);
     /// The screen's values into the computation form.
@@ -273,16 +277,14 @@ protected:
     QString shownKey() const;
     bool emergencyVisit() const;
     // the doctors
+    /// The doctors' grid with its specialization panel, as the computation screens share its handlers.
+    computation::screen::DoctorGrid doctors() const;
     void geDoctor_Enter();
     void geDoctor_LookUp();
-    void geDoctor_Click();
     void geDoctor_RightClick();
-    void cmdAdd_Click();
-    bool fillDoctorRow(int row, const QString& code);
     /// FARNEB: the doctor's base fee into the row's hidden column and the Actual made the Medicare share
     /// plus that fee (two decimals).
     void addBaseFee(int row, Money base);
-    void emptyDoctorRow(int row);
     int lastDoctorRow() const;
     void setRUV(const QString& caption);
     void cmdRUV_Click();

@@ -5,6 +5,7 @@
 #include "frmMedComputationNew.h"
 
 #include "Busy.h"
+#include "ClaimPeriod.h"
 #include "Components.h"
 #include "ComputationScreenParts.h"
 #include "Connection.h"
@@ -92,7 +93,7 @@ void frmMedComputationNew::packageButtons() {
 }
 
 void frmMedComputationNew::cmbPackage_Click() {
-    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(idNum_));
+    const QDate admitted = mdlMembers::GetAdmissionDate(idNum_);
     setPackagePosition(cmbPackage->currentIndex());
     const bool zBenefit = cmbzbenefit->currentText() == QLatin1String("True");
     const QString kindColour = QStringLiteral("background-color: rgb(192, 0, 0);");
@@ -100,7 +101,7 @@ void frmMedComputationNew::cmbPackage_Click() {
     lblCaseRates->setStyleSheet(zBenefit ? otherColour : kindColour);
     lblZBenefits->setStyleSheet(zBenefit ? kindColour : otherColour);
     const bool zuh = form_.clients().manualAllocation;
-    if (admitted.isValid() && admitted > g().BenefitsImplementationDate) {
+    if (claimperiod::afterBenefitsDate(admitted)) {
         QWidget* caseType = findChild<QWidget*>(QStringLiteral("fraCompute0"));
         if (cmbPackageID->currentText() != packages::kNone) {
             caseType->setEnabled(false);
@@ -117,8 +118,8 @@ void frmMedComputationNew::cmbPackage_Click() {
     }
     if (zuh) {
         packageButtons();
-    } else if (visit() && !form_.clients().emergencyVisits) {
-        // the visit's other clients (RAVO aside): slashing or the save and print by the package's flag
+    } else if (visit() && !form_.clients().caseRatePickKeepsCommands) {
+        // the visit's other clients: slashing or the save and print by the package's flag
         const bool slashing = cmbPackageSlashing->currentText() == QLatin1String("True");
         cmdSlashing->setEnabled(slashing);
         cmdPrint34->setEnabled(!slashing);
@@ -336,11 +337,11 @@ void frmMedComputationNew::cmdPrint34_Click() {
                                                     chkPackage->isChecked(), false),
                                                 0}
         : visit()       ? packages::visitPartsThreeAndFour(
-                              distributeSlashing, isClient({"TUVO"}), [this] { return CheckisDistribute(); },
-                              cmbPackageID->currentText())
+                              distributeSlashing, form_.clients().partsByDistributedPackage,
+                              [this] { return CheckisDistribute(); }, cmbPackageID->currentText())
                   : packages::partsThreeAndFour(
-                        distributeSlashing, isClient({"TUVO"}), [this] { return CheckisDistribute(); },
-                        cmbPackageID->currentText(), chkPackage->isChecked());
+                        distributeSlashing, form_.clients().partsByDistributedPackage,
+                        [this] { return CheckisDistribute(); }, cmbPackageID->currentText(), chkPackage->isChecked());
     // the visit's hospital number and room are read by its key as given
     if (visit()) ui::setStatus(QStringLiteral("Generating Report"));
     showPartsThreeAndFour({choice.whatReport, choice.reportType, idNum_, visit() ? idNum_ : shownKey(),

@@ -6,6 +6,7 @@
 #include "Components.h"
 #include "ComputationScreenParts.h"
 #include "Connection.h"
+#include "DoctorGrid.h"
 #include "FirstScheduleCore.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -14,11 +15,9 @@
 #include "Recordset.h"
 #include "ScreenHost.h"
 #include "mdlMembers.h"
-#include "modLookup.h"
 
 #include <QAction>
 #include <QCursor>
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,43 +62,20 @@ void frmMedComputationNew::InitGridDoctor() {
     geDoctor->SetColumnLookup(0, 1);
 }
 
-int frmMedComputationNew::lastDoctorRow() const { return geDoctor->RowCount() - 1; }
+DoctorGrid frmMedComputationNew::doctors() const { return {geDoctor, fraDocSpec, lblDocSpec}; }
 
-bool frmMedComputationNew::fillDoctorRow(int row, const QString& code) {
-    comp::DoctorStore& doctors = DoctorLibrary();
-    if (code.isEmpty() || !doctors.LoadDoctor(code)) return false;
-    const QString id = doctors.LoadedDoctorCode();
-    geDoctor->setCurrentText(id);
-    geDoctor->setCellText(row, 0, id);
-    geDoctor->setCellText(row, 1, doctors.LoadedDoctorName());
-    geDoctor->setCellText(row, 2, fmt::number(modLookup::GetDoctorPF(idNum_, id, 1), kFeePattern));
-    geDoctor->setCellText(row, 3, fmt::number(modLookup::GetDoctorPF(idNum_, id, 2), kFeePattern));
-    return true;
-}
-
-void frmMedComputationNew::emptyDoctorRow(int row) {
-    for (int c = 1; c < geDoctor->ColumnCount(); ++c) geDoctor->setCellText(row, c, QString());
-    geDoctor->setCurrentColumn(1);
-}
+int frmMedComputationNew::lastDoctorRow() const { return doctors().lastRow(); }
 
 void frmMedComputationNew::geDoctor_Enter() {
     const int row = geDoctor->CurrentRow();
-    if (geDoctor->CurrentColumn() == 0) {
-        const QString typed = geDoctor->CurrentText();
-        if (typed.isEmpty()) {
-            emptyDoctorRow(row);
-        } else {
-            QString code = typed;
-            if (!DoctorLibrary().LoadDoctor(code)) code = DoctorListLibrary().SearchDoctor(code);
-            fillDoctorRow(row, code);
-        }
-    }
+    doctors().enterCode(row, idNum_);
     if (visit()) return;  // the visit's Enter only looks the doctor up
     // an Actual of 0 takes the Medicare amount where the Actual may be edited
     if (!wholeNumber(geDoctor->CellText(row, 2)).isZero() || !g().isAllowUpdateDoctorPF) return;
     geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
     // FARNEB's first schedule keeps that amount as the base fee and bills it on top of the share
-    if (firstSchedule() && isClient({"FARNEB"})) addBaseFee(row, computation::cellAmount(geDoctor->CellText(row, 2)));
+    if (firstSchedule() && form_.clients().doctorFeeOnTop)
+        addBaseFee(row, computation::cellAmount(geDoctor->CellText(row, 2)));
 }
 
 void frmMedComputationNew::addBaseFee(int row, Money base) {
@@ -108,28 +84,8 @@ void frmMedComputationNew::addBaseFee(int row, Money base) {
 }
 
 void frmMedComputationNew::geDoctor_LookUp() {
-    const int row = geDoctor->CurrentRow();
-    const bool typed = !geDoctor->CurrentText().isEmpty();
-    if (typed || geDoctor->CellText(row, 0).isEmpty())
-        fillDoctorRow(row, DoctorListLibrary().SearchDoctor(QString()));  // a typed text is not passed on
-    else
-        emptyDoctorRow(row);
+    doctors().lookUp(geDoctor->CurrentRow(), idNum_);
     ComputeRVUProfessionalFees();
-}
-
-void frmMedComputationNew::geDoctor_Click() {
-    const int row = geDoctor->CurrentRow();
-    if (geDoctor->CurrentColumn() != 0 || geDoctor->CellText(row, 0).isEmpty()) {
-        fraDocSpec->setVisible(false);
-        return;
-    }
-    fraDocSpec->setVisible(true);
-    const QString pmcc = mdlMembers::GetDoctorPMCC(geDoctor->CellText(row, 0));
-    lblDocSpec->setText(pmcc.isEmpty() ? QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!")
-                                       : QStringLiteral("Specialization Code: ") + pmcc);
-    QFont font = lblDocSpec->font();
-    font.setPointSize(pmcc.isEmpty() ? 9 : 12);
-    lblDocSpec->setFont(font);
 }
 
 void frmMedComputationNew::geDoctor_RightClick() {
@@ -153,7 +109,7 @@ void frmMedComputationNew::geDoctor_RightClick() {
     if (wholeNumber(geDoctor->CellText(row, 2)).isZero()) {
         geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
         filledActualPF_[slot] = computation::cellAmount(geDoctor->CellText(row, 2));
-    } else if (isClient({"FARNEB"})) {
+    } else if (form_.clients().doctorFeeOnTop) {
         addBaseFee(row, !loadedActualPF_[slot].isZero() ? loadedActualPF_[slot] : filledActualPF_[slot]);
     }
 }
@@ -168,22 +124,9 @@ void frmMedComputationNew::chooseDoctorType(const QString& entry) {
         if (!result.refusal.isEmpty()) ui::msg(result.refusal, ui::Icon::None);
         return;
     }
-    if (isClient({"FARNEB"}))
+    if (form_.clients().fixedDoctorTypeFees)
         if (const std::optional<Money> fee = dated::fixedFirstFee(item->code, txtDays->text(), lblRUV->text(), visit()))
             geDoctor->setCellText(row, 3, fmt::number(*fee, QStringLiteral("0.00")));
-}
-
-void frmMedComputationNew::cmdAdd_Click() {
-    if (geDoctor->RowCount() == 2 && geDoctor->CellText(1, 0).isEmpty()) {
-        ui::msg(QStringLiteral("Please enter at least one doctor."), ui::Icon::Information, QStringLiteral("TITLE"));
-        return;
-    }
-    const int last = lastDoctorRow();
-    if (geDoctor->CellText(last, 0).isEmpty()) return;
-    geDoctor->setRowCount(last + 2);
-    geDoctor->setCurrentRow(last + 1);
-    geDoctor->setCurrentColumn(0);
-    geDoctor->SetFocus();
 }
 
 // ---- the relative value units and the fees
@@ -192,14 +135,10 @@ void frmMedComputationNew::setRUV(const QString& caption) {
     lblRUV->setText(caption);
     if (visit()) {
         // the visit's amount of the units: the units × the hospital's peso conversion factor
-        lblAmt->setText(fmt::leadingNumber(caption) != 0
-                            ? fmt::number(dated::visitRvuFee(caption, g().PCF), QStringLiteral("#,###,###,##0.00"))
-                            : QString());
+        lblAmt->setText(unitsAmountText(caption, dated::visitRvuFee(caption, g().PCF)));
         return;
     }
-    const Money amount = unitsAmount(QStringLiteral("Medic_GetRVUPts"), caption);
-    lblAmt->setText(fmt::leadingNumber(caption) != 0 ? fmt::number(amount, QStringLiteral("#,###,###,##0.00"))
-                                                     : QString());
+    lblAmt->setText(unitsAmountText(caption, unitsAmount(QStringLiteral("Medic_GetRVUPts"), caption)));
 }
 
 bool frmMedComputationNew::LoadAutomaticRUV(const QString& key) {
@@ -227,7 +166,7 @@ void frmMedComputationNew::cmdRUV_Click() {
     const QString code = lblRVS->text(), units = lblRUV->text();
     lblRVS->clear();
     setRUV(QString());
-    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(idNum_));
+    const QDate admitted = mdlMembers::GetAdmissionDate(idNum_);
     if (firstSchedule() && (!admitted.isValid() || admitted < computation::first::newerRvsFrom())) {
         // the first schedule's own list for an admission before 2009/04/01 (no date sorts first)
         comp::RvsSearch& search = RVSLibrary();
@@ -258,25 +197,21 @@ void frmMedComputationNew::cmdRUV_Click() {
     activate();
 }
 
-void frmMedComputationNew::lblRVS_DblClick() {
-    if (!ui::yesNo(QStringLiteral("Are you sure to delete RUV?"), QString(), ui::Icon::Question)) return;
-    lblRUV->clear();
-    lblRVS->clear();
-    lblAmt->clear();
-}
+void frmMedComputationNew::lblRVS_DblClick() { removeRelativeValue(lblRVS, lblRUV, lblAmt); }
 
 void frmMedComputationNew::ComputeRVUProfessionalFees() {
     if (visit() && !firstSchedule()) {
         // the visit's fee: the units × the peso conversion factor, for the first surgeon and anesthesiologist
         GridCells cells(geDoctor);
-        dated::computeRvuFees(cells, lastDoctorRow(), dated::visitRvuFee(lblRUV->text(), g().PCF),
-                              dated::visitFeeRules(isClient({"XEB"}), isClient({"FARNEB"})));
+        dated::computeRvuFees(
+            cells, lastDoctorRow(), dated::visitRvuFee(lblRUV->text(), g().PCF),
+            dated::visitFeeRules(form_.clients().billedDoctorFeesKept, form_.clients().visitUnitsFeeNotWritten));
         return;
     }
     const Money fee = unitsAmount(
         firstSchedule() ? QStringLiteral("Medic_GetRVUPts") : QStringLiteral("Medic_GetNewRVUPts"), lblRUV->text());
     GridCells cells(geDoctor);
-    const dated::FeeRules rules{isClient({"XEB"}), isClient({"ZUH", "FARNEB"})};
+    const dated::FeeRules rules{form_.clients().billedDoctorFeesKept, form_.clients().unitsFeeNotWritten};
     if (firstSchedule())
         computation::first::computeRvuFees(cells, lastDoctorRow(), fee, rules);
     else

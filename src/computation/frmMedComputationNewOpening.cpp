@@ -315,7 +315,7 @@ void frmMedComputationNew::resetState() {
     computeAgreed_.clear();
     hospNum_.clear();
     computedInBilling_ = false;
-    form_.setClients(computation::ClientRules::current());
+    form_.setClients(computation::computationOptions());
     form_.values = {};
     headerKey_.clear();
     clsNewRates::shared().Reset();
@@ -533,11 +533,11 @@ void frmMedComputationNew::loadClaimFlags() {
 }
 
 void frmMedComputationNew::chooseDefaultCaseType() {
-    if (!isClient({"XEB"})) choose(optOrdinary);
+    if (form_.clients().ordinaryCaseByDefault) choose(optOrdinary);
 }
 
 void frmMedComputationNew::loadScreen() {
-    // 1. the state of a fresh opening, laid out (the grids take their widths from it)
+    // the state of a fresh opening, laid out (the grids take their widths from it)
     resetState();
     placeFrames(this);
     // what the opening reads more than once is read once, until the opening ends however it ends
@@ -547,7 +547,7 @@ void frmMedComputationNew::loadScreen() {
         OpeningReads& reads;
         ~EndOpening() { reads = {}; }
     } endOpening{opening_};
-    // 2. the slashing work rows of a claim without a saved computation
+    // the slashing work rows of a claim without a saved computation
     const QString key = idNum_.trimmed();
     if (g().isAllowSlashing) {
         const bool formOne = g().SlashingForm == QLatin1String("1"), formThree = g().SlashingForm == QLatin1String("3");
@@ -561,23 +561,23 @@ void frmMedComputationNew::loadScreen() {
         for (QWidget* w : std::initializer_list<QWidget*>{cmdSlashing, cmdDistribute, chkRecompute})
             w->setVisible(false);
     }
-    // 3. the commands that the opening enables (the visit keeps Slashing and hides Distribute)
+    // the commands that the opening enables (the visit keeps Slashing and hides Distribute)
     for (QPushButton* b : {cmdPrint34, cmdSave}) b->setEnabled(false);
     if (visit())
         cmdDistribute->setVisible(false);
     else
         cmdSlashing->setEnabled(false);
-    // 4. and 5. the charge work rows
+    // the charge work rows
     ui::setStatus(QStringLiteral("Loading Automatic Computation..."));
     ClaimLibrary().ClaimCharges().PrepareActualCharges(idNum_, employee());
-    // 6. the grid
+    // the grid
     setUpComputeGrid();
-    // 7. the patient, the days (the visit: its record, no days)
+    // the patient, the days (the visit: its record, no days)
     loadPatient();
-    // 8. the package lists and the claim's saved package
+    // the package lists and the claim's saved package
     LoadPackageList();
     LoadPackageByID(computation::packages::savedPackageId(shownKey()));
-    // 9. the member type: its list, then its position (the list's click runs on a change)
+    // the member type: its list, then its position (the list's click runs on a change)
     const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
     {
         const QSignalBlocker quiet(cmbType);
@@ -588,41 +588,41 @@ void frmMedComputationNew::loadScreen() {
     const int position = types.positionOf(memberType());
     cmbType->setCurrentIndex(std::max(0, position - 1));
     AskComputeUnderCaseType(false);
-    // 10. late submission
+    // late submission
     computedInBilling_ = computationInBilling();
     chkLate->setEnabled(!computedInBilling_);
     if (!computedInBilling_) chkLate->setChecked(lateSubmission());
-    // 11. the actual charges
+    // the actual charges
     loadActualCharges();
-    // 12. case type A
+    // case type A
     chooseDefaultCaseType();
-    // 13. the saved case type, credit memo and operation size
+    // the saved case type, credit memo and operation size
     loadCaseType();
     if (visit()) {
-        // the visit's 15. to 17.: the recompute right, the progress line, the case type for all rows
+        // the visit: the recompute right, the progress line, the case type for all rows
         cmdRecompute->setEnabled(modLookup::HasMenuRight(QStringLiteral("211")));
         ui::setStatus(QString());
         AskComputeUnderCaseType(false);
-        // 18. the doctors' grid and its saved fees
+        // the doctors' grid and its saved fees
         InitGridDoctor();
         loadDoctors();
     } else {
-        // 14.
+        // the progress line
         ui::setStatus(QString());
-        // 15. the doctors' grid and the claim's relative value
+        // the doctors' grid and the claim's relative value
         InitGridDoctor();
         LoadAutomaticRUV(idNum_);
-        // 16. the case type for all rows: the saved computation shown again, or computed
+        // the case type for all rows: the saved computation shown again, or computed
         AskComputeUnderCaseType(false);
     }
-    // 17.
+    // the Manual command, for the client that allocates by hand
     cmdManual->setVisible(form_.clients().manualAllocation);
-    // 18. and 19. the saved doctors' fees
+    // the saved doctors' fees
     if (!visit()) loadDoctors();
-    // 20. the compensable items
+    // the compensable items
     if (g().isAllowSlashing) {
         if (chosenCaseType() && CheckCompensable()) {
-            if (visit() || !isClient({"TUVO"})) {
+            if (visit() || !form_.clients().saveAfterDistribution) {
                 cmdSave->setEnabled(true);
                 cmdPrint34->setEnabled(true);
             }
@@ -633,34 +633,34 @@ void frmMedComputationNew::loadScreen() {
         cmdPrint34->setEnabled(true);
     }
     if (visit()) {
-        // the visit's 20.: the totals, then the claim's relative value
+        // the visit: the totals, then the claim's relative value
         RecomputeGrid();
         LoadAutomaticRUV(idNum_);
     }
-    // 21. Hosp Claim, maximize, cataract
+    // Hosp Claim, maximize, cataract
     loadClaimFlags();
-    // 22. to 25. the client's and the installation's commands
+    // the client's and the installation's commands
     chkMaximize->setVisible(g().isAllowMaximize);
-    chkPackage->setVisible(!visit() && isClient({"XEB", "VULK"}));
-    if (isClient({"VULK"})) chkPackage->setEnabled(true);
+    chkPackage->setVisible(!visit() && form_.clients().packageBox);
+    if (form_.clients().packageBoxEnabled) chkPackage->setEnabled(true);
     if (g().isAllowDistributeSlashing) {
         cmdDistribute->setVisible(true);
         cmdTentative->setVisible(false);
     }
     if (!visit()) cmdRecompute->setEnabled(modLookup::HasMenuRight(QStringLiteral("211")));
-    // 26. ZUH: the saved amounts, and slashing or the manual allocation by the package
+    // the manual allocation: the saved amounts, and slashing or the allocation by the package
     if (form_.clients().manualAllocation) {
         LoadSavedMedicareAmounts(idNum_);
         packageButtons();
     }
-    // 27. a claim charged the case rate without a saved computation
+    // a claim charged the case rate without a saved computation
     // (the saved computation the opening read answers for a key without blanks)
     const auto saved = [this] {
         return idNum_ == idNum_.trimmed() ? savedComputationLoaded() : modLookup::HasActualEntry(idNum_);
     };
     if (!firstSchedule() && !saved() && opening_.checks.filing(idNum_).caseRateCharge > Money()) ClearMedicareAmounts();
-    // 28. RAVO; the first schedule has no credit memo, processing flag or operation size
-    if ((form_.clients().emergencyVisits && !visit()) || firstSchedule())
+    // the processing frames hidden; the first schedule has no credit memo, processing flag or operation size
+    if ((form_.clients().processingFrames && !visit()) || firstSchedule())
         for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, Frame5, fraOperation}) w->setVisible(false);
     // the first activation
     activate();

@@ -48,7 +48,7 @@ void frmMedComputationOP::chooseDefaultCaseType() {
     cmdSlashing->setEnabled(false);
     // a loaded charge writes every Actual HB cell
     const bool loaded = !geCompute->CellText(1, 1).isEmpty();
-    if (!first::visitDefaultCase(isClient({"XEB"}), loaded).isEmpty()) choose(optOrdinary);
+    if (!first::visitDefaultCase(!form_.clients().ordinaryCaseByDefault, loaded).isEmpty()) choose(optOrdinary);
 }
 
 void frmMedComputationOP::AskComputeUnderCaseType(bool roomOnly) {
@@ -72,8 +72,9 @@ void frmMedComputationOP::LoadTempAmounts(bool) {
 
 void frmMedComputationOP::ComputeRVUProfessionalFees() {
     GridCells cells(geDoctor);
-    first::computeRvuFees(cells, lastDoctorRow(), dated::visitRvuFee(lblRUV->text(), g().PCF),
-                          dated::visitFeeRules(isClient({"XEB"}), isClient({"FARNEB"})));
+    first::computeRvuFees(
+        cells, lastDoctorRow(), dated::visitRvuFee(lblRUV->text(), g().PCF),
+        dated::visitFeeRules(form_.clients().billedDoctorFeesKept, form_.clients().visitUnitsFeeNotWritten));
 }
 
 bool frmMedComputationOP::readyToSave() {

@@ -5,6 +5,7 @@
 #include "ClaimPatientLabels.h"
 #include "Components.h"
 #include "ComputationColumns.h"
+#include "ComputationOptions.h"
 #include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "DbError.h"
@@ -128,7 +129,7 @@ void frmPHICAmountNew::loadScreen() {
     try {
         OptSearch[0]->setChecked(true);
         reload();
-        OptSearch[0]->setEnabled(isClient({"TUVO"}));
+        OptSearch[0]->setEnabled(computation::computationOptions().allItemsDistribution);
         LoadInfo();
         if (mdlMembers::IsSlashingDistributed(IdNum)) {
             cmdSave->setEnabled(true);
@@ -371,13 +372,14 @@ void frmPHICAmountNew::cmdPart34_Click() {
                          {QStringLiteral("UserID"), CurrentUser().EmployeeCode()},
                          {QStringLiteral("IdNum"), IdNum}};
         int report = 2;
+        const computation::ComputationOptions& clients = computation::computationOptions();
         if (g().isAllowDistributeSlashing) {
-            if (isClient({"TUVO"})) {
+            if (clients.partsByDistributedPackage) {
                 if (modLookup::GetFirstICDRVS(g().CurrentIDNum) == QLatin1String("4"))
                     view.insert(QStringLiteral("ReportType"), 1);
                 else
                     report = 61;
-            } else if (!isClient({"TANOK"}) && mdlMembers::IsSlashingDistributed(IdNum)) {
+            } else if (!clients.distributedPartsPlain && mdlMembers::IsSlashingDistributed(IdNum)) {
                 report = 61;
             }
         }

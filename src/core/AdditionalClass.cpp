@@ -4,6 +4,7 @@
 #include "ClaimDoctorsData.h"
 #include "Components.h"
 #include "Connection.h"
+#include "CoreOptions.h"
 #include "DbError.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -48,7 +49,7 @@ bool AdditionalClass::SavePaymentDoctor(const QString& idNum, const QString& orN
         p.taxableFee = taxableFee;
         const int updated = database::claimdoctors::updateDoctorPayment(c, p);
         if (updated == 0) return false;  // no fee line of that doctor on the claim: nothing was saved
-        if (isClient({"TUVO", "TANOK"}))
+        if (core::coreOptions().doctorPaymentProcedure)
             c.call(QStringLiteral("MEDICARE..Medic_SaveDoctorPFPayment"),
                    {idNum.trimmed(), doctorCode.trimmed(), userId.trimmed(), db::money(amount), orNumber.trimmed()});
         t.commit();

@@ -6,8 +6,8 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "Kit.h"
-#include "ListSearch.h"
 #include "ListGrid.h"
+#include "ListSearch.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -7,6 +7,7 @@
 #include "ClaimsData.h"
 #include "Components.h"
 #include "ComputedAmountsData.h"
+#include "CoreOptions.h"
 #include "DoctorsData.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -44,8 +45,9 @@ Money categoryAmount(const QString& procedure, const QString& column, const QStr
 
 // ---- admission and discharge ----
 
-QString GetAdmissionDate(const QString& idNum) {
-    return dates::text(database::patients::confinementAdmission(db::shared(), idNum));
+QDate GetAdmissionDate(const QString& idNum) {
+    const QDate d = database::patients::confinementAdmission(db::shared(), idNum).date();
+    return dates::isEmptySentinelDay(d) ? QDate() : d;
 }
 
 QString GetAdmissionTime(const QString& idNum) {
@@ -131,18 +133,13 @@ bool HasConfinementInOtherHospital(const QString& idNum) {
 bool ValidateORNumber(QString& orNumber) {
     g().ORAmount = QStringLiteral("0");
     QString number = orNumber.trimmed();
-    if (!number.startsWith(QLatin1String("OR")) && !isClient({"TUVO"})) number.prepend(QLatin1String("OR"));
-    if (isClient({"RAVO"}) && !number.endsWith(QLatin1Char('N'))) number.append(QLatin1Char('N'));
+    const core::CoreOptions& clients = core::coreOptions();
+    if (!number.startsWith(QLatin1String("OR")) && clients.receiptNumberPrefixed) number.prepend(QLatin1String("OR"));
+    if (clients.receiptNumberSuffixed && !number.endsWith(QLatin1Char('N'))) number.append(QLatin1Char('N'));
     orNumber = number;
 
-    using database::payments::ReceiptBook;
-    const ReceiptBook book = isClient({"PEL", "TANOK"}) ? ReceiptBook::LumpSum
-                             : isClient({"ZEH"})        ? ReceiptBook::CashPayments
-                             : isClient({"BELNIQ"})     ? ReceiptBook::ProfessionalFees
-                             : isClient({"RAVO"})       ? ReceiptBook::CheckAmount
-                                                        : ReceiptBook::InsurerAccounts;
     const database::payments::CashReceipt receipt =
-        database::payments::cashReceipt(db::shared(), book, number, g().AccountNum);
+        database::payments::cashReceipt(db::shared(), clients.receiptBook, number, g().AccountNum);
     if (!receipt.found) return false;
     if (receipt.amount) g().ORAmount = fmt::number(*receipt.amount, QStringLiteral("########0.00"));
     return true;

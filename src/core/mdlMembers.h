@@ -17,8 +17,8 @@ namespace mdlMembers {
 
 // ---- admission and discharge ----
 
-/// The admission date "mm/dd/yyyy"; "" when none.
-QString GetAdmissionDate(const QString& idNum);
+/// The admission date; the null date when none (also for a stored empty-date sentinel).
+QDate GetAdmissionDate(const QString& idNum);
 /// The admission time "HH:mm:ss" (the in-patient row first); "" when none.
 QString GetAdmissionTime(const QString& idNum);
 /// The discharge date as text when it is a valid discharge for the admission, else "".

@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
+#include "RecordStamp.h"
 #include "Recordset.h"
 #include "Transaction.h"
 
@@ -126,18 +127,11 @@ void editPayment(db::Connection& c, const Payment& p) {
             c.query(QStringLiteral(
                         "SELECT ChangedBy, ChangedAt FROM Medicare.tbMedPayment WHERE IDNum = ? AND PaymentOrder = ?"),
                     {key, p.order}, caller);
-        if (now.isEmpty())
-            throw db::DbError(
-                QStringLiteral("Payment %1 of claim %2 is no longer there; nothing was changed.").arg(p.order).arg(key),
-                {}, {}, caller);
-        const QDateTime at = now.dateTime(QStringLiteral("ChangedAt"));
-        throw db::DbError(
-            QStringLiteral(
-                "Payment %1 of claim %2 was changed by %3 on %4 at %5, after you opened it. Your changes were not "
-                "saved, so that they do not overwrite that change; open the payment again.")
-                .arg(p.order)
-                .arg(key, now.text(QStringLiteral("ChangedBy")).trimmed(), dates::text(at), dates::timeText(at)),
-            {}, {}, caller);
+        const database::stamps::RecordKind payment{QStringLiteral("Payment %1 of claim %2").arg(p.order).arg(key),
+                                                   QStringLiteral("changes"), QStringLiteral("the payment"), false};
+        if (now.isEmpty()) throw database::stamps::RecordChangedError(payment, {}, {}, {}, true, caller);
+        throw database::stamps::RecordChangedError(payment, now.text(QStringLiteral("ChangedBy")).trimmed(), {},
+                                                   now.dateTime(QStringLiteral("ChangedAt")), false, caller);
     }
     t.commit();
 }

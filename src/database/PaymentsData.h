@@ -64,8 +64,9 @@ QVariantList editArguments(const Payment& p);
 int insertPayment(db::Connection& c, const Payment& p);
 
 /// Writes amount, tax (when given), date, receipt (when given) and user into the claim's payment of
-/// `p.order`, adding one to its change stamp. A payment that is not there is an error; so is a stamp
-/// that moved since `p.stamp` (another workstation changed the payment), with nothing written.
+/// `p.order`, adding one to its change stamp. A payment that is not there, or a stamp that moved since
+/// `p.stamp` (another workstation changed the payment), raises database::stamps::RecordChangedError
+/// with nothing written.
 void editPayment(db::Connection& c, const Payment& p);
 
 /// Removes the claim's payments under that receipt; with an order (above 0) that payment only. Answers

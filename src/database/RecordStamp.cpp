@@ -1,4 +1,4 @@
-// Change stamps of master records.
+// Change stamps of master records, and the refusal of a save of any stamped record.
 #include "RecordStamp.h"
 
 #include "Connection.h"
@@ -7,26 +7,32 @@
 
 namespace database::stamps {
 
-QString refusalText(const QString& what, const QString& yours, const QString& reopen, const QString& by,
-                    const QString& name, const QDateTime& at, bool removed) {
+QString refusalText(const RecordKind& kind, const QString& by, const QString& name, const QDateTime& at, bool removed) {
     if (removed)
-        return QStringLiteral("%1 was not saved: it was removed on another workstation after you opened it.").arg(what);
+        return kind.keepsEntries
+                   ? QStringLiteral("%1 was not saved: it was removed on another workstation after you opened it.")
+                         .arg(kind.what)
+                   : QStringLiteral("%1 is no longer there; nothing was changed.").arg(kind.what);
     QString who = QStringLiteral("on another workstation");
     if (!by.trimmed().isEmpty())
         who = name.trimmed().isEmpty() ? QStringLiteral("by %1").arg(by.trimmed())
                                        : QStringLiteral("by %1 (%2)").arg(name.trimmed(), by.trimmed());
     const QString when =
         at.isValid() ? QStringLiteral(" on %1 at %2").arg(dates::text(at), dates::timeText(at)) : QString();
+    if (!kind.keepsEntries)
+        return QStringLiteral(
+                   "%1 was changed %2%3, after you opened it. Your %4 were not saved, so that they do not overwrite "
+                   "that change; open %5 again.")
+            .arg(kind.what, who, when, kind.yours, kind.reopen);
     return QStringLiteral(
                "%1 was saved %2%3, after you opened it. Your %4 were not saved, so that they do not overwrite "
                "that save; what you entered is kept. Open %5 again to see the other changes, then save yours.")
-        .arg(what, who, when, yours, reopen);
+        .arg(kind.what, who, when, kind.yours, kind.reopen);
 }
 
-RecordChangedError::RecordChangedError(const QString& what, const QString& changedBy, const QString& changedByName,
-                                       const QDateTime& changedAt, bool removed)
-    : db::DbError(refusalText(what, QStringLiteral("changes"), QStringLiteral("it"), changedBy, changedByName,
-                              changedAt, removed)),
+RecordChangedError::RecordChangedError(const RecordKind& kind, const QString& changedBy, const QString& changedByName,
+                                       const QDateTime& changedAt, bool removed, const QString& caller)
+    : db::DbError(refusalText(kind, changedBy, changedByName, changedAt, removed), {}, {}, caller),
       changedBy_(changedBy.trimmed()),
       changedAt_(changedAt) {}
 
@@ -44,7 +50,7 @@ int check(db::Connection& c, const Record& r, int opened, const QString& user, c
                     .arg(c.dialect().serverNow(), r.table, r.where, c.dialect().forUpdate()),
                 r.keys, caller);
     if (row.isEmpty()) {
-        if (opened >= 0) throw RecordChangedError(r.what, {}, {}, {}, true);
+        if (opened >= 0) throw RecordChangedError({r.what}, {}, {}, {}, true, caller);
         return -1;
     }
     const int stamp = row.integer(QStringLiteral("ChangeStamp"));
@@ -57,8 +63,8 @@ int check(db::Connection& c, const Record& r, int opened, const QString& user, c
             c.query(QStringLiteral("SELECT %1 AS UserName FROM Password.tbPasswordMaster WHERE EmployeeID = ?")
                         .arg(personname::displaySql(QStringLiteral("LastName"), QStringLiteral("FirstName"))),
                     {by}, caller);
-        throw RecordChangedError(r.what, by, name.isEmpty() ? QString() : name.text(QStringLiteral("UserName")),
-                                 saved.dateTime(QStringLiteral("ChangedAt")), false);
+        throw RecordChangedError({r.what}, by, name.isEmpty() ? QString() : name.text(QStringLiteral("UserName")),
+                                 saved.dateTime(QStringLiteral("ChangedAt")), false, caller);
     }
     QVariantList values{stamp + 1, user.trimmed(), row.dateTime(QStringLiteral("SavedAt"))};
     values << r.keys;

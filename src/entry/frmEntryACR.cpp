@@ -3,6 +3,7 @@
 #include "frmEntryACR.h"
 
 #include "ClaimDoctorsData.h"
+#include "ClaimPeriod.h"
 #include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
@@ -360,9 +361,7 @@ void frmEntryACR::optTBDots_Click() {
 }
 
 void frmEntryACR::cmbPackage_Click(int index) {
-    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(g().CurrentIDNum));
-    const QDate benefits = g().BenefitsImplementationDate;
-    if (!admitted.isValid() || !benefits.isValid() || admitted <= benefits) return;
+    if (!claimperiod::afterBenefitsDate(mdlMembers::GetAdmissionDate(g().CurrentIDNum))) return;
     fraCase->setEnabled(entrysupport::isNoPackage(cmbPackageID[index]->currentText()));
 }
 
@@ -465,8 +464,7 @@ void frmEntryACR::loadScreen() {
             chkrefile->setChecked(stored.refiled);
         }
         // PBEF
-        const QDate pbefFrom = g().isPBEFImplementationDate;
-        if (g().EnablePBEF && pbefFrom.isValid() && dtpAdm->date() >= pbefFrom) {
+        if (g().EnablePBEF && claimperiod::pbefDateReached(dtpAdm->date())) {
             FramePBEF->show();
             LoadPBEFnfo();
         } else {

@@ -5,6 +5,7 @@
 
 #include "CaseRatesData.h"
 #include "ClaimKey.h"
+#include "ClaimPeriod.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DoctorStore.h"
@@ -175,10 +176,8 @@ void frmEntry::SelectPackage(const QString& packageId) {
 
 void frmEntry::cmbPackage_Click() {
     cmbPackageID->setCurrentIndex(cmbPackage->currentIndex());
-    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(g().CurrentIDNum));
-    const QDate benefits = g().BenefitsImplementationDate;
     // an admission date that cannot be read leaves the case frame as it is
-    if (!admitted.isValid() || !benefits.isValid() || admitted <= benefits) return;
+    if (!claimperiod::afterBenefitsDate(mdlMembers::GetAdmissionDate(g().CurrentIDNum))) return;
     fraCase->setEnabled(entrysupport::isNoPackage(cmbPackageID->currentText()));
 }
 

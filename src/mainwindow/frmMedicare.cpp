@@ -13,6 +13,7 @@
 #include "Kit.h"
 #include "ListGrid.h"
 #include "MainCommands.h"
+#include "MainWindowOptions.h"
 #include "Messages.h"
 #include "Pictures.h"
 #include "PrintService.h"
@@ -342,7 +343,7 @@ void frmMedicare::Form_Load() {
     for (int n = 1; n <= types.Count(); ++n) cmbType->addItem(types.Item(n).TypeName, types.Item(n).MemberTypeCode);
     cmbType->setCurrentIndex(0);
 
-    if (!isClient({"TUVO"})) menuItem(QStringLiteral("mnuSlashing"))->setVisible(false);
+    if (!mainwindow::mainWindowOptions().slashingMenu) menuItem(QStringLiteral("mnuSlashing"))->setVisible(false);
     for (int i = 0; i < 5; ++i) frmMain[size_t(i)]->setEnabled(i == ssTabMed->currentIndex());
     showExpiringLicences();
     if (g().isAllowShowElapsedClaims) CheckNearlyElapsedClaims();
@@ -354,7 +355,7 @@ void frmMedicare::Form_Load() {
     const QVersionNumber v = QVersionNumber::fromString(QCoreApplication::applicationVersion());
     setWindowTitle(windowTitle() +
                    QStringLiteral(" v.%1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion()));
-    if (!isClient({"RAVO"})) cmdPrintCM->setVisible(false);
+    if (!mainwindow::mainWindowOptions().creditMemoPrint) cmdPrintCM->setVisible(false);
 }
 
 // The expiring-licences indicator: a doctor whose accreditation ends exactly 60 days after the

@@ -43,17 +43,40 @@ public:
     QString idNum() const;
     void setIdNum(const QString& v);
 
-    // ---- public procedures of the window
+    // ---- what start-up and the tests drive
     /// Enables the toolbar buttons 3, 4, 5, 7, 9, 10, 11, 12 and their menu items for a page by the rights.
     void EnableDisableOptions(int tab);
     /// Reloads the list of a page from its search box and filters.
     void LoadLists(int tab);
-    /// Fills the Discharge page's confinement sub-list for one hospital number.
-    void LoadSubReceivableList(const QString& hospNum);
     /// The claim key of the selected row of the shown list, as the cell holds it ("" when none).
     QString GetIDNUM() const;
     /// The hospital number of SelectedIDNum ("" when none).
     QString GetSelectedHospNum() const;
+    /// A menu item by its name: an action, or a menu's heading (nullptr when absent).
+    QAction* menuItem(const QString& name) const;
+    /// The claim's PTB flag ("Y" when not set; "" without a saved computation).
+    static QString GetPTB(const QString& idNum);
+    /// True for a stay of at most one day (every existing out-patient visit).
+    static bool CheckAdmDate(const QString& idNum);
+    static bool isTBDotsPatient(const QString& idNum);
+
+    // ---- window state
+    QString SelectedIDNum;
+    bool Form1Exists = false;
+    bool SkipSearchFocus = false;
+    bool LoadComplete = false;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // ---- the window's procedures
+    /// Fills the Discharge page's confinement sub-list for one hospital number.
+    void LoadSubReceivableList(const QString& hospNum);
     int optRegistration() const;
     int optSex(int index) const;
     int optPatientType() const;
@@ -151,14 +174,6 @@ public:
     void mnu_dx_Click();
     /// Opening the "Claim Form 4" menu: tells when the claim's admission precedes Claim Form 4.
     void mnuCF4_Click();
-    /// The claim's PTB flag ("Y" when not set; "" without a saved computation).
-    static QString GetPTB(const QString& idNum);
-    /// True for a stay of at most one day (every existing out-patient visit).
-    static bool CheckAdmDate(const QString& idNum);
-    static bool isTBDotsPatient(const QString& idNum);
-
-    /// A menu item by its name: an action, or a menu's heading (nullptr when absent).
-    QAction* menuItem(const QString& name) const;
     /// Toolbar button by the system's index 1..12 (2, 6 and 8 are separators).
     QAction* Buttons(int index) const { return index > 0 && index <= 12 ? tbButtons[size_t(index)] : nullptr; }
     /// Status-bar panel by the system's number 1..4.
@@ -214,20 +229,8 @@ public:
     int RTHPictureIndex = 0;
 
     // ---- window state
-    QString SelectedIDNum;
-    bool Form1Exists = false;
-    bool SkipSearchFocus = false;
-    bool LoadComplete = false;
     bool RepaintPending = false;
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     QDateTime clockBase_;         // the server's time the clock started from
     QElapsedTimer clockRunning_;  // the time since
     void buildMenu();

@@ -3,11 +3,13 @@
 // command to its item.
 #include "frmMedicare.h"
 
+#include "ClaimPeriod.h"
 #include "Components.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "ListGrid.h"
 #include "MainCommands.h"
+#include "MainWindowOptions.h"
 #include "Messages.h"
 #include "PatientResults.h"
 #include "ScreenHost.h"
@@ -101,8 +103,7 @@ void frmMedicare::connectCommands() {
     on("mnuOldFormat", [this] { mnuOldFormat_Click(); });
     on("mnuACRFormat", [this] { mnuACRFormat_Click(); });
     on("mnuSFNew", [this] {
-        printClaimForm2(g().ServerDate >= QDateTime(g().FormsImplementationDate, QTime(0, 0)) ? 8 : 3,
-                        QStringLiteral("Generating Form II..."));
+        printClaimForm2(claimperiod::newForms(g().ServerDate.date()) ? 8 : 3, QStringLiteral("Generating Form II..."));
     });
     on("mnuPPFormOld", [this] { printClaimForm2(2, QStringLiteral("Generating Form II...")); });
     on("mnuStandardForm2", [this] { printClaimForm2(1, QStringLiteral("Generating Form II...")); });
@@ -203,7 +204,7 @@ void frmMedicare::mnuRUV_Click() {
 // The rights check, then the rights editor. Its save applies the logged-in user's rights again;
 // the page's commands then follow them at once, as after Lock.
 void frmMedicare::mnuUserSetting_Click() {
-    if (isClient({"WAM", "BELNIQ", "TUVO", "RAVO"})) {
+    if (mainwindow::mainWindowOptions().rightsEditorByPassword) {
         QWidget* password = ui::screens().open(QStringLiteral("frmPassword"));
         if (!password || !password->property("OKCharge").toBool()) {
             ui::msg(QStringLiteral("Access Denied"), ui::Icon::Information, QStringLiteral("Message"));

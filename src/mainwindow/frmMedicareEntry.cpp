@@ -4,10 +4,11 @@
 
 #include "Busy.h"
 #include "ClaimKey.h"
+#include "ClaimPeriod.h"
 #include "Components.h"
-#include "Formats.h"
 #include "Globals.h"
 #include "ListGrid.h"
+#include "MainWindowOptions.h"
 #include "Messages.h"
 #include "ScreenHost.h"
 #include "mdlMembers.h"
@@ -18,39 +19,18 @@
 
 namespace {
 
-enum class Scheme { FirstSchedule, DatedRates, AllCaseRates };
+using claimperiod::Period;
 
-// The scheme of a claim by its admission date, compared as "yyyy/mm/dd" texts: before 04/05/2009 the
-// first schedule, before the all-case-rates date the dated rates. A claim without an admission date
-// gives the empty text, which sorts first.
-Scheme schemeOf(const QString& key) {
-    const QString admitted = dates::compareText(dates::parseDate(mdlMembers::GetAdmissionDate(key)));
-    if (admitted < dates::compareText(QDate(2009, 4, 5))) return Scheme::FirstSchedule;
-    if (admitted < dates::compareText(g().ACRFormsImplementationDate)) return Scheme::DatedRates;
-    return Scheme::AllCaseRates;
-}
-
-// The computation screens by scheme, in-patient and out-patient.
-QString computationScreen(Scheme scheme, bool outPatient) {
-    switch (scheme) {
-        case Scheme::FirstSchedule:
-            return outPatient ? QStringLiteral("frmMedComputationOP") : QStringLiteral("frmMedComputation");
-        case Scheme::DatedRates:
-            return outPatient ? QStringLiteral("frmMedComputationOPNew") : QStringLiteral("frmMedComputationNew");
-        case Scheme::AllCaseRates:
-            break;
-    }
-    return outPatient ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR");
-}
-
-// The insurer's 45 days a year, asked for every client and enforced for ZEH only; false stops the command.
+// The insurer's 45 days a year, asked for every client and enforced under the yearly limit only; false
+// stops the command.
 bool withinConfinementDays(const QString& hospNum) {
-    if (modLookup::GetPatientConfinementCount(hospNum, QString(), false) > 44 && isClient({"ZEH"})) {
+    const bool limit = mainwindow::mainWindowOptions().yearlyConfinementLimit;
+    if (modLookup::GetPatientConfinementCount(hospNum, QString(), false) > 44 && limit) {
         ui::msg(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth."),
                 ui::Icon::Information, QStringLiteral("Warning"));
         return false;
     }
-    if (modLookup::GetPatientConfinementCount(hospNum, QString(), true) > 44 && isClient({"ZEH"})) {
+    if (modLookup::GetPatientConfinementCount(hospNum, QString(), true) > 44 && limit) {
         ui::msg(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for OWWA."),
                 ui::Icon::Information, QStringLiteral("Warning"));
         return false;
@@ -79,13 +59,14 @@ void frmMedicare::mnuAutomaticComputation_Click() {
     const QString key = cell(grid, tab == 0 ? 4 : tab == 2 ? 3 : 1);
     if (key.isEmpty()) return;
 
-    const Scheme scheme = schemeOf(key);
+    // a claim without an admission date is computed under the first schedule
+    const Period period = claimperiod::periodOf(mdlMembers::GetAdmissionDate(key));
     const bool computedOP = tab == 3 && optInOut[1]->isChecked();
     const bool outPatient = tab == 1 || computedOP;
     // on the Computed list only the in-patient screens of the later schemes take the row away
     bool removeWhenSaved = tab != 3;
     bool inPatientScreen = !outPatient;
-    if (scheme != Scheme::FirstSchedule) {
+    if (period != Period::FirstSchedule) {
         if (tab == 3) removeWhenSaved = !computedOP;
         if (tab <= 1 || computedOP) SelectedIDNum = key;
         const QString hospNum = tab <= 1   ? GetSelectedHospNum()
@@ -93,25 +74,28 @@ void frmMedicare::mnuAutomaticComputation_Click() {
                                            : cell(flexMSHList[3], 5);
         if (!withinConfinementDays(hospNum)) return;
         // one client computes an out-patient visit with an emergency-room record as a confinement
-        if (outPatient && isClient({"RAVO"}) && modLookup::GetERTag(SelectedIDNum) == QLatin1String("W/ ER"))
+        const mainwindow::MainWindowOptions& client = mainwindow::mainWindowOptions();
+        if (outPatient && client.emergencyVisitsAsConfinements &&
+            modLookup::GetERTag(SelectedIDNum) == QLatin1String("W/ ER"))
             inPatientScreen = true;
-        if (tab == 2 && scheme == Scheme::AllCaseRates) {
+        if (tab == 2 && period == Period::AllCaseRates) {
             Form1Exists = mdlMembers::HasForm1(key.trimmed());
-            if (!isClient({"PEL"}) && !Form1Exists) {
+            if (!client.computeWithoutForm1 && !Form1Exists) {
                 ui::msg(QStringLiteral("Please fill out the Patient's Claim Form 1 to proceed. Thank you!"),
                         ui::Icon::Information, QStringLiteral("REMINDERS"));
                 return;
             }
         }
     }
-    QWidget* screen = ui::screens().open(computationScreen(scheme, !inPatientScreen), {{QStringLiteral("IdNum"), key}});
+    QWidget* screen =
+        ui::screens().open(claimperiod::computationScreen(period, !inPatientScreen), {{QStringLiteral("IdNum"), key}});
     if (removeWhenSaved && screen && screen->property("SavedEntry").toBool()) removeSelectedRow(grid);
 }
 
 void frmMedicare::mnuMedicareDataEntry_Click() {
     modLookup::InsertUserLog(employee(), QStringLiteral("Open PhilHealth Data Entry"), QString());
     const int tab = ssTabMed->currentIndex();
-    if (!isClient({"YV"}) && tab != 3 && tab != 4) return;
+    if (!mainwindow::mainWindowOptions().dataEntryOnEveryList && tab != 3 && tab != 4) return;
     if (tab == 4 && optPT[2]->isChecked()) {
         const QString key = cell(flexMSHList[4], 4);
         if (!key.isEmpty()) ui::screens().open(QStringLiteral("frmDirect"), {{QStringLiteral("IdNum"), key}});
@@ -121,7 +105,7 @@ void frmMedicare::mnuMedicareDataEntry_Click() {
     if (key.isEmpty()) return;
     // a claim without an admission date belongs to no period: no entry screen can be chosen, and the
     // clerk is told why nothing opens
-    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(key));
+    const QDate admitted = mdlMembers::GetAdmissionDate(key);
     if (!admitted.isValid()) {
         ui::msg(QStringLiteral("The admission date of claim ") + key.trimmed() +
                     QStringLiteral(" cannot be read, so its entry screen cannot be chosen. Please check the "
@@ -129,10 +113,7 @@ void frmMedicare::mnuMedicareDataEntry_Click() {
                 ui::Icon::Information, QStringLiteral("Medicare"));
         return;
     }
-    const QString screen = admitted >= g().ACRFormsImplementationDate ? QStringLiteral("frmEntryACR")
-                           : admitted >= g().FormsImplementationDate  ? QStringLiteral("frmEntry")
-                                                                      : QStringLiteral("frmOldEntry");
-    ui::screens().open(screen, {{QStringLiteral("IdNum"), key}});
+    ui::screens().open(claimperiod::entryScreen(claimperiod::periodOf(admitted)), {{QStringLiteral("IdNum"), key}});
 }
 
 void frmMedicare::mnuDirect_Click() {
@@ -203,7 +184,7 @@ void frmMedicare::mnuPaymentEntry_Click() {
     modLookup::InsertUserLog(employee(), QStringLiteral("Open Payment Entry"), QString());
     if (ssTabMed->currentIndex() != 4) return;
     const QString key = cell(flexMSHList[4], 4).trimmed();
-    if (!isClient({"ZUH"}) && claimkey::isDirectFiling(key)) {
+    if (!mainwindow::mainWindowOptions().directFilerPayments && claimkey::isDirectFiling(key)) {
         ui::msg(QStringLiteral("You can't post payments for direct filers."), ui::Icon::None);
         return;
     }

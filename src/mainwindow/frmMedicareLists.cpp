@@ -11,6 +11,7 @@
 #include "Globals.h"
 #include "GridHelpers.h"
 #include "ListGrid.h"
+#include "MainWindowOptions.h"
 #include "Messages.h"
 #include "PatientsData.h"
 #include "PersonName.h"
@@ -456,7 +457,7 @@ void frmMedicare::flexMSHList_Click(int index) {
         ListGrid* grid = flexMSHList[size_t(index)];
         const QString key = cell(grid, keyColumn(index)).trimmed();
         if (index == 0 || index == 1) {
-            if (isClient({"PEL"})) {
+            if (mainwindow::mainWindowOptions().computeWithoutForm1) {
                 setAutoComputeEnabled(true);
             } else {
                 Form1Exists = mdlMembers::HasForm1(key);
@@ -511,7 +512,7 @@ void frmMedicare::flexMSHSubList_GotFocus() {
 void frmMedicare::flexMSHSubList_Click() {
     guarded("flexMSHSubList_Click", [this] {
         flexMSHSubList_GotFocus();
-        if (isClient({"PEL"})) {
+        if (mainwindow::mainWindowOptions().computeWithoutForm1) {
             setAutoComputeEnabled(true);
             return;
         }

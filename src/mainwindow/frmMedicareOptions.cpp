@@ -5,6 +5,7 @@
 #include "CommandRights.h"
 #include "Connection.h"
 #include "Globals.h"
+#include "MainWindowOptions.h"
 #include "ScreenHost.h"
 #include "Settings.h"
 #include "UserSetting.h"
@@ -27,7 +28,7 @@ void frmMedicare::EnableDisableOptions(int tab) {
     using rights::Command;
     using rights::mayUse;
     const bool posted = tab == 4;
-    const bool dataEntry = tab >= 3 ? mayUse(Command::DataEntry) : isClient({"YV"});
+    const bool dataEntry = tab >= 3 ? mayUse(Command::DataEntry) : mainwindow::mainWindowOptions().dataEntryOnEveryList;
     const bool autoCompute = !posted && mayUse(Command::AutomaticComputation);
     const bool payment = posted && mayUse(Command::PaymentEntry);
     const bool soa = !posted && mayUse(Command::StatementOfAccount);

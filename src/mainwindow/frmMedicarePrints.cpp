@@ -9,6 +9,7 @@
 
 #include "Busy.h"
 #include "ClaimKey.h"
+#include "ClaimPeriod.h"
 #include "ClaimsData.h"
 #include "Components.h"
 #include "ComputedAmountsData.h"
@@ -18,6 +19,7 @@
 #include "ListGrid.h"
 #include "Lookup.h"
 #include "MainCommands.h"
+#include "MainWindowOptions.h"
 #include "Messages.h"
 #include "PatientsData.h"
 #include "ScreenHost.h"
@@ -137,7 +139,7 @@ void frmMedicare::printForm34(bool newFormat) {
                        {QStringLiteral("PatientName"), name},
                        {QStringLiteral("TotalDeduction"), v.totalDeduction},
                        {QStringLiteral("TotalPF"), v.totalPF}};
-    if (newFormat && isClient({"TIRB"})) {
+    if (newFormat && mainwindow::mainWindowOptions().newPartsOnSecondViewer) {
         ui::screens().open(QStringLiteral("frmView2"), report(26, 0, values));
         return;
     }
@@ -225,9 +227,9 @@ void frmMedicare::mnuPart4and5_Click() {
 void frmMedicare::mnuPartVStandard_Click() {
     g().CurrentIDNum = GetIDNUM();
     // a claim without an admission date belongs to no period: nothing is printed
-    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(g().CurrentIDNum));
+    const QDate admitted = mdlMembers::GetAdmissionDate(g().CurrentIDNum);
     if (!admitted.isValid()) return;
-    if (admitted >= g().FormsImplementationDate) {
+    if (claimperiod::newForms(admitted)) {
         const StatusLine line(QStringLiteral("Generating Blank Part 4 And 5..."));
         if (g().IsAllowSeparatePart45)
             ui::screens().open(QStringLiteral("frmView2"), {{QStringLiteral("WhatReport"), 3}});
@@ -235,16 +237,16 @@ void frmMedicare::mnuPartVStandard_Click() {
             blank(4);
         return;
     }
-    if (g().CurrentIDNum.isEmpty() || isClient({"TANOK"})) return;
+    if (g().CurrentIDNum.isEmpty() || !mainwindow::mainWindowOptions().olderBlankPartFive) return;
     ui::screens().open(kView, partFive(QStringLiteral("2"), g().CurrentIDNum));
 }
 
 void frmMedicare::mnuPartVBlank_Click() {
-    if (g().ServerDate >= QDateTime(g().FormsImplementationDate, QTime(0, 0))) {
+    if (claimperiod::newForms(g().ServerDate.date())) {
         ui::screens().open(QStringLiteral("frmView2"), {{QStringLiteral("WhatReport"), 3}});
         return;
     }
-    if (isClient({"TANOK"})) return;
+    if (!mainwindow::mainWindowOptions().olderBlankPartFive) return;
     ui::screens().open(kView, partFive(QStringLiteral("3"), g().CurrentIDNum));
 }
 
@@ -335,7 +337,7 @@ void frmMedicare::printClaimForm3(int reportType) {
     ListGrid* grid = flexMSHList[3];
     const QString key = cell(grid, 1);
     if (key.isEmpty()) return;
-    if (g().ServerDate >= QDateTime(g().FormsImplementationDate, QTime(0, 0))) {
+    if (claimperiod::newForms(g().ServerDate.date())) {
         ui::screens().open(kView, report(64, reportType, {{QStringLiteral("IdNum"), key.trimmed()}}));
         return;
     }

@@ -168,11 +168,11 @@ QStringList storedRow(int tabIndex, const QString& itemCode, bool older) {
     return {};
 }
 
-bool apply(int tabIndex, QStringList& row, int column, bool older, bool xeb, const QString& employee) {
+bool apply(int tabIndex, QStringList& row, int column, bool older, bool equipmentFlag, const QString& employee) {
     while (row.size() < 12) row << QString();
     if (column < M || column > CatD) return false;
     const QStringList before = row;
-    const bool compensableFlag = older && xeb && tabIndex == kOthers;
+    const bool compensableFlag = older && equipmentFlag && tabIndex == kOthers;
     const QString item = row.value(Code);
     try {
         db::Transaction tx(db::shared(), QStringLiteral("frmBuildFiles.flexMSHList_Click"));

@@ -60,12 +60,13 @@ bool isEquipment(const QString& itemCode);
 /// Writes "Y" or "N" into the item's NM_Compensable.
 void writeCompensable(const QString& itemCode, bool compensable);
 
-/// A whole click on a row of a tab: the marks; the write and its log row; on the older screen for
-/// XEB's Others tab the NC toggle of an equipment item without M and the item's NM_Compensable,
+/// A whole click on a row of a tab: the marks; the write and its log row; on the older screen's Others
+/// tab, with `equipmentFlag` (MasterfilesOptions), the NC toggle of an equipment item without M and the
+/// item's NM_Compensable,
 /// following the check of this row, all in one transaction. A click on NC writes no classification.
 /// On failure the row takes the stored marks (else its marks before the click) and the error is
 /// raised again. Answers whether anything was written.
-bool apply(int tab, QStringList& row, int column, bool older, bool xeb, const QString& employee);
+bool apply(int tab, QStringList& row, int column, bool older, bool equipmentFlag, const QString& employee);
 
 /// The marks of a stored row (as the list gives it), for restoring a row after a failed write.
 QStringList storedRow(int tab, const QString& itemCode, bool older);

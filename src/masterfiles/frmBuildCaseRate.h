@@ -21,7 +21,13 @@ class frmBuildCaseRate : public ui::Screen {
 public:
     explicit frmBuildCaseRate(QWidget* parent = nullptr);
     void loadScreen() override;
+    /// True while a new case rate is being entered (New until Add or Cancel).
+    bool addingNewCase() const { return blnAddNewCase; }
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
     // search line
     QLineEdit* txtSearch;
     QCheckBox* chkSeachOption;
@@ -83,7 +89,6 @@ public:
     void Get_ICDCOdeName(const QString& code);
     void Get_RVSCOdeName(const QString& code);
     void ClearCaseRateEntry();
-    bool addingNewCase() const { return blnAddNewCase; }
 
     void vkcmdNew_Click();
     void cmdEdit_Click();
@@ -97,10 +102,6 @@ public:
     void optRVS_Click();
     void flxPackage_Click(int row, bool enableEdit = true);
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     int shownStamp_ = -1;  // the change stamp of the case rate last shown
     masterfiles::caserates::Entry entry() const;
     void showEntry(const masterfiles::caserates::Entry& e);

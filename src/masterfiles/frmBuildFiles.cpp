@@ -13,6 +13,7 @@
 #include "Keys.h"
 #include "Kit.h"
 #include "ListGrid.h"
+#include "MasterfilesOptions.h"
 #include "Messages.h"
 
 #include <QApplication>
@@ -107,14 +108,16 @@ void frmBuildFiles::loadScreen() {
 }
 
 // The twelve columns and their widths: the code a fourteenth of the grid plus 200 twips, each flag half
-// a fourteenth plus 100, the description the rest. The older screen hides NC but on XEB's Others tab.
+// a fourteenth plus 100, the description the rest. The older screen hides NC but on the Others tab of a
+// client with the equipment's compensable flag.
 void frmBuildFiles::formatGrid(int index) {
     ListGrid* grid = flexMSHList[index];
     grid->setFormatString(older_ ? kOlderHeadings : kHeadings);
     grid->setCols(12);
     const int width = std::max(twips::fromPixels(grid->width()), 9000);
     const int flag = width / 28 + 100;
-    const bool ncShown = !older_ || (index == cls::kOthers && isClient({"XEB"}));
+    const bool ncShown =
+        !older_ || (index == cls::kOthers && masterfiles::masterfilesOptions().equipmentCompensableFlag);
     grid->setColWidthTwips(0, width / 14 + 200);
     grid->setColWidthTwips(1, width * 8 / 14 - (ncShown ? flag * 15 / 4 : flag * 3));
     for (int c = 2; c < 12; ++c) grid->setColWidthTwips(c, c == 11 && !ncShown ? 0 : flag);
@@ -176,7 +179,8 @@ void frmBuildFiles::flexMSHList_Click(int index, int row, int col) {
     QStringList cells;
     for (int c = 0; c < 12; ++c) cells << grid->TextMatrix(row, c);
     try {
-        cls::apply(index, cells, col, older_, isClient({"XEB"}), CurrentUser().EmployeeCode());
+        cls::apply(index, cells, col, older_, masterfiles::masterfilesOptions().equipmentCompensableFlag,
+                   CurrentUser().EmployeeCode());
     } catch (const std::exception& e) {
         for (int c = 0; c < 12; ++c) grid->setTextMatrix(row, c, cells.value(c));
         ui::showError(e);

@@ -89,7 +89,7 @@ QString lengthOfStay(const QDateTime& admitted, const QDateTime& discharged);
 Entry load(const QString& key);
 /// Stores the form in one transaction: the claim's change stamp checked against `entry.stamp`
 /// (comp::checkClaimStamp: a save of the claim on another workstation since the load is refused with
-/// comp::ClaimChangedError, nothing written), the claim's rows deleted, rowsToStore written with the
+/// database::stamps::RecordChangedError, nothing written), the claim's rows deleted, rowsToStore written with the
 /// newborn data, and the audit row "Saved CF5 Entry <key>". An empty key is refused (DbError).
 /// Answers the claim's new stamp (-1 for a claim not stored).
 int save(const QString& key, const QString& user, const Entry& entry);

@@ -11,6 +11,7 @@
 #include "Globals.h"
 #include "MemberTypeStore.h"
 #include "MembersData.h"
+#include "MembersOptions.h"
 #include "OtherHospitalGrid.h"
 #include "PatientsData.h"
 #include "ProgramVersion.h"
@@ -30,9 +31,12 @@ db::Recordset call(const QString& procedure, const QVariantList& args) { return 
 
 const QString kSave = QStringLiteral("frmForm1Entry.SaveForm1");
 
-QString changedText(const QString& idNum, const QString& by, const QString& name, const QDateTime& at, bool removed) {
-    return database::stamps::refusalText(QStringLiteral("Claim Form 1 of %1").arg(idNum), QStringLiteral("entries"),
-                                         QStringLiteral("the form"), by, name, at, removed);
+// The refusal of a save whose form another workstation saved (or removed) after this one read it.
+database::stamps::RecordChangedError form1Changed(const QString& idNum, const QString& by, const QString& name,
+                                                  const QDateTime& at, bool removed) {
+    const database::stamps::RecordKind form{QStringLiteral("Claim Form 1 of %1").arg(idNum), QStringLiteral("entries"),
+                                            QStringLiteral("the form")};
+    return {form, by, name, at, removed, kSave};
 }
 
 // A stamp no row holds: checkStamp with it refuses, naming the row's last save.
@@ -40,24 +44,20 @@ constexpr int kNoStamp = -2;
 
 QString withoutDashes(QString text) { return text.remove(QLatin1Char('-')); }
 
-// The Claim Form 1 row of the claim, locked for the save: raises Form1ChangedError unless its stamp is
+// The Claim Form 1 row of the claim, locked for the save: raises the refusal unless its stamp is
 // still the one the form read (-1: the claim had no row, and still has none). Answers the stamp.
 int checkStamp(db::Connection& c, const QString& key, int opened) {
     const std::optional<int> stamp = database::members::lockForm1Stamp(c, key, kSave);
     if (!stamp) {
-        if (opened >= 0) throw Form1ChangedError(key, {}, {}, {}, true);
+        if (opened >= 0) throw form1Changed(key, {}, {}, {}, true);
         return -1;
     }
     if (*stamp == opened) return *stamp;
     const database::members::Form1Change by = database::members::form1Change(c, key, kSave);
-    throw Form1ChangedError(key, by.by, by.name, by.at, false);
+    throw form1Changed(key, by.by, by.name, by.at, false);
 }
 
 }  // namespace
-
-Form1ChangedError::Form1ChangedError(const QString& idNum, const QString& changedBy, const QString& changedByName,
-                                     const QDateTime& changedAt, bool removed)
-    : db::DbError(changedText(idNum, changedBy, changedByName, changedAt, removed), {}, {}, kSave) {}
 
 int SaveForm1(const Form1Values& v, const OtherHospitalGrid& grid, const QString& user) {
     const QString key = claimkey::normalized(v.idNum);
@@ -76,7 +76,7 @@ int SaveForm1(const Form1Values& v, const OtherHospitalGrid& grid, const QString
     const int opened = checkStamp(c, key, v.changeStamp);
     const QDateTime savedAt = c.serverTime(kSave);
 
-    if (isClient({"XEB"}))
+    if (members::membersOptions().qualityObjectiveTrail)
         c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                {key, modLookup::GetUserName(who), QStringLiteral("1"), memberNumber, who});
     c.call(QStringLiteral("Medicare..Medic_InsertUpdateForm1"), {key, memberNumber, who, typeCode});

@@ -57,14 +57,6 @@ struct Form1Values {
 
 class OtherHospitalGrid;
 
-/// A save of Claim Form 1 refused because another workstation saved (or removed) the claim's form
-/// after this one read it: names who and when, as far as the row tells. Nothing was written.
-class Form1ChangedError : public db::DbError {
-public:
-    Form1ChangedError(const QString& idNum, const QString& changedBy, const QString& changedByName,
-                      const QDateTime& changedAt, bool removed);
-};
-
 /// The relationship codes in the order of the options "SELF", "SPOUSE", "CHILD", "PARENTS".
 inline const QStringList& relationshipCodes() {
     static const QStringList codes{QString(""), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")};
@@ -94,7 +86,7 @@ std::optional<QString> LoadMedicareType(const QString& code);
 /// is on) and employer, the patient's own and used PhilHealth numbers with their change-log rows, the
 /// relationship, the employer's contact number, the audit row and the footer; client XEB first
 /// records the quality objective. One transaction: a failure writes nothing and raises DbError
-/// (Form1ChangedError for a form saved elsewhere meanwhile). `user` is the employee code of the
+/// (database::stamps::RecordChangedError for a form saved elsewhere meanwhile). `user` is the employee code of the
 /// save. Answers the form's new change stamp. An empty (or blank) member number or key raises AppError.
 int SaveForm1(const Form1Values& v, const OtherHospitalGrid& grid, const QString& user);
 

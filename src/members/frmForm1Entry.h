@@ -42,7 +42,32 @@ public:
     explicit frmForm1Entry(QWidget* parent = nullptr);
     void loadScreen() override;
 
-    // ---- public loaders ----
+    // ---- what the tests read and run (the commands are the buttons')
+    /// The form's values as a save writes them.
+    form1::Form1Values values() const;
+    /// The grid's model (cells, rules, cursor).
+    const form1::OtherHospitalGrid& otherHospitals() const { return grid_; }
+    /// The member-type code of the chosen entry (the library item's own code); 0 for none.
+    int memberTypeCode() const;
+    // the loaders and checks of the screen
+    void LoadPatientInfo();
+    void LoadAdmMedicareType();
+    void LoadMedicareType(const QString& code);
+    void LoadRelationship();
+    void SearchMemberAccount(const QString& memberNumber);
+    void ClearMemberFields();
+    /// Saves the other-hospital grid (the save of Claim Form 1 calls it inside its transaction).
+    void SaveOtherInfo_New();
+    bool CheckConfinementOtherHospital() const;
+    /// The attending doctor's accreditation check (form1::checkDoctorAccreditation): its message, then
+    /// the save button kept, enabled, or disabled with the doctor emptied.
+    void checkDoctorPHICAccreExpiryDate();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // ---- the loaders ----
     /// Fills the member-type list (when empty), selects its first entry and sets the receiver.
     void LoadMemberInfo();
     /// Reads the claim's Claim Form 1 row (Medic_GetForm1) into the member, employer, receiver and sex
@@ -52,23 +77,14 @@ public:
     void LoadPatientAttendingDoctor(const QString& idNum);
 
     // ---- service operations of the screen ----
-    void LoadPatientInfo();
     void SearchAdmissions();
     void InitConsultationGrid();
     void LoadMemberFromPatient();
-    void LoadAdmMedicareType();
-    void LoadMedicareType(const QString& code);
     void UpdateMedicareType(const QString& idNum, const QString& code);
-    void LoadRelationship();
-    void SearchMemberAccount(const QString& memberNumber);
     void initGridMember();
     void LoadBillingFooter();
-    void ClearMemberFields();
     void InitOtherHospitalGrid();
     void LoadOtherHospitalConfinements();
-    /// Saves the other-hospital grid (the save of Claim Form 1 calls it inside its transaction).
-    void SaveOtherInfo_New();
-    bool CheckConfinementOtherHospital() const;
     void vkCommand1_Click() { showTab(0); }
     void vkCommand2_Click() { showTab(1); }
     void vkCommand3_Click() { showTab(2); }
@@ -108,9 +124,6 @@ public:
     void cmdSearch_Click();
     /// Opening the type list: LoadMemberInfo (the first type selected again).
     void cmbType_DropDown();
-    /// The attending doctor's accreditation check (form1::checkDoctorAccreditation): its message, then
-    /// the save button kept, enabled, or disabled with the doctor emptied.
-    void checkDoctorPHICAccreExpiryDate();
     /// "&Calculator": starts the command of the settings file's programs/calculator.
     void cmdCal_Click();
     /// The member-type code the member search is given: the chosen entry's, else the first item's.
@@ -120,13 +133,6 @@ public:
     void btnRefresh_Click();
     /// The bottom "&Close": the audit row "Exit Claim Form 1", then the screen closes.
     void cmdClose_Click();
-
-    /// The form's values as a save writes them.
-    form1::Form1Values values() const;
-    /// The grid's model (cells, rules, cursor).
-    const form1::OtherHospitalGrid& otherHospitals() const { return grid_; }
-    /// The member-type code of the chosen entry (the library item's own code); 0 for none.
-    int memberTypeCode() const;
 
     // ---- controls ----
     QLineEdit* TextSearch;
@@ -169,10 +175,6 @@ public:
     QPushButton* cmdMemberNumber;
     ListGrid* grdMemberAccountList;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     void build();
     void resetControls();
     void applyLayout();

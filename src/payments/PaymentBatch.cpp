@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "PaymentsCore.h"
 #include "PaymentsData.h"
+#include "PaymentsOptions.h"
 #include "Transaction.h"
 #include "modLookup.h"
 
@@ -84,7 +85,7 @@ Money receiptRemaining(const QString& receipt, const QString& exceptIdNum, int e
     if (!held) return Money();  // a receipt the cashier does not hold: nothing of it to spend
     const Money amount = *held;
     const QString key = exceptIdNum.trimmed();
-    if (isClient({"WAM"})) {
+    if (paymentsOptions().remainingWithAllowances) {
         Money claims = receiptClaimPayments(receipt);
         if (!key.isEmpty()) claims -= database::payments::paymentAmount(db::shared(), key, exceptOrder, receipt);
         return wamRemaining(amount, claims, receiptDoctorPayments(receipt));
@@ -117,7 +118,7 @@ Money totalClaim(const QString& idNum, Money breakdownFive) {
 
 Money autoComputeTax(bool packageClaim, Money breakdownFour, Money totalClaimAmount) {
     if (!packageClaim) return paymentTax(breakdownFour);
-    if (isClient({"TIRB"})) return Money();
+    if (!paymentsOptions().withholdingTax) return Money();
     return paymentTax(totalClaimAmount);
 }
 

@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "Kit.h"
 #include "Messages.h"
+#include "PaymentsOptions.h"
 #include "ScreenHost.h"
 #include "modLookup.h"
 
@@ -41,9 +42,9 @@ QDateEdit* dateBox(QWidget* parent) {
 }
 
 void showTaxBox(QLineEdit* tax, QLabel* caption) {
-    const bool tirb = isClient({"TIRB"});
-    tax->setVisible(!tirb);
-    if (caption) caption->setVisible(!tirb);
+    const bool shown = paymentsOptions().withholdingTax;
+    tax->setVisible(shown);
+    if (caption) caption->setVisible(shown);
 }
 
 Split readSplit(const SplitBoxes& b, bool withTax) {

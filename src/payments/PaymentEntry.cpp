@@ -5,10 +5,12 @@
 #include "ClaimDoctorsData.h"
 #include "ComputedAmountsData.h"
 #include "Connection.h"
+#include "CoreOptions.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "PaymentsCore.h"
 #include "PaymentsData.h"
+#include "PaymentsOptions.h"
 #include "Transaction.h"
 #include "mdlMembers.h"
 
@@ -19,12 +21,12 @@ Money entryPayment(const Split& split, std::optional<Money> packageDoctors) {
 }
 
 Money enterTax(const Split& split, std::optional<Money> packageDoctors) {
-    if (isClient({"TIRB"})) return Money();
+    if (!paymentsOptions().withholdingTax) return Money();
     return paymentTax(split.categories() + packageDoctors.value_or(Money()));
 }
 
 Money allocationTax(const Split& split) {
-    if (isClient({"TIRB"})) return Money();
+    if (!paymentsOptions().withholdingTax) return Money();
     return paymentTax(split.categories());
 }
 
@@ -33,7 +35,8 @@ ReceiptCheck checkReceipt(const QString& idNum, const QString& typed) {
     c.boxText = typed.trimmed();
     if (ORExists(idNum, c.boxText)) {
         if (!c.boxText.startsWith(QLatin1String("OR"))) c.boxText.prepend(QLatin1String("OR"));
-        if (isClient({"RAVO"}) && !c.boxText.endsWith(QLatin1Char('N'))) c.boxText.append(QLatin1Char('N'));
+        if (core::coreOptions().receiptNumberSuffixed && !c.boxText.endsWith(QLatin1Char('N')))
+            c.boxText.append(QLatin1Char('N'));
         c.answer = ReceiptAnswer::AskReuse;
         return c;
     }
@@ -175,14 +178,15 @@ SaveOutcome savePayment(const PaymentSave& s) {
     p.datePaid = s.datePaid;
     p.orNumber = s.receipt;
     p.user = s.user;
-    const bool foy = isClient({"FOY"});
+    const PaymentsOptions& client = paymentsOptions();
     if (!s.edit) {
         p.tax = s.split.tax;
         out.order = writer::insertPayment(c, p);
-        if (!foy) database::writeAuditRow(c, s.user, QStringLiteral("Click Save Payment By Individual"), key, caller);
+        if (client.individualSaveAudited)
+            database::writeAuditRow(c, s.user, QStringLiteral("Click Save Payment By Individual"), key, caller);
         if (s.redateReceipt) writer::updateAllPaymentsWithOR(c, s.datePaid, s.receipt);
     } else {
-        if (foy) p.tax = s.split.tax;  // the others' edit leaves the tax to the split below
+        if (client.editWritesTax) p.tax = s.split.tax;  // else the edit leaves the tax to the split below
         p.order = s.order;
         p.stamp = s.stamp;
         p.oldOrNumber = s.oldReceipt;

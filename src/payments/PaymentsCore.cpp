@@ -5,11 +5,13 @@
 #include "ChargesData.h"
 #include "ClaimBalance.h"
 #include "ClaimKey.h"
+#include "ClaimPeriod.h"
 #include "ClaimStore.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "PaymentsData.h"
+#include "PaymentsOptions.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -216,16 +218,13 @@ Money foyPackageClaim(int firstMultiplier, Money packageAmount, int secondMultip
     return wholePesosHalfEven(first) + wholePesosHalfEven(second);
 }
 
-QString totalHospitalClaimText(const QString& idNum, Money breakdownTotal, Money savedTotal,
-                               const QString& admissionDate) {
-    if (!isClient({"FOY", "ZUH", "TANOK"})) return shown(breakdownTotal);
+QString totalHospitalClaimText(const QString& idNum, Money breakdownTotal, Money savedTotal, const QDate& admitted) {
+    const HospitalClaimShown rule = paymentsOptions().hospitalClaimShown;
+    if (rule == HospitalClaimShown::Breakdown) return shown(breakdownTotal);
     const QString key = idNum.trimmed();
-    const QDate admitted = dates::parseDate(admissionDate);
-    const QDate benefits = g().BenefitsImplementationDate;
-    const bool packageRule =
-        admitted.isValid() && (!benefits.isValid() || admitted > benefits) && modLookup::HasPackage(key);
+    const bool packageRule = claimperiod::afterBenefitsDate(admitted) && modLookup::HasPackage(key);
     if (!packageRule) return shown(savedTotal);
-    if (isClient({"FOY"})) {
+    if (rule == HospitalClaimShown::SavedOrMultipliedPackages) {
         const Money claim = foyPackageClaim(modLookup::GetFirstMultiplier(key),
                                             LoadPackage(QString::number(modLookup::GetPackageID(key))),
                                             modLookup::GetSecondMultiplier(key),

@@ -132,14 +132,13 @@ Money foyPackageClaim(int firstMultiplier, Money packageAmount, int secondMultip
 
 /// "Total Hospital Claim" of the payment entry, by client. `breakdownTotal` is the sum of the claim's
 /// five charge categories, `savedTotal` the four of its saved computation, `admissionDate` the
-/// claim's admission date ("mm/dd/yyyy"). FOY, ZUH and TANOK: a claim admitted after the benefits
+/// claim's admission date. FOY, ZUH and TANOK: a claim admitted after the benefits
 /// implementation date with a package shows its package (ZUH, TANOK: " " and the active package's
 /// amount in its shortest form, "" without an active row; FOY: its package claim as a whole number,
-/// without a blank), any other claim " " and the saved total. An empty or unreadable admission date
-/// is after no date; an unset implementation date is before every admission. The other clients: " "
+/// without a blank), any other claim " " and the saved total. A claim without an admission date is
+/// after no date; an unset implementation date is before every admission. The other clients: " "
 /// and the breakdown total.
-QString totalHospitalClaimText(const QString& idNum, Money breakdownTotal, Money savedTotal,
-                               const QString& admissionDate);
+QString totalHospitalClaimText(const QString& idNum, Money breakdownTotal, Money savedTotal, const QDate& admitted);
 
 // ---- the doctors' fee payment ----
 

@@ -16,6 +16,7 @@
 #include "PaymentEntry.h"
 #include "PaymentsCore.h"
 #include "PaymentsData.h"
+#include "PaymentsOptions.h"
 #include "SettingsData.h"
 #include "Transaction.h"
 #include "frmTransaction_UserValidation.h"
@@ -309,7 +310,7 @@ void frmDoctorListPatient::cmdSave_Click() {
                     txtDocAmount->hide();
                     cmdAddPayment->setEnabled(true);
                     cmdSave->setEnabled(false);
-                    close = isClient({"ZEH"});
+                    close = payments::paymentsOptions().doctorPaymentsCloseOnSave;
                 }
             } catch (const std::exception& e) {
                 ui::showError(e);

@@ -14,6 +14,7 @@
 #include "MemberTypeStore.h"
 #include "Messages.h"
 #include "PaymentsCore.h"
+#include "PaymentsOptions.h"
 #include "modLookup.h"
 
 #include <QCheckBox>
@@ -190,13 +191,14 @@ void frmORList::loadScreen() {
     const int half = twips::fromPixels(flexMSHORList->viewport()->width()) / 2;
     for (int c = 0; c < 3; ++c) flexMSHORList->setColWidthTwips(c, half);
 
-    if (isClient({"FOY"})) {
+    const payments::PaymentsOptions& client = payments::paymentsOptions();
+    if (client.receiptPickersAsDesigned) {
         // as designed
     } else {
-        optByAPV->setVisible(isClient({"ZOPAR"}));
-        OptByDate->setVisible(isClient({"ZOPAR"}));
+        optByAPV->setVisible(client.receiptListByVoucherAndDate);
+        OptByDate->setVisible(client.receiptListByVoucherAndDate);
         disablePickers();
-        if (isClient({"ZUH"})) {
+        if (client.receiptListAllReceipts) {
             chkAllOR->setChecked(true);
             txtSearch->setEnabled(false);
             flexMSHORList->setEnabled(false);
@@ -436,7 +438,7 @@ void frmORList::cmdGenerate_Click() {
     s.start = dpStart->date();
     s.end = dpEnd->date();
     receiptlist::Report report;
-    if (isClient({"RAVO"})) {
+    if (payments::paymentsOptions().paymentSummaryReport) {
         report = receiptlist::generateRavo(s, payments::cashierAmount(s.number).value_or(Money()).toDouble());
     } else {
         report = receiptlist::generate(s);

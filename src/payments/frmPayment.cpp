@@ -15,6 +15,7 @@
 #include "PaymentBoxes.h"
 #include "PaymentEntry.h"
 #include "PaymentsCore.h"
+#include "PaymentsOptions.h"
 #include "frmPaymentList.h"
 #include "frmTransaction_UserValidation.h"
 #include "mdlMembers.h"
@@ -117,7 +118,7 @@ frmPayment::frmPayment(QWidget* parent) : ui::Screen(parent) {
     for (QLineEdit* b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt}) {
         connect(b, &QLineEdit::textChanged, this, [this] {
             SumORAmount();
-            if (isClient({"YV"}) && !filling_) ComputeTax();
+            if (payments::paymentsOptions().taxFollowsAmounts && !filling_) ComputeTax();
         });
     }
     connect(txtTax, &QLineEdit::textChanged, this, &frmPayment::SumORAmount);
@@ -147,14 +148,14 @@ void frmPayment::loadScreen() {
         b->clear();
         b->setEnabled(true);
     }
-    const bool yv = isClient({"YV"});
-    lblPatInfo[5]->setVisible(!yv);
-    if (lblDateOfClaim) lblDateOfClaim->setVisible(!yv);
+    const bool dateOfClaim = payments::paymentsOptions().dateOfClaimShown;
+    lblPatInfo[5]->setVisible(dateOfClaim);
+    if (lblDateOfClaim) lblDateOfClaim->setVisible(dateOfClaim);
     boxes::showTaxBox(txtTax, lblTax);
     cmdSearch->setEnabled(true);
     cmdAutoAllocate->setEnabled(false);
     try {
-        const QString admission = mdlMembers::GetAdmissionDate(IdNum);
+        const QDate admission = mdlMembers::GetAdmissionDate(IdNum);
         const QDate today = g().ServerDate.isValid()
                                 ? g().ServerDate.date()
                                 : db::shared().serverTime(objectName() + QStringLiteral(".loadScreen")).date();
@@ -380,7 +381,7 @@ void frmPayment::cmdSave_Click() {
                 }
             }
         }
-        if (!isClient({"ZEH"})) unload();
+        if (!payments::paymentsOptions().paymentStaysOpenAfterSave) unload();
         return;
     }
     // nothing saved: the attempt is on record all the same (a failed save leaves the database as it was)

@@ -16,6 +16,7 @@
 #include "PatientStore.h"
 #include "PaymentBoxes.h"
 #include "PaymentsCore.h"
+#include "PaymentsOptions.h"
 #include "frmTransaction_UserValidation.h"
 #include "modLookup.h"
 
@@ -368,8 +369,7 @@ void frmPaymentBatchEntry::LoadORAmount() {
     try {
         const Money remaining =
             batch::receiptRemaining(receipt(), updating() ? updateKey_ : QString(), updating() ? updateOrder_ : 0);
-        txtORAmount->setText(fmt::number(remaining, isClient({"WAM"}) ? QStringLiteral("###,###,#00.00")
-                                                                      : QStringLiteral("###,###,###,###,##0.00")));
+        txtORAmount->setText(fmt::number(remaining, payments::paymentsOptions().receiptAmountFormat));
     } catch (const std::exception& e) {
         ui::showError(e);
     }

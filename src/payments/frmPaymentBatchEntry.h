@@ -41,6 +41,13 @@ public:
     int EntryMode = 0;
     bool EntryChanged = false;
 
+    /// Update mode: the caption of Save is "Update".
+    bool updating() const;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
     bool ListRowSelected = false;
 
     QLineEdit* txtPayment;  // the receipt
@@ -103,13 +110,6 @@ public:
     void listClicked();
     void listDoubleClicked();
 
-    /// Update mode: the caption of Save is "Update".
-    bool updating() const;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     QString receipt() const;
     void showList(const QVector<payments::batch::ListRow>& rows);
     QVector<payments::batch::ListRow> shownRows() const;

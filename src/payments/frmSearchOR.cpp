@@ -9,6 +9,7 @@
 #include "Kit.h"
 #include "Messages.h"
 #include "Money.h"
+#include "PaymentsOptions.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -110,17 +111,9 @@ void frmSearchOR::InitReceiptGrid() {
 
 void frmSearchOR::LoadReceipts() {
     // the payer and revenue codes of the insurer's receipts, by client
-    QStringList revenueIds, payers;
-    if (isClient({"ZEH"})) {
-        revenueIds = {QStringLiteral("MU"), QStringLiteral("PM")};
-        payers = {QStringLiteral("CASH")};
-    } else if (isClient({"BELNIQ"})) {
-        revenueIds = {QStringLiteral("CP")};
-        payers = {QStringLiteral("P12")};
-    } else {
-        revenueIds = {QStringLiteral("CP")};
-        payers = {QStringLiteral("PHGS"), QStringLiteral("PHIC"), QStringLiteral("PHOW")};
-    }
+    const payments::PaymentsOptions& client = payments::paymentsOptions();
+    const QStringList& revenueIds = client.receiptRevenueIds;
+    const QStringList& payers = client.receiptPayers;
     const db::Recordset rs =
         database::charges::receiptsOf(db::shared(), revenueIds, payers, dates::periodStart(dpStart->date()),
                                       dates::periodEnd(dpEnd->date()), objectName() + QStringLiteral(".LoadReceipts"));

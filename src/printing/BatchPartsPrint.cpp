@@ -13,6 +13,7 @@
 #include "Messages.h"
 #include "PartsPrinting.h"
 #include "PatientsData.h"
+#include "PrintingOptions.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -215,13 +216,13 @@ void BatchPartsPrint::printClaim(int row) {
     const QString key = grdPrint->TextMatrix(row, 1);
     const QString user = grdPrint->TextMatrix(row, kUserColumn);
     const QString k = key.trimmed();
-    // 1-2. the claim's charge work rows for the user who computed it
+    // the claim's charge work rows for the user who computed it
     printing::prepareClaimCharges(key, user);
     QVariantMap values{{QStringLiteral("PatientName"), grdPrint->TextMatrix(row, 2)},
                        {QStringLiteral("UserID"), user},
                        {QStringLiteral("IdNum"), key}};
     if (kind_.continuous) {
-        // 3. the deductions and doctors' fees; 4. the hospital number and room
+        // the deductions and doctors' fees, the hospital number and room
         const db::Recordset totals = db::shared().call(QStringLiteral("Medic_GetDeductionAndPF"), {k});
         const auto amount = [&](const char* column) {
             if (totals.isEmpty()) return QString();
@@ -238,16 +239,18 @@ void BatchPartsPrint::printClaim(int row) {
         values.insert(QStringLiteral("TotalDeduction"), QString());
         values.insert(QStringLiteral("TotalPF"), QString());
     }
-    // 7. the report: after distributed slashing report 61, except client TUVO's first case-rate kind 4
+    // the report: after distributed slashing report 61, except a first case-rate kind 4 where the
+    // options say so
     int number = 2;
     if (gl.isAllowDistributeSlashing && mdlMembers::IsSlashingDistributed(k)) {
         // case-rate kinds compare as text in both windows
-        if (isClient({"TUVO"}) && modLookup::GetFirstICDRVS(k).trimmed() == QLatin1String("4"))
+        if (printing::printingOptions().slashedKindFourOnPart2 &&
+            modLookup::GetFirstICDRVS(k).trimmed() == QLatin1String("4"))
             values.insert(QStringLiteral("ReportType"), 1);
         else
             number = 61;
     }
-    // 5, 8. the viewer; the claim counts printed once the viewer printed it
+    // the viewer; the claim counts printed once the viewer printed it
     if (printing::showReportWatched(number, values)) printing::markPartsPrinted(k);
     if (!kind_.continuous) markRow(row, kUnselected, imgEmpty_, false);
 }

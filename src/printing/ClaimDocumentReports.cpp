@@ -3,6 +3,7 @@
 // its payments, its doctors' services, the summarized statements of account and its pharmacy charges.
 #include "ReportCases.h"
 
+#include "ClaimPeriod.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -10,6 +11,7 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "PrintingOptions.h"
 #include "Report.h"
 #include "frmView.h"
 
@@ -23,7 +25,7 @@ const Values idNum(const frmView& v) { return {{QStringLiteral("@IDNUM"), v.get_
 
 /// The admission date of the claim; a claim without one cannot be printed.
 QDate admissionOf(const QString& key) {
-    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(key));
+    const QDate admitted = mdlMembers::GetAdmissionDate(key);
     if (!admitted.isValid()) throw report::ReportError(QStringLiteral("Admission not found."));
     return admitted;
 }
@@ -105,21 +107,22 @@ void Report38(frmView& v) {
 }
 
 void Report44(frmView& v) {
-    const bool yv = isClient({"YV"}), zuh = isClient({"ZUH"});
-    const AddInfo info = yv || zuh ? addInfoPart34(v.get_IdNum()) : AddInfo{};
+    const PartsStay stay = printingOptions().partialPartsStay;
+    const AddInfo info = stay != PartsStay::None ? addInfoPart34(v.get_IdNum()) : AddInfo{};
     Values values{{QStringLiteral("@STRIDNUM"), v.get_IdNum()},
                   {QStringLiteral("@STRUSERID"), v.get_UserID()},
                   {QStringLiteral("PATIENTNAME"), v.get_PatientName()},
                   {QStringLiteral("IDNUM"), v.get_IdNum()},
                   {QStringLiteral("TOTALDEDUCTION"), v.get_TotalDeduction()},
                   {QStringLiteral("TOTALPF"), v.get_TotalPF()}};
-    if (yv || zuh)
-        values << Values{{QStringLiteral("HOSPNUMBER"), v.get_HospNum()},
-                         {QStringLiteral("ROOMID"), v.get_RoomID()},
-                         {QStringLiteral("ACCOUNTNUM"), yv ? info.confinement : info.account},
-                         {QStringLiteral("CONFINEMENT"), info.confinement},
-                         {QStringLiteral("ADMDATE"), info.admitted},
-                         {QStringLiteral("DCRDATE"), info.discharged}};
+    if (stay != PartsStay::None)
+        values << Values{
+            {QStringLiteral("HOSPNUMBER"), v.get_HospNum()},
+            {QStringLiteral("ROOMID"), v.get_RoomID()},
+            {QStringLiteral("ACCOUNTNUM"), stay == PartsStay::ConfinementAsAccount ? info.confinement : info.account},
+            {QStringLiteral("CONFINEMENT"), info.confinement},
+            {QStringLiteral("ADMDATE"), info.admitted},
+            {QStringLiteral("DCRDATE"), info.discharged}};
     plain(v, QStringLiteral("Form 3 and 4"), QStringLiteral("PartialPart3And4.rpt"), values);
 }
 
@@ -188,20 +191,21 @@ void Report60(frmView& v) {
 }
 
 void Report61(frmView& v) {
-    const bool newForms = admissionOf(v.get_IdNum()) >= g().FormsImplementationDate;
-    const bool tuvo = isClient({"TUVO"});
+    const bool newForms = claimperiod::newForms(admissionOf(v.get_IdNum()));
+    const PrintingOptions& client = printingOptions();
     QString file = QStringLiteral("Part3And4New.rpt");
     // the package of the claim being printed decides between the two Part II forms
     if (newForms)
-        file = tuvo && !modLookup::HasPackage(v.get_IdNum()) ? QStringLiteral("Part2And3_OLD.rpt")
-                                                             : QStringLiteral("Part2And3.rpt");
+        file = client.olderPart2And3WithoutPackage && !modLookup::HasPackage(v.get_IdNum())
+                   ? QStringLiteral("Part2And3_OLD.rpt")
+                   : QStringLiteral("Part2And3.rpt");
     Values values{{QStringLiteral("@STRIDNUM"), v.get_IdNum()},
                   {QStringLiteral("@STRUSERID"), v.get_UserID()},
                   {QStringLiteral("PATIENTNAME"), v.get_PatientName()},
                   {QStringLiteral("IDNUM"), v.get_IdNum()},
                   {QStringLiteral("TOTALDEDUCTION"), v.get_TotalDeduction()},
                   {QStringLiteral("TOTALPF"), v.get_TotalPF()}};
-    if (newForms && tuvo)
+    if (newForms && client.partialPart2And3Signatory)
         values << Values{{QStringLiteral("SIGNATORY"), ClaimLibrary().ClaimSignatory().SignatoryName()},
                          {QStringLiteral("CAPACITY"), ClaimLibrary().ClaimSignatory().SignatoryCapacity()}};
     plain(v, newForms ? QStringLiteral("Form 2 and 3") : QStringLiteral("Form 3 and 4"), file, values);
@@ -220,7 +224,7 @@ void Report64(frmView& v) {
 
 void Report73(frmView& v) {
     db::shared().call(QStringLiteral("Medicare..Medic_InsertDocDumpTable"), {v.get_IdNum(), v.get_UserID()});
-    if (admissionOf(v.get_IdNum()) < g().ACRFormsImplementationDate) return;  // no form before the all-case-rates date
+    if (!claimperiod::allCaseRates(admissionOf(v.get_IdNum()))) return;  // no form before the all-case-rates date
     v.setWindowTitle(QStringLiteral("Form 3 and 4"));
     v.OpenReportFile(QStringLiteral("Part3And4ACR.rpt"));
     v.setReportParameter(QString(), QString(), QString(), QString(), QString(), false);

@@ -6,15 +6,18 @@
 #include "ClaimForm2Hooks.h"
 #include "ClaimForm2Print.h"
 #include "ClaimKey.h"
+#include "ClaimPeriod.h"
 #include "Components.h"
 #include "CurrentUser.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "PrintingOptions.h"
 #include "Report.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
+#include <array>
 #include <cmath>
 
 namespace printing::cf2 {
@@ -35,7 +38,7 @@ QDate admissionDate(const QString& idNum) {
     State& s = state();
     const QString key = claimkey::normalized(idNum);
     if (!key.isEmpty() && key == s.AdmissionKey) return s.Admission;
-    const QDate d = dates::parseDate(mdlMembers::GetAdmissionDate(idNum));
+    const QDate d = mdlMembers::GetAdmissionDate(idNum);
     if (!d.isValid())
         throw AppError(QStringLiteral("Claim %1 has no admission date: Claim Form 2 cannot be printed for it.")
                            .arg(idNum.trimmed()));
@@ -116,37 +119,20 @@ QString fillDiagnosisRows(const QString& key, bool acr, int page) {
     return descriptions.join(QStringLiteral("; "));
 }
 
-}  // namespace
-
-void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int page) {
-    Globals& gl = g();
-    comp::ClaimStore& claim = ClaimLibrary();
-
-    // 1. membership name
-    const QString typeCode = claim.ClaimMember().ClaimMemberTypeCode().trimmed();
-    const QString membership = GetMembershipName(typeCode.isEmpty() ? 1 : typeCode.toInt());
-
-    // 2. hospital: the blank forms' header
-    FillFormHospitalHeader(r);
-
-    // 3. patient
+/// The patient's names and sex.
+void fillPatient(report::Report& r, comp::ClaimStore& claim) {
     put(r, field::PatientLastName, claim.ClaimLastName().trimmed());
     put(r, field::PatientFirstName, claim.ClaimFirstName());
     put(r, field::PatientMiddleName, claim.ClaimMiddleName());
     put(r, field::PatientSex, claim.ClaimSex());
+}
 
-    // 4. the claim in hand and its admission
-    gl.CurrentIDNum = claim.ClaimIDNum();
-    const QString key = gl.CurrentIDNum;
-    const QDate admitted = admissionDate(key);
-    const bool formsPeriod = admitted >= gl.FormsImplementationDate;
-    const bool acrPeriod = admitted >= gl.ACRFormsImplementationDate;
-
-    // 5. age: the months of an infant
+/// The patient's age: the months of an infant (0 for an age in months or days where the options say so).
+void fillAge(report::Report& r, comp::ClaimStore& claim) {
     const QString age = claim.ClaimAge();
     const double numericAge = isNumber(age) ? age.trimmed().toDouble() : 0;
     const QString birth = modLookup::GetBirthDate(claim.ClaimHospitalNumber());
-    if (isClient({"QOFA"})) {
+    if (printingOptions().infantAgeZero) {
         put(r, field::PatientAge,
             age.contains(QLatin1Char('M')) || age.contains(QLatin1Char('D')) ? QStringLiteral("0")
                                                                              : fmt::shortest(numericAge));
@@ -154,9 +140,10 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
         put(r, field::PatientAge,
             numericAge == 0 ? GetAgeMonthsText(birth, dates::text(claim.ClaimAdmissionDateTime())) : age);
     }
+}
 
-    // 6. member
-    comp::ClaimMemberRecord& member = claim.ClaimMember();
+/// The member's names, number and address.
+void fillMember(report::Report& r, comp::ClaimMemberRecord& member) {
     put(r, field::MemberLastName, member.ClaimMemberLastName());
     put(r, field::MemberFirstName, member.ClaimMemberFirstName());
     put(r, field::MemberMiddleName, member.ClaimMemberMiddleName());
@@ -166,13 +153,17 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     put(r, field::MemberProvince, member.ClaimMemberProvince());
     put(r, field::MemberAddressLine4, QString());  // the member record keeps no fourth address line
     put(r, field::MemberZipCode, member.ClaimMemberZipCode());
+}
 
-    // 7. admitting diagnosis: 254 characters, the rest on the all-case-rates forms' second line
+/// The admitting diagnosis (254 characters, the rest on the all-case-rates forms' second line) and the
+/// confinement's dates and times, with the date of death of a patient who expired.
+void fillConfinement(report::Report& r, comp::ClaimStore& claim, const QDate& admitted) {
+    const Globals& gl = g();
     const QString admitting = claim.ClaimDiagnoses().ClaimAdmittingDiagnosis();
     put(r, field::AdmittingDiagnosis, admitting.left(254));
-    if (admitted > gl.ACRFormsImplementationDate) put(r, field::AdmittingDiagnosisContinued, admitting.mid(254, 254));
+    if (claimperiod::allCaseRatesAfterFirstDay(admitted))
+        put(r, field::AdmittingDiagnosisContinued, admitting.mid(254, 254));
 
-    // 8. confinement dates
     const QDateTime admission = claim.ClaimAdmissionDateTime();
     const QDateTime discharge = dates::parse(claim.ClaimDischargeDateTime());
     put(r, field::AdmissionDate, formDate(admission.date()));
@@ -181,13 +172,16 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     put(r, field::DischargeTime, formTime(discharge));
     put(r, field::DateOfDeath,
         claim.ClaimCondition() == QLatin1String("E") ? formDate(discharge.date()) : QStringLiteral("n/a"));
+}
 
-    // 9. cash medicines
-    const bool cashMeds = gl.isAllowCashMeds && mdlMembers::IsCashMeds(key);
-
-    // 10. confinement days
+/// The confinement days: none for client ZUH's out-patient, the stored days where they are edited, else
+/// the days from admission to discharge (blank for none).
+void fillDays(report::Report& r, comp::ClaimStore& claim, const QString& key) {
+    const Globals& gl = g();
+    const QDateTime admission = claim.ClaimAdmissionDateTime();
+    const QDateTime discharge = dates::parse(claim.ClaimDischargeDateTime());
     int storedDays = 0;
-    if (isClient({"ZUH"}) && !claimkey::isInPatient(key)) {
+    if (printingOptions().visitDaysZero && !claimkey::isInPatient(key)) {
         put(r, field::Days, QStringLiteral("0"));
     } else if (gl.IsAllowEditPatientDays && (storedDays = GetPatientDays(key)) > 0) {
         put(r, field::Days, QString::number(storedDays));
@@ -195,31 +189,46 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
         const qint64 days = admission.isValid() && discharge.isValid() ? admission.date().daysTo(discharge.date()) : 0;
         put(r, field::Days, days == 0 ? QString() : QString::number(days));
     }
+}
 
-    // 11-16. charges
+/// The patient's claim by kind of charge (room and board, drugs, others, operating room, outside) and
+/// its total, as the charges block printed them.
+struct PatientShare {
+    std::array<Money, 5> byKind;
+    Money total;
+};
+
+/// The charges: the actual charges, the hospital's and the patient's claim by kind and their totals.
+/// The total of actual charges follows the client's rule; the hospital's total is the package amount
+/// for a claim with a package. Answers the patient's claim, which the older sheet prints again.
+PatientShare fillCharges(report::Report& r, comp::ClaimStore& claim, const QString& key, bool cashMeds,
+                         bool formsPeriod) {
     const comp::ChargeBreakdownRecord& b = claim.ClaimComputation().ClaimChargeBreakdown();
     const Money actual[] = {b.BreakdownActualRoomBoard(), b.BreakdownActualDrugs(), b.BreakdownActualOthers(),
                             b.BreakdownActualOR(), b.BreakdownActualOutside()};
     const Money hospitalClaim[] = {b.BreakdownHospitalRoomBoard(), b.BreakdownHospitalDrugs(),
                                    b.BreakdownHospitalOthers(), b.BreakdownHospitalOR(), b.BreakdownHospitalOutside()};
-    const Money patientClaim[] = {b.BreakdownPatientRoomBoard(), b.BreakdownPatientDrugs(), b.BreakdownPatientOthers(),
-                                  b.BreakdownPatientOR(), b.BreakdownPatientOutside()};
+    const std::array<Money, 5> patientClaim = {b.BreakdownPatientRoomBoard(), b.BreakdownPatientDrugs(),
+                                               b.BreakdownPatientOthers(), b.BreakdownPatientOR(),
+                                               b.BreakdownPatientOutside()};
     Money actualTotal, hospitalTotal, patientTotal;
     for (int i = 0; i < 5; ++i) {
         put(r, field::at(field::ActualCharges, i), formAmount(actual[i]));
         actualTotal += actual[i];
         hospitalTotal += hospitalClaim[i];
-        patientTotal += patientClaim[i];
+        patientTotal += patientClaim[size_t(i)];
     }
     Money totalCharges = actualTotal;
-    if (isClient({"FARNEB"}) && core::claimForm2Values().IsMaternityPackage) {
+    if (printingOptions().totalCharges == TotalCharges::LessMaternityPackage &&
+        core::claimForm2Values().IsMaternityPackage) {
         totalCharges =
             actualTotal - Money::fromDouble(fmt::readNumber(modLookup::GetTempActualTotal(key, QStringLiteral("5"))));
-    } else if (isClient({"XEB"}) && cashMeds && formsPeriod) {
+    } else if (printingOptions().totalCharges == TotalCharges::LessOutsideWithCashMedicines && cashMeds &&
+               formsPeriod) {
         totalCharges = actualTotal - actual[4];
-    } else if (isClient({"TANOK", "TUVO"})) {
+    } else if (printingOptions().totalCharges == TotalCharges::PackagePlusDoctorsActual) {
         if (modLookup::HasPackage(key)) totalCharges += Money::fromDouble(GetTotalActualPF(key));
-    } else if (isClient({"FOY"})) {
+    } else if (printingOptions().totalCharges == TotalCharges::PackagePlusDoctorsBilled) {
         if (modLookup::HasPackage(key)) totalCharges += Money::fromDouble(GetTotalPFWithBilling(key));
     }
     put(r, field::TotalActualCharges, formAmount(totalCharges));
@@ -230,109 +239,157 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     } else {
         put(r, field::TotalHospitalClaim, formAmount(hospitalTotal));
     }
-    if (!isClient({"TUVO"})) {
-        for (int i = 0; i < 5; ++i) put(r, field::at(field::PatientClaim, i), formAmount(patientClaim[i]));
+    if (printingOptions().patientClaimColumns) {
+        for (int i = 0; i < 5; ++i) put(r, field::at(field::PatientClaim, i), formAmount(patientClaim[size_t(i)]));
         put(r, field::TotalPatientClaim, formAmount(patientTotal));
     }
     state().TotalHospitalDeduction = patientTotal;
+    return {patientClaim, patientTotal};
+}
 
-    // 17. signatory and date
+/// Who certifies the claim (the user logged in, where the installation signs with user accounts), the
+/// date signed and the capacity.
+void fillSignatory(report::Report& r, comp::ClaimStore& claim) {
+    const Globals& gl = g();
     comp::ClaimSignatoryRecord& signatory = claim.ClaimSignatory();
     put(r, field::CertifiedBy,
         gl.isAllowSignatoryUserAccount ? CurrentUser().EmployeeName() : signatory.SignatoryName());
     put(r, field::DateSigned, formDate(QDate::currentDate()));
     put(r, field::CertifierCapacity, signatory.SignatoryCapacity());
+}
 
-    // 19. diagnoses; the claim's case-rate texts (all-case-rates forms) and its RVS and illness codes
-    // (item 27, with the diagnosis codes) in one read
+/// The diagnosis rows 1 to 7 and the case code; on the all-case-rates forms rows 8 to 12, every row's
+/// laterality and operation, and the two case rates.
+void fillDiagnosisCodes(report::Report& r, comp::ClaimStore& claim, bool acrPeriod) {
+    for (int n = 1; n <= 5; ++n) put(r, field::diagnosisText(n), row(n, Text).left(255));
+    for (int n = 1; n <= 5; ++n) put(r, field::diagnosisCode(n), row(n, Code).left(255));
+    put(r, field::diagnosisCode(6), row(6, Code).left(255));
+    put(r, field::diagnosisCode(7), row(7, Code).left(255));
+    put(r, field::diagnosisText(6), row(6, Text).left(255));
+    put(r, field::diagnosisText(7), row(7, Text).left(255));
+    put(r, field::CaseCode, claim.ClaimCaseCode().isEmpty() ? QStringLiteral("O") : claim.ClaimCaseCode());
+    if (acrPeriod) {
+        for (int n = 8; n <= 12; ++n) put(r, field::diagnosisText(n), row(n, Text).left(255));
+        for (int n = 8; n <= 12; ++n) put(r, field::diagnosisCode(n), row(n, Code).left(255));
+        for (int n = 1; n <= 12; ++n) put(r, field::laterality(n), row(n, Laterality));
+        for (int n = 1; n <= 12; ++n) put(r, field::relatedOperation(n), row(n, Operation).left(255));
+        for (int n = 1; n <= 12; ++n) put(r, field::operationRVS(n), row(n, RVS).left(255));
+        for (int n = 1; n <= 12; ++n) put(r, field::operationDate(n), row(n, OperationDate).left(255));
+        put(r, field::FirstCaseRate, state().FirstCaseRateText);
+        put(r, field::SecondCaseRate, state().SecondCaseRateText);
+    }
+}
+
+/// The codes, the preparer and the birth date, then the package and room blocks by client and period:
+/// the package block in the forms period, the others between the forms and the all case rates
+/// (client RAVO's own fields first).
+void fillPeriodBlocks(report::Report& r, comp::ClaimStore& claim, const QString& key, bool formsPeriod, bool acrPeriod,
+                      bool hideDoctor) {
+    const Globals& gl = g();
+    put(r, field::PatientRVS, state().PatientRVS);
+    put(r, field::IllnessCode, state().PatientIllnessCode);
+    put(r, field::PreparedBy, mdlMembers::GetUserInitial().trimmed());
+    put(r, field::BirthDate, gl.PatientBirthDate.trimmed());
+    if (printingOptions().packageBlock) {
+        if (formsPeriod) {
+            const bool package = modLookup::HasPackage(key);
+            put(r, field::Package, package);
+            LoadPackageAmount(modLookup::GetFirstICDRVS(key));
+            put(r, field::PackagePF,
+                package ? formAmount(Money::fromDouble(state().PackagePF)) : QStringLiteral("0.00"));
+            put(r, field::RoomClass, GetRoomClass(key).trimmed());
+        }
+    } else if (formsPeriod && !acrPeriod) {
+        if (printingOptions().payServiceBlock) {
+            const core::ClaimForm2Values& v = core::claimForm2Values();
+            const QString claimKey = claim.ClaimIDNum();
+            put(r, field::PayService, v.PayServiceText);
+            put(r, field::PayTo, v.PayToText);
+            put(r, field::HemodialysisPatient, modLookup::IsHemoPatient(claimKey));
+            put(r, field::BloodComponent, GetBloodComponentTag(claimKey));
+            put(r, field::EmergencyRoomTag, modLookup::GetERTag(claimKey));
+            put(r, field::PackageName, modLookup::GetPackageName(claimKey));
+            put(r, field::EAECCharges, HasEAECCharges(claimKey));
+            put(r, field::TransfusionDates, v.TransDatesText);
+            put(r, field::HideDoctor, hideDoctor);
+            put(r, field::SessionCount, GetSessionCountText(claimKey));
+            put(r, field::BloodBagCount, GetBloodBagCountText(claimKey));
+        }
+        put(r, field::Package, modLookup::HasPackage(key));
+        put(r, field::RoomClass, GetRoomClass(key).trimmed());
+    }
+}
+
+/// The older sheet before the forms' date: diagnosis rows 8 to 14, the HMO and discount amounts by kind of
+/// charge, and the patient's claim less them.
+void fillOldFormDeductions(report::Report& r, const QString& key, const PatientShare& patient) {
+    const std::array<Money, 5>& patientClaim = patient.byKind;
+    for (int n = 8; n <= 14; ++n) put(r, field::diagnosisText(n), row(n, Text).left(255));
+    for (int n = 8; n <= 14; ++n) put(r, field::diagnosisCode(n), row(n, Code).left(255));
+    Money hmo[4], discount[4], hmoTotal, discountTotal;
+    for (int k = 0; k < 4; ++k) {
+        hmo[k] = mdlMembers::GetHMOAmount(key, QString::number(k + 1));
+        discount[k] = mdlMembers::GetDiscountAmount(key, QString::number(k + 1));
+        hmoTotal += hmo[k];
+        discountTotal += discount[k];
+    }
+    for (int k = 0; k < 4; ++k) put(r, field::at(field::HmoAmounts, k), formAmount(hmo[k]));
+    put(r, field::HmoTotal, formAmount(hmoTotal));
+    for (int k = 0; k < 4; ++k) put(r, field::at(field::DiscountAmounts, k), formAmount(discount[k]));
+    put(r, field::DiscountTotal, formAmount(discountTotal));
+    for (int k = 0; k < 4; ++k)
+        put(r, field::at(field::PatientClaim, k), formAmount(patientClaim[size_t(k)] - (hmo[k] + discount[k])));
+    put(r, field::PatientClaimOutside, formAmount(patientClaim[4]));
+    put(r, field::TotalPatientClaim, formAmount(patient.total - (hmoTotal + discountTotal)));
+}
+
+}  // namespace
+
+void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int page) {
+    Globals& gl = g();
+    comp::ClaimStore& claim = ClaimLibrary();
+
+    // the membership's name, the hospital (the blank forms' header) and the patient
+    const QString typeCode = claim.ClaimMember().ClaimMemberTypeCode().trimmed();
+    const QString membership = GetMembershipName(typeCode.isEmpty() ? 1 : typeCode.toInt());
+    FillFormHospitalHeader(r);
+    fillPatient(r, claim);
+
+    // the claim in hand and its admission, which decides the form's period
+    gl.CurrentIDNum = claim.ClaimIDNum();
+    const QString key = gl.CurrentIDNum;
+    const QDate admitted = admissionDate(key);
+    const bool formsPeriod = claimperiod::newForms(admitted);
+    const bool acrPeriod = claimperiod::allCaseRates(admitted);
+
+    fillAge(r, claim);
+    fillMember(r, claim.ClaimMember());
+    fillConfinement(r, claim, admitted);
+    const bool cashMeds = gl.isAllowCashMeds && mdlMembers::IsCashMeds(key);
+    fillDays(r, claim, key);
+    const PatientShare patient = fillCharges(r, claim, key, cashMeds, formsPeriod);
+    fillSignatory(r, claim);
+
+    // the diagnoses; the claim's case-rate texts (all-case-rates forms) and its RVS and illness codes
+    // (with the diagnosis codes) in one read
     LoadClaimCodes(key, withICD, acrPeriod);
     const QString descriptions = fillDiagnosisRows(key, acrPeriod, page);
     put(r, field::FinalDiagnosis, descriptions.left(255));
 
     if (withICD) {
-        // 21. diagnosis rows 1 to 7
-        for (int n = 1; n <= 5; ++n) put(r, field::diagnosisText(n), row(n, Text).left(255));
-        for (int n = 1; n <= 5; ++n) put(r, field::diagnosisCode(n), row(n, Code).left(255));
-        put(r, field::diagnosisCode(6), row(6, Code).left(255));
-        put(r, field::diagnosisCode(7), row(7, Code).left(255));
-        put(r, field::diagnosisText(6), row(6, Text).left(255));
-        put(r, field::diagnosisText(7), row(7, Text).left(255));
-        // 22. case code
-        put(r, field::CaseCode, claim.ClaimCaseCode().isEmpty() ? QStringLiteral("O") : claim.ClaimCaseCode());
-        // 23. rows 8 to 12 and the operations of the all-case-rates forms
-        if (acrPeriod) {
-            for (int n = 8; n <= 12; ++n) put(r, field::diagnosisText(n), row(n, Text).left(255));
-            for (int n = 8; n <= 12; ++n) put(r, field::diagnosisCode(n), row(n, Code).left(255));
-            for (int n = 1; n <= 12; ++n) put(r, field::laterality(n), row(n, Laterality));
-            for (int n = 1; n <= 12; ++n) put(r, field::relatedOperation(n), row(n, Operation).left(255));
-            for (int n = 1; n <= 12; ++n) put(r, field::operationRVS(n), row(n, RVS).left(255));
-            for (int n = 1; n <= 12; ++n) put(r, field::operationDate(n), row(n, OperationDate).left(255));
-            put(r, field::FirstCaseRate, state().FirstCaseRateText);
-            put(r, field::SecondCaseRate, state().SecondCaseRateText);
-        }
-        // 24-26
+        fillDiagnosisCodes(r, claim, acrPeriod);
+        // the claim's key, its diagnoses' count, the membership and the cash medicines
         put(r, field::ClaimKey, gl.CurrentIDNum);
         put(r, field::DiagnosisCount, ClaimLibrary().ClaimDiagnoses().ClaimDiagnosisList().Count());
-        if (formsPeriod || !isClient({"TANOK"})) put(r, field::Membership, membership);
+        if (formsPeriod || printingOptions().membershipBeforeForms) put(r, field::Membership, membership);
         if (gl.isAllowCashMeds) put(r, field::CashMedicines, cashMeds);
-        // 27: read with the diagnoses (LoadClaimCodes)
-        // 28. the blocks by client and period
-        if (!isClient({"TUVO"}) || formsPeriod) {
-            put(r, field::PatientRVS, state().PatientRVS);
-            put(r, field::IllnessCode, state().PatientIllnessCode);
-            put(r, field::PreparedBy, mdlMembers::GetUserInitial().trimmed());
-            put(r, field::BirthDate, gl.PatientBirthDate.trimmed());
-            if (isClient({"VULK", "TUVO"})) {
-                if (formsPeriod) {
-                    const bool package = modLookup::HasPackage(key);
-                    put(r, field::Package, package);
-                    LoadPackageAmount(modLookup::GetFirstICDRVS(key));
-                    put(r, field::PackagePF,
-                        package ? formAmount(Money::fromDouble(state().PackagePF)) : QStringLiteral("0.00"));
-                    put(r, field::RoomClass, GetRoomClass(key).trimmed());
-                }
-            } else if (formsPeriod && !acrPeriod) {
-                if (isClient({"RAVO"})) {
-                    const core::ClaimForm2Values& v = core::claimForm2Values();
-                    const QString claimKey = claim.ClaimIDNum();
-                    put(r, field::PayService, v.PayServiceText);
-                    put(r, field::PayTo, v.PayToText);
-                    put(r, field::HemodialysisPatient, modLookup::IsHemoPatient(claimKey));
-                    put(r, field::BloodComponent, GetBloodComponentTag(claimKey));
-                    put(r, field::EmergencyRoomTag, modLookup::GetERTag(claimKey));
-                    put(r, field::PackageName, modLookup::GetPackageName(claimKey));
-                    put(r, field::EAECCharges, HasEAECCharges(claimKey));
-                    put(r, field::TransfusionDates, v.TransDatesText);
-                    put(r, field::HideDoctor, hideDoctor);
-                    put(r, field::SessionCount, GetSessionCountText(claimKey));
-                    put(r, field::BloodBagCount, GetBloodBagCountText(claimKey));
-                }
-                put(r, field::Package, modLookup::HasPackage(key));
-                put(r, field::RoomClass, GetRoomClass(key).trimmed());
-            }
-        } else {
-            // client TUVO before the forms' date: rows 8 to 14, HMO and discount amounts
-            for (int n = 8; n <= 14; ++n) put(r, field::diagnosisText(n), row(n, Text).left(255));
-            for (int n = 8; n <= 14; ++n) put(r, field::diagnosisCode(n), row(n, Code).left(255));
-            Money hmo[4], discount[4], hmoTotal, discountTotal;
-            for (int k = 0; k < 4; ++k) {
-                hmo[k] = mdlMembers::GetHMOAmount(key, QString::number(k + 1));
-                discount[k] = mdlMembers::GetDiscountAmount(key, QString::number(k + 1));
-                hmoTotal += hmo[k];
-                discountTotal += discount[k];
-            }
-            for (int k = 0; k < 4; ++k) put(r, field::at(field::HmoAmounts, k), formAmount(hmo[k]));
-            put(r, field::HmoTotal, formAmount(hmoTotal));
-            for (int k = 0; k < 4; ++k) put(r, field::at(field::DiscountAmounts, k), formAmount(discount[k]));
-            put(r, field::DiscountTotal, formAmount(discountTotal));
-            for (int k = 0; k < 4; ++k)
-                put(r, field::at(field::PatientClaim, k), formAmount(patientClaim[k] - (hmo[k] + discount[k])));
-            put(r, field::PatientClaimOutside, formAmount(patientClaim[4]));
-            put(r, field::TotalPatientClaim, formAmount(patientTotal - (hmoTotal + discountTotal)));
-        }
+        if (!printingOptions().olderSheet || formsPeriod)
+            fillPeriodBlocks(r, claim, key, formsPeriod, acrPeriod, hideDoctor);
+        else
+            fillOldFormDeductions(r, key, patient);
     }
 
-    // 29. the RVS codes are printed only from the load of the same print
+    // the RVS codes are printed only from the load of the same print
     for (auto& r2 : core::claimForm2Values().DiagnosisRowFields) r2[RVS].clear();
 }
 

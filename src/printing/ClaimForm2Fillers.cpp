@@ -3,12 +3,14 @@
 #include "ClaimForm2Fields.h"
 
 #include "ClaimForm2Hooks.h"
+#include "ClaimPeriod.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DoctorClasses.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "PrintingOptions.h"
 #include "Report.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
@@ -26,10 +28,10 @@ bool excludedCode(const QString& code) {
 /// A date performed: "n/a" for no date and for the empty dates on or before 01/01/1900.
 QString performedText(const QDate& d) { return !d.isValid() || d <= QDate(1900, 1, 1) ? kNA : formDate(d); }
 
-/// Client XEB prints "SEE ATTACHED" for a services text too long for its box (lengths without the
-/// leading and trailing blanks): over 137 characters, or over 110 when the box is the smaller one.
+/// "SEE ATTACHED" for a services text too long for its box, where the options say so (lengths without
+/// the leading and trailing blanks): over 137 characters, or over 110 when the box is the smaller one.
 QString servicesText(const QString& services, bool smallBox, bool longBoxRule = true) {
-    if (!isClient({"XEB"})) return services;
+    if (!printingOptions().seeAttachedServices) return services;
     const qsizetype length = services.trimmed().size();
     if ((longBoxRule && length > 137) || (smallBox && length > 110)) {
         state().HasSeeAttached = true;
@@ -48,8 +50,8 @@ enum class Kind { Physician, Surgeon, Anesthesiologist };
 /// Where one doctor type's values go on the form.
 struct Slots {
     field::Field first;        // the block's first field (field::DoctorField from there)
-    field::Field date;         // the date performed (the physician's is client XEB's)
-    field::Field hmo, billed;  // client TUVO's HMO amount and billed fee
+    field::Field date;         // the date performed (the physician's with physicianDatesPerformed)
+    field::Field hmo, billed;  // the older sheet's HMO amount and billed fee
     const char* type;
 };
 
@@ -99,24 +101,25 @@ QString anesthesiologistDate(int n) {
 void fillLibraryDoctor(report::Report& r, Kind kind, int n) {
     Globals& gl = g();
     const Slots s = slotsOf(kind);
-    const bool xeb = isClient({"XEB"});
-    const bool tuvo = isClient({"TUVO"});
+    const PrintingOptions& client = printingOptions();
+    const bool datesPerformed = client.physicianDatesPerformed;
+    const bool olderSheet = client.olderSheet;
     if (kind == Kind::Physician) state().HasSeeAttached = false;
     const QDate admitted = admissionDate(ClaimLibrary().ClaimIDNum().trimmed());
-    const bool formsPeriod = admitted >= gl.FormsImplementationDate;
-    const bool acrPeriod = admitted >= gl.ACRFormsImplementationDate;
+    const bool formsPeriod = claimperiod::newForms(admitted);
+    const bool acrPeriod = claimperiod::allCaseRates(admitted);
     comp::ClaimDoctorList& list = listOf(kind);
 
     const auto emptyBlock = [&](bool noDoctor) {
         for (int f = field::DoctorName; f <= field::DoctorPatientPF; ++f) put(r, field::at(s.first, f), kNA);
         if (kind == Kind::Physician) {
-            if (xeb && formsPeriod) put(r, s.date, kNA);
+            if (datesPerformed && formsPeriod) put(r, s.date, kNA);
         } else {
             put(r, s.date, kNA);
         }
         if (kind == Kind::Surgeon && noDoctor && gl.isAllowOperationDate)
             put(r, field::SurgeonOperationDate, QString());
-        if (tuvo && !formsPeriod) {
+        if (olderSheet && !formsPeriod) {
             put(r, s.hmo, QStringLiteral("0.00"));
             put(r, s.billed, QStringLiteral("0.00"));
         }
@@ -155,7 +158,7 @@ void fillLibraryDoctor(report::Report& r, Kind kind, int n) {
 
     switch (kind) {
         case Kind::Physician:
-            if (xeb && (formsPeriod || acrPeriod)) {
+            if (datesPerformed && (formsPeriod || acrPeriod)) {
                 clsPhysician& physician = clsPhysician::shared();
                 physician.setIdNum(gl.CurrentIDNum);
                 const bool found = physician.LoadPhysicianInfo();
@@ -170,9 +173,9 @@ void fillLibraryDoctor(report::Report& r, Kind kind, int n) {
             break;
     }
 
-    // the patient's share; client TUVO takes off the HMO's and the billed fee for older claims
-    const bool tuvoShare = tuvo && (kind == Kind::Physician ? (!formsPeriod || !acrPeriod) : !formsPeriod);
-    if (tuvoShare) {
+    // the patient's share; the older sheet takes off the HMO's and the billed fee for older claims
+    const bool netShare = olderSheet && (kind == Kind::Physician ? (!formsPeriod || !acrPeriod) : !formsPeriod);
+    if (netShare) {
         const Money hmo = modLookup::GetDoctorHMOCharge(gl.CurrentIDNum, code);
         const Money billed = modLookup::GetDoctorFeeCharge(gl.CurrentIDNum, code);
         put(r, field::at(s.first, field::DoctorPatientPF),
@@ -183,9 +186,9 @@ void fillLibraryDoctor(report::Report& r, Kind kind, int n) {
         put(r, field::at(s.first, field::DoctorPatientPF), formAmount(doctor.ClaimDoctorPatientPF()));
     }
 
-    if (kind == Kind::Physician && isClient({"ZUH"}))
+    if (kind == Kind::Physician && client.physicianFeeCaptions)
         put(r, field::PhysicianFeeCaption, n <= 2 ? QStringLiteral("Medical Fee") : QStringLiteral("Referral Date"));
-    if (kind == Kind::Surgeon && !xeb)
+    if (kind == Kind::Surgeon && !datesPerformed)
         put(r, field::SurgeonOperationDate,
             gl.IsAllowShowPerformedDate ? formDate(doctor.ClaimDoctorDatePerformed())
                                         : mdlMembers::GetOperationDate(ClaimLibrary().ClaimIDNum()));

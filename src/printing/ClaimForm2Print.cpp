@@ -4,6 +4,7 @@
 #include "ClaimForm2Fields.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimKey.h"
+#include "ClaimPeriod.h"
 #include "Components.h"
 #include "ComputedAmountsData.h"
 #include "Connection.h"
@@ -13,6 +14,7 @@
 #include "Globals.h"
 #include "Messages.h"
 #include "PartsPrinting.h"
+#include "PrintingOptions.h"
 #include "Report.h"
 #include "ScreenHost.h"
 #include "mdlMembers.h"
@@ -74,7 +76,13 @@ int doctorSlots(bool formsPeriod, const QString& idNum) {
     return std::min(most, cf2::kMaxDoctorsOfType);
 }
 
-/// The hospital-claim field and HospitalClaimAnswer: asked when the claim's computation holds no answer.
+/// The number as the follow-up reports take it: plain, without grouping or fixed decimals.
+QString plainNumber(Money m) { return fmt::shortest(m.toDouble()); }
+
+}  // namespace
+
+QString secondSheetIndex(int page) { return QString(QChar(QLatin1Char('A').unicode() + page - 1)); }
+
 void hospitalClaimAnswer(report::Report& r, const QString& idNum) {
     Globals& gl = g();
     if (mdlMembers::CheckPTB(idNum)) {
@@ -88,21 +96,34 @@ void hospitalClaimAnswer(report::Report& r, const QString& idNum) {
     }
 }
 
-/// The number as the follow-up reports take it: plain, without grouping or fixed decimals.
-QString plainNumber(Money m) { return fmt::shortest(m.toDouble()); }
+// the print driver: Part V before the forms' date, with the deduction; each print of Parts III and IV counts
+FollowUps FollowUps::driver(bool hideDoctor) {
+    return {.partVWithNewForms = false,
+            .partVDeduction = true,
+            .secondSheetHidesDoctor = hideDoctor,
+            .countEachPrint = true};
+}
 
-/// The follow-up reports of a printed page of a claim before the all-case-rates date (Parts IV and
-/// V, the attachments, client TUVO's second copy and Parts III and IV).
-void followUps(const QString& idNum, const QDate& admitted, bool acr, bool hideDoctor, int page) {
+// the page chooser: Part V from the forms' date on, without the deduction; Parts III and IV set the count to 1
+FollowUps FollowUps::pageChooser() {
+    return {
+        .partVWithNewForms = true, .partVDeduction = false, .secondSheetHidesDoctor = false, .countEachPrint = false};
+}
+
+void printFollowUps(const QString& idNum, const QDate& admitted, int page, const FollowUps& how) {
     Globals& gl = g();
-    const bool formsPeriod = admitted >= gl.FormsImplementationDate;
+    const bool formsPeriod = claimperiod::newForms(admitted);
+    const bool acr = claimperiod::allCaseRates(admitted);
     if (!acr && gl.IsAllowSeparatePart45) PrintBlankForm(5);
-    if (!formsPeriod && gl.isAllowPrintPartV && !isClient({"TANOK"})) {
-        showReport(37, {{QStringLiteral("MedicType"), partVType(idNum)},
-                        {QStringLiteral("Title"), gl.HospitalClaimAnswer},
-                        {QStringLiteral("IdNum"), idNum},
-                        {QStringLiteral("TotalPF"), plainNumber(gl.TotalDoctorPF)},
-                        {QStringLiteral("TotalDeduction"), plainNumber(cf2::state().TotalHospitalDeduction)}});
+    const PrintingOptions& client = printingOptions();
+    if (formsPeriod == how.partVWithNewForms && gl.isAllowPrintPartV && client.partFive) {
+        QVariantMap values{{QStringLiteral("MedicType"), partVType(idNum)},
+                           {QStringLiteral("Title"), gl.HospitalClaimAnswer},
+                           {QStringLiteral("IdNum"), idNum},
+                           {QStringLiteral("TotalPF"), plainNumber(gl.TotalDoctorPF)}};
+        if (how.partVDeduction)
+            values.insert(QStringLiteral("TotalDeduction"), plainNumber(cf2::state().TotalHospitalDeduction));
+        showReport(37, values);
     }
     if (!acr && gl.isAllowPrintOutDiagnosis && cf2::state().DiagnosisCount > gl.AllowedPrintOutDiagnosis)
         showReport(45, {{QStringLiteral("IdNum"), idNum}});
@@ -110,32 +131,33 @@ void followUps(const QString& idNum, const QDate& admitted, bool acr, bool hideD
         showReport(48, {{QStringLiteral("IdNum"), idNum},
                         {QStringLiteral("StartDate"), mdlMembers::GetFirstOutDischarge(idNum)},
                         {QStringLiteral("EndDate"), mdlMembers::GetLastOutDischarge(idNum)}});
-    if (isClient({"XEB"}) && cf2::state().HasSeeAttached) showReport(56, {{QStringLiteral("IdNum"), idNum}});
-    if (!isClient({"TUVO"})) return;
+    if (client.seeAttachedServices && cf2::state().HasSeeAttached) showReport(56, {{QStringLiteral("IdNum"), idNum}});
+    if (!client.secondSheetAndParts) return;
 
-    // client TUVO: a second copy for a claim with more diagnoses than the form holds
+    // a second sheet for a claim with more diagnoses than the form holds
     if (!formsPeriod && cf2::state().DiagnosisCount > gl.AllowedPrintOutDiagnosis) {
+        const QString pageText = QString::number(page);
         report::Report& r = openClaimFormReport(QStringLiteral("NewClaimWithICD.rpt"));
         cf2::FillCF2PhysicianFields(r, 1);
         cf2::FillCF2SurgeonFields(r, 1);
         cf2::FillCF2AnesthesiologistFields(r, 1);
-        cf2::FillClaimForm2Fields(r, true, hideDoctor);
+        cf2::FillClaimForm2Fields(r, true, how.secondSheetHidesDoctor);
         put(r, cf2::field::Remarks, QString());
         hospitalClaimAnswer(r, idNum);
-        put(r, cf2::field::SheetPage, QStringLiteral("1"));
+        put(r, cf2::field::SheetPage, pageText);
         put(r, cf2::field::SheetCopy, QStringLiteral("2"));
         // printed once like a page of its own, under its own identifier: never a reprint of its page
         showForm({{QStringLiteral("WhatReport"), 1},
                   {QStringLiteral("IdNum"), idNum},
                   {QStringLiteral("Index"), secondSheetIndex(page)}});
     }
-    // Parts III and IV; the claim's print count goes up by one only when they were printed
-    if (showTuvoPartsIIIandIV(idNum)) database::computed::countPartsPrinting(db::shared(), idNum.trimmed());
+    // Parts III and IV; the claim's print count changes only when they were printed
+    if (!showTuvoPartsIIIandIV(idNum)) return;
+    if (how.countEachPrint)
+        database::computed::countPartsPrinting(db::shared(), idNum.trimmed());
+    else
+        markPartsPrinted(idNum);
 }
-
-}  // namespace
-
-QString secondSheetIndex(int page) { return QString(QChar(QLatin1Char('A').unicode() + page - 1)); }
 
 std::unique_ptr<report::Report>& CrReport() {
     static std::unique_ptr<report::Report> r;
@@ -148,49 +170,6 @@ report::Report& openClaimFormReport(const QString& fileName) {
     return *CrReport();
 }
 
-QString claimForm2File(int formatType, const QDate& admission, const QDate& server) {
-    const Globals& gl = g();
-    const bool serverForms = server >= gl.FormsImplementationDate;
-    const bool admForms = admission >= gl.FormsImplementationDate;
-    const bool admAcr = admission >= gl.ACRFormsImplementationDate;
-    const auto printed = [&](const QString& older) {
-        if (!serverForms) return older;
-        if (admAcr) return QStringLiteral("NewClaimForm2ACR.rpt");
-        return admForms ? QStringLiteral("NewClaimForm2.rpt") : older;
-    };
-    const auto preprinted = [&](const QString& older) {
-        return serverForms && admForms ? QStringLiteral("NewClaimForm2_Preprinted.rpt") : older;
-    };
-    switch (formatType) {
-        case 1:
-            return QStringLiteral("NewClaim.rpt");
-        case 2:
-            return QStringLiteral("NewClaim_Old.rpt");
-        case 3:
-            return printed(QStringLiteral("NewClaimWithICD.rpt"));
-        case 4:
-            return preprinted(QStringLiteral("NewClaimWithICD_PrePrinted.rpt"));
-        case 5:
-            return printed(QStringLiteral("NewClaimMaternity.rpt"));
-        case 6:
-            return preprinted(QStringLiteral("NewClaimMaternity_Preprinted.rpt"));
-        case 7:
-            return QStringLiteral("NewClaimTBDots.rpt");
-        case 8:
-            return QStringLiteral("NewClaimTBDotsPreprinted.rpt");
-        case 9:
-            return QStringLiteral("NewClaimForm2_Preprinted_2.rpt");
-        case 10:
-            return QStringLiteral("NewClaimForm2_2.rpt");
-        case 11:
-            return QStringLiteral("NewClaimForm2_Preprinted_3.rpt");
-        case 12:
-            return QStringLiteral("NewClaimForm2_3.rpt");
-        default:
-            return {};
-    }
-}
-
 QString GetDiagnosisPageCount(const QString& idNum) {
     const int total = database::diagnoses::diagnosisCount(db::shared(), idNum, QStringLiteral("GetDiagnosisPageCount"));
     const int pages = (total + cf2::kDiagnosesPerPage - 1) / cf2::kDiagnosesPerPage;
@@ -198,22 +177,22 @@ QString GetDiagnosisPageCount(const QString& idNum) {
 }
 
 void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
-    // 1. the claim, with nothing of the claim printed before it
+    // the claim, with nothing of the claim printed before it
     // read again, keeping the change stamp of a claim being edited (the entry screen prints after its save)
     if (!ClaimLibrary().RereadClaim(idNum)) return;
     cf2::resetForClaim();
     Globals& gl = g();
     gl.CurrentIDNum = idNum;
-    const QString file = claimForm2File(formatType, {}, {});
+    const QString file = claimperiod::claimForm2File(formatType, {}, {});
     if (file.isEmpty()) return;
-    // 2-4. the admission, the doctor pages and the diagnosis pages
+    // the admission, the doctor pages and the diagnosis pages
     const QDate admitted = cf2::admissionDate(idNum);
-    const bool acr = admitted >= gl.ACRFormsImplementationDate;
-    const bool formsPeriod = admitted >= gl.FormsImplementationDate;
+    const bool acr = claimperiod::allCaseRates(admitted);
+    const bool formsPeriod = claimperiod::newForms(admitted);
     const int doctorPages = acr ? 0 : doctorSlots(formsPeriod, idNum);
     const int pages = acr ? GetDiagnosisPageCount(idNum).toInt() : 1;
 
-    // 5. several doctors of one type: the page chooser prints the pages
+    // several doctors of one type: the page chooser prints the pages
     if (doctorPages > 1) {
         ui::screens().open(kPageChooser, {{QStringLiteral("Preprinted"), formatType == 6},
                                           {QStringLiteral("HideDoctor"), hideDoctor},
@@ -224,8 +203,9 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
     const bool withICD = formatType >= 3 && formatType <= 8;
     const bool maternity = formatType == 5 || formatType == 6;
     for (int n = 1; n <= pages; ++n) {
-        // 7-11. a fresh report, the doctors, confinement, barcode and the field map
-        report::Report& r = openClaimFormReport(claimForm2File(formatType, admitted, gl.ServerDate.date()));
+        // a fresh report, the doctors, confinement, barcode and the field map
+        report::Report& r =
+            openClaimFormReport(claimperiod::claimForm2File(formatType, admitted, gl.ServerDate.date()));
         cf2::FillCF2PhysicianFields(r, 1);
         cf2::FillCF2SurgeonFields(r, 1);
         cf2::FillCF2AnesthesiologistFields(r, 1);
@@ -238,20 +218,20 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
             cf2::FillTrackingNumber(r, idNum);
         }
         cf2::FillClaimForm2Fields(r, withICD, hideDoctor, n);
-        // 12-16. the driver's own fields
+        // the print's own fields
         if (maternity) put(r, cf2::field::Remarks, QString());
         if (formatType == 3 || formatType == 4) hospitalClaimAnswer(r, idNum);
-        if (!isClient({"XEB", "TUVO", "ZUH"})) put(r, cf2::field::PageNumber, QStringLiteral("1"));
-        if (isClient({"TUVO"}) && !formsPeriod) {
+        if (printingOptions().pageNumberOne) put(r, cf2::field::PageNumber, QStringLiteral("1"));
+        if (printingOptions().olderSheet && !formsPeriod) {
             put(r, cf2::field::SheetPage, QStringLiteral("1"));
             put(r, cf2::field::SheetCopy, QStringLiteral("1"));
         }
         if (acr) r.parameter(cf2::field::FormPage).setCurrentValue(QString::number(n));
-        // 17. the page in the Claim Form 2 viewer, then its follow-up reports
+        // the page in the Claim Form 2 viewer, then its follow-up reports
         showForm({{QStringLiteral("WhatReport"), 1},
                   {QStringLiteral("IdNum"), idNum},
                   {QStringLiteral("Index"), QString::number(n)}});
-        followUps(idNum, admitted, acr, hideDoctor, n);
+        printFollowUps(idNum, admitted, n, FollowUps::driver(hideDoctor));
     }
 
     // diagnoses past the last page of an all-case-rates form go on the diagnosis attachment
@@ -267,7 +247,7 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
             ui::Icon::Information, QStringLiteral("MESSAGE"));
         showReport(45, {{QStringLiteral("IdNum"), idNum}});
     }
-    // 25. Parts III and IV of the claim just printed
+    // Parts III and IV of the claim just printed
     if (gl.isPart34onEntry && acr)
         if (const auto& parts = core::claimForm2Printing().PrintACRPartsIIIandIV) parts(idNum);
 }

@@ -1,5 +1,6 @@
-// Claim Form 2 printing: the print driver (file by format and date, pages, the page chooser, the
-// follow-up reports), the blank forms and their headers, and the report being filled.
+// Claim Form 2 printing: the print driver (pages, the page chooser, the follow-up reports), the blank
+// forms and their headers, and the report being filled. The file of a layout is the claim period's
+// (claimperiod::claimForm2File).
 #pragma once
 
 #include <QDate>
@@ -19,10 +20,6 @@ std::unique_ptr<report::Report>& CrReport();
 /// Opens a file of the program folder's Reports into CrReport (the name as "NewClaim.rpt").
 report::Report& openClaimFormReport(const QString& fileName);
 
-/// The Claim Form 2 file of a layout number (1 to 12) for a claim admitted on `admission`, printed
-/// on `server` (the server's date); "" for a layout number outside 1 to 12.
-QString claimForm2File(int formatType, const QDate& admission, const QDate& server);
-
 /// The number of diagnosis pages of an all-case-rates claim, "1" to "8": four diagnoses a page,
 /// the diagnoses past the eighth page going on the diagnosis attachment.
 QString GetDiagnosisPageCount(const QString& idNum);
@@ -36,6 +33,30 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor);
 /// letter neither holds nor is held in a page number of the claim's printed pages, so printing the
 /// second sheet is never taken for a reprint of its page.
 QString secondSheetIndex(int page);
+
+/// The hospital-claim field of the open form and HospitalClaimAnswer: the clerk is asked when the claim's
+/// computation holds no answer, else the held answer is printed.
+void hospitalClaimAnswer(report::Report& r, const QString& idNum);
+
+/// How the follow-up reports of a printed page differ between the print driver and the page chooser.
+struct FollowUps {
+    /// Part V follows the page of a claim of the new forms (the page chooser), else of a claim before them.
+    bool partVWithNewForms = false;
+    /// Part V is given the hospital's total deduction as well as the doctors' fees.
+    bool partVDeduction = true;
+    /// Client TUVO's second sheet hides the doctors as the page did.
+    bool secondSheetHidesDoctor = false;
+    /// Each print of client TUVO's Parts III and IV raises the claim's count by one; else the count becomes 1.
+    bool countEachPrint = true;
+
+    static FollowUps driver(bool hideDoctor);
+    static FollowUps pageChooser();
+};
+/// The follow-up reports of page `page` of a claim admitted on `admitted`, after the page was shown:
+/// before the all-case-rates date the separate Part IV and the diagnosis attachment; Part V; the
+/// out-patient discharges; client XEB's services performed; client TUVO's second sheet (before the
+/// forms' date, more diagnoses than the form holds) and its Parts III and IV.
+void printFollowUps(const QString& idNum, const QDate& admitted, int page, const FollowUps& how);
 
 /// Prints a blank form with its header: 1 the old Claim Form 2, 2 the new one, 3 Claim Form 4
 /// (the hospital's data), 4 Parts IV and V, 5 Part IV (the signatory). Another kind prints nothing.

@@ -10,6 +10,7 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "PrintingOptions.h"
 #include "frmView.h"
 
 #include <QStringList>
@@ -40,7 +41,7 @@ void ledgerKind(frmView& v) {
 
 void Report25(frmView& v) {
     const bool first = v.get_ReportType() == 1;
-    if (first && isClient({"JOT", "ZUH", "KAJEL"})) fillLogBook(v);
+    if (first && printingOptions().logbookWorkRows) fillLogBook(v);
     plain(v, first ? QStringLiteral("LogBook (First Part)") : QStringLiteral("LogBook (Second Part)"),
           first ? QStringLiteral("LogBook.rpt") : QStringLiteral("LogBook2.rpt"),
           Values{{QStringLiteral("@USERID"), CurrentUser().EmployeeCode()},
@@ -49,13 +50,13 @@ void Report25(frmView& v) {
 }
 
 void Report26(frmView& v) {
-    const bool jot = isClient({"JOT"});
-    if (jot) fillLogBook(v);
+    const bool workRows = printingOptions().summaryLogbookWorkRows;
+    if (workRows) fillLogBook(v);
     v.setWindowTitle(QStringLiteral("Summary LogBook"));
     v.OpenReportFile(QStringLiteral("Summary_LogBook.rpt"));
     Values values = Values{{QStringLiteral("STARTCOUNT"), fmt::leadingNumber(v.get_StartCount())}} + period(v) +
                     Values{{QStringLiteral("PREVIOUSMONTH"), v.get_PreviousMonth()}};
-    if (jot)
+    if (workRows)
         values << Values{{QStringLiteral("@USERID"), CurrentUser().EmployeeCode()},
                          {QStringLiteral("SIGNATORY"), v.get_Signatory()},
                          {QStringLiteral("CURRENTDISCH"), short(0)}};

@@ -1,6 +1,7 @@
 // The viewer's reports 1 to 8.
 #include "ReportCases.h"
 
+#include "ClaimPeriod.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -8,6 +9,7 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "PrintingOptions.h"
 #include "Report.h"
 #include "frmView.h"
 
@@ -39,15 +41,15 @@ void Report1(frmView& v) {
 }
 
 void Report2(frmView& v) {
-    const AddInfo info = isClient({"ZUH", "RAVO", "YV"}) ? addInfoPart34(v.get_IdNum()) : AddInfo{};
-    const QString admission = mdlMembers::GetAdmissionDate(v.get_IdNum());
-    const QDate admitted = dates::parseDate(admission);
+    const PrintingOptions& client = printingOptions();
+    const AddInfo info = client.part2And3Stay ? addInfoPart34(v.get_IdNum()) : AddInfo{};
+    const QDate admitted = mdlMembers::GetAdmissionDate(v.get_IdNum());
     if (!admitted.isValid()) throw report::ReportError(QStringLiteral("Admission not found."));
     QString caption = QStringLiteral("Form 2 and 3"), file = QStringLiteral("Part2And3.rpt");
-    if (admitted < g().FormsImplementationDate || isClient({"YV"})) {
+    if (!claimperiod::newForms(admitted) || client.form3And4Always) {
         caption = QStringLiteral("Form 3 and 4");
         file = QStringLiteral("Part3And4.rpt");
-    } else if (isClient({"TUVO"})) {
+    } else if (client.olderPart2And3WithoutPackage) {
         if (!modLookup::HasPackage(v.get_IdNum()))
             file = QStringLiteral("Part2And3_OLD.rpt");
         else if (v.get_ReportType() == 1)
@@ -55,22 +57,23 @@ void Report2(frmView& v) {
     }
     v.setWindowTitle(caption);
     v.OpenReportFile(file);
-    v.setReportParameter(admission, info.confinement, info.admitted, info.discharged, info.account, true);
+    v.setReportParameter(dates::text(admitted), info.confinement, info.admitted, info.discharged, info.account, true);
 }
 
 void Report3(frmView& v) {
+    const PrintingOptions& client = printingOptions();
     v.setWindowTitle(QStringLiteral("TRANSMITTAL REPORT"));
     QString file = QStringLiteral("Transmittal3.rpt");
     if (v.get_Direct())
         file = QStringLiteral("Transmittal3LongPaper.rpt");
-    else if (isClient({"JOT"}) && v.get_Refiled())
+    else if (client.refiledLetterFile && v.get_Refiled())
         file = QStringLiteral("Transmittal3Refiled.rpt");
     v.OpenReportFile(file);
     v.SetHospitalTexts();
     v.mainReport()->setReportDate(frmView::dateOf(v.get_DateSigned(), QStringLiteral("The date signed")));
     Values values{{QStringLiteral("ADDRESS1"), v.get_Address1()}, {QStringLiteral("ADDRESS2"), v.get_Address2()}};
-    if (!isClient({"RAVO"})) values << qMakePair(QStringLiteral("MEDICTYPE"), QVariant(v.get_MedicType()));
-    if (isClient({"RAVO"})) {
+    if (!client.letterByCaseType) values << qMakePair(QStringLiteral("MEDICTYPE"), QVariant(v.get_MedicType()));
+    if (client.letterByCaseType) {
         const QString kind =
             v.get_PatientType() == QLatin1String("1") ? QStringLiteral("FEE FOR SERVICE") : QStringLiteral("CASE RATE");
         values << qMakePair(QStringLiteral("CASETYPENAME"),
@@ -78,9 +81,9 @@ void Report3(frmView& v) {
                << qMakePair(QStringLiteral("ISHEMO"), QVariant(v.get_isHemo()))
                << qMakePair(QStringLiteral("ISVOLUNTARY"), QVariant(v.get_isVoluntary()));
     }
-    if (isClient({"FOY", "ZUH", "PEL"}))
-        values << qMakePair(QStringLiteral("PATIENTTYPE"), QVariant(v.get_PatientType()));
-    if (isClient({"PEL"})) values << qMakePair(QStringLiteral("TRACKINGNUMBER"), QVariant(v.get_TrackingNumber()));
+    if (client.letterPatientType) values << qMakePair(QStringLiteral("PATIENTTYPE"), QVariant(v.get_PatientType()));
+    if (client.letterTrackingNumber)
+        values << qMakePair(QStringLiteral("TRACKINGNUMBER"), QVariant(v.get_TrackingNumber()));
     values << Values{{QStringLiteral("TITLE"), v.get_Title()},
                      {QStringLiteral("SIGNATORY"), v.get_Signatory()},
                      {QStringLiteral("USERID"), v.get_UserID()},
@@ -91,18 +94,19 @@ void Report3(frmView& v) {
                      {QStringLiteral("PATIENTCOUNT"), v.get_StartCount()},
                      {QStringLiteral("HOSPITALADDRESS"), g().HospitalAddress}};
     if (g().isAllowTransmittalRefiled) values << qMakePair(QStringLiteral("REFILED"), QVariant(v.get_Refiled()));
-    if (isClient({"TIRB"})) values << qMakePair(QStringLiteral("USERNAME"), QVariant(CurrentUser().EmployeeName()));
-    if (isClient({"TIRB", "DORV", "TUVO", "KAJEL"}))
+    if (client.preparerName) values << qMakePair(QStringLiteral("USERNAME"), QVariant(CurrentUser().EmployeeName()));
+    if (client.letterTransmittalNumber)
         values << qMakePair(QStringLiteral("TRANSMITTALNUM"), QVariant(v.get_TransmittalNum()));
     frmView::FillParameters(*v.mainReport(), values);
 }
 
 void Report4(frmView& v) {
     v.setWindowTitle(QStringLiteral("TRANSMITTAL REPORT"));
-    if (isClient({"RAVO"})) {
+    const PrintingOptions& client = printingOptions();
+    if (client.letterByCaseType) {
         v.OpenReportFile(v.get_CaseTypeName() == QLatin1String("Medical") ? QStringLiteral("Transmittal5Medical.rpt")
                                                                           : QStringLiteral("Transmittal5Surgical.rpt"));
-    } else if (isClient({"PEL"}) && v.getIswHB() == QLatin1String("1")) {
+    } else if (client.letterWithHospitalBillFiles && v.getIswHB() == QLatin1String("1")) {
         v.OpenClientReportFile(v.get_Refiled() ? QStringLiteral("Transmittal5RefiledwithHB.rpt")
                                                : QStringLiteral("Transmittal5withHB.rpt"));
     } else {
@@ -113,7 +117,7 @@ void Report4(frmView& v) {
     v.SetHospitalTexts();
     v.mainReport()->setReportDate(frmView::dateOf(v.get_DateSigned(), QStringLiteral("The date signed")));
     Values values{{QStringLiteral("ADDRESS1"), v.get_Address1()}, {QStringLiteral("ADDRESS2"), v.get_Address2()}};
-    if (!isClient({"RAVO"})) values << qMakePair(QStringLiteral("MEDICTYPE"), QVariant(v.get_MedicType()));
+    if (!client.letterByCaseType) values << qMakePair(QStringLiteral("MEDICTYPE"), QVariant(v.get_MedicType()));
     values << Values{{QStringLiteral("TITLE"), v.get_Title()},
                      {QStringLiteral("SIGNATORY"), v.get_Signatory()},
                      {QStringLiteral("USERID"), v.get_UserID()},
@@ -238,8 +242,8 @@ void Report7(frmView& v) {
 }
 
 void Report8(frmView& v) {
-    const bool zuh = isClient({"ZUH"});
-    const AddInfo info = zuh ? addInfoPart34(v.get_IdNum()) : AddInfo{};
+    const bool stay = printingOptions().oldPart3And4Stay;
+    const AddInfo info = stay ? addInfoPart34(v.get_IdNum()) : AddInfo{};
     v.setWindowTitle(QStringLiteral("Form 3 and 4 (Old Format)"));
     v.OpenReportFile(QStringLiteral("Part3And4_Old.rpt"));
     v.SetHospitalTexts();
@@ -247,7 +251,7 @@ void Report8(frmView& v) {
                   {QStringLiteral("IDNUM"), v.get_IdNum()},
                   {QStringLiteral("@STRUSERID"), v.get_UserID()},
                   {QStringLiteral("PATIENTNAME"), v.get_PatientName()}};
-    if (zuh)
+    if (stay)
         values << Values{{QStringLiteral("HOSPNUMBER"), v.get_HospNum()},
                          {QStringLiteral("ROOMID"), v.get_RoomID()},
                          {QStringLiteral("ACCOUNTNUM"), info.account},

@@ -3,6 +3,7 @@
 // signature form, Claim Forms 1, 4 and 5, the patient logs and the emergency-room summary form.
 #include "ReportCases.h"
 
+#include "ClaimPeriod.h"
 #include "mdlMembers.h"
 
 #include "Components.h"
@@ -168,8 +169,8 @@ void Report77(frmView& v) {
 void Report78(frmView& v) {
     prepare("Medicare..Medic_InsertDocDumpTable", v.get_IdNum(), v.get_UserID());
     const QDate admitted =
-        frmView::dateOf(mdlMembers::GetAdmissionDate(v.get_IdNum()), QStringLiteral("The admission date"));
-    if (admitted < g().ACRFormsImplementationDate) noReport();
+        frmView::dateOf(dates::text(mdlMembers::GetAdmissionDate(v.get_IdNum())), QStringLiteral("The admission date"));
+    if (!claimperiod::allCaseRates(admitted)) noReport();
     v.setWindowTitle(QStringLiteral("Form 3 and 4"));
     v.OpenReportFile(QStringLiteral("Part3And4ACRPreprinted.rpt"), true);
     claimFormTail(v);

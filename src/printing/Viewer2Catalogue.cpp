@@ -1,6 +1,7 @@
 // The second viewer's catalogue, reports 1 to 41 (no 40): the blank claim forms, the maternity package,
 // the unpaid, underpaid, aging and package reports, Parts III and IV, the claim letters, the
 // over-payment voucher, the doctors' remittances and the other lists of frmView2.
+#include "ClaimPeriod.h"
 #include "ViewerCatalogue.h"
 #include "frmView2.h"
 
@@ -9,6 +10,7 @@
 #include "Components.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "PrintingOptions.h"
 #include "ScreenHost.h"
 
 namespace printing {
@@ -53,14 +55,12 @@ int ledgerType(const frmView& v) {
 
 /// Report 26: the claim's admission date, looked up before the file opens.
 const char* const kAdmission = "admissionDate";
-void lookUpAdmission(frmView& v) {
-    v.setProperty(kAdmission, dates::parseDate(mdlMembers::GetAdmissionDate(v.get_IdNum())));
-}
+void lookUpAdmission(frmView& v) { v.setProperty(kAdmission, mdlMembers::GetAdmissionDate(v.get_IdNum())); }
 /// Part II and III signatory from the forms' date on, where the hospital allows it; a claim without an
 /// admission date prints none.
 bool signatoryApplies(frmView& v) {
     const QDate admitted = v.property(kAdmission).toDate();
-    return g().IsAllowPart23Signatory && admitted.isValid() && admitted >= g().FormsImplementationDate;
+    return g().IsAllowPart23Signatory && claimperiod::newForms(admitted);
 }
 
 /// A value of the over-payment window, which stays open beneath the viewer (empty when it is not there).
@@ -192,7 +192,7 @@ const QList<Entry>& entries() {
                     {"IDNUM", prop("IdNum")},
                     {"TOTALDEDUCTION", prop("TotalDeduction")},
                     {"TOTALPF", prop("TotalPF")},
-                    {"USERNAME", employeeName(), [](frmView&) { return isClient({"TIRB"}); }},
+                    {"USERNAME", employeeName(), [](frmView&) { return printingOptions().preparerName; }},
                     {"SIGNATORY", [](frmView&) { return QVariant(ClaimLibrary().ClaimSignatory().SignatoryName()); },
                      signatoryApplies},
                     {"CAPACITY", [](frmView&) { return QVariant(ClaimLibrary().ClaimSignatory().SignatoryCapacity()); },

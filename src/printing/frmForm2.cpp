@@ -5,13 +5,12 @@
 #include "ClaimForm2Fields.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimForm2Print.h"
-#include "Formats.h"
+#include "ClaimPeriod.h"
 #include "Globals.h"
 #include "Kit.h"
 #include "Messages.h"
-#include "PartsPrinting.h"
+#include "PrintingOptions.h"
 #include "Report.h"
-#include "mdlMembers.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,13 +22,7 @@ namespace kit = ui::kit;
 
 namespace {
 const QString kViewForm2 = QStringLiteral("frmViewForm2");
-const QString kView = QStringLiteral("frmView");
 using printing::cf2::put;
-
-void showReport(int number, QVariantMap values) {
-    values.insert(QStringLiteral("WhatReport"), number);
-    ui::screens().open(kView, values);
-}
 
 /// The page in the Claim Form 2 viewer under the print-once control, then let go.
 void showPage(const QString& index) {
@@ -71,17 +64,6 @@ void frmForm2::loadScreen() {
     for (int i = 0; i < 4; ++i) cmdPart[size_t(i)]->setEnabled(i < FormCount);
 }
 
-QString frmForm2::fileFor(bool preprinted, const QDate& admission, const QDate& server) {
-    const Globals& gl = g();
-    const bool admForms = admission >= gl.FormsImplementationDate;
-    if (preprinted)
-        return server >= gl.FormsImplementationDate && admForms ? QStringLiteral("NewClaimForm2_Preprinted.rpt")
-                                                                : QStringLiteral("NewClaimWithICD_PrePrinted.rpt");
-    if (server < gl.FormsImplementationDate) return QStringLiteral("NewClaimWithICD.rpt");
-    if (admission >= gl.ACRFormsImplementationDate) return QStringLiteral("NewClaimForm2ACR.rpt");
-    return admForms ? QStringLiteral("NewClaimForm2.rpt") : QStringLiteral("NewClaimWithICD.rpt");
-}
-
 void frmForm2::cmdPart_Click(int index) {
     try {
         printPage(index + 1);
@@ -91,89 +73,38 @@ void frmForm2::cmdPart_Click(int index) {
     }
 }
 
-void frmForm2::hospitalClaim() {
-    Globals& gl = g();
-    report::Report& r = *printing::CrReport();
-    if (mdlMembers::CheckPTB(gl.CurrentIDNum))
-        gl.HospitalClaimAnswer = ui::yesNo(QStringLiteral("Is it Hospital Claim?"), ui::appTitle())
-                                     ? QStringLiteral("Y")
-                                     : QStringLiteral("N");
-    put(r, printing::cf2::field::HospitalClaimAnswer,
-        gl.HospitalClaimAnswer == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
-}
-
 void frmForm2::printPage(int page) {
     namespace cf2 = printing::cf2;
     Globals& gl = g();
     const QString idNum = gl.CurrentIDNum;
     const QString pageText = QString::number(page);
     ui::Busy busy;
-    // 1-2. the claim's admission and the page's file
+    // the claim's admission and the page's file
     const QDate admitted = cf2::admissionDate(idNum);
     const bool preprinted = chkPrePrinted->isChecked();
     core::claimForm2Values().IsPrePrinted = preprinted;
-    report::Report& r = printing::openClaimFormReport(fileFor(preprinted, admitted, gl.ServerDate.date()));
-    // 3. the page's doctors, then the field map
+    // the layout of the "Preprinted" box: 4 ticked, 3 not
+    report::Report& r =
+        printing::openClaimFormReport(claimperiod::claimForm2File(preprinted ? 4 : 3, admitted, gl.ServerDate.date()));
+    // the page's doctors, then the field map
     cf2::FillCF2PhysicianFields(r, page);
     cf2::FillCF2SurgeonFields(r, page);
     cf2::FillCF2AnesthesiologistFields(r, page);
     cf2::FillClaimForm2Fields(r, true, chkHideDoctor->isChecked());
-    // 4. the forms period: the cardiologist and the tracking-number barcode
-    const bool formsPeriod = admitted >= gl.FormsImplementationDate;
+    // the forms period: the cardiologist and the tracking-number barcode
+    const bool formsPeriod = claimperiod::newForms(admitted);
     if (formsPeriod) {
         cf2::FillCF2CardiologistFields(r, page, idNum);
         cf2::FillTrackingNumber(r, idNum);
     }
-    // 5-7. the hospital claim, the page number, client TUVO's page marks
-    hospitalClaim();
+    // the hospital claim, the page number, the older sheet's page marks
+    printing::hospitalClaimAnswer(r, idNum);
     put(r, printing::cf2::field::PageNumber, pageText);
-    if (isClient({"TUVO"}) && !formsPeriod) {
+    if (printing::printingOptions().olderSheet && !formsPeriod) {
         put(r, printing::cf2::field::SheetPage, pageText);
         put(r, printing::cf2::field::SheetCopy, QStringLiteral("1"));
     }
-    // 8. the page under the print-once control, then its reports
+    // the page under the print-once control, then its reports
     showPage(pageText);
-    followUps(page, admitted);
-}
-
-void frmForm2::followUps(int page, const QDate& admitted) {
-    Globals& gl = g();
-    const QString idNum = gl.CurrentIDNum;
-    const bool formsPeriod = admitted >= gl.FormsImplementationDate;
-    if (gl.IsAllowSeparatePart45) printing::PrintBlankForm(5);
-    if (formsPeriod && gl.isAllowPrintPartV && !isClient({"TANOK"})) {
-        showReport(37, {{QStringLiteral("MedicType"), printing::partVType(idNum)},
-                        {QStringLiteral("Title"), gl.HospitalClaimAnswer},
-                        {QStringLiteral("IdNum"), idNum},
-                        {QStringLiteral("TotalPF"), fmt::shortest(gl.TotalDoctorPF.toDouble())}});
-    }
-    const int diagnoses = printing::cf2::state().DiagnosisCount;
-    if (gl.isAllowPrintOutDiagnosis && diagnoses > gl.AllowedPrintOutDiagnosis)
-        showReport(45, {{QStringLiteral("IdNum"), idNum}});
-    if (mdlMembers::HasOutDischargeDates(idNum))
-        showReport(48, {{QStringLiteral("IdNum"), idNum},
-                        {QStringLiteral("StartDate"), mdlMembers::GetFirstOutDischarge(idNum)},
-                        {QStringLiteral("EndDate"), mdlMembers::GetLastOutDischarge(idNum)}});
-    if (isClient({"XEB"}) && printing::cf2::state().HasSeeAttached) showReport(56, {{QStringLiteral("IdNum"), idNum}});
-    if (!isClient({"TUVO"})) return;
-
-    if (!formsPeriod && diagnoses > gl.AllowedPrintOutDiagnosis) secondSheet(page);
-    // Parts III and IV, counted printed once printed
-    if (printing::showTuvoPartsIIIandIV(idNum)) printing::markPartsPrinted(idNum);
-}
-
-void frmForm2::secondSheet(int page) {
-    namespace cf2 = printing::cf2;
-    const QString pageText = QString::number(page);
-    report::Report& r = printing::openClaimFormReport(QStringLiteral("NewClaimWithICD.rpt"));
-    cf2::FillCF2PhysicianFields(r, 1);
-    cf2::FillCF2SurgeonFields(r, 1);
-    cf2::FillCF2AnesthesiologistFields(r, 1);
-    cf2::FillClaimForm2Fields(r, true, false);
-    put(r, cf2::field::Remarks, QString());
-    hospitalClaim();
-    put(r, cf2::field::SheetPage, pageText);
-    put(r, cf2::field::SheetCopy, QStringLiteral("2"));
-    // the second sheet is printed once like a page of its own
-    showPage(printing::secondSheetIndex(page));
+    printing::printFollowUps(idNum, admitted, page, printing::FollowUps::pageChooser());
 }

@@ -26,10 +26,6 @@ public:
 
     void loadScreen() override;
 
-    /// The Claim Form 2 file of a page: by the "Preprinted" box, the server's date and the admission
-    /// against the forms and all-case-rates implementation dates.
-    static QString fileFor(bool preprinted, const QDate& admission, const QDate& server);
-
     /// Prints page p (1 to 4) and its follow-up reports; an error ends the page with a message.
     void cmdPart_Click(int index);
 
@@ -40,9 +36,4 @@ public:
 
 private:
     void printPage(int page);
-    /// The hospital-claim field and HospitalClaimAnswer: asked only when the claim's computation holds no answer.
-    void hospitalClaim();
-    void followUps(int page, const QDate& admitted);
-    /// Client TUVO's second sheet of a page: the first doctors with every diagnosis.
-    void secondSheet(int page);
 };

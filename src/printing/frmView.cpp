@@ -16,6 +16,7 @@
 #include "Globals.h"
 #include "Kit.h"
 #include "Messages.h"
+#include "PrintingOptions.h"
 #include "Report.h"
 #include "ReportCases.h"
 #include "ReportViewer.h"
@@ -269,9 +270,11 @@ void frmView::commonTail() {
     CRViewer1->setReportSource(Report_.get());
     CRViewer1->setDisplayToolbar(true);
     CRViewer1->setEnablePrintButton(true);
-    const bool offer = options_.offersExport ? options_.offersExport(*this)
-                                             : (isClient({"TANOK"}) && ReportType == 4 && WhatReport == 5) ||
-                                                   (isClient({"ZUH"}) && WhatReport == 24 && PaymentRegisterByDate);
+    const printing::PrintingOptions& client = printing::printingOptions();
+    const bool offer = options_.offersExport
+                           ? options_.offersExport(*this)
+                           : (client.exportsReport5Type4 && ReportType == 4 && WhatReport == 5) ||
+                                 (client.exportsPaymentRegisterByDate && WhatReport == 24 && PaymentRegisterByDate);
     if (offer) OfferExportToExcel(windowTitle());
     CRViewer1->viewReport();
     if (Direct) CRViewer1->printReport();

@@ -2,6 +2,7 @@
 #include "frmView2.h"
 
 #include "Globals.h"
+#include "PrintingOptions.h"
 
 namespace {
 const QString kUnable = QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
@@ -16,7 +17,8 @@ frmView::Options frmView2::viewerOptions() {
     o.failureIconInformation = true;
     o.keepsEmptyWindow = true;
     o.offersExport = [](const frmView& v) {
-        return v.get_WhatReport() == 28 || (isClient({"PEL"}) && v.get_WhatReport() == 12);
+        return v.get_WhatReport() == 28 ||
+               (printing::printingOptions().exportsMonthlyReport && v.get_WhatReport() == 12);
     };
     o.exportsToExportFolder = true;
     o.showsExportFailures = true;
@@ -36,7 +38,7 @@ frmView::Options frmView3::viewerOptions() {
     o.failureIconInformation = true;
     o.keepsEmptyWindow = true;
     o.offersExport = [](const frmView& v) {
-        return isClient({"TANOK"}) && v.get_ReportType() == 4 && v.get_WhatReport() == 5;
+        return printing::printingOptions().exportsReport5Type4 && v.get_ReportType() == 4 && v.get_WhatReport() == 5;
     };
     o.exportsToExportFolder = true;
     o.showsExportFailures = true;

@@ -5,8 +5,8 @@
 
 /// The second report viewer `frmView2` (design caption "Form1"): reports 1 to 41 of its own catalogue
 /// (Viewer2Catalogue.cpp). It is frmView's viewer with its own options: a failed load shows "Unable to
-/// open the report! …" with the failure and leaves the window open and empty; report 28 (and 12 at
-/// "PEL") offers the Excel export into the export folder.
+/// open the report! …" with the failure and leaves the window open and empty; report 28 (and 12, with
+/// PrintingOptions::exportsMonthlyReport) offers the Excel export into the export folder.
 class frmView2 : public frmView {
     Q_OBJECT
     Q_PROPERTY(QString mvarPackageRefnum READ get_mvarPackageRefnum WRITE set_mvarPackageRefnum)
@@ -19,7 +19,7 @@ public:
 
 /// The third report viewer `frmView3` (design caption "frmView"): reports 1 to 21 of its own catalogue
 /// (Viewer3Catalogue.cpp). A failed load shows "Unable to open the report! …" alone; report 5 of type 4
-/// at "TANOK" offers the Excel export.
+/// offers the Excel export with PrintingOptions::exportsReport5Type4.
 class frmView3 : public frmView {
     Q_OBJECT
     Q_PROPERTY(QString WaiverType READ get_WaiverType WRITE set_WaiverType)

@@ -1,11 +1,13 @@
 // The viewer's Part III and IV parameters (setReportParameter), shared by the per-claim forms.
 #include "frmView.h"
 
+#include "ClaimPeriod.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
 #include "Components.h"
 #include "Globals.h"
+#include "PrintingOptions.h"
 #include "Report.h"
 
 void frmView::setReportParameter(const QString& strAdmDate, const QString& strTempConfinement,
@@ -22,7 +24,7 @@ void frmView::setReportParameter(const QString& strAdmDate, const QString& strTe
     }
     if (fields.empty()) return;
     // the signatory and the cash medicines print from the forms-implementation date on
-    const bool newForms = dateOf(strAdmDate, QStringLiteral("The admission date")) >= g().FormsImplementationDate;
+    const bool newForms = claimperiod::newForms(dateOf(strAdmDate, QStringLiteral("The admission date")));
 
     QList<QPair<QString, QVariant>> common{{QStringLiteral("@STRIDNUM"), IdNum},
                                            {QStringLiteral("@STRUSERID"), UserID},
@@ -30,32 +32,42 @@ void frmView::setReportParameter(const QString& strAdmDate, const QString& strTe
                                            {QStringLiteral("IDNUM"), IdNum},
                                            {QStringLiteral("TOTALDEDUCTION"), TotalDeduction},
                                            {QStringLiteral("TOTALPF"), TotalPF}};
+    const printing::PrintingOptions& options = printing::printingOptions();
     QList<QPair<QString, QVariant>> client;
-    if (isClient({"YV"}))
-        client = {{QStringLiteral("HOSPNUMBER"), HospNum},
-                  {QStringLiteral("ROOMID"), RoomID},
-                  {QStringLiteral("ACCOUNTNUM"), strTempConfinement},
-                  {QStringLiteral("ADMDATE"), strTempAdm},
-                  {QStringLiteral("DCRDATE"), strTempDcr},
-                  {QStringLiteral("CONFINEMENT"), strTempConfinement}};
-    else if (isClient({"KAJEL", "ZUH"}))
-        client = {{QStringLiteral("HOSPNUMBER"), HospNum},        {QStringLiteral("ROOMID"), RoomID},
-                  {QStringLiteral("ACCOUNTNUM"), strTempCompany}, {QStringLiteral("CONFINEMENT"), strTempConfinement},
-                  {QStringLiteral("ADMDATE"), strTempAdm},        {QStringLiteral("DCRDATE"), strTempDcr}};
-    else if (isClient({"TIRB"}))
-        client = {{QStringLiteral("USERNAME"), CurrentUser().EmployeeName()}};
-    else if (isClient({"RAVO"}))
-        client = {{QStringLiteral("CONFINEMENT"), strTempConfinement}};
-    else if (isClient({"HIVO"}))
-        client = {{QStringLiteral("HOSPNUMBER"), HospNum},        {QStringLiteral("ROOMID"), RoomID},
-                  {QStringLiteral("ACCOUNTNUM"), strTempCompany}, {QStringLiteral("CONFINEMENT"), strTempConfinement},
-                  {QStringLiteral("BENEFITDRUG"), BenefitDrug},   {QStringLiteral("BENEFITOTHERS"), BenefitOthers}};
+    switch (options.viewerPartsStay) {
+        case printing::PartsStay::ConfinementAsAccount:
+            client = {{QStringLiteral("HOSPNUMBER"), HospNum},
+                      {QStringLiteral("ROOMID"), RoomID},
+                      {QStringLiteral("ACCOUNTNUM"), strTempConfinement},
+                      {QStringLiteral("ADMDATE"), strTempAdm},
+                      {QStringLiteral("DCRDATE"), strTempDcr},
+                      {QStringLiteral("CONFINEMENT"), strTempConfinement}};
+            break;
+        case printing::PartsStay::Account:
+            client = {
+                {QStringLiteral("HOSPNUMBER"), HospNum},        {QStringLiteral("ROOMID"), RoomID},
+                {QStringLiteral("ACCOUNTNUM"), strTempCompany}, {QStringLiteral("CONFINEMENT"), strTempConfinement},
+                {QStringLiteral("ADMDATE"), strTempAdm},        {QStringLiteral("DCRDATE"), strTempDcr}};
+            break;
+        case printing::PartsStay::ConfinementOnly:
+            client = {{QStringLiteral("CONFINEMENT"), strTempConfinement}};
+            break;
+        case printing::PartsStay::AccountAndBenefits:
+            client = {
+                {QStringLiteral("HOSPNUMBER"), HospNum},        {QStringLiteral("ROOMID"), RoomID},
+                {QStringLiteral("ACCOUNTNUM"), strTempCompany}, {QStringLiteral("CONFINEMENT"), strTempConfinement},
+                {QStringLiteral("BENEFITDRUG"), BenefitDrug},   {QStringLiteral("BENEFITOTHERS"), BenefitOthers}};
+            break;
+        case printing::PartsStay::None:
+            if (options.preparerName) client = {{QStringLiteral("USERNAME"), CurrentUser().EmployeeName()}};
+            break;
+    }
     QList<QPair<QString, QVariant>> signatory;
     if (newForms && g().IsAllowPart23Signatory)
         signatory = {{QStringLiteral("SIGNATORY"), ClaimLibrary().ClaimSignatory().SignatoryName()},
                      {QStringLiteral("CAPACITY"), ClaimLibrary().ClaimSignatory().SignatoryCapacity()}};
     QList<QPair<QString, QVariant>> cashMeds;
-    if (newForms && isClient({"XEB"}))
+    if (newForms && options.cashMedicinesOnParts)
         cashMeds = {{QStringLiteral("ISCASHMEDS"), mdlMembers::IsCashMeds(IdNum)},
                     {QStringLiteral("TOTALCASHMEDS"), modLookup::GetActualOutside(IdNum)}};
     // each step gives its value when the key matches one of its rows

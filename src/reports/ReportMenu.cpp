@@ -3,6 +3,7 @@
 
 #include "Busy.h"
 #include "ClaimForm2Hooks.h"
+#include "ClaimPeriod.h"
 #include "Globals.h"
 #include "ScreenHost.h"
 
@@ -454,7 +455,7 @@ bool chooseThen(const Entry& e) {
                 if (g().ClientName == code) return true;
             return false;
         case When::FormsDate:
-            return g().ServerDate >= QDateTime(g().FormsImplementationDate, QTime(0, 0));
+            return claimperiod::newForms(g().ServerDate.date());
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "Kit.h"
 #include "Messages.h"
 #include "MonthlySummary.h"
+#include "ReportsOptions.h"
 #include "clsSummary.h"
 
 #include <QDateEdit>
@@ -128,8 +129,7 @@ void frmMonthlySummary::loadScreen() {
         const QSignalBlocker quiet(dtDate);
         dtDate->setDate(QDate::currentDate());
     }
-    Label8->setText(isClient({"DORV"}) ? QStringLiteral("Hospital Administrator:")
-                                       : QStringLiteral("Medical Director:"));
+    Label8->setText(reports::reportsOptions().monthlySummarySigner);
     for (QLineEdit* box : {txtPrevMo, txtAdmitted, txtNHIP, txtDischaged, txtTotalDischaged, txtRemaining, txtDirector})
         box->clear();
     progBar1->setRange(0, 100);

@@ -2,7 +2,7 @@
 #include "TransmittalLetter.h"
 
 #include "Components.h"
-#include "Globals.h"
+#include "TransmittalOptions.h"
 
 namespace transmittal {
 
@@ -18,7 +18,7 @@ void addLetterTypeLines(QVariantMap& p, const LetterType& type) {
     p[QStringLiteral("Address1")] = types.MemberTypeAddress1();
     p[QStringLiteral("Address2")] = types.MemberTypeAddress2();
     QString medicType = name;
-    if (isClient({"TANOK"})) {
+    if (transmittalOptions().letterNamesTherapy) {
         if (type.hemoChosen)
             medicType = QStringLiteral("HEMODIALYSIS");
         else if (type.chemoChosen)

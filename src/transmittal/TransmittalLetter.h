@@ -7,8 +7,8 @@
 namespace transmittal {
 
 /// The letter's type lines. Member types: the addresses and name of the member type loaded in the
-/// member-type library, `MedicType` (for client TANOK the therapy's word when Hemo or Chemo is chosen)
-/// and the title. Case types (clients RAVO and PEL): the case type's name and the two boxes.
+/// member-type library, `MedicType` (the therapy's word when Hemo or Chemo is chosen, where the letter
+/// names the therapy) and the title. Case types: the case type's name and the two boxes.
 struct LetterType {
     bool caseTypes = false;
     QString caseTypeName;

@@ -6,12 +6,12 @@
 #include "Connection.h"
 #include "FieldLimits.h"
 #include "Formats.h"
-#include "Globals.h"
 #include "Kit.h"
 #include "ListGrid.h"
 #include "MembersData.h"
 #include "Messages.h"
 #include "TransmittalColumns.h"
+#include "TransmittalOptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -171,7 +171,8 @@ bool frmCancellation::write(int row, bool cancel) {
     const QString user = CurrentUser().EmployeeCode().trimmed();
     const QString caller = objectName() + (cancel ? QStringLiteral(".cmdOk_Click") : QStringLiteral(".restore"));
     return claimstatus::saveAll(caller, [&](db::Connection& c) {
-        if (isClient({"XEB"})) database::members::setQualityObjectiveCancel(c, key, remarks, cancel, caller);
+        if (transmittal::transmittalOptions().qualityObjectiveTrail)
+            database::members::setQualityObjectiveCancel(c, key, remarks, cancel, caller);
         if (cancel)
             database::members::cancelForm1(c, key, remarks, user, caller);
         else

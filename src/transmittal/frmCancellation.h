@@ -47,7 +47,7 @@ protected:
 
 private:
     void setStatus(int row, bool cancelled);
-    /// The quality-objective row (client XEB) and the Claim Form 1 row of the claim on `row`.
+    /// The quality-objective row (with that trail) and the Claim Form 1 row of the claim on `row`.
     bool write(int row, bool cancel);
     QString previousRemarks_;
 };

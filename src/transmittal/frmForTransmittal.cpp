@@ -5,13 +5,13 @@
 #include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
-#include "Globals.h"
 #include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
 #include "Recordset.h"
 #include "TransmittalColumns.h"
 #include "TransmittalNumbering.h"
+#include "TransmittalOptions.h"
 #include "frmTransmittalReport.h"
 
 #include <QApplication>
@@ -132,7 +132,8 @@ frmTransmittalReport* frmForTransmittal::report() const {
 ListGrid* frmForTransmittal::reportGrid() const { return qobject_cast<ListGrid*>(Transmittal); }
 
 void frmForTransmittal::loadScreen() {
-    const bool caseTypes = isClient({"RAVO", "PEL"});
+    const transmittal::TransmittalOptions& client = transmittal::transmittalOptions();
+    const bool caseTypes = client.caseTypes;
     memberTypeName_.clear();
     if (!caseTypes) {
         const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
@@ -140,7 +141,7 @@ void frmForTransmittal::loadScreen() {
         if (n >= 1 && n <= types.Count()) memberTypeName_ = types.Item(n).TypeName;
     }
     Frame5->setVisible(false);
-    if (isClient({"ZUH"})) {
+    if (client.memberCategories) {
         const QString name = memberTypeName_.trimmed();
         if (name == QLatin1String("SSS") || name == QLatin1String("GSIS")) {
             const bool gsis = name == QLatin1String("GSIS");
@@ -184,10 +185,11 @@ void frmForTransmittal::show(const db::Recordset& rs) {
 
 void frmForTransmittal::LoadGrid() {
     db::Connection& c = db::shared();
-    const bool caseTypes = isClient({"RAVO", "PEL"});
+    const transmittal::TransmittalOptions& client = transmittal::transmittalOptions();
+    const bool caseTypes = client.caseTypes;
     const QString patientType = QString::number(PatientType);
     db::Recordset rs;
-    if (isClient({"ZUH"}))
+    if (client.memberCategories)
         rs = c.call(QStringLiteral("Medicare..Medic_GetForTransmittal"), {MemberType, MemberSubType});
     else if (caseTypes)
         rs = c.call(Refiled ? QStringLiteral("Medicare..Medic_GetForRefiledTransmittal_New")
@@ -206,12 +208,12 @@ void frmForTransmittal::LoadGridByPeriod() {
     db::Connection& c = db::shared();
     const QString start = dates::text(dtpStartDate->date());
     const QString end = dates::text(dtpEndDate->date());
-    if (isClient({"ZUH"})) {
+    if (transmittal::transmittalOptions().memberCategories) {
         LoadGrid();
         return;
     }
     db::Recordset rs;
-    if (isClient({"RAVO", "PEL"}))
+    if (transmittal::transmittalOptions().caseTypes)
         rs = c.call(Refiled ? QStringLiteral("Medicare..Medic_GetForRefiledTransmittalByPeriod_New")
                             : QStringLiteral("Medicare..Medic_GetForTransmittalByPeriod_New"),
                     {CaseType, start, end});
@@ -264,14 +266,14 @@ void frmForTransmittal::grdForTransmittal_Click(int row) {
     if (!opener) return;
     const QString state = grdForTransmittal->TextMatrix(row, kState);
     if (state == QLatin1String("0")) {
-        opener->txtAdmNum->setText(key);
+        if (auto* admission = opener->findChild<QLineEdit*>(QStringLiteral("txtAdmNum"))) admission->setText(key);
         opener->AddForTransmittal();
         if (opener->blnAddForTransmittal) setState(row, QStringLiteral("1"));
     } else if (state == QLatin1String("1")) {
         setState(row, QStringLiteral("0"));
         const int found = opener->GetRow(key);
         if (found > 0) {
-            opener->flexMSHEntry->RemoveItem(found);
+            qobject_cast<ListGrid*>(opener->Transmittal())->RemoveItem(found);
             opener->RowNumber();
         }
     } else if (state == QLatin1String("2")) {

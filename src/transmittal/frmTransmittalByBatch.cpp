@@ -16,6 +16,7 @@
 #include "Recordset.h"
 #include "Transaction.h"
 #include "TransmittalLetter.h"
+#include "TransmittalOptions.h"
 #include "TransmittalStaging.h"
 #include "modLookup.h"
 
@@ -192,7 +193,7 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget* parent) : ui::Screen(paren
     connect(cmdClose, &QPushButton::clicked, this, [this] { unload(); });
 }
 
-bool frmTransmittalByBatch::caseTypes() const { return isClient({"RAVO", "PEL"}); }
+bool frmTransmittalByBatch::caseTypes() const { return transmittal::transmittalOptions().caseTypes; }
 
 void frmTransmittalByBatch::loadScreen() {
     loading_ = true;
@@ -215,8 +216,8 @@ void frmTransmittalByBatch::loadScreen() {
     dtSubmitDate->setEnabled(false);
     cmdSaveSubmit->setEnabled(false);
     chkSubmitDate->setChecked(false);
-    fraRAVO->setVisible(isClient({"RAVO"}));
-    // the batch kind: H Hemo, C Chemo, R Radio Therapy, T TP, anything else Other (shown for XEB only)
+    fraRAVO->setVisible(transmittal::transmittalOptions().hemoVoluntary);
+    // the batch kind: H Hemo, C Chemo, R Radio Therapy, T TP, anything else Other (shown with all kinds)
     const QString kind = BatchType.trimmed();
     const int kindOption = kind == QLatin1String("H")   ? 0
                            : kind == QLatin1String("C") ? 2
@@ -224,7 +225,7 @@ void frmTransmittalByBatch::loadScreen() {
                            : kind == QLatin1String("T") ? 4
                                                         : 3;
     OptCancer[kindOption]->setChecked(true);
-    OptCancer[3]->setVisible(isClient({"XEB"}));
+    OptCancer[3]->setVisible(transmittal::transmittalOptions().allTherapyKinds);
     optAll[0]->setChecked(true);
     tabTransmittal->setTabEnabled(1, true);
     tabTransmittal->setCurrentIndex(0);
@@ -279,10 +280,10 @@ void frmTransmittalByBatch::LoadGrid() {
         const int view = chosenView();
         packageFilter = view == 3 ? QStringLiteral("P") : view == 0 ? QStringLiteral("F") : QString();
     }
-    const db::Recordset rs =
-        db::shared().call(QStringLiteral("Medicare..Medic_TransmittalBatchNumbers"),
-                          {dates::periodStart(dpTransDate->date()), memberTypeCode(), refiled ? 1 : 0, packageFilter,
-                           refileKind, isClient({"ZUH"}) ? TransMemType.trimmed() : QString(), caseTypes() ? 1 : 0});
+    const db::Recordset rs = db::shared().call(
+        QStringLiteral("Medicare..Medic_TransmittalBatchNumbers"),
+        {dates::periodStart(dpTransDate->date()), memberTypeCode(), refiled ? 1 : 0, packageFilter, refileKind,
+         transmittal::transmittalOptions().memberCategories ? TransMemType.trimmed() : QString(), caseTypes() ? 1 : 0});
     if (rs.isEmpty()) {
         // the second number list is cleared too, so that no number of another date can be allocated
         grdBatch2->clearRows();
@@ -354,7 +355,7 @@ void frmTransmittalByBatch::LoadTransmittalList() {
         dates::periodStart(dpTransDate->date()), memberTypeCode(), PatientType, BatchType.trimmed(), batch, Refiled};
     db::Connection& c = db::shared();
     db::Recordset rs;
-    if (isClient({"ZUH"})) {
+    if (transmittal::transmittalOptions().memberCategories) {
         QVariantList args = head;
         args << TransMemType.trimmed();
         rs = c.call(QStringLiteral("Medicare..Medic_TransmittalListByBatch"), args);
@@ -374,7 +375,7 @@ void frmTransmittalByBatch::LoadTransmittalList() {
         grdTransmittalList->bind(rs);
         grdTransmittalList->setEnabled(true);
     }
-    if (isClient({"ZUH"})) return;
+    if (transmittal::transmittalOptions().memberCategories) return;
     if (grdTransmittalList->isEnabled() && grdTransmittalList->Row() > 0) {
         const int row = grdTransmittalList->Row();
         optAll[3]->setChecked(grdTransmittalList->TextMatrix(row, kFlag) != QLatin1String("1"));
@@ -382,7 +383,7 @@ void frmTransmittalByBatch::LoadTransmittalList() {
             optAll[0]->setChecked(true);
         chkEClaims->setChecked(!grdTransmittalList->TextMatrix(row, 7).isEmpty());
     }
-    if (isClient({"RAVO"})) {
+    if (transmittal::transmittalOptions().hemoVoluntary) {
         const int last = grdTransmittalList->Rows() - 1;
         chkVoluntary->setChecked(last > 0 && grdTransmittalList->TextMatrix(last, 8) == QLatin1String("5"));
         const QString key = last > 0 ? grdTransmittalList->TextMatrix(last, 1).trimmed() : QString();
@@ -615,7 +616,7 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
         transmittal::takeOffLetter(c, madeForLetter, employee);
         t.commit();
         ClaimLibrary().RefreshTransmittalLetter(employee, date);
-        if (isClient({"XEB"})) {
+        if (transmittal::transmittalOptions().qualityObjectiveTrail) {
             const QString user = modLookup::GetUserName(employee);
             db::Transaction q(c, QStringLiteral("frmTransmittalByBatch.qualityObjective"));
             for (const QString& key : keys)

@@ -71,7 +71,7 @@ public:
     QPushButton* cmdGenerate;
     QPushButton* cmdClose;
 
-    /// The member-type code (the combo's position plus one; the case type's for RAVO and PEL).
+    /// The member-type code (the combo's position plus one; a case type's where transmittals go by case type).
     QString memberTypeCode() const;
     /// The reload of every list (date, type, Refiled and refile-kind changes).
     void reload();

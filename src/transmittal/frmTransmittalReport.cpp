@@ -12,6 +12,7 @@
 #include "Messages.h"
 #include "Recordset.h"
 #include "TransmittalColumns.h"
+#include "TransmittalOptions.h"
 #include "TransmittalsData.h"
 #include "frmTransaction_UserValidation.h"
 
@@ -270,10 +271,11 @@ void frmTransmittalReport::loadScreen() {
 
     const Globals& s = g();
     cmdDelete->setEnabled(s.IsAllowDeleteTransmittal);
-    cmdForTransmittal->setVisible(!isClient({"YUNE"}));
-    const bool caseTypes = isClient({"RAVO", "PEL"});
+    const transmittal::TransmittalOptions& client = transmittal::transmittalOptions();
+    cmdForTransmittal->setVisible(client.forTransmittalList);
+    const bool caseTypes = client.caseTypes;
     Frame3->setTitle(caseTypes ? QStringLiteral("&4. Case Type") : QStringLiteral("&4. Medicare Type"));
-    fraRAVO->setVisible(isClient({"RAVO"}));
+    fraRAVO->setVisible(client.hemoVoluntary);
     transmittal::globals().TransmittalType = 5;
     const QDate today = QDate::currentDate();
     dpTransDate->setMaximumDate(today);
@@ -296,14 +298,14 @@ void frmTransmittalReport::loadScreen() {
                                     twips::toPixels(345));
     }
     cmdGenerateNew->setVisible(s.isAllowTentativeTransmittal);
-    if (!isClient({"XEB"})) {
+    if (!client.allTherapyKinds) {
         for (int i : {1, 3, 4}) OptCancer[i]->setVisible(false);
         OptCancer[0]->move(twips::toPixels(90), OptCancer[0]->y());
         OptCancer[2]->move(twips::toPixels(1140), OptCancer[2]->y());
     }
-    Frame5->setVisible(isClient({"ZUH"}) && (cmbType->currentText() == QLatin1String("SSS") ||
-                                             cmbType->currentText() == QLatin1String("GSIS")));
-    if (isClient({"ZUH"})) {
+    Frame5->setVisible(client.memberCategories && (cmbType->currentText() == QLatin1String("SSS") ||
+                                                   cmbType->currentText() == QLatin1String("GSIS")));
+    if (client.memberCategories) {
         height = 8960;
         top(cmdGenerate, 7810);
         top(cmdClose, 7840);
@@ -323,7 +325,8 @@ void frmTransmittalReport::loadScreen() {
     optTransType[2]->setChecked(true);
 }
 
-// The type list: the case types (clients RAVO and PEL) or the member types of the member-type library.
+// The type list: the case types (where transmittals go by case type) or the member types of the member-type
+// library.
 void frmTransmittalReport::loadTypes(bool caseTypes) {
     if (caseTypes) {
         cmbType->addItems(
@@ -341,7 +344,7 @@ void frmTransmittalReport::loadTypes(bool caseTypes) {
 // ---- events
 
 void frmTransmittalReport::viewOptionClicked(int index) {
-    if (isClient({"XEB"}) && (index == 1 || index == 2)) {
+    if (transmittal::transmittalOptions().patientViewsChooseOther && (index == 1 || index == 2)) {
         OptCancer[3]->setChecked(true);  // runs its handler when Other was not chosen before
         return;
     }
@@ -350,7 +353,7 @@ void frmTransmittalReport::viewOptionClicked(int index) {
 
 void frmTransmittalReport::cmbTypeClicked() {
     if (!loading_) refresh();
-    if (!isClient({"ZUH"})) return;
+    if (!transmittal::transmittalOptions().memberCategories) return;
     const QString text = cmbType->currentText();
     if (text != QLatin1String("SSS") && text != QLatin1String("GSIS")) {
         Frame5->setVisible(false);
@@ -431,7 +434,7 @@ void frmTransmittalReport::cmdClear_Click() {
     if (!ui::yesNo(QStringLiteral("Do you want enter another batch? Yes/No"), QString(), ui::Icon::None)) return;
     BatchStatus = QStringLiteral("NEW");
     chkTransmitted->setChecked(false);
-    if (isClient({"DORV"}))
+    if (transmittal::transmittalOptions().claimDetailColumns)
         ClearGridNew();
     else
         ClearGrid();
@@ -489,7 +492,7 @@ transmittal::Options frmTransmittalReport::options() const {
     o.refiledKind = o.refiled ? refiledKind() : QString();
     o.transmittalKind = transmittalKind();
     o.viewCode = viewCode();
-    o.category = isClient({"PEL", "RAVO"}) ? QString() : transmittalCategory();
+    o.category = transmittal::transmittalOptions().caseTypes ? QString() : transmittalCategory();
     o.feeForServiceChosen = optTransType[1]->isChecked();
     o.caseRateChosen = optTransType[2]->isChecked();
     o.transDate = dpTransDate->date();
@@ -547,7 +550,8 @@ void frmTransmittalReport::optTransType_Click(int index) {
     enum class CaseRateView { Keep, Choose, Unchoose } view = CaseRateView::Keep;
     const bool eclaims = isTicked(chkEClaims);
     const QString mt = memberTypeCode();
-    if (isClient({"RAVO"})) {
+    const transmittal::TransmittalOptions& client = transmittal::transmittalOptions();
+    if (client.stagedListByTypeAndTracking) {
         if (mt.toInt() != 3) {
             if (type == 5)
                 filter = std::nullopt;
@@ -603,9 +607,9 @@ void frmTransmittalReport::optTransType_Click(int index) {
     q.filter = *filter;
     q.memberTypeCode = mt;
     q.refiledFlag = refiledFlag();
-    if (isClient({"RAVO"})) q.hemo = isTicked(chkHemo);
+    if (client.hemoVoluntary) q.hemo = isTicked(chkHemo);
     q.alphabetical = isTicked(chkAlphabetically);
-    q.firstTen = isClient({"PEL", "TIRB"});
+    q.firstTen = client.firstTenStaged;
     const db::Recordset rs = database::transmittals::stagedClaims(db::shared(), q);
     if (!rs.isEmpty()) {
         flexMSHEntry->clearRows();
@@ -622,7 +626,8 @@ void frmTransmittalReport::optTransType_Click(int index) {
 void frmTransmittalReport::LoadList(const QDate& date, const QString& memberType, bool refiled) {
     ListGrid* grid = flexMSHEntry;
     grid->setRedraw(false);
-    if (isClient({"DORV"}))
+    const transmittal::TransmittalOptions& client = transmittal::transmittalOptions();
+    if (client.claimDetailColumns)
         ClearGridNew();
     else
         ClearGrid();
@@ -631,10 +636,10 @@ void frmTransmittalReport::LoadList(const QDate& date, const QString& memberType
     QString procedure;
     // the day goes to the list as a date: no text to write and parse back for each load
     QVariantList args{dates::periodStart(date), memberType, sort, view, kind};
-    if (isClient({"RAVO", "PEL"})) {
+    if (client.caseTypes) {
         procedure =
             refiled ? QStringLiteral("MedicTransmittalRefiled_List_New") : QStringLiteral("MedicTransmittal_List_New");
-    } else if (isClient({"ZUH"})) {
+    } else if (client.memberCategories) {
         procedure = refiled ? QStringLiteral("MedicTransmittalRefiled_List") : QStringLiteral("MedicTransmittal_List");
         args << transmittalCategory();
     } else if (refiled && !refile.isEmpty()) {

@@ -20,8 +20,8 @@ class QRadioButton;
 
 /// `frmTransmittalReport` ("Transmittal Report"). Opened with no property; everything comes from the
 /// hospital settings, the client and the database. The list of claims for transmittal
-/// (`frmForTransmittal`) writes back into it through its public members: the admission box
-/// `txtAdmNum`, the grid `flexMSHEntry` (its `Transmittal` property), `AddForTransmittal`,
+/// (`frmForTransmittal`) writes back into it through the admission box `txtAdmNum` (by its name), the
+/// grid `flexMSHEntry` (its `Transmittal` property) and the public `AddForTransmittal`,
 /// `blnAddForTransmittal`, `GetRow`, `RowNumber` and `AddPatientToGrid`.
 class frmTransmittalReport : public ui::Screen {
     Q_OBJECT
@@ -31,6 +31,46 @@ public:
     explicit frmTransmittalReport(QWidget* parent = nullptr);
     void loadScreen() override;
 
+    // ---- window state
+    /// "NEW": the grid is a new batch; "": the grid shows a numbered transmittal that added claims join.
+    QString BatchStatus;
+    /// The outcome of the last pick from the list of claims for transmittal.
+    bool blnAddForTransmittal = false;
+    /// True while the grid holds the claims transmitted on the date.
+    bool TransmittedListShown = false;
+    /// The index number of the batch in hand ("" until a generation gives one).
+    QString BatchIndexNumber;
+
+    // ---- what the list of claims for transmittal (frmForTransmittal) calls: it sets the admission box
+    //      (txtAdmNum) and adds, or stages, finds and renumbers rows of the grid
+    Q_INVOKABLE void AddForTransmittal();
+    /// Stages one claim; false when it was refused (with its message) or the staging failed.
+    Q_INVOKABLE bool AddPatientToGrid(const QString& idNum);
+    Q_INVOKABLE bool isAdded(const QString& idNum) const;
+    Q_INVOKABLE int GetRow(const QString& idNum);
+    Q_INVOKABLE void RowNumber();
+    /// The grid as the list of claims for transmittal reads and changes it.
+    Q_INVOKABLE QObject* Transmittal() const;
+
+    // ---- the lists, as the tests and the benchmarks run them
+    /// The refresh: the staged claims of the options, or the claims transmitted on the date.
+    void optTransType_Click(int index);
+    /// The claims transmitted on the date for the member type (the refiled ones when `refiled`).
+    void LoadList(const QDate& date, const QString& memberType, bool refiled);
+    void ClearGrid();
+    /// The claim keys of the data rows that hold one, in grid order (trimmed).
+    QStringList gridKeys() const;
+    /// The member-type code of the options.
+    QString memberTypeCode() const;
+    /// A row of the grid holds a transmittal number (column 4).
+    bool CheckRow() const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
     // ---- controls, in entry order
     QGroupBox* Frame1;
     QLineEdit* txtAdmNum;
@@ -70,17 +110,8 @@ public:
     QPushButton* cmdClose;
 
     // ---- window state
-    /// "NEW": the grid is a new batch; "": the grid shows a numbered transmittal that added claims join.
-    QString BatchStatus;
-    /// True while the grid holds the claims transmitted on the date.
-    bool TransmittedListShown = false;
-    /// The index number of the batch in hand ("" until a generation gives one).
-    QString BatchIndexNumber;
-    /// The outcome of the last pick from the list of claims for transmittal.
-    bool blnAddForTransmittal = false;
 
     // ---- codes of the options
-    QString memberTypeCode() const;
     QString refiledFlag() const { return isTicked(chkRefiled) ? QStringLiteral("1") : QStringLiteral("0"); }
     QString refiledKind() const;
     QString transmittalKind() const;
@@ -91,11 +122,6 @@ public:
     transmittal::Options options() const;
 
     // ---- the lists
-    /// The refresh: the staged claims of the options, or the claims transmitted on the date.
-    void optTransType_Click(int index);
-    /// The claims transmitted on the date for the member type (the refiled ones when `refiled`).
-    void LoadList(const QDate& date, const QString& memberType, bool refiled);
-    void ClearGrid();
     void ClearGridNew();
     /// The first data row whose "Adm. #" (trimmed) is `admNum` (trimmed); 0 when none.
     int SearchFromList(const QString& admNum) const;
@@ -104,16 +130,8 @@ public:
     void cmdAdd_Click();
     void cmdForTransmittal_Click();
     void cmdDelete_Click();
-    Q_INVOKABLE void AddForTransmittal();
-    /// Stages one claim; false when it was refused (with its message) or the staging failed.
-    Q_INVOKABLE bool AddPatientToGrid(const QString& idNum);
-    Q_INVOKABLE bool isAdded(const QString& idNum) const;
-    Q_INVOKABLE int GetRow(const QString& idNum);
-    Q_INVOKABLE void RowNumber();
     /// The opened claim's hospital claim: room and board, drugs, others and O.R.
     double ClaimAmount() const;
-    /// The grid as the list of claims for transmittal reads and changes it.
-    Q_INVOKABLE QObject* Transmittal() const;
 
     // ---- generating
     void cmdGenerate_Click();
@@ -122,18 +140,9 @@ public:
     void cmdReprint_Click();
     void cmdClear_Click();
     bool ThereAreEntries() const;
-    bool CheckRow() const;
-    /// The claim keys of the data rows that hold one, in grid order (trimmed).
-    QStringList gridKeys() const;
     /// The patient names of those rows, in the same order.
     QStringList gridNames() const;
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     void build();
     void loadTypes(bool caseTypes);
     void connectHandlers();

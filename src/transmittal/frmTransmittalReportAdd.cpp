@@ -13,6 +13,7 @@
 #include "Money.h"
 #include "Recordset.h"
 #include "Transaction.h"
+#include "TransmittalOptions.h"
 #include "TransmittalStaging.h"
 #include "TransmittalsData.h"
 #include "frmTransaction_UserValidation.h"
@@ -34,7 +35,7 @@ const QString kNotInGroup =
 void bare(const QString& text) { ui::msg(text, ui::Icon::None, QString()); }
 void info(const QString& text) { ui::msg(text, ui::Icon::Information, kMessage); }
 
-/// The case-type group of a claim (clients RAVO and PEL): "1" claims without operating room, "2"
+/// The case-type group of a claim (transmittals by case type): "1" claims without operating room, "2"
 /// operating-room claims (a member of type 5 only with a package), any other code operating-room
 /// claims of a member of type 5 without a package.
 bool CheckClaimGroup(const QString& code, const QString& key) {
@@ -72,7 +73,7 @@ void frmTransmittalReport::cmdAdd_Click() {
         const QString transmitted = modLookup::GetTransmittalTagDate(key);
         if (!transmitted.isEmpty() && !refiled) {
             info(QStringLiteral("Patients already transmitted.! ") + transmitted);
-            if (isClient({"XEB"}))
+            if (transmittal::transmittalOptions().receivedDateOnTransmitted)
                 info(QStringLiteral("Claims Received from PHILHealth.! ") + modLookup::GetPHICReceivedDate(key));
             clearBox(true);
             return;
@@ -103,10 +104,11 @@ void frmTransmittalReport::cmdAdd_Click() {
             refresh();
             return;
         }
-        const bool therapyView =
-            isClient({"TANOK"}) && (OptCancer[0]->isChecked() || OptCancer[2]->isChecked()) && optAll[0]->isChecked();
+        const transmittal::TransmittalOptions& client = transmittal::transmittalOptions();
+        const bool therapyView = client.therapyAcrossMemberTypes &&
+                                 (OptCancer[0]->isChecked() || OptCancer[2]->isChecked()) && optAll[0]->isChecked();
         if (!therapyView) {
-            const bool inGroup = isClient({"RAVO", "PEL"})
+            const bool inGroup = client.caseTypes
                                      ? CheckClaimGroup(memberTypeCode(), key)
                                      : store.ClaimMember().ClaimMemberTypeCode().trimmed() == memberTypeCode();
             if (!inGroup) {
@@ -121,7 +123,7 @@ void frmTransmittalReport::cmdAdd_Click() {
             if (ui::yesNo(QStringLiteral("Do you want to create another batch?"), QString(), ui::Icon::None)) {
                 BatchStatus = QStringLiteral("NEW");
                 chkTransmitted->setChecked(false);
-                if (isClient({"DORV"}))
+                if (client.claimDetailColumns)
                     ClearGridNew();
                 else
                     ClearGrid();
@@ -155,8 +157,9 @@ bool frmTransmittalReport::AddPatientToGrid(const QString& idNum) {
             info(QStringLiteral("Record not found!"));
             return false;
         }
-        transmittal::StagedClaim claim{key, store.ClaimPatientFullName(), refiledFlag(), memberTypeCode(),
-                                       isClient({"RAVO"}) && modLookup::IsHemoPatient(key)};
+        transmittal::StagedClaim claim{
+            key, store.ClaimPatientFullName(), refiledFlag(), memberTypeCode(),
+            transmittal::transmittalOptions().hemoVoluntary && modLookup::IsHemoPatient(key)};
         db::Transaction t(c, QStringLiteral("frmTransmittalReport.AddPatientToGrid"));
         values = transmittal::claimStagingValues(c, key);
         if (!transmittal::stage(c, claim, values)) {
@@ -197,7 +200,7 @@ void frmTransmittalReport::stageTransmittalType(const QString& packageId) {
 
 void frmTransmittalReport::cmdForTransmittal_Click() {
     const QString kind = refiledKind();
-    const bool caseTypes = isClient({"RAVO", "PEL"});
+    const bool caseTypes = transmittal::transmittalOptions().caseTypes;
     transmittal::globals().IsCaseRateTransmittal = optTransType[2]->isChecked();
     setAddCaption(QStringLiteral("&Add"));
     QVariantMap p{{QStringLiteral("Refiled"), isTicked(chkRefiled)},
@@ -255,10 +258,11 @@ void frmTransmittalReport::AddForTransmittal() {
             blnAddForTransmittal = false;
             return;
         }
-        const bool therapyView =
-            isClient({"TANOK"}) && (OptCancer[0]->isChecked() || OptCancer[2]->isChecked()) && optAll[0]->isChecked();
-        if (!therapyView && isClient({"RAVO"})) return;  // staged when the list closes
-        if (!therapyView && isClient({"PEL"}) && !CheckClaimGroup(memberTypeCode(), key)) {
+        const transmittal::TransmittalOptions& client = transmittal::transmittalOptions();
+        const bool therapyView = client.therapyAcrossMemberTypes &&
+                                 (OptCancer[0]->isChecked() || OptCancer[2]->isChecked()) && optAll[0]->isChecked();
+        if (!therapyView && client.picksStagedOnListClose) return;  // staged when the list closes
+        if (!therapyView && client.picksCheckCaseTypeGroup && !CheckClaimGroup(memberTypeCode(), key)) {
             info(kNotInGroup);
             txtAdmNum->clear();
             pendingClears_.remove(key);
@@ -287,7 +291,7 @@ void frmTransmittalReport::writeRow(bool) {
     if (row < 1) return;
     grid->setTextMatrix(row, 1, store.ClaimIDNum());
     grid->setTextMatrix(row, 2, store.ClaimPatientFullName());
-    if (isClient({"DORV"})) {
+    if (transmittal::transmittalOptions().claimDetailColumns) {
         const comp::ClaimMemberRecord& m = store.ClaimMember();
         grid->setTextMatrix(row, 3,
                             m.ClaimMemberLastName() + QStringLiteral(", ") + m.ClaimMemberFirstName() +

@@ -12,6 +12,7 @@
 #include "Transaction.h"
 #include "TransmittalLetter.h"
 #include "TransmittalNumbering.h"
+#include "TransmittalOptions.h"
 #include "TransmittalStaging.h"
 #include "TransmittalsData.h"
 #include "frmTransmittalReport.h"
@@ -74,7 +75,7 @@ bool frmTransmittalReport::viewMatchesKeys() {
 
 void frmTransmittalReport::showLetter(const QString& number, bool generation) {
     const QStringList keys = gridKeys();
-    const bool caseTypes = isClient({"PEL", "RAVO"});
+    const bool caseTypes = transmittal::transmittalOptions().caseTypes;
     const int view = chosenView();
     // the letter's count is the number of claims it lists, whatever the view: under the Case Rate and
     // Fee For Service views (the views a case-rate or fee-for-service transmittal is built in) a count
@@ -135,7 +136,7 @@ void frmTransmittalReport::cmdGenerate_Click() {
     QString letterNumber;
     QStringList madeForLetter;
     try {
-        if (!isClient({"PEL", "RAVO"})) MedicareTypeLibrary().SelectMemberType(o.memberTypeCode);
+        if (!transmittal::transmittalOptions().caseTypes) MedicareTypeLibrary().SelectMemberType(o.memberTypeCode);
         ClaimLibrary().RefreshTransmittalLetter(employee, date);
         const QString caller = QStringLiteral("frmTransmittalReport.cmdGenerate");
         db::Transaction t(c, caller, db::Transaction::Allocation);
@@ -176,7 +177,7 @@ void frmTransmittalReport::cmdGenerate_Click() {
         for (const QString& key : keys) database::transmittals::unstage(c, key);
         t.commit();
         ClaimLibrary().RefreshTransmittalLetter(employee, date);
-        if (isClient({"XEB"})) {
+        if (transmittal::transmittalOptions().qualityObjectiveTrail) {
             const QString userName = modLookup::GetUserName(employee);
             const QString shortDate = QLocale().toString(o.transDate, QLocale::ShortFormat);
             db::Transaction q(c, QStringLiteral("frmTransmittalReport.cmdGenerate quality objective"));
@@ -218,7 +219,7 @@ void frmTransmittalReport::cmdGenerateNew_Click() {
     db::Connection& c = db::shared();
     QStringList madeForLetter;
     try {
-        if (!isClient({"PEL", "RAVO"})) MedicareTypeLibrary().SelectMemberType(memberTypeCode());
+        if (!transmittal::transmittalOptions().caseTypes) MedicareTypeLibrary().SelectMemberType(memberTypeCode());
         ClaimLibrary().RefreshTransmittalLetter(employee, date);
         db::Transaction t(c, QStringLiteral("frmTransmittalReport.cmdGenerateNew"));
         madeForLetter = transmittal::putOnLetter(c, keys, names, employee);

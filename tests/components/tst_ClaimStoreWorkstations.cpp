@@ -34,7 +34,7 @@ struct Workstation {
     QString refusedSave() {
         try {
             save();
-        } catch (const comp::ClaimChangedError& e) {
+        } catch (const database::stamps::RecordChangedError& e) {
             return e.message();
         }
         return {};

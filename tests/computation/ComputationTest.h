@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CaseRateCore.h"
+#include "Child.h"
 #include "ComponentData.h"
 #include "ComputationScreens.h"
 #include "Connection.h"
@@ -132,17 +133,18 @@ inline void caseRate(const QString& code, const QString& packageId, const QStrin
 }
 
 /// The search's pick for a slot, in the search's order: multiplier, name, code and package id, the
-/// pricing, then the fee.
+/// pricing, then the fee; through the screen's side of the search (CaseRateCaller), as the search does.
 inline void pick(frmMedComputationACR* s, int slot, const QString& packageId, const QString& code, const QString& name,
                  double fee, int repetitions) {
+    computation::CaseRateCaller& caller = *s;
     if (slot == 0)
-        s->setFirstProcMultiplier(repetitions);
+        caller.setFirstProcMultiplier(repetitions);
     else
-        s->setSecondProcMultiplier(repetitions);
-    s->lblCaseRates[slot]->setText(name);
-    (slot == 0 ? s->txtIcdCode1 : s->txtIcdCode2)->setText(code);
-    s->cmbPackageID[slot]->setEditText(packageId);
-    s->ComputePackage(slot, QString::number(packageId.toInt() - 1));
+        caller.setSecondProcMultiplier(repetitions);
+    child::of<QLabel>(s, "lblCaseRates", slot)->setText(name);
+    (slot == 0 ? child::of<QLineEdit>(s, "txtIcdCode1") : child::of<QLineEdit>(s, "txtIcdCode2"))->setText(code);
+    child::of<QComboBox>(s, "cmbPackageID", slot)->setEditText(packageId);
+    caller.ComputePackage(slot, QString::number(packageId.toInt() - 1));
     s->slotFee(slot) = Money::fromDouble(fee * repetitions);
 }
 

@@ -1,6 +1,7 @@
 // The in-patient all-case-rates computation screen: opening fixture claims (header, days, charges,
 // saved case rates, flags), a case rate picked through a scripted search, priced and distributed,
 // and the client variants of the pricing.
+#include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -59,7 +60,8 @@ void scriptSearch(int slot, const QString& packageId, const QString& code, const
         if (code.isEmpty()) return;
         static_cast<LookUpStandIn*>(w)->ICDRVSCode = code;
         pick(s, slot, packageId, code, name, fee, repetitions);
-        s->cmdSave->setEnabled(!mdlMembers::HasFirstCaseRate(s->headerClaimKey()));
+        child::of<QPushButton>(s, "cmdSave")
+            ->setEnabled(!mdlMembers::HasFirstCaseRate(static_cast<computation::CaseRateCaller*>(s)->headerClaimKey()));
     });
 }
 
@@ -84,27 +86,30 @@ private slots:
         charges(QStringLiteral("1001"), {"400.00", "300.00", "200.00", "100.00"});
         frmMedComputationACR* w = open(QStringLiteral("1001"));
         QCOMPARE(w->windowTitle(), QString("Automatic Computation (In-Patient)"));
-        QCOMPARE(w->lblPatInfo[0]->text(), QString(" DELA CRUZ, JUAN P"));
-        QCOMPARE(w->lblPatInfo[1]->text(), QString(" 03/01/2014"));
-        QCOMPARE(w->lblPatInfo[2]->text(), QString(" 03/05/2014"));
-        QCOMPARE(w->lblPatInfo[3]->text(), QString(" 1001"));
-        QCOMPARE(w->lblPatInfo[4]->text(), QString(" ACC-9"));
-        QCOMPARE(w->txtDays->text(), QString("4"));
-        QCOMPARE(column(w->geCompute, 0),
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 0)->text(), QString(" DELA CRUZ, JUAN P"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 1)->text(), QString(" 03/01/2014"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 2)->text(), QString(" 03/05/2014"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 3)->text(), QString(" 1001"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 4)->text(), QString(" ACC-9"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("4"));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 0),
                  (QStringList{"Room and Board", "Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"}));
-        QCOMPARE(column(w->geCompute, 1), (QStringList{"400.00", "300.00", "200.00", "100.00", "1000.00"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 1),
+                 (QStringList{"400.00", "300.00", "200.00", "100.00", "1000.00"}));
         // no first case rate: the insurer's column is cleared and the patient bears the bill
-        QCOMPARE(column(w->geCompute, 2), (QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"}));
-        QCOMPARE(column(w->geCompute, 3), (QStringList{"400.00", "300.00", "200.00", "100.00", "1000.00"}));
-        QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
-        QCOMPARE(w->lblCaseRates[1]->text(), QString("NONE"));
-        QCOMPARE(w->txtIcdCode1->text(), QString());
-        QCOMPARE(w->txtIcdCode2->text(), QString());
-        QVERIFY(w->optPTB[1]->isChecked());
-        QVERIFY(w->optCataract[1]->isChecked());
-        QVERIFY(w->cmdSave->isEnabled());
-        QVERIFY(!w->cmdPrint34->isEnabled());
-        QCOMPARE(w->cmbType->currentText(), QString("SSS"));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 2),
+                 (QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 3),
+                 (QStringList{"400.00", "300.00", "200.00", "100.00", "1000.00"}));
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("NONE"));
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 1)->text(), QString("NONE"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode1")->text(), QString());
+        QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode2")->text(), QString());
+        QVERIFY(child::of<QRadioButton>(w, "optPTB", 1)->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optCataract", 1)->isChecked());
+        QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled());
+        QVERIFY(!child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentText(), QString("SSS"));
         QCOMPARE(w->firstMultiplier(), 1);  // a fresh claim: 1, whatever the last claim picked
         QVERIFY(!w->SavedEntry());
     }
@@ -125,7 +130,7 @@ private slots:
         QFETCH(QDateTime, discharged);
         QFETCH(QString, days);
         fixture::admission(QStringLiteral("1002"), QStringLiteral("H-1"), admitted, discharged);
-        QCOMPARE(open(QStringLiteral("1002"))->txtDays->text(), days);
+        QCOMPARE(child::of<QLineEdit>(open(QStringLiteral("1002")), "txtDays")->text(), days);
     }
 
     void openingASavedComputation() {
@@ -148,25 +153,26 @@ private slots:
                                                                  {"isMaximize", 1}});
         frmMedComputationACR* w = open(QStringLiteral("1003"));
         // the saved actual charges, not the billing's
-        QCOMPARE(column(w->geCompute, 1), (QStringList{"40000.00", "30000.00", "20000.00", "10000.00", "100000.00"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 1),
+                 (QStringList{"40000.00", "30000.00", "20000.00", "10000.00", "100000.00"}));
         QCOMPARE(w->firstMultiplier(), 2);
         QCOMPARE(w->secondMultiplier(), 1);
-        QCOMPARE(w->lblCaseRates[0]->text(), QString("DENGUE FEVER"));
-        QCOMPARE(w->cmbPackageID[0]->currentText(), QString("5"));
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("DENGUE FEVER"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbPackageID", 0)->currentText(), QString("5"));
         QCOMPARE(w->slotHospital(0), Money::fromText(QString("18000")));
-        QCOMPARE(w->lblPackageAmount->text(), QString("18,000.00"));
+        QCOMPARE(child::of<QLabel>(w, "lblPackageAmount")->text(), QString("18,000.00"));
         QCOMPARE(w->slotFee(0), Money::fromText(QString("7200")));
-        QCOMPARE(w->lblPF->text(), QString("7,200.00"));
-        QCOMPARE(w->lblfirstPF->text(), QString("7,200.00"));
-        QCOMPARE(w->txtIcdCode1->text(), QString("A91"));
-        QCOMPARE(w->txtIcdCode2->text(), QString("1"));  // a second code stored as Null
-        QVERIFY(w->optPTB[0]->isChecked());
-        QVERIFY(w->optCataract[0]->isChecked());
-        QVERIFY(w->chkMaximize->isChecked());
-        QVERIFY(!w->cmdSlashing->isEnabled());
-        QVERIFY(!w->cmdSave->isEnabled());  // a first case rate is saved
-        QVERIFY(w->cmdPrint34->isEnabled());
-        QVERIFY(w->Frame2->isEnabled());  // saved by the current user
+        QCOMPARE(child::of<QLabel>(w, "lblPF")->text(), QString("7,200.00"));
+        QCOMPARE(child::of<QLabel>(w, "lblfirstPF")->text(), QString("7,200.00"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode1")->text(), QString("A91"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode2")->text(), QString("1"));  // a second code stored as Null
+        QVERIFY(child::of<QRadioButton>(w, "optPTB", 0)->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optCataract", 0)->isChecked());
+        QVERIFY(child::of<QCheckBox>(w, "chkMaximize")->isChecked());
+        QVERIFY(!child::of<QPushButton>(w, "cmdSlashing")->isEnabled());
+        QVERIFY(!child::of<QPushButton>(w, "cmdSave")->isEnabled());  // a first case rate is saved
+        QVERIFY(child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
+        QVERIFY(child::of<QGroupBox>(w, "Frame2")->isEnabled());  // saved by the current user
     }
 
     void oneInstanceOpensClaimsInTurn() {
@@ -182,24 +188,24 @@ private slots:
                                                                  {"isPTB", "N"},
                                                                  {"isCataract", 1}});
         frmMedComputationACR* w = open(QStringLiteral("1005"));
-        QCOMPARE(w->txtIcdCode1->text(), QString("A91"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode1")->text(), QString("A91"));
         QCOMPARE(w->firstMultiplier(), 3);
-        QVERIFY(w->optPTB[0]->isChecked());
-        QVERIFY(!w->Frame2->isEnabled());
+        QVERIFY(child::of<QRadioButton>(w, "optPTB", 0)->isChecked());
+        QVERIFY(!child::of<QGroupBox>(w, "Frame2")->isEnabled());
         w = open(QStringLiteral("1006"));
-        QCOMPARE(w->txtIcdCode1->text(), QString());
-        QCOMPARE(w->txtIcdCode2->text(), QString());
+        QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode1")->text(), QString());
+        QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode2")->text(), QString());
         QCOMPARE(w->firstMultiplier(), 1);
-        QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
-        QVERIFY(w->optPTB[1]->isChecked());
-        QVERIFY(w->optCataract[1]->isChecked());
-        QVERIFY(w->Frame2->isEnabled());
-        QVERIFY(w->cmdSave->isEnabled());
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("NONE"));
+        QVERIFY(child::of<QRadioButton>(w, "optPTB", 1)->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optCataract", 1)->isChecked());
+        QVERIFY(child::of<QGroupBox>(w, "Frame2")->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled());
         // another workstation saves meanwhile: the screen's next read sees it
         fixture::insert(QStringLiteral("Medicare.tbMedActual"),
                         {{"IDNum", "1006"}, {"UserID", "OTHER"}, {"FirstICDRVS", "A91"}});
         w->GETFirstICDRVS(QStringLiteral("1006"));
-        QCOMPARE(w->txtIcdCode1->text(), QString("A91"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode1")->text(), QString("A91"));
     }
 
     void theNextClaimOpensOnAnEmptyScreen() {
@@ -213,29 +219,29 @@ private slots:
             {{"MemberNumber", "190000000009"}, {"IDNum", "1030"}, {"OrderNum", 1}, {"HospitalName", "ST. LUKE"}});
         caseRate(QStringLiteral("A91"), QStringLiteral("7"), QStringLiteral("DENGUE FEVER"), 1000, 400);
         frmMedComputationACR* w = open(QStringLiteral("1030"));
-        QCOMPARE(w->lblPatInfo[2]->text(), QString(" 05/12/2014"));
-        QVERIFY(!w->Picture2->isHidden());
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 2)->text(), QString(" 05/12/2014"));
+        QVERIFY(!child::of<QWidget>(w, "Picture2")->isHidden());
         pick(w, 0, QStringLiteral("7"), QStringLiteral("A91"), QStringLiteral("DENGUE FEVER"), 400, 1);
-        w->geDoctor->setCellText(1, 0, QStringLiteral("D01"));
-        w->geDoctor->setCellText(1, 1, QStringLiteral("SANTOS, JOSE"));
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 0, QStringLiteral("D01"));
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 1, QStringLiteral("SANTOS, JOSE"));
         // a patient still confined, without an account, a notice or doctors
         fixture::patient(QStringLiteral("H-2"), QStringLiteral("REYES"), QStringLiteral("ANA"));
         fixture::admission(QStringLiteral("1031"), QStringLiteral("H-2"), QDateTime(QDate(2014, 6, 20), t));
         w = open(QStringLiteral("1031"));
-        QCOMPARE(w->lblPatInfo[2]->text(), QString());
-        QCOMPARE(w->lblPatInfo[4]->text().trimmed(), QString());
-        QCOMPARE(w->txtDays->text(), QString("10"));
-        QVERIFY(w->Picture1->isHidden());
-        QVERIFY(w->Picture2->isHidden());
-        QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
-        QCOMPARE(w->cmbPackageID[0]->currentText(), QString());
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 2)->text(), QString());
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 4)->text().trimmed(), QString());
+        QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("10"));
+        QVERIFY(child::of<QWidget>(w, "Picture1")->isHidden());
+        QVERIFY(child::of<QWidget>(w, "Picture2")->isHidden());
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("NONE"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbPackageID", 0)->currentText(), QString());
         QCOMPARE(w->slotHospital(0), Money::fromText(QString()));
-        QCOMPARE(w->lblPackageAmount->text(), QString());
+        QCOMPARE(child::of<QLabel>(w, "lblPackageAmount")->text(), QString());
         QCOMPARE(w->slotFee(0), Money::fromText(QString()));
-        QCOMPARE(w->lblPF->text(), QString());
-        QVERIFY(w->fraCompute0->isEnabled());  // the pricing had locked the case type
-        QCOMPARE(w->geDoctor->CellText(1, 0), QString());
-        QCOMPARE(w->geDoctor->CellText(1, 1), QString());
+        QCOMPARE(child::of<QLabel>(w, "lblPF")->text(), QString());
+        QVERIFY(child::of<QGroupBox>(w, "fraCompute0")->isEnabled());  // the pricing had locked the case type
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 0), QString());
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 1), QString());
     }
 
     void theGridsHaveTheirWidthsAtTheFirstOpening() {
@@ -245,17 +251,17 @@ private slots:
         frmMedComputationACR* w = computationtest::openScreen<frmMedComputationACR>(
             QStringLiteral("frmMedComputationACR"), QStringLiteral("1032"));
         QList<int> first;
-        for (int c = 0; c <= 4; ++c) first << w->geCompute->ColumnWidth(c);
+        for (int c = 0; c <= 4; ++c) first << child::of<GridEntry>(w, "geCompute")->ColumnWidth(c);
         // an amount column takes the TOTAL row's amount, the category column its longest name
-        const QFontMetrics fm(w->geCompute->view()->font());
+        const QFontMetrics fm(child::of<GridEntry>(w, "geCompute")->view()->font());
         QVERIFY2(twips::toPixels(first[1]) > fm.horizontalAdvance(QStringLiteral("100000.00")),
                  qPrintable(QString::number(first[1])));
         QVERIFY(twips::toPixels(first[0]) > fm.horizontalAdvance(QStringLiteral("Xray/Lab/Others")));
         QCOMPARE(first[0], 2 * first[1]);
-        QVERIFY(w->geDoctor->ColumnWidth(0) > 0);  // the doctor's code column is shown
+        QVERIFY(child::of<GridEntry>(w, "geDoctor")->ColumnWidth(0) > 0);  // the doctor's code column is shown
         // the next opening of the same kind of claim gives the same widths
         w = open(QStringLiteral("1032"));
-        for (int c = 0; c <= 4; ++c) QCOMPARE(w->geCompute->ColumnWidth(c), first[c]);
+        for (int c = 0; c <= 4; ++c) QCOMPARE(child::of<GridEntry>(w, "geCompute")->ColumnWidth(c), first[c]);
     }
 
     void theSavingUserLocksTheFrames_data() {
@@ -272,11 +278,11 @@ private slots:
         fixture::insert(QStringLiteral("Medicare.tbMedActual"),
                         {{"IDNum", "1004"}, {"UserID", savedBy}, {"FirstMultiplier", 0}});
         frmMedComputationACR* w = ::open(QStringLiteral("1004"));
-        QCOMPARE(w->fraCompute5->isEnabled(), open);
-        QCOMPARE(w->Frame2->isEnabled(), open);
-        QCOMPARE(w->Frame3->isEnabled(), open);
-        QCOMPARE(w->firstMultiplier(), 1);  // a saved 0 loads as 1
-        QVERIFY(w->cmdSave->isEnabled());   // no first case rate saved
+        QCOMPARE(child::of<QGroupBox>(w, "fraCompute5")->isEnabled(), open);
+        QCOMPARE(child::of<QGroupBox>(w, "Frame2")->isEnabled(), open);
+        QCOMPARE(child::of<QGroupBox>(w, "Frame3")->isEnabled(), open);
+        QCOMPARE(w->firstMultiplier(), 1);                           // a saved 0 loads as 1
+        QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled());  // no first case rate saved
     }
 
     void pickPricesAndDistributes_data() {
@@ -329,9 +335,9 @@ private slots:
         charges(QStringLiteral("1005"), actuals);
         caseRate(QStringLiteral("A91"), QStringLiteral("7"), QStringLiteral("DENGUE FEVER"), amount, pf);
         frmMedComputationACR* w = open(QStringLiteral("1005"));
-        w->cmdManual->setEnabled(false);
+        child::of<QPushButton>(w, "cmdManual")->setEnabled(false);
         scriptSearch(0, QStringLiteral("7"), QStringLiteral("A91"), QStringLiteral("DENGUE FEVER"), pf, multiplier);
-        w->cmdLookPackage[0]->click();
+        child::of<QPushButton>(w, "cmdLookPackage", 0)->click();
 
         const ui::ScreenRequest& search = ui::screens().requests().last();
         QCOMPARE(search.name, QString("frmLookUp"));
@@ -339,19 +345,19 @@ private slots:
         QCOMPARE(search.properties.value("strPatType").toString(), QString("INPATIENT"));
         QVERIFY(w->packageLookedUp());
         QCOMPARE(w->FirstICDRVS(), QString("A91"));
-        QCOMPARE(w->cmbPackageID[0]->currentText(), QString("7"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbPackageID", 0)->currentText(), QString("7"));
         QCOMPARE(w->slotHospital(0), Money::fromText(hospitalShare));
-        QCOMPARE(column(w->geCompute, 2), philHealth);
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 2), philHealth);
         // after the search the compensable column shows the claim's temporary-actual totals again
         QStringList compensable;
         for (const QString& a : actuals) compensable << fmt::number(fmt::amount(a), QStringLiteral("###,##0.00"));
-        QCOMPARE(column(w->geCompute, 4).mid(0, 4), compensable);
-        QCOMPARE(column(w->geCompute, 3).mid(0, 4), patient.mid(0, 4));
-        QVERIFY(w->optD->isChecked());
-        QVERIFY(w->optCataract[1]->isChecked());
-        QCOMPARE(w->cmdSave->isEnabled(), save);
-        QCOMPARE(w->cmdPrint34->isEnabled(), print34);
-        QCOMPARE(w->cmdManual->isEnabled(), manual);
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 4).mid(0, 4), compensable);
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 3).mid(0, 4), patient.mid(0, 4));
+        QVERIFY(child::of<QRadioButton>(w, "optD")->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optCataract", 1)->isChecked());
+        QCOMPARE(child::of<QPushButton>(w, "cmdSave")->isEnabled(), save);
+        QCOMPARE(child::of<QPushButton>(w, "cmdPrint34")->isEnabled(), print34);
+        QCOMPARE(child::of<QPushButton>(w, "cmdManual")->isEnabled(), manual);
     }
 
     void searchClosedWithoutAPickKeepsTheCode() {
@@ -361,10 +367,10 @@ private slots:
         // the search still holds the code of an earlier pick for the other slot
         ui::screens().script(QStringLiteral("frmLookUp"),
                              [](QWidget* s) { static_cast<LookUpStandIn*>(s)->ICDRVSCode = QStringLiteral("B01"); });
-        w->cmdLookPackage[0]->click();
+        child::of<QPushButton>(w, "cmdLookPackage", 0)->click();
         QCOMPARE(w->FirstICDRVS(), QString("OLD"));
-        QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
-        QVERIFY(w->cmdSave->isEnabled());
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("NONE"));
+        QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled());
     }
 
     void secondCaseRateIsPricedAloneAndDistributedWithTheFirst() {
@@ -381,16 +387,17 @@ private slots:
                                                                  {"ActualOthers", 20000},
                                                                  {"ActualOR", 10000}});
         frmMedComputationACR* w = open(QStringLiteral("1007"));
-        QVERIFY(w->cmdLookPackage[1]->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdLookPackage", 1)->isEnabled());
         scriptSearch(1, QStringLiteral("6"), QStringLiteral("J18"), QStringLiteral("PNEUMONIA"), 2250, 1);
-        w->cmdLookPackage[1]->click();
+        child::of<QPushButton>(w, "cmdLookPackage", 1)->click();
         QVERIFY(!w->packageLookedUp());
         QCOMPARE(w->SecondICDRVS(), QString("J18"));
         // the second case rate alone: half of the rate
         QCOMPARE(w->slotHospital(1), Money::fromText(QString("7500")));
-        QCOMPARE(w->lblPackageAmount->text(), QString("14,500.00"));
+        QCOMPARE(child::of<QLabel>(w, "lblPackageAmount")->text(), QString("14,500.00"));
         // both distributed together: 7000 + 7500
-        QCOMPARE(column(w->geCompute, 2).mid(0, 4), (QStringList{"5,800.00", "4,350.00", "2,900.00", "1,450.00"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 2).mid(0, 4),
+                 (QStringList{"5,800.00", "4,350.00", "2,900.00", "1,450.00"}));
     }
 
     void datedCaseRateTable() {
@@ -416,11 +423,11 @@ private slots:
                         {{"IDNum", "1010"}, {"UserID", kUser}, {"FirstICDRVS", "A91"}, {"FirstMultiplier", 1}});
         frmMedComputationACR* w = open(QStringLiteral("1010"));
         QCOMPARE(w->caseRateSuffix(), QString("20120101"));
-        QCOMPARE(w->lblCaseRates[0]->text(), QString("DENGUE (2012)"));
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("DENGUE (2012)"));
         QCOMPARE(w->slotHospital(0), Money::fromText(QString("6000")));
         // the pricing procedure reads the claim's dated table too
         scriptSearch(0, QStringLiteral("5"), QStringLiteral("A91"), QStringLiteral("DENGUE (2012)"), 2000, 1);
-        w->cmdLookPackage[0]->click();
+        child::of<QPushButton>(w, "cmdLookPackage", 0)->click();
         QCOMPARE(ui::screens().requests().last().properties.value("txtOld").toString(), QString("20120101"));
         QCOMPARE(w->slotHospital(0), Money::fromText(QString("6000")));
     }
@@ -465,30 +472,31 @@ private slots:
                            QDateTime(QDate(2014, 3, 3), QTime(8, 0)));
         charges(QStringLiteral("1012"), {"1234.56", "100.00", "0.00", "0.00"});
         frmMedComputationACR* w = open(QStringLiteral("1012"));
-        w->txtConsumed->setText(consumed);
-        w->cmdSave->setEnabled(true);
+        child::of<QLineEdit>(w, "txtConsumed")->setText(consumed);
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
         // the search disables Save (as for a claim whose first case rate is saved); the command keeps that
-        ui::screens().script(QStringLiteral("frmLookUp"), [w](QWidget*) { w->cmdSave->setEnabled(false); });
+        ui::screens().script(QStringLiteral("frmLookUp"),
+                             [w](QWidget*) { child::of<QPushButton>(w, "cmdSave")->setEnabled(false); });
         ui::screens().clearRequests();
         scripted::recorder().answers.enqueue(answer);
         scripted::recorder().answers.enqueue(true);  // the activation's 45-day question
         const int before = int(scripted::recorder().asked.size());
-        w->cmdLookPackage[0]->click();
+        child::of<QPushButton>(w, "cmdLookPackage", 0)->click();
         const bool wasAsked =
             int(scripted::recorder().asked.size()) > before &&
             scripted::recorder().asked[before].text ==
                 "Patient has already consumed 45 days allowable for PhilHealth Claims, Do you want to proceed?";
         QCOMPARE(wasAsked, asked);
         QCOMPARE(!ui::screens().requests().isEmpty(), opened);
-        QVERIFY(w->optD->isChecked());
-        QCOMPARE(w->cmdSave->isEnabled(), !opened);  // without a search Save keeps its state
-        QCOMPARE(w->geCompute->CellText(1, 1), roomAndBoard);
+        QVERIFY(child::of<QRadioButton>(w, "optD")->isChecked());
+        QCOMPARE(child::of<QPushButton>(w, "cmdSave")->isEnabled(), !opened);  // without a search Save keeps its state
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 1), roomAndBoard);
     }
 
     void splitCaseGridTotals() {
         fixture::admission(QStringLiteral("1013"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
         frmMedComputationACR* w = open(QStringLiteral("1013"));
-        GridEntry* g = w->geCompute_Package;
+        GridEntry* g = child::of<GridEntry>(w, "geCompute_Package");
         QCOMPARE(g->HeaderFormat(), QString("<Category |>Actual HB |>1st Case |>2nd Case |>Patient "));
         QVERIFY(!g->isCellEditable(1, 1));
         QVERIFY(!g->isCellEditable(5, 2));
@@ -535,7 +543,7 @@ private slots:
         };
         QCOMPARE(count("Medicare.Medic_DumpCompensable"), dumpLeft);
         QCOMPARE(count("Medicare.Medic_Compensable"), compensableLeft);
-        QCOMPARE(w->chkRecompute->isEnabled(), recompute);
+        QCOMPARE(child::of<QCheckBox>(w, "chkRecompute")->isEnabled(), recompute);
     }
 
     void distributeCommand() {
@@ -553,8 +561,8 @@ private slots:
                                                        {"isDistribute", 1}});
         QVERIFY(w->CheckisDistribute());
         ui::screens().clearRequests();
-        w->cmdDistribute->setEnabled(true);
-        w->cmdDistribute->click();
+        child::of<QPushButton>(w, "cmdDistribute")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdDistribute")->click();
         QCOMPARE(ui::screens().requests().last().name, QString("frmPHICAmountNew"));
         QCOMPARE(ui::screens().requests().last().properties.value("IdNum").toString(), QString("1015"));
     }
@@ -563,13 +571,15 @@ private slots:
         fixture::admission(QStringLiteral("1016"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
         frmMedComputationACR* w = open(QStringLiteral("1016"));
         w->show();
-        w->lblCaseRates[1]->setText(QStringLiteral("PNEUMONIA, MODERATE RISK, WITH A VERY LONG NAME"));
-        QTest::mouseClick(w->lblCaseRates[1], Qt::LeftButton);
-        QVERIFY(w->fraDescription->isVisible());
-        QCOMPARE(w->lblDescription->text(), w->lblCaseRates[1]->text());
-        w->cmdHide->click();
-        QVERIFY(!w->fraDescription->isVisible());
-        QCOMPARE(w->lblCaseRates[1]->text(), QString("PNEUMONIA, MODERATE RISK, WITH A VERY LONG NAME"));
+        child::of<QLabel>(w, "lblCaseRates", 1)
+            ->setText(QStringLiteral("PNEUMONIA, MODERATE RISK, WITH A VERY LONG NAME"));
+        QTest::mouseClick(child::of<QLabel>(w, "lblCaseRates", 1), Qt::LeftButton);
+        QVERIFY(child::of<QGroupBox>(w, "fraDescription")->isVisible());
+        QCOMPARE(child::of<QLabel>(w, "lblDescription")->text(), child::of<QLabel>(w, "lblCaseRates", 1)->text());
+        child::of<QPushButton>(w, "cmdHide")->click();
+        QVERIFY(!child::of<QGroupBox>(w, "fraDescription")->isVisible());
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 1)->text(),
+                 QString("PNEUMONIA, MODERATE RISK, WITH A VERY LONG NAME"));
         w->hide();
     }
 
@@ -580,14 +590,14 @@ private slots:
                         {{"IDNum", "1017"}, {"UserID", kUser}, {"CaseType", "I"}, {"OperationType", "2"}});
         fixture::insert(QStringLiteral("Medicare.tbMedCM"), {{"IDNum", "1017"}, {"CMNumber", "CM-7"}});
         frmMedComputationACR* w = open(QStringLiteral("1017"));
-        QVERIFY(w->optIntensive->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optIntensive")->isChecked());
         QCOMPARE(w->GetCase(), QString("I"));
-        QVERIFY(w->optMedium->isChecked());
-        QVERIFY(w->chkCM->isChecked());
-        QCOMPARE(w->txtCM->text(), QString("CM-7"));
+        QVERIFY(child::of<QRadioButton>(w, "optMedium")->isChecked());
+        QVERIFY(child::of<QCheckBox>(w, "chkCM")->isChecked());
+        QCOMPARE(child::of<QLineEdit>(w, "txtCM")->text(), QString("CM-7"));
         // a credit memo marks the claim late at every activation
-        QVERIFY(w->chkLate->isEnabled());
-        QVERIFY(w->chkLate->isChecked());
+        QVERIFY(child::of<QCheckBox>(w, "chkLate")->isEnabled());
+        QVERIFY(child::of<QCheckBox>(w, "chkLate")->isChecked());
     }
 
     void emergencyVisitOfRAVO() {
@@ -606,12 +616,13 @@ private slots:
                                                                          {"Quantity", 1}});
         frmMedComputationACR* w = open(QStringLiteral("5001B"));
         QCOMPARE(w->windowTitle(), QString("Automatic Computation (ER-Patient)"));
-        QCOMPARE(w->lblPatInfo[3]->text(), QString(" 5001B"));
-        QCOMPARE(w->lblPatInfo[1]->text(), QString(" 04/02/2014"));
-        QCOMPARE(w->lblPatInfo[2]->text(), QString(" 04/04/2014"));
-        QCOMPARE(w->txtDays->text(), QString("2"));
-        QCOMPARE(column(w->geCompute, 1), (QStringList{"0.00", "350.25", "120.00", "0.00", "470.25"}));
-        QVERIFY(w->chkCM->isVisibleTo(w));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 3)->text(), QString(" 5001B"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 1)->text(), QString(" 04/02/2014"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 2)->text(), QString(" 04/04/2014"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("2"));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 1),
+                 (QStringList{"0.00", "350.25", "120.00", "0.00", "470.25"}));
+        QVERIFY(child::of<QCheckBox>(w, "chkCM")->isVisibleTo(w));
     }
 
     void saveWritesTheComputationAndReopensIt() {
@@ -620,9 +631,9 @@ private slots:
         charges(QStringLiteral("1030"), {"400.00", "300.00", "200.00", "100.00"});
         frmMedComputationACR* w = open(QStringLiteral("1030"));
         w->show();
-        w->optIntensive->setChecked(true);
-        w->optMedium->setChecked(true);
-        w->cmdSave->click();
+        child::of<QRadioButton>(w, "optIntensive")->setChecked(true);
+        child::of<QRadioButton>(w, "optMedium")->setChecked(true);
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
         QVERIFY(!w->isVisible());  // a save from the Save button closes the screen
         const db::Recordset rs =
@@ -643,9 +654,9 @@ private slots:
         QCOMPARE(log.text("Remarks"), QString("Adm#: 1030 - Click Save Computation"));
         // reopened, the saved case type and operation size come back, and a second save bumps the stamp
         w = open(QStringLiteral("1030"));
-        QVERIFY(w->optIntensive->isChecked());
-        QVERIFY(w->optMedium->isChecked());
-        w->cmdSave->click();
+        QVERIFY(child::of<QRadioButton>(w, "optIntensive")->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optMedium")->isChecked());
+        child::of<QPushButton>(w, "cmdSave")->click();
         QCOMPARE(db::shared()
                      .query(QStringLiteral("SELECT ChangeStamp FROM Medicare.tbMedActual WHERE IDNum = ?"), {"1030"})
                      .integer("ChangeStamp"),
@@ -677,7 +688,7 @@ private slots:
         if (guard == QLatin1String("revalidation"))
             g().IsAllowUserVerification = true;  // the dialog is not registered: nobody signs in
         scripted::recorder().clear();
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(!w->SavedEntry());
         QVERIFY(w->isVisible());
         const db::Recordset rs = db::shared().query(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual"));
@@ -705,12 +716,12 @@ private slots:
         charges(QStringLiteral("1033"), {"400.00", "300.00", "200.00", "100.00"});
         frmMedComputationACR* w = open(QStringLiteral("1033"));
         w->show();
-        w->txtIcdCode1->setText(QStringLiteral("90935"));
+        child::of<QLineEdit>(w, "txtIcdCode1")->setText(QStringLiteral("90935"));
         // the hemodialysis update, after the computation's row, fails
         db::shared().execute(
             QStringLiteral("ALTER TABLE Patient_Data.tbPatient RENAME COLUMN isHemodialysis TO isHemodialysisAway"));
         scripted::recorder().clear();
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->click();
         db::shared().execute(
             QStringLiteral("ALTER TABLE Patient_Data.tbPatient RENAME COLUMN isHemodialysisAway TO isHemodialysis"));
         QVERIFY(!w->SavedEntry());
@@ -720,7 +731,7 @@ private slots:
         // only the computation log, written on its own after the failure, stays
         QCOMPARE(db::shared().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedComputedLog")).rowCount(), 1);
         // saved again, the admission is marked
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
         QCOMPARE(
             db::shared()
@@ -733,13 +744,13 @@ private slots:
         fixture::admission(QStringLiteral("1008"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
         frmMedComputationACR* w = open(QStringLiteral("1008"));
         w->show();
-        w->txtIcdCode1->setText(QStringLiteral("A91"));
+        child::of<QLineEdit>(w, "txtIcdCode1")->setText(QStringLiteral("A91"));
         scripted::recorder().answers.enqueue(false);
-        w->cmdCancel->click();
+        child::of<QPushButton>(w, "cmdCancel")->click();
         QVERIFY(w->isVisible());
         QCOMPARE(scripted::recorder().asked.last().text, QString("Are you sure to exit this window?"));
-        QCOMPARE(w->txtIcdCode1->text(), QString());
-        QCOMPARE(w->lblCaseRates[0]->text(), QString());
+        QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode1")->text(), QString());
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString());
         const db::Recordset log = db::shared().query(
             QStringLiteral("SELECT Remarks, IDNum FROM Medicare.tbMedLogs WHERE UserID = ?"), {kUser});
         QCOMPARE(log.text("Remarks"), QString("Exit Automatic Computation"));
@@ -752,7 +763,7 @@ private slots:
         frmMedComputationACR* w = open(QStringLiteral("1018"));
         w->show();
         scripted::recorder().clear();
-        w->cmdCancel->setEnabled(false);
+        child::of<QPushButton>(w, "cmdCancel")->setEnabled(false);
         QTest::keyClick(w, Qt::Key_F3);
         QVERIFY(w->isVisible());
         QVERIFY(scripted::recorder().asked.isEmpty());
@@ -762,7 +773,7 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(scripted::recorder().asked.size(), 1);
         QVERIFY(db::shared().query("SELECT * FROM Medicare.tbMedLogs").isEmpty());
-        w->cmdCancel->setEnabled(true);
+        child::of<QPushButton>(w, "cmdCancel")->setEnabled(true);
         scripted::recorder().answers.enqueue(true);
         QTest::keyClick(w, Qt::Key_F3);
         QVERIFY(!w->isVisible());
@@ -774,7 +785,7 @@ private slots:
         frmMedComputationACR* w = open(QStringLiteral("1019"));
         w->show();
         scripted::recorder().clear();
-        w->txtConsumed->setText(QStringLiteral("46"));
+        child::of<QLineEdit>(w, "txtConsumed")->setText(QStringLiteral("46"));
         scripted::recorder().answers.enqueue(false);
         w->activate();
         QVERIFY(!w->isVisible());
@@ -785,11 +796,11 @@ private slots:
     void consumedDaysAskAtActivation() {
         fixture::admission(QStringLiteral("1009"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
         frmMedComputationACR* w = open(QStringLiteral("1009"));
-        w->txtConsumed->setText(QStringLiteral("46"));
+        child::of<QLineEdit>(w, "txtConsumed")->setText(QStringLiteral("46"));
         scripted::recorder().answers.enqueue(true);
         w->activate();
         QCOMPARE(scripted::recorder().asked.last().title, QString("Warning"));
-        w->txtConsumed->setText(QStringLiteral("45"));
+        child::of<QLineEdit>(w, "txtConsumed")->setText(QStringLiteral("45"));
         const int asked = int(scripted::recorder().asked.size());
         w->activate();
         QCOMPARE(int(scripted::recorder().asked.size()), asked);

@@ -1,6 +1,7 @@
 // The dated rate schedule's in-patient computation screen on fixture claims: the opening's limits,
 // the 45-day warnings, the saved computation's prompt, the days and the grid's edits, and the
 // doctors' fees and types.
+#include "Child.h"
 #include "Components.h"
 #include "ComputationTest.h"
 #include "Connection.h"
@@ -11,8 +12,11 @@
 #include "frmMedComputationOPNew.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,7 +44,7 @@ QList<scripted::Message> asked() {
 
 QStringList column(frmMedComputationNew* w, int col) {
     QStringList out;
-    for (int r = 1; r <= 5; ++r) out << w->geCompute->CellText(r, col);
+    for (int r = 1; r <= 5; ++r) out << child::of<GridEntry>(w, "geCompute")->CellText(r, col);
     return out;
 }
 
@@ -72,21 +76,21 @@ private slots:
     void openingComputesTheLimits() {
         frmMedComputationNew* w = openDated(kClaim);
         QCOMPARE(w->windowTitle(), QString("Automatic Computation (In-Patient)"));
-        QCOMPARE(w->txtDays->text(), QString("5"));
-        QVERIFY(w->optOrdinary->isChecked());
+        QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("5"));
+        QVERIFY(child::of<QRadioButton>(w, "optOrdinary")->isChecked());
         QCOMPARE(column(w, 2).mid(0, 3), (QStringList{"1500.00", "2700.00", "1800.00"}));
         QCOMPARE(column(w, 3).mid(0, 3), (QStringList{"7500.00", "5300.00", "4200.00"}));
         // the days recompute room and board alone
-        w->UpDownUp->click();
-        QCOMPARE(w->txtDays->text(), QString("6"));
-        QCOMPARE(w->geCompute->CellText(1, 2), QString("1800.00"));
+        child::of<QPushButton>(w, "UpDownUp")->click();
+        QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("6"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("1800.00"));
         // another case type: every row
-        w->optIntensive->click();
+        child::of<QRadioButton>(w, "optIntensive")->click();
         QCOMPARE(column(w, 2).mid(0, 3), (QStringList{"2400.00", "6000.00", "4000.00"}));
         QCOMPARE(w->GetCase(), QString("I"));
         // the TOTAL is current after the recalculation
-        QCOMPARE(w->geCompute->CellText(5, 2).toDouble(),
-                 2400.0 + 6000 + 4000 + w->geCompute->CellText(4, 2).toDouble());
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(5, 2).toDouble(),
+                 2400.0 + 6000 + 4000 + child::of<GridEntry>(w, "geCompute")->CellText(4, 2).toDouble());
         // no saved computation: no question
         QVERIFY(asked().isEmpty());
         w->hide();
@@ -95,20 +99,20 @@ private slots:
     void gridEdits() {
         frmMedComputationNew* w = openDated(kClaim);
         // leaving the grid re-caps drugs above its Actual at the drugs rate
-        w->geCompute->setCellText(2, 2, QStringLiteral("9999.00"));
+        child::of<GridEntry>(w, "geCompute")->setCellText(2, 2, QStringLiteral("9999.00"));
         bool cancel = false;
-        emit w->geCompute->Validate(cancel);
-        QCOMPARE(w->geCompute->CellText(2, 2), QString("2700.00"));
+        emit child::of<GridEntry>(w, "geCompute")->Validate(cancel);
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 2), QString("2700.00"));
         // an operation size writes the O.R. amount, uncapped
-        w->optMinor->click();
-        QCOMPARE(w->geCompute->CellText(4, 2), QString("1200.00"));
+        child::of<QRadioButton>(w, "optMinor")->click();
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(4, 2), QString("1200.00"));
         // FP copies Medicare into Actual while no saved computation is shown
-        w->optFP->click();
-        QCOMPARE(w->geCompute->CellText(2, 4), QString("2700.00"));
+        child::of<QRadioButton>(w, "optFP")->click();
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 4), QString("2700.00"));
         // clearing moves drugs, others and O.R. to the patient, room and board stays
         w->ClearMedicareAmounts();
         QCOMPARE(column(w, 2).mid(0, 4), (QStringList{"1500.00", "0.00", "0.00", "0.00"}));
-        QCOMPARE(w->geCompute->CellText(5, 2), QString("1500.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(5, 2), QString("1500.00"));
         w->hide();
     }
 
@@ -117,24 +121,24 @@ private slots:
         scripted::recorder().clear();
         frmMedComputationNew* w = openDated(kClaim);
         // the opening shows the saved amounts and asks nothing
-        QVERIFY(w->optIntensive->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optIntensive")->isChecked());
         QCOMPARE(column(w, 2).mid(0, 3), (QStringList{"100.00", "200.00", "300.00"}));
         QVERIFY(asked().isEmpty());
         // the first other case type shows them again unasked, the next one asks
-        w->optOrdinary->click();
+        child::of<QRadioButton>(w, "optOrdinary")->click();
         QVERIFY(asked().isEmpty());
-        QCOMPARE(w->geCompute->CellText(2, 2), QString("200.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 2), QString("200.00"));
         scripted::recorder().answers.enqueue(false);
-        w->optCatastrophic->click();
+        child::of<QRadioButton>(w, "optCatastrophic")->click();
         QCOMPARE(asked().size(), 1);
         QCOMPARE(asked().first().text, QString("Do you want to compute under Catastrophic Case"));
         QCOMPARE(asked().first().title, QString("REMARKS"));
-        QCOMPARE(w->geCompute->CellText(2, 2), QString("200.00"));  // No: the saved amounts
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 2), QString("200.00"));  // No: the saved amounts
         // No set the flag again: the next other case type is shown unasked, then Yes computes
-        w->optOrdinary->click();
+        child::of<QRadioButton>(w, "optOrdinary")->click();
         QCOMPARE(asked().size(), 1);
         scripted::recorder().answers.enqueue(true);
-        w->optCatastrophic->click();
+        child::of<QRadioButton>(w, "optCatastrophic")->click();
         QCOMPARE(asked().size(), 2);
         // capped at the Actual, its text kept
         QCOMPARE(column(w, 2).mid(0, 3), (QStringList{"2500.00", "8,000.00", "6,000.00"}));
@@ -147,28 +151,28 @@ private slots:
         savedComputation();
         scripted::recorder().clear();
         frmMedComputationNew* w = openDated(kClaim);
-        w->optCatastrophic->click();  // shown once more unasked after the opening's showing
+        child::of<QRadioButton>(w, "optCatastrophic")->click();  // shown once more unasked after the opening's showing
         QVERIFY(asked().isEmpty());
         scripted::recorder().answers.enqueue(true);
-        w->optOrdinary->click();
+        child::of<QRadioButton>(w, "optOrdinary")->click();
         QCOMPARE(asked().size(), 1);
         QCOMPARE(asked().first().text, QString("Do you want to compute under Ordinary Case"));
-        QCOMPARE(w->geCompute->CellText(1, 2), QString("1500.00"));
-        w->UpDownUp->click();
-        emit w->cmbType->activated(0);
-        w->optOrdinary->click();
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("1500.00"));
+        child::of<QPushButton>(w, "UpDownUp")->click();
+        emit child::of<QComboBox>(w, "cmbType")->activated(0);
+        child::of<QRadioButton>(w, "optOrdinary")->click();
         QCOMPARE(asked().size(), 1);
-        QCOMPARE(w->geCompute->CellText(1, 2), QString("1800.00"));  // six days computed
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("1800.00"));  // six days computed
         // another case type asks for itself
         scripted::recorder().answers.enqueue(false);
-        w->optCatastrophic->click();
+        child::of<QRadioButton>(w, "optCatastrophic")->click();
         QCOMPARE(asked().size(), 2);
         // the next opening asks again
         w = openDated(kClaim);
-        w->optCatastrophic->click();
+        child::of<QRadioButton>(w, "optCatastrophic")->click();
         QCOMPARE(asked().size(), 2);
         scripted::recorder().answers.enqueue(true);
-        w->optOrdinary->click();
+        child::of<QRadioButton>(w, "optOrdinary")->click();
         QCOMPARE(asked().size(), 3);
         w->hide();
     }
@@ -197,7 +201,7 @@ private slots:
         QAction* action = w->findChild<QAction*>(item);
         auto* button = w->findChild<QPushButton*>(command);
         QVERIFY(action && button);
-        QVERIFY(w->mnuEdit->actions().contains(action));
+        QVERIFY(child::of<QMenu>(w, "mnuEdit")->actions().contains(action));
         QCOMPARE(action->shortcut(), QKeySequence(key));
         QCOMPARE(action->isEnabled(), button->isEnabled());
         QSignalSpy runs(button, &QPushButton::clicked);
@@ -236,9 +240,11 @@ private slots:
         QFETCH(bool, titlesFit);
         visitWithBill(QStringLiteral("2005B"), QDateTime(QDate(2010, 6, 1), QTime(8, 0)));
         auto* w = openScreen<frmMedComputationNew>(screen, key);
-        QCOMPARE(w->geCompute->ColumnWidth(1), qRound(w->geCompute->Width() / 6.0));
-        QCOMPARE(w->geDoctor->ColumnWidth(2), qRound(w->geDoctor->Width() / 5.0) - 75);
-        for (const GridEntry* grid : {w->geCompute, w->geDoctor}) {
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->ColumnWidth(1),
+                 qRound(child::of<GridEntry>(w, "geCompute")->Width() / 6.0));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->ColumnWidth(2),
+                 qRound(child::of<GridEntry>(w, "geDoctor")->Width() / 5.0) - 75);
+        for (const GridEntry* grid : {child::of<GridEntry>(w, "geCompute"), child::of<GridEntry>(w, "geDoctor")}) {
             const QFontMetrics fm = grid->view()->horizontalHeader()->fontMetrics();
             for (int c = 0; titlesFit && c < grid->ColumnCount(); ++c) {
                 const QString title = grid->CellText(0, c).trimmed();
@@ -255,22 +261,22 @@ private slots:
 
     void nothingCarriesToTheNextClaim() {
         frmMedComputationNew* w = openDated(kClaim);
-        w->lblRVS->setText(QStringLiteral(" 47562"));
-        w->lblRUV->setText(QStringLiteral(" 100"));
+        child::of<QLabel>(w, "lblRVS")->setText(QStringLiteral(" 47562"));
+        child::of<QLabel>(w, "lblRUV")->setText(QStringLiteral(" 100"));
         // the picker closed without a pick keeps the labels
-        w->cmdRUV->click();
-        QCOMPARE(w->lblRVS->text(), QString(" 47562"));
-        QCOMPARE(w->lblRUV->text(), QString(" 100"));
-        w->optCatastrophic->click();
+        child::of<QPushButton>(w, "cmdRUV")->click();
+        QCOMPARE(child::of<QLabel>(w, "lblRVS")->text(), QString(" 47562"));
+        QCOMPARE(child::of<QLabel>(w, "lblRUV")->text(), QString(" 100"));
+        child::of<QRadioButton>(w, "optCatastrophic")->click();
         // the next opening starts afresh: no code, no units, the case type and days of its own claim
         fixture::admission(QStringLiteral("2003"), QStringLiteral("H-1"), QDateTime(QDate(2010, 7, 1), QTime(8, 0)),
                            QDateTime(QDate(2010, 7, 3), QTime(8, 0)));
         w = openDated(QStringLiteral("2003"));
-        QCOMPARE(w->lblRVS->text(), QString());
-        QCOMPARE(w->lblRUV->text(), QString());
-        QCOMPARE(w->txtDays->text(), QString("2"));
+        QCOMPARE(child::of<QLabel>(w, "lblRVS")->text(), QString());
+        QCOMPARE(child::of<QLabel>(w, "lblRUV")->text(), QString());
+        QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("2"));
         QCOMPARE(w->GetCase(), QString("O"));
-        QCOMPARE(w->lblPatInfo[3]->text().trimmed(), QString("2003"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 3)->text().trimmed(), QString("2003"));
         w->hide();
     }
 
@@ -309,7 +315,7 @@ private slots:
         fixture::insert(QStringLiteral("Medicare.tbMedDoctors"),
                         {{"IDNum", kClaim}, {"DocCode", "D1"}, {"ActualPF", 1500}, {"MedicarePF", 1000}});
         frmMedComputationNew* w = openDated(kClaim);
-        GridEntry* g = w->geDoctor;
+        GridEntry* g = child::of<GridEntry>(w, "geDoctor");
         g->setCurrentRow(1);
         g->setCurrentColumn(0);
         g->view()->setFocus();
@@ -323,11 +329,12 @@ private slots:
         g->setCurrentRow(1);
         g->setCurrentColumn(0);
         emit g->CellClick();
-        QVERIFY(!w->fraDocSpec->isHidden());
-        QCOMPARE(w->lblDocSpec->text(), QString("No Doctor's Specialization! Contact EDP for more assistance!"));
+        QVERIFY(!child::of<QGroupBox>(w, "fraDocSpec")->isHidden());
+        QCOMPARE(child::of<QLabel>(w, "lblDocSpec")->text(),
+                 QString("No Doctor's Specialization! Contact EDP for more assistance!"));
         g->setCurrentColumn(1);
         emit g->CellClick();
-        QVERIFY(w->fraDocSpec->isHidden());
+        QVERIFY(child::of<QGroupBox>(w, "fraDocSpec")->isHidden());
         // Enter on an emptied code empties the rest of the row
         g->setCurrentColumn(0);
         g->setCurrentText(QString());
@@ -342,7 +349,7 @@ private slots:
         w->show();
         scripted::recorder().clear();
         scripted::recorder().answers.enqueue(false);
-        w->cmdCancel->click();
+        child::of<QPushButton>(w, "cmdCancel")->click();
         QVERIFY(w->isVisible());  // No keeps the screen
         QCOMPARE(scripted::recorder().asked.first().text, QString("Are you sure to exit this window?"));
         QTest::keyClick(w, Qt::Key_F3);  // Close while enabled, asked again (Yes)
@@ -355,34 +362,34 @@ private slots:
         fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
         fixture::doctor(QStringLiteral("D2"), QStringLiteral("REYES, JOSE"));
         frmMedComputationNew* w = openDated(kClaim);
-        QCOMPARE(w->geDoctor->RowCount(), 2);
-        w->geDoctor->setCellText(1, 0, "D1");
-        w->geDoctor->setCellText(1, 1, "SANTOS, MARIA");
-        w->geDoctor->setCellText(1, 2, "12000.00");
-        w->geDoctor->setRowCount(3);
-        w->geDoctor->setCellText(2, 0, "D2");
-        w->geDoctor->setCellText(2, 1, "REYES, JOSE");
-        w->geDoctor->setCellText(2, 2, "0.00");
-        w->geDoctor->setCurrentRow(1);
-        w->chooseDoctorType("mnuSurgeon");
-        QCOMPARE(w->geDoctor->CellText(1, 4), QString("S"));
-        w->geDoctor->setCurrentRow(2);
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->RowCount(), 2);
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 0, "D1");
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 1, "SANTOS, MARIA");
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 2, "12000.00");
+        child::of<GridEntry>(w, "geDoctor")->setRowCount(3);
+        child::of<GridEntry>(w, "geDoctor")->setCellText(2, 0, "D2");
+        child::of<GridEntry>(w, "geDoctor")->setCellText(2, 1, "REYES, JOSE");
+        child::of<GridEntry>(w, "geDoctor")->setCellText(2, 2, "0.00");
+        child::of<GridEntry>(w, "geDoctor")->setCurrentRow(1);
+        child::of<QAction>(w, "mnuSurgeon")->trigger();
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 4), QString("S"));
+        child::of<GridEntry>(w, "geDoctor")->setCurrentRow(2);
         scripted::recorder().clear();
-        w->chooseDoctorType("mnuSurgeon");
+        child::of<QAction>(w, "mnuSurgeon")->trigger();
         QCOMPARE(scripted::recorder().texts(), QStringList{"This item is already tagged!"});
-        QCOMPARE(w->geDoctor->CellText(2, 4), QString());
-        w->chooseDoctorType("mnuAnes");
-        QCOMPARE(w->geDoctor->CellText(2, 4), QString("A"));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(2, 4), QString());
+        child::of<QAction>(w, "mnuAnes")->trigger();
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(2, 4), QString("A"));
         // 100 units at 100 a unit: a fee of 10000; the surgeon takes it, the anesthesiologist 30 percent
-        w->lblRUV->setText(QStringLiteral(" 100"));
+        child::of<QLabel>(w, "lblRUV")->setText(QStringLiteral(" 100"));
         w->ComputeRVUProfessionalFees();
-        QCOMPARE(w->geDoctor->CellText(1, 3), QString("10000.00"));
-        QCOMPARE(w->geDoctor->CellText(2, 3), QString("3000.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 3), QString("10000.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(2, 3), QString("3000.00"));
         // a new row only below a doctor
-        w->cmdAdd->click();
-        QCOMPARE(w->geDoctor->RowCount(), 4);
-        w->cmdAdd->click();
-        QCOMPARE(w->geDoctor->RowCount(), 4);
+        child::of<QPushButton>(w, "cmdAdd")->click();
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->RowCount(), 4);
+        child::of<QPushButton>(w, "cmdAdd")->click();
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->RowCount(), 4);
         w->hide();
     }
 };

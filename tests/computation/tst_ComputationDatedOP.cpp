@@ -3,6 +3,7 @@
 // the window's four layouts, the grid's edits and FP, the fees of the units and the peso conversion
 // factor, the doctor-type menu, the save through the claims library with its rows and its failure, the
 // prints and what stops them, slashing and the tentative print, and nothing carried to the next visit.
+#include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -61,10 +62,10 @@ frmMedComputationOPNew* openVisit(const QString& key = kVisit) {
     return w;
 }
 
-QStringList medicare(frmMedComputationOPNew* w) { return column(w->geCompute, 2); }
+QStringList medicare(frmMedComputationOPNew* w) { return column(child::of<GridEntry>(w, "geCompute"), 2); }
 
 void insurerShares(frmMedComputationOPNew* w, const QStringList& shares) {
-    for (int r = 1; r <= 3; ++r) w->geCompute->setCellText(r, 2, shares[r - 1]);
+    for (int r = 1; r <= 3; ++r) child::of<GridEntry>(w, "geCompute")->setCellText(r, 2, shares[r - 1]);
     w->RecomputeGrid();
 }
 
@@ -100,27 +101,31 @@ private slots:
     void openingShowsTheVisit() {
         frmMedComputationOPNew* w = openVisit();
         QCOMPARE(w->windowTitle(), QString("Automatic Computation (Out-Patient)"));
-        QCOMPARE(w->lblPatCaption[1]->text(), QString("Registered"));
-        QCOMPARE(w->lblPatInfo[1]->text(), QString("06/01/2010"));
-        QCOMPARE(w->lblPatInfo[3]->text().trimmed(), kVisit);
-        QVERIFY(w->lblPatInfo[2]->isHidden());
+        QCOMPARE(child::of<QLabel>(w, "lblPatCaption", 1)->text(), QString("Registered"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 1)->text(), QString("06/01/2010"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 3)->text().trimmed(), kVisit);
+        QVERIFY(child::of<QLabel>(w, "lblPatInfo", 2)->isHidden());
         // four rows and five columns: no room and board, no Refund
-        QCOMPARE(w->geCompute->RowCount(), 5);
-        QCOMPARE(w->geCompute->ColumnCount(), 5);
-        QCOMPARE(column(w->geCompute, 0), (QStringList{"Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"}));
-        QCOMPARE(column(w->geCompute, 1).mid(0, 3), (QStringList{"300.00", "200.00", "100.00"}));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->RowCount(), 5);
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->ColumnCount(), 5);
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 0),
+                 (QStringList{"Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 1).mid(0, 3),
+                 (QStringList{"300.00", "200.00", "100.00"}));
         // case A's limits; without RUV the O.R. limit is empty and the patient bears the O.R.
-        QVERIFY(w->optOrdinary->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optOrdinary")->isChecked());
         QCOMPARE(medicare(w).mid(0, 3), (QStringList{"150.00", "100.00", ""}));
-        QCOMPARE(column(w->geCompute, 3).mid(0, 3), (QStringList{"150.00", "100.00", "100.00"}));
-        QCOMPARE(w->geDoctor->ColumnCount(), 5);
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 3).mid(0, 3),
+                 (QStringList{"150.00", "100.00", "100.00"}));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->ColumnCount(), 5);
         // no days, operation size or package box; without a saved case row the memo's number box stays open
         for (const char* hidden : {"fraCompute1", "fraOperation", "chkPackage", "cmdDistribute"})
             QVERIFY2(w->findChild<QWidget*>(QLatin1String(hidden))->isHidden(), hidden);
-        QVERIFY(w->chkCM->isEnabled() && w->txtCM->isEnabled());
+        QVERIFY(child::of<QCheckBox>(w, "chkCM")->isEnabled() && child::of<QLineEdit>(w, "txtCM")->isEnabled());
         // slashing off: Save and Part 3 and 4 enabled at the end of the opening
-        QVERIFY(w->cmdSave->isEnabled() && w->cmdPrint34->isEnabled());
-        QCOMPARE(w->mnuDoctors->actions().size(), 9);
+        QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled() &&
+                child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
+        QCOMPARE(child::of<QMenu>(w, "mnuDoctors")->actions().size(), 9);
         w->hide();
     }
 
@@ -152,18 +157,18 @@ private slots:
                             {{"MemberNumber", "M-1"}, {"IDNum", kVisit}, {"HospitalName", "OTHER"}, {"OrderNum", 1}});
         scripted::recorder().answers.enqueue(false);  // the saved computation: keep it
         frmMedComputationOPNew* w = openVisit();
-        QCOMPARE(w->Picture1->isVisibleTo(w), ninetyDays);
-        QCOMPARE(w->Picture2->isVisibleTo(w), otherHospital);
+        QCOMPARE(child::of<QWidget>(w, "Picture1")->isVisibleTo(w), ninetyDays);
+        QCOMPARE(child::of<QWidget>(w, "Picture2")->isVisibleTo(w), otherHospital);
         QCOMPARE(w->noticeLayout().has_value(), height > 0);
         if (height > 0) QCOMPARE(w->noticeLayout()->height, height);
         // the benefits list is loaded only with the 90-day notice: the earlier visit, "OPD"
-        QCOMPARE(w->grdBenefits->RowCount() > 1, ninetyDays);
+        QCOMPARE(child::of<GridEntry>(w, "grdBenefits")->RowCount() > 1, ninetyDays);
         if (ninetyDays) {
-            QCOMPARE(w->grdBenefits->CellText(1, 0), QString("1000B"));
-            QCOMPARE(w->grdBenefits->CellText(1, 2), QString("OPD"));
-            QCOMPARE(w->grdBenefits->CellText(1, 6), QString::number(daysBack));
-            w->cmdDetails->click();
-            QVERIFY(w->fraBenefitsLeft->isVisibleTo(w));
+            QCOMPARE(child::of<GridEntry>(w, "grdBenefits")->CellText(1, 0), QString("1000B"));
+            QCOMPARE(child::of<GridEntry>(w, "grdBenefits")->CellText(1, 2), QString("OPD"));
+            QCOMPARE(child::of<GridEntry>(w, "grdBenefits")->CellText(1, 6), QString::number(daysBack));
+            child::of<QPushButton>(w, "cmdDetails")->click();
+            QVERIFY(child::of<QGroupBox>(w, "fraBenefitsLeft")->isVisibleTo(w));
         }
         // a resize lays them out again, the same way
         w->resize(w->width(), w->height() + 40);
@@ -176,26 +181,26 @@ private slots:
         frmMedComputationOPNew* w = openVisit();
         // an edit: the totals, then the patient's shares by the one switch
         insurerShares(w, {"120.00", "100.00", "50.00"});
-        QCOMPARE(w->geCompute->CellText(4, 2), QString("270.00"));
-        QCOMPARE(column(w->geCompute, 3).mid(0, 3), (QStringList{"180.00", "100.00", "50.00"}));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(4, 2), QString("270.00"));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 3).mid(0, 3), (QStringList{"180.00", "100.00", "50.00"}));
         // FP copies Medicare into Actual, the TOTAL row included
-        w->optFP->click();
-        QCOMPARE(column(w->geCompute, 4), (QStringList{"120.00", "100.00", "50.00", "270.00"}));
+        child::of<QRadioButton>(w, "optFP")->click();
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 4), (QStringList{"120.00", "100.00", "50.00", "270.00"}));
         // the switch off, Hosp Claim No: the Patient column stays whatever the direct switch says
         g().isAllowPatientAutomaticCompute = false;
         g().isAllowDirectAutomaticCompute = true;
-        w->optPTB[0]->click();
+        child::of<QRadioButton>(w, "optPTB", 0)->click();
         insurerShares(w, {"10.00", "100.00", "50.00"});
-        QCOMPARE(w->geCompute->CellText(1, 3), QString("180.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 3), QString("180.00"));
         // F2 in the grid saves only while Save is enabled, once
-        w->geCompute->view()->setFocus();
-        w->cmdSave->setEnabled(false);
-        QTest::keyClick(w->geCompute->view(), Qt::Key_F2);
+        child::of<GridEntry>(w, "geCompute")->view()->setFocus();
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(false);
+        QTest::keyClick(child::of<GridEntry>(w, "geCompute")->view(), Qt::Key_F2);
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedComputedLog"), kVisit), 0);
         // the charges move to the patient
         w->ClearMedicareAmounts();
         QCOMPARE(medicare(w), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
-        QCOMPARE(w->geCompute->CellText(4, 3), QString("600.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(4, 3), QString("600.00"));
         w->hide();
     }
 
@@ -207,34 +212,35 @@ private slots:
         const QStringList rows[] = {{"D1", "SANTOS, MARIA", "0.00", "", "S"},
                                     {"D2", "REYES, JOSE", "0.00", "", "A"},
                                     {"D3", "CRUZ, ANA", "0.00", "700.00", "S2"}};
-        w->geDoctor->setRowCount(4);
+        child::of<GridEntry>(w, "geDoctor")->setRowCount(4);
         for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 5; ++c) w->geDoctor->setCellText(r + 1, c, rows[r][c]);
-        w->lblRUV->setText(QStringLiteral(" 250"));
+            for (int c = 0; c < 5; ++c) child::of<GridEntry>(w, "geDoctor")->setCellText(r + 1, c, rows[r][c]);
+        child::of<QLabel>(w, "lblRUV")->setText(QStringLiteral(" 250"));
         w->ComputeRVUProfessionalFees();
-        QCOMPARE(column(w->geDoctor, 3), (QStringList{"10000.00", "3000.00", "700.00"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geDoctor"), 3), (QStringList{"10000.00", "3000.00", "700.00"}));
         // the right click on the second surgeon ticks "Surgeon 2" alone; Actual 0 takes the Medicare amount
-        w->geDoctor->setCurrentRow(3);
+        child::of<GridEntry>(w, "geDoctor")->setCurrentRow(3);
         QStringList ticked;
         QTimer::singleShot(0, w, [&] {
-            for (QAction* a : w->mnuDoctors->actions())
+            for (QAction* a : child::of<QMenu>(w, "mnuDoctors")->actions())
                 if (a->isChecked()) ticked << a->objectName();
-            w->mnuDoctors->close();
+            child::of<QMenu>(w, "mnuDoctors")->close();
         });
-        emit w->geDoctor->CellMouseDown(2, 0, 0, 0);
+        emit child::of<GridEntry>(w, "geDoctor")->CellMouseDown(2, 0, 0, 0);
         QCOMPARE(ticked, QStringList{"mnuSurgeon2"});
-        QCOMPARE(w->geDoctor->CellText(3, 2), QString("700.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(3, 2), QString("700.00"));
         // a second anesthesiologist needs the first on another row
-        w->geDoctor->setCurrentRow(2);
+        child::of<GridEntry>(w, "geDoctor")->setCurrentRow(2);
         scripted::recorder().clear();
-        w->chooseDoctorType(QStringLiteral("mnuAnes2"));
+        child::of<QAction>(w, "mnuAnes2")->trigger();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Anesthesiologist is still available!"});
         // a single click on the code, answered Yes, empties the code, the units and the amount
-        w->lblRVS->setText(QStringLiteral(" 47562"));
+        child::of<QLabel>(w, "lblRVS")->setText(QStringLiteral(" 47562"));
         scripted::recorder().answers.enqueue(true);
-        QTest::mouseClick(w->lblRVS, Qt::LeftButton);
+        QTest::mouseClick(child::of<QLabel>(w, "lblRVS"), Qt::LeftButton);
         QCOMPARE(scripted::recorder().asked.last().text, QString("Are you sure to delete RUV?"));
-        QVERIFY(w->lblRVS->text().isEmpty() && w->lblRUV->text().isEmpty() && w->lblAmt->text().isEmpty());
+        QVERIFY(child::of<QLabel>(w, "lblRVS")->text().isEmpty() && child::of<QLabel>(w, "lblRUV")->text().isEmpty() &&
+                child::of<QLabel>(w, "lblAmt")->text().isEmpty());
         w->hide();
     }
 
@@ -253,18 +259,19 @@ private slots:
                                                                      {"Quantity", 1}});
         frmMedComputationOPNew* w = openVisit();
         insurerShares(w, {"150.00", "0.00", "0.00"});
-        w->optPTB[0]->click();  // Hosp Claim No: filed late (2), isPTB 'N', the statement saved all the same
-        w->chkMaximize->setChecked(true);
-        w->cmbType->setCurrentIndex(1);
-        w->lblRUV->setText(QStringLiteral(" 250"));
-        w->lblRVS->setText(QStringLiteral(" 47562"));
-        w->geDoctor->setRowCount(2);
+        child::of<QRadioButton>(w, "optPTB", 0)
+            ->click();  // Hosp Claim No: filed late (2), isPTB 'N', the statement saved all the same
+        child::of<QCheckBox>(w, "chkMaximize")->setChecked(true);
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(1);
+        child::of<QLabel>(w, "lblRUV")->setText(QStringLiteral(" 250"));
+        child::of<QLabel>(w, "lblRVS")->setText(QStringLiteral(" 47562"));
+        child::of<GridEntry>(w, "geDoctor")->setRowCount(2);
         const QStringList doctor{"D1", "SANTOS, MARIA", "0.00", "10000.00", "S"};
-        for (int c = 0; c < doctor.size(); ++c) w->geDoctor->setCellText(1, c, doctor[c]);
+        for (int c = 0; c < doctor.size(); ++c) child::of<GridEntry>(w, "geDoctor")->setCellText(1, c, doctor[c]);
         compensableDrug();
-        w->cmdSave->setEnabled(true);
-        w->geCompute->view()->setFocus();
-        QTest::keyClick(w->geCompute->view(), Qt::Key_F2);  // in the grid: one save
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
+        child::of<GridEntry>(w, "geCompute")->view()->setFocus();
+        QTest::keyClick(child::of<GridEntry>(w, "geCompute")->view(), Qt::Key_F2);  // in the grid: one save
         QVERIFY(w->SavedEntry());
         QVERIFY(!w->isVisible());
 
@@ -299,10 +306,10 @@ private slots:
         // reopened: the saved amounts, the units with their amount at the peso conversion factor
         w = openVisit();
         QCOMPARE(medicare(w).mid(0, 2), (QStringList{"150.00", "0.00"}));
-        QCOMPARE(w->lblRUV->text().trimmed(), QString("250"));
-        QCOMPARE(w->lblAmt->text(), QString("10,000.00"));
-        QVERIFY(w->optPTB[0]->isChecked());
-        QCOMPARE(w->geDoctor->CellText(1, 0), QString("D1"));
+        QCOMPARE(child::of<QLabel>(w, "lblRUV")->text().trimmed(), QString("250"));
+        QCOMPARE(child::of<QLabel>(w, "lblAmt")->text(), QString("10,000.00"));
+        QVERIFY(child::of<QRadioButton>(w, "optPTB", 0)->isChecked());
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 0), QString("D1"));
         w->hide();
     }
 
@@ -310,10 +317,10 @@ private slots:
     void aFailedSaveLeavesTheVisitAsItWas() {
         fixture::insert(QStringLiteral("Medicare.tbMedCM"), {{"IDNum", kVisit}, {"CMNumber", "OLD"}});
         frmMedComputationOPNew* w = openVisit();
-        w->geDoctor->setRowCount(2);
-        w->geDoctor->setCellText(1, 0, QStringLiteral("D1"));
+        child::of<GridEntry>(w, "geDoctor")->setRowCount(2);
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 0, QStringLiteral("D1"));
         db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogs RENAME TO tbMedLogsAway"));
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->click();
         db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogsAway RENAME TO tbMedLogs"));
         QVERIFY(!w->SavedEntry());
         QVERIFY(w->isVisible());
@@ -323,7 +330,7 @@ private slots:
         QCOMPARE(row(QStringLiteral("Medicare.tbMedComputedLog"), kVisit).rowCount(), 1);
         QCOMPARE(row(QStringLiteral("Medicare.tbMedCM"), kVisit).text("CMNumber"), QString("OLD"));
         QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), kVisit).text("MemberType"), QString());
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
     }
 
@@ -341,16 +348,20 @@ private slots:
         g().ClientName = QStringLiteral("ZUH");
         package(QStringLiteral("5"), QStringLiteral("NORMAL DELIVERY"), amount, 500);
         frmMedComputationOPNew* w = openVisit();
-        QVERIFY(!w->cmdManual->isHidden() && w->cmdManual->isEnabled());
-        QVERIFY(!w->cmdSave->isEnabled() && !w->cmdPrint34->isEnabled() && !w->cmdSlashing->isEnabled());
+        QVERIFY(!child::of<QPushButton>(w, "cmdManual")->isHidden() &&
+                child::of<QPushButton>(w, "cmdManual")->isEnabled());
+        QVERIFY(!child::of<QPushButton>(w, "cmdSave")->isEnabled() &&
+                !child::of<QPushButton>(w, "cmdPrint34")->isEnabled() &&
+                !child::of<QPushButton>(w, "cmdSlashing")->isEnabled());
         w->LoadPackageByID(QStringLiteral("5"));
         ui::screens().clearRequests();
-        w->cmdManual->click();
+        child::of<QPushButton>(w, "cmdManual")->click();
         const QVariantMap handedOver = lastRequest(QStringLiteral("frmManualComputation"));
         QCOMPARE(handedOver.value("PackageAmount").toDouble(), handed);
         QCOMPARE(handedOver.value("PackageID").toString(), QString("5"));
         QCOMPARE(handedOver.value("PatientType").toString(), QString("OUTPATIENT"));
-        QVERIFY(w->cmdSave->isEnabled() && w->cmdPrint34->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled() &&
+                child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
         w->hide();
     }
 
@@ -421,10 +432,10 @@ private slots:
         g().ClientName = client;
         if (distributed) compensableDrug();
         frmMedComputationOPNew* w = openVisit();
-        w->cmbPackageID->setEditText(package);
+        child::of<QComboBox>(w, "cmbPackageID")->setEditText(package);
         ui::screens().clearRequests();
-        w->cmdPrint34->setEnabled(true);
-        w->cmdPrint34->click();
+        child::of<QPushButton>(w, "cmdPrint34")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdPrint34")->click();
         QVERIFY(w->SavedEntry());
         QVERIFY(w->isVisible());
         const QVariantMap shown = lastRequest(QStringLiteral("frmView"));
@@ -440,7 +451,7 @@ private slots:
     void chargesOfTheVisit() {
         frmMedComputationOPNew* w = openVisit();
         ui::screens().clearRequests();
-        w->cmdCharges->click();
+        child::of<QPushButton>(w, "cmdCharges")->click();
         QCOMPARE(lastRequest(QStringLiteral("frmView")).value("WhatReport").toInt(), 1);
         QVERIFY(!db::shared()
                      .query(QStringLiteral("SELECT * FROM REPORTS.rpt_Charges WHERE IDNum = ?"), {kVisit})
@@ -456,9 +467,9 @@ private slots:
         frmMedComputationOPNew* w = openVisit();
         fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"),
                         {{"IDNum", kVisit}, {"UserID", kUser}, {"Code", "I1"}, {"RevenueID", "DR"}, {"RefNum", "R"}});
-        w->chkRecompute->setChecked(false);  // not asked: no saved computation yet
+        child::of<QCheckBox>(w, "chkRecompute")->setChecked(false);  // not asked: no saved computation yet
         ui::screens().clearRequests();
-        w->cmdSlashing->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSlashing")->setEnabled(true);
         QTest::keyClick(w, Qt::Key_F4);
         QCOMPARE(rowsOf(QStringLiteral("Medicare.Medic_DumpCompensable"), kVisit), 0);
         const QVariantMap handed = lastRequest(QStringLiteral("frmSlashing"));
@@ -467,7 +478,7 @@ private slots:
 
         insurerShares(w, {"150.00", "100.00", "0.00"});
         ui::screens().clearRequests();
-        w->cmdTentative->click();
+        child::of<QPushButton>(w, "cmdTentative")->click();
         const db::Recordset dump = row(QStringLiteral("Medicare.Medic_DumpActual"), kVisit);
         QCOMPARE(dump.rowCount(), 1);
         QCOMPARE(dump.money("MedRoomBoard"), Money());
@@ -485,7 +496,7 @@ private slots:
                              {QDateTime(QDate(2009, 1, 5), QTime(9, 0)), kVisit});
         scripted::recorder().clear();
         frmMedComputationOPNew* w = openVisit();
-        QVERIFY(w->chkLate->isChecked());
+        QVERIFY(child::of<QCheckBox>(w, "chkLate")->isChecked());
         QVERIFY(scripted::recorder().texts().first().startsWith("Patient's bill was closed last "));
         w->hide();
     }
@@ -496,21 +507,21 @@ private slots:
                         {{"IDNum", kVisit}, {"UserID", kUser}, {"CaseType", "I"}, {"RVS", "47562"}, {"RUV", 20}});
         scripted::recorder().answers.enqueue(false);
         frmMedComputationOPNew* w = openVisit();
-        QVERIFY(w->optIntensive->isChecked());
-        QCOMPARE(w->lblRVS->text().trimmed(), QString("47562"));
+        QVERIFY(child::of<QRadioButton>(w, "optIntensive")->isChecked());
+        QCOMPARE(child::of<QLabel>(w, "lblRVS")->text().trimmed(), QString("47562"));
         // a saved case row without a memo: the number box is closed, the box can still be ticked
-        QVERIFY(w->chkCM->isEnabled() && !w->txtCM->isEnabled());
+        QVERIFY(child::of<QCheckBox>(w, "chkCM")->isEnabled() && !child::of<QLineEdit>(w, "txtCM")->isEnabled());
         visit(QStringLiteral("1002B"), QDate(2010, 7, 1));
         w = openVisit(QStringLiteral("1002B"));
-        QVERIFY(w->optOrdinary->isChecked());
-        QVERIFY(w->lblRVS->text().isEmpty() && w->lblRUV->text().isEmpty());
-        QCOMPARE(w->lblPatInfo[3]->text().trimmed(), QString("1002B"));
+        QVERIFY(child::of<QRadioButton>(w, "optOrdinary")->isChecked());
+        QVERIFY(child::of<QLabel>(w, "lblRVS")->text().isEmpty() && child::of<QLabel>(w, "lblRUV")->text().isEmpty());
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 3)->text().trimmed(), QString("1002B"));
         QCOMPARE(medicare(w).mid(0, 2), (QStringList{"150.00", "100.00"}));
         // the slashing screen receives the new visit's own case type
         g().isAllowSlashing = true;
         ui::screens().clearRequests();
-        w->cmdSlashing->setEnabled(true);
-        w->cmdSlashing->click();
+        child::of<QPushButton>(w, "cmdSlashing")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSlashing")->click();
         QCOMPARE(lastRequest(QStringLiteral("frmSlashing")).value("CaseType").toString(), QString("O"));
         w->hide();
     }

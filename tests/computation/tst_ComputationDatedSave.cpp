@@ -1,6 +1,7 @@
 // The dated rate schedule's in-patient screen, part two: the save's rows read back, its checks and a
 // failure at its last statement, Distribute and Part 3 and 4 after a refused save, the package lists
 // and the package split, the credit memo restored and saved again, the tentative print and Recompute.
+#include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -42,12 +43,12 @@ frmMedComputationNew* openDated(const QString& key) {
 
 QStringList column(frmMedComputationNew* w, int col) {
     QStringList out;
-    for (int r = 1; r <= 4; ++r) out << w->geCompute->CellText(r, col);
+    for (int r = 1; r <= 4; ++r) out << child::of<GridEntry>(w, "geCompute")->CellText(r, col);
     return out;
 }
 
 void insurerShares(frmMedComputationNew* w, const QStringList& shares) {
-    for (int r = 1; r <= 4; ++r) w->geCompute->setCellText(r, 2, shares[r - 1]);
+    for (int r = 1; r <= 4; ++r) child::of<GridEntry>(w, "geCompute")->setCellText(r, 2, shares[r - 1]);
     w->RecomputeGrid();
 }
 
@@ -82,19 +83,19 @@ private slots:
                                                                        {"Amount", 300}});
         w->LoadPackageByID(QStringLiteral("5"));
         insurerShares(w, {"500.00", "250.50", "0.00", "0.00"});
-        w->optMajor->setChecked(true);
-        w->geCompute->setCellText(4, 2, QStringLiteral("0.00"));
+        child::of<QRadioButton>(w, "optMajor")->setChecked(true);
+        child::of<GridEntry>(w, "geCompute")->setCellText(4, 2, QStringLiteral("0.00"));
         w->RecomputeGrid();
-        w->cmbType->setCurrentIndex(1);
-        w->chkLate->setChecked(true);
-        w->chkMaximize->setChecked(true);
-        w->lblRUV->setText(QStringLiteral(" 12.5"));
-        w->lblRVS->setText(QStringLiteral(" 47562"));
-        w->geDoctor->setRowCount(3);
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(1);
+        child::of<QCheckBox>(w, "chkLate")->setChecked(true);
+        child::of<QCheckBox>(w, "chkMaximize")->setChecked(true);
+        child::of<QLabel>(w, "lblRUV")->setText(QStringLiteral(" 12.5"));
+        child::of<QLabel>(w, "lblRVS")->setText(QStringLiteral(" 47562"));
+        child::of<GridEntry>(w, "geDoctor")->setRowCount(3);
         const QStringList doctor{"D1", "SANTOS, MARIA", "1,500.00", "1200.00", "S"};
-        for (int c = 0; c < doctor.size(); ++c) w->geDoctor->setCellText(1, c, doctor[c]);
-        w->cmdSave->setEnabled(true);
-        w->cmdSave->click();
+        for (int c = 0; c < doctor.size(); ++c) child::of<GridEntry>(w, "geDoctor")->setCellText(1, c, doctor[c]);
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
         QVERIFY(!w->isVisible());
 
@@ -130,10 +131,10 @@ private slots:
         // reopened: the package comes back from PackageID
         scripted::recorder().answers.enqueue(false);  // "compute under …": keep the saved amounts
         w = openDated(kClaim);
-        QCOMPARE(w->cmbPackageID->currentText(), QString("5"));
-        QCOMPARE(w->cmbPackage->currentText(), QString("NORMAL DELIVERY"));
-        QVERIFY(w->optMajor->isChecked());
-        QCOMPARE(w->geDoctor->CellText(1, 0), QString("D1"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbPackageID")->currentText(), QString("5"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbPackage")->currentText(), QString("NORMAL DELIVERY"));
+        QVERIFY(child::of<QRadioButton>(w, "optMajor")->isChecked());
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 0), QString("D1"));
         w->hide();
     }
 
@@ -142,7 +143,7 @@ private slots:
         fixture::insert(QStringLiteral("Medicare.tbMedActual"),
                         {{"IDNum", kClaim}, {"UserID", kUser}, {"CaseType", "O"}, {"FirstICDRVS", "5"}});
         frmMedComputationNew* w = openDated(kClaim);
-        QCOMPARE(w->cmbPackageID->currentText(), QString("5"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbPackageID")->currentText(), QString("5"));
         w->hide();
     }
 
@@ -158,10 +159,13 @@ private slots:
         QFETCH(QString, message);
         g().IsAllowUserVerification = true;  // not asked: the check comes first
         frmMedComputationNew* w = openDated(kClaim);
-        w->geCompute->setCellText(row, 2, QString::number(w->geCompute->CellText(row, 1).toDouble() + 0.01, 'f', 2));
+        child::of<GridEntry>(w, "geCompute")
+            ->setCellText(
+                row, 2,
+                QString::number(child::of<GridEntry>(w, "geCompute")->CellText(row, 1).toDouble() + 0.01, 'f', 2));
         scripted::recorder().clear();
-        w->cmdSave->setEnabled(true);
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(scripted::recorder().asked.isEmpty());  // no re-validation asked
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QCOMPARE(scripted::recorder().shown.first().text, message);
@@ -181,12 +185,12 @@ private slots:
         g().isAllowSlashing = true;
         fixture::insert(QStringLiteral("Medicare.tbMedCM"), {{"IDNum", kClaim}, {"CMNumber", "OLD"}});
         frmMedComputationNew* w = openDated(kClaim);
-        w->geDoctor->setRowCount(2);
-        w->geDoctor->setCellText(1, 0, QStringLiteral("D1"));
-        w->geDoctor->setCellText(1, 2, QStringLiteral("100.00"));
+        child::of<GridEntry>(w, "geDoctor")->setRowCount(2);
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 0, QStringLiteral("D1"));
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 2, QStringLiteral("100.00"));
         db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogs RENAME TO tbMedLogsAway"));
-        w->cmdSave->setEnabled(true);
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSave")->click();
         db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogsAway RENAME TO tbMedLogs"));
         QVERIFY(!w->SavedEntry());
         QVERIFY(w->isVisible());
@@ -195,7 +199,7 @@ private slots:
         QCOMPARE(row(QStringLiteral("Medicare.tbMedCM"), kClaim).text("CMNumber"), QString("OLD"));
         QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), kClaim).text("MemberType"), QString());
         // the next save completes
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
     }
 
@@ -207,8 +211,8 @@ private slots:
         db::shared().execute(
             QStringLiteral("UPDATE Medicare.tbMedActual SET ChangeStamp = 3, ChangedBy = 'E02' WHERE IDNum = ?"),
             {kClaim});
-        w->cmdSave->setEnabled(true);
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(!w->SavedEntry());
         QVERIFY(w->isVisible());
         const db::Recordset actual = row(QStringLiteral("Medicare.tbMedActual"), kClaim);
@@ -256,17 +260,17 @@ private slots:
         g().BenefitsImplementationDate = QDate(2009, 1, 1);
         frmMedComputationNew* w = openDated(kClaim);
         const QStringList saved = column(w, 2);
-        QCOMPARE(w->cmbPackage->count(), 2);
-        w->cmbPackage->setCurrentIndex(1);
-        emit w->cmbPackage->activated(1);
-        QCOMPARE(w->cmbPackageID->currentText(), QString("5"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbPackage")->count(), 2);
+        child::of<QComboBox>(w, "cmbPackage")->setCurrentIndex(1);
+        emit child::of<QComboBox>(w, "cmbPackage")->activated(1);
+        QCOMPARE(child::of<QComboBox>(w, "cmbPackageID")->currentText(), QString("5"));
         // 1000 over 500, 300, 200, 0
         QCOMPARE(column(w, 2), (QStringList{"500.00", "300.00", "200.00", "0.00"}));
         QVERIFY(!w->findChild<QGroupBox*>("fraCompute0")->isEnabled());
-        QVERIFY(w->optCataract[1]->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optCataract", 1)->isChecked());
         // no package again: the case type comes back
-        w->cmbPackage->setCurrentIndex(0);
-        emit w->cmbPackage->activated(0);
+        child::of<QComboBox>(w, "cmbPackage")->setCurrentIndex(0);
+        emit child::of<QComboBox>(w, "cmbPackage")->activated(0);
         QVERIFY(w->findChild<QGroupBox*>("fraCompute0")->isEnabled());
         Q_UNUSED(saved);
         w->hide();
@@ -282,11 +286,11 @@ private slots:
                                                              {"CMOthers", 0},
                                                              {"CMOR", 0}});
         frmMedComputationNew* w = openDated(kClaim);
-        QVERIFY(w->chkCM->isChecked());
-        QCOMPARE(w->txtCM->text(), QString("CM-7"));
+        QVERIFY(child::of<QCheckBox>(w, "chkCM")->isChecked());
+        QCOMPARE(child::of<QLineEdit>(w, "txtCM")->text(), QString("CM-7"));
         scripted::recorder().clear();
-        w->cmdSave->setEnabled(true);
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
         db::Recordset memo = row(QStringLiteral("Medicare.tbMedCM"), kClaim);
         QCOMPARE(memo.money("CMRoomBoard"), Money::fromDouble(400));
@@ -295,22 +299,23 @@ private slots:
 
         // issuing one: the insurer's shares go into the memo, the patient bears the bill
         w = openDated(kClaim);
-        w->chkCM->setChecked(false);
+        child::of<QCheckBox>(w, "chkCM")->setChecked(false);
         insurerShares(w, {"100.00", "50.25", "0.00", "0.00"});
-        w->geDoctor->setRowCount(2);
-        w->geDoctor->setCellText(1, 0, QStringLiteral("D1"));
-        w->geDoctor->setCellText(1, 3, QStringLiteral("700.00"));
+        child::of<GridEntry>(w, "geDoctor")->setRowCount(2);
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 0, QStringLiteral("D1"));
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 3, QStringLiteral("700.00"));
         scripted::recorder().answers.enqueue(true);
-        w->chkCM->click();
+        child::of<QCheckBox>(w, "chkCM")->click();
         QCOMPARE(scripted::recorder().asked.last().text,
                  QString("Are you sure to issue CREDIT MEMO for this patient?"));
         QCOMPARE(column(w, 2), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
-        QCOMPARE(w->geCompute->CellText(2, 3), w->geCompute->CellText(2, 1));
-        QCOMPARE(w->geDoctor->CellText(1, 3), QString());
-        QVERIFY(w->fraCM->isEnabled());
-        w->txtCM->setText(QStringLiteral("CM-8"));
-        w->cmdSave->setEnabled(true);
-        w->cmdSave->click();
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 3),
+                 child::of<GridEntry>(w, "geCompute")->CellText(2, 1));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 3), QString());
+        QVERIFY(child::of<QGroupBox>(w, "fraCM")->isEnabled());
+        child::of<QLineEdit>(w, "txtCM")->setText(QStringLiteral("CM-8"));
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSave")->click();
         memo = row(QStringLiteral("Medicare.tbMedCM"), kClaim);
         QCOMPARE(memo.text("CMNumber"), QString("CM-8"));
         QCOMPARE(memo.money("CMRoomBoard"), Money::fromDouble(100));
@@ -320,9 +325,9 @@ private slots:
     void tentativeDumpsTheScreenForReport44() {
         frmMedComputationNew* w = openDated(kClaim);
         insurerShares(w, {"500.00", "150.00", "100.00", "0.00"});
-        w->lblRUV->setText(QStringLiteral(" 30"));
+        child::of<QLabel>(w, "lblRUV")->setText(QStringLiteral(" 30"));
         ui::screens().clearRequests();
-        w->cmdTentative->click();
+        child::of<QPushButton>(w, "cmdTentative")->click();
         const db::Recordset dump = row(QStringLiteral("Medicare.Medic_DumpActual"), kClaim);
         QCOMPARE(dump.rowCount(), 1);
         QCOMPARE(dump.money("MedDrug"), Money::fromDouble(150));
@@ -342,8 +347,8 @@ private slots:
                                                                            {"LocationID", "20"}});
         scripted::recorder().clear();
         scripted::recorder().answers.enqueue(true);  // the exit question
-        w->cmdRecompute->setEnabled(true);
-        w->cmdRecompute->click();
+        child::of<QPushButton>(w, "cmdRecompute")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdRecompute")->click();
         QCOMPARE(scripted::recorder().shown.first().text, QString("Patient Recompute Slashing Successfully Done..!"));
         QCOMPARE(scripted::recorder().asked.first().text, QString("Are you sure to exit this window?"));
         QCOMPARE(rowsOf(QStringLiteral("Medicare.Medic_DumpCompensable"), kClaim), 0);
@@ -382,11 +387,11 @@ private slots:
                              {"Position", "2"},
                              {"isCompensable", 0},
                              {"Amount", 100}});
-        w->cmbType->setCurrentIndex(-1);
-        w->chkRecompute->setEnabled(true);
-        w->chkRecompute->setChecked(true);
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(-1);
+        child::of<QCheckBox>(w, "chkRecompute")->setEnabled(true);
+        child::of<QCheckBox>(w, "chkRecompute")->setChecked(true);
         ui::screens().clearRequests();
-        w->cmdSlashing->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSlashing")->setEnabled(true);
         QTest::keyClick(w, Qt::Key_F4);
         QCOMPARE(rowsOf(QStringLiteral("Medicare.Medic_DumpCompensable"), kClaim), rowsLeft);
         const auto request = ui::screens().requests().first();
@@ -395,7 +400,8 @@ private slots:
         QCOMPARE(request.properties.value("CaseType").toString(), QString("O"));
         QCOMPARE(request.properties.value("MedType").toString(), medType);
         QCOMPARE(request.properties.value("PatientType").toString(), QString("INPATIENT"));
-        QVERIFY(w->cmdPrint34->isEnabled() && w->cmdDistribute->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdPrint34")->isEnabled() &&
+                child::of<QPushButton>(w, "cmdDistribute")->isEnabled());
         w->hide();
     }
 
@@ -404,14 +410,16 @@ private slots:
         frmMedComputationNew* w = openDated(kClaim);
         computation::SlashingReceiver* r = w;
         r->slashingCells().setText(2, 2, QStringLiteral("123.00"));
-        QCOMPARE(w->geCompute->CellText(2, 2), QString("123.00"));
-        w->chkRecompute->setChecked(true);
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 2), QString("123.00"));
+        child::of<QCheckBox>(w, "chkRecompute")->setChecked(true);
         r->clearSlashingRefresh();
-        QVERIFY(!w->chkRecompute->isChecked());
+        QVERIFY(!child::of<QCheckBox>(w, "chkRecompute")->isChecked());
         r->setSlashingCommand(computation::SlashingReceiver::Command::Save, true);
-        QVERIFY(w->cmdSave->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled());
         r->lockAfterSlashingView();
-        QVERIFY(!w->cmdSave->isEnabled() && !w->cmdDistribute->isEnabled() && !w->cmdPrint34->isEnabled());
+        QVERIFY(!child::of<QPushButton>(w, "cmdSave")->isEnabled() &&
+                !child::of<QPushButton>(w, "cmdDistribute")->isEnabled() &&
+                !child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
         w->hide();
     }
 };

@@ -3,6 +3,7 @@
 // its half-even rounding, the accreditation reminders, new rows and the specialization panel; the
 // doctor-type menu with FARNEB's fee rules, and the relative value of the claim's procedure; the
 // older schedule's ceilings, operation sizes and case-type question.
+#include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -58,12 +59,12 @@ void accredited(const QString& id, const QDate& expires) {
 
 /// A right click on the doctors' grid, choosing the menu item `item` ("" closes the menu unchosen).
 void chooseDoctorType(frmMedComputationACR* w, int row, const QString& item) {
-    w->geDoctor->setCurrentRow(row);
+    child::of<GridEntry>(w, "geDoctor")->setCurrentRow(row);
     QTimer::singleShot(0, w, [w, item] {
-        if (!item.isEmpty()) w->mnuDoctors->findChild<QAction*>(item)->trigger();
-        w->mnuDoctors->close();
+        if (!item.isEmpty()) child::of<QMenu>(w, "mnuDoctors")->findChild<QAction*>(item)->trigger();
+        child::of<QMenu>(w, "mnuDoctors")->close();
     });
-    emit w->geDoctor->CellMouseDown(2, 0, 0, 0);
+    emit child::of<GridEntry>(w, "geDoctor")->CellMouseDown(2, 0, 0, 0);
 }
 
 }  // namespace
@@ -83,23 +84,24 @@ private slots:
     void doctorEnteredByCode() {
         frmMedComputationACR* w = open(QStringLiteral("3001"));
         scripted::recorder().clear();
-        enterOn(w->geDoctor, 1, 0, QStringLiteral("d1"));
+        enterOn(child::of<GridEntry>(w, "geDoctor"), 1, 0, QStringLiteral("d1"));
         // the actual fee goes to the second case part, which makes the covered fee
-        QCOMPARE(cells(w->geDoctor, 1), (QStringList{"D1", "SANTOS, MARIA", "1500.00", "1500.00", "", "1500.00", ""}));
-        QCOMPARE(w->txtTotalActualPF->text(), QString("1500.00"));
+        QCOMPARE(cells(child::of<GridEntry>(w, "geDoctor"), 1),
+                 (QStringList{"D1", "SANTOS, MARIA", "1500.00", "1500.00", "", "1500.00", ""}));
+        QCOMPARE(child::of<QLineEdit>(w, "txtTotalActualPF")->text(), QString("1500.00"));
         QVERIFY(scripted::recorder().shown.isEmpty());
         // a first case part typed later adds to the covered fee
-        enterOn(w->geDoctor, 1, 4, QStringLiteral("200"));
-        QCOMPARE(w->geDoctor->CellText(1, 3), QString("1700.00"));
-        QCOMPARE(w->txtTotalActualPF->text(), QString("1700.00"));
+        enterOn(child::of<GridEntry>(w, "geDoctor"), 1, 4, QStringLiteral("200"));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 3), QString("1700.00"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtTotalActualPF")->text(), QString("1700.00"));
         // Enter on an emptied code empties the rest of the row and moves to the name; the covered fee
         // is then the (empty) case parts' sum
-        w->geDoctor->setCurrentRow(1);
-        w->geDoctor->setCurrentColumn(0);
-        w->geDoctor->setCurrentText(QString());
-        QTest::keyClick(w->geDoctor->view(), Qt::Key_Return);
-        QCOMPARE(cells(w->geDoctor, 1).mid(1), (QStringList{"", "", "0.00", "", "", ""}));
-        QCOMPARE(w->geDoctor->CurrentColumn(), 1);
+        child::of<GridEntry>(w, "geDoctor")->setCurrentRow(1);
+        child::of<GridEntry>(w, "geDoctor")->setCurrentColumn(0);
+        child::of<GridEntry>(w, "geDoctor")->setCurrentText(QString());
+        QTest::keyClick(child::of<GridEntry>(w, "geDoctor")->view(), Qt::Key_Return);
+        QCOMPARE(cells(child::of<GridEntry>(w, "geDoctor"), 1).mid(1), (QStringList{"", "", "0.00", "", "", ""}));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CurrentColumn(), 1);
         w->hide();
     }
 
@@ -117,9 +119,9 @@ private slots:
         g().ClientName = client;
         g().isAllowUpdateDoctorPF = true;
         frmMedComputationACR* w = open(QStringLiteral("3001"));
-        setRow(w->geDoctor, 1, {"D1", "SANTOS, MARIA", "", "800.00", "300.00", "", ""});
-        enterOn(w->geDoctor, 1, 4);
-        QCOMPARE(cells(w->geDoctor, 1), row);
+        setRow(child::of<GridEntry>(w, "geDoctor"), 1, {"D1", "SANTOS, MARIA", "", "800.00", "300.00", "", ""});
+        enterOn(child::of<GridEntry>(w, "geDoctor"), 1, 4);
+        QCOMPARE(cells(child::of<GridEntry>(w, "geDoctor"), 1), row);
         w->hide();
     }
 
@@ -151,18 +153,19 @@ private slots:
         QFETCH(bool, refused);
         g().ClientName = client;
         frmMedComputationACR* w = open(QStringLiteral("3001"));
-        w->lblPF->setText(caseRatesFee);
-        setRow(w->geDoctor, 1, {"D1", "SANTOS, MARIA", "1500.00", covered, "100.00", "200.00", ""});
+        child::of<QLabel>(w, "lblPF")->setText(caseRatesFee);
+        setRow(child::of<GridEntry>(w, "geDoctor"), 1,
+               {"D1", "SANTOS, MARIA", "1500.00", covered, "100.00", "200.00", ""});
         scripted::recorder().clear();
-        enterOn(w->geDoctor, 1, 5);
+        enterOn(child::of<GridEntry>(w, "geDoctor"), 1, 5);
         const bool shown = !scripted::recorder().shown.isEmpty() &&
                            scripted::recorder().shown.last().text ==
                                QLatin1String("You entered an amount that is greater than the Case rate's amount!");
         QCOMPARE(shown, refused);
         // a refused total keeps the row as typed; otherwise the covered fee is the case parts' sum
-        QCOMPARE(w->geDoctor->CellText(1, 3), refused ? covered : QString("300.00"));
-        if (client != QLatin1String("TEST")) QCOMPARE(w->txtPFpackage->text(), covered);
-        QVERIFY(w->cmdSave->isEnabled());  // the claim has no saved first case rate
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 3), refused ? covered : QString("300.00"));
+        if (client != QLatin1String("TEST")) QCOMPARE(child::of<QLineEdit>(w, "txtPFpackage")->text(), covered);
+        QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled());  // the claim has no saved first case rate
         w->hide();
     }
 
@@ -181,9 +184,10 @@ private slots:
         db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET DaysToPromptPFExpiry = 60"));
         accredited(QStringLiteral("D1"), daysLeft == -999 ? QDate() : QDate::currentDate().addDays(daysLeft));
         frmMedComputationACR* w = open(QStringLiteral("3001"));
-        setRow(w->geDoctor, 1, {"D1", "SANTOS, MARIA", "1500.00", "1000.00", "", "1000.00", ""});
+        setRow(child::of<GridEntry>(w, "geDoctor"), 1,
+               {"D1", "SANTOS, MARIA", "1500.00", "1000.00", "", "1000.00", ""});
         scripted::recorder().clear();
-        enterOn(w->geDoctor, 1, 5);
+        enterOn(child::of<GridEntry>(w, "geDoctor"), 1, 5);
         if (message.isEmpty()) {
             QVERIFY(scripted::recorder().shown.isEmpty());
         } else {
@@ -196,35 +200,36 @@ private slots:
                 QCOMPARE(shown.title, QString("REMINDERS!!"));
             }
         }
-        QCOMPARE(w->geDoctor->CellText(1, 3), QString("1000.00"));  // the case parts' sum stands
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 3),
+                 QString("1000.00"));  // the case parts' sum stands
         w->hide();
     }
 
     void newRowsAndSpecialization() {
         frmMedComputationACR* w = open(QStringLiteral("3001"));
         scripted::recorder().clear();
-        w->cmdAdd->click();
+        child::of<QPushButton>(w, "cmdAdd")->click();
         QCOMPARE(scripted::recorder().shown.last().text, QString("Please enter at least one doctor."));
-        QCOMPARE(w->geDoctor->RowCount(), 2);
-        w->geDoctor->setCellText(1, 0, QStringLiteral("D1"));
-        w->cmdAdd->click();
-        QCOMPARE(w->geDoctor->RowCount(), 3);
-        QCOMPARE(w->geDoctor->CurrentRow(), 2);
-        w->cmdAdd->click();  // the new row has no code yet
-        QCOMPARE(w->geDoctor->RowCount(), 3);
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->RowCount(), 2);
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 0, QStringLiteral("D1"));
+        child::of<QPushButton>(w, "cmdAdd")->click();
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->RowCount(), 3);
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CurrentRow(), 2);
+        child::of<QPushButton>(w, "cmdAdd")->click();  // the new row has no code yet
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->RowCount(), 3);
         // a click on a code shows the doctor's specialization
         db::shared().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PMCC = 'IM' WHERE DoctorID = 'D1'"));
-        w->geDoctor->setCurrentRow(1);
-        w->geDoctor->setCurrentColumn(0);
-        emit w->geDoctor->CellClick();
-        QVERIFY(w->fraDocSpec->isVisible());
-        QCOMPARE(w->lblDocSpec->text(), QString("Specialization Code: IM"));
-        w->geDoctor->setCurrentColumn(2);
-        emit w->geDoctor->CellClick();
-        QVERIFY(!w->fraDocSpec->isVisible());
+        child::of<GridEntry>(w, "geDoctor")->setCurrentRow(1);
+        child::of<GridEntry>(w, "geDoctor")->setCurrentColumn(0);
+        emit child::of<GridEntry>(w, "geDoctor")->CellClick();
+        QVERIFY(child::of<QGroupBox>(w, "fraDocSpec")->isVisible());
+        QCOMPARE(child::of<QLabel>(w, "lblDocSpec")->text(), QString("Specialization Code: IM"));
+        child::of<GridEntry>(w, "geDoctor")->setCurrentColumn(2);
+        emit child::of<GridEntry>(w, "geDoctor")->CellClick();
+        QVERIFY(!child::of<QGroupBox>(w, "fraDocSpec")->isVisible());
         // the nurse's note of the fees
         ui::screens().clearRequests();
-        w->cmdMD->click();
+        child::of<QPushButton>(w, "cmdMD")->click();
         QCOMPARE(ui::screens().requests().last().name, QString("frmDoctorsFee"));
         QCOMPARE(ui::screens().requests().last().properties.value("IdNum").toString(), QString("3001"));
         QCOMPARE(w->TotalDoctorsPF(), 0.0);
@@ -273,14 +278,14 @@ private slots:
         fixture::insert(QStringLiteral("Medicare.tbMedActualDoctor"),
                         {{"IDNum", "3001"}, {"DoctorID", "D1"}, {"ActualPF", 1500}, {"MedicarePF", 600}});
         frmMedComputationACR* w = open(QStringLiteral("3001"));
-        w->txtDays->setText(days);
-        w->lblRUV->setText(QStringLiteral("12.5 "));
-        for (int i = 0; i < before.size(); ++i) w->geDoctor->setCellText(1, 2 + i, before[i]);
+        child::of<QLineEdit>(w, "txtDays")->setText(days);
+        child::of<QLabel>(w, "lblRUV")->setText(QStringLiteral("12.5 "));
+        for (int i = 0; i < before.size(); ++i) child::of<GridEntry>(w, "geDoctor")->setCellText(1, 2 + i, before[i]);
         chooseDoctorType(w, 1, item);
-        QCOMPARE(cells(w->geDoctor, 1).mid(2), after);
+        QCOMPARE(cells(child::of<GridEntry>(w, "geDoctor"), 1).mid(2), after);
         if (item == QLatin1String("mnuSurgeon")) {  // the same again
             chooseDoctorType(w, 1, item);
-            QCOMPARE(cells(w->geDoctor, 1).mid(2), after);
+            QCOMPARE(cells(child::of<GridEntry>(w, "geDoctor"), 1).mid(2), after);
         }
         w->hide();
     }
@@ -289,20 +294,22 @@ private slots:
         fixture::insert(QStringLiteral("Medicare.tbMedActualDoctor"),
                         {{"IDNum", "3001"}, {"DoctorID", "D1"}, {"ActualPF", 1500}, {"DocType", "S2"}});
         frmMedComputationACR* w = open(QStringLiteral("3001"));
-        auto item = [w](const char* name) { return w->mnuDoctors->findChild<QAction*>(QLatin1String(name)); };
+        auto item = [w](const char* name) {
+            return child::of<QMenu>(w, "mnuDoctors")->findChild<QAction*>(QLatin1String(name));
+        };
         QVERIFY(!item("mnuSurgeon2")->isVisible());
         chooseDoctorType(w, 1, QString());
         QVERIFY(item("mnuSurgeon2")->isChecked());
         QVERIFY(item("mnuSurgeon2")->isVisible());
         QVERIFY(!item("mnuSurgeon")->isChecked());
-        w->geDoctor->setCellText(1, 6, QStringLiteral("OB"));
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 6, QStringLiteral("OB"));
         chooseDoctorType(w, 1, QString());
-        for (QAction* a : w->mnuDoctors->actions()) QVERIFY(!a->isChecked());
+        for (QAction* a : child::of<QMenu>(w, "mnuDoctors")->actions()) QVERIFY(!a->isChecked());
         QVERIFY(item("mnuSurgeon2")->isVisible());  // once shown it stays
         // a row without a doctor opens no menu
-        w->geDoctor->setRowCount(3);
-        w->geDoctor->setCurrentRow(2);
-        emit w->geDoctor->CellMouseDown(2, 0, 0, 0);
+        child::of<GridEntry>(w, "geDoctor")->setRowCount(3);
+        child::of<GridEntry>(w, "geDoctor")->setCurrentRow(2);
+        emit child::of<GridEntry>(w, "geDoctor")->CellMouseDown(2, 0, 0, 0);
         w->hide();
     }
 
@@ -312,25 +319,25 @@ private slots:
         fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"),
                         {{"IDNum", "3001"}, {"DiagID", 1}, {"RVSCode", "47562"}});
         frmMedComputationACR* w = open(QStringLiteral("3001"));
-        QCOMPARE(w->lblRVS->text(), QString("47562 "));
-        QVERIFY(w->lblRUV->text().startsWith(QStringLiteral("12.5")));
-        QVERIFY(w->lblRUV->text().endsWith(QLatin1Char(' ')));
-        QCOMPARE(w->lblAmt->text(), QString("1,250.00"));
+        QCOMPARE(child::of<QLabel>(w, "lblRVS")->text(), QString("47562 "));
+        QVERIFY(child::of<QLabel>(w, "lblRUV")->text().startsWith(QStringLiteral("12.5")));
+        QVERIFY(child::of<QLabel>(w, "lblRUV")->text().endsWith(QLatin1Char(' ')));
+        QCOMPARE(child::of<QLabel>(w, "lblAmt")->text(), QString("1,250.00"));
         // removed on a double click answered Yes
         scripted::recorder().answers.enqueue(true);
-        QTest::mouseDClick(w->lblRVS, Qt::LeftButton);
+        QTest::mouseDClick(child::of<QLabel>(w, "lblRVS"), Qt::LeftButton);
         QCOMPARE(scripted::recorder().asked.last().text, QString("Are you sure to delete RUV?"));
-        QCOMPARE(w->lblRVS->text(), QString());
-        QCOMPARE(w->lblAmt->text(), QString());
+        QCOMPARE(child::of<QLabel>(w, "lblRVS")->text(), QString());
+        QCOMPARE(child::of<QLabel>(w, "lblAmt")->text(), QString());
         // the scale window closed without a pick in this run: an empty code and no units (the claim
         // has no coded procedure left for the activation to load)
         db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedDiagnosis"));
         ui::screens().clearRequests();
-        w->cmdRUV->click();
+        child::of<QPushButton>(w, "cmdRUV")->click();
         QCOMPARE(ui::screens().requests().first().name, QString("frmRVS"));
-        QCOMPARE(w->lblRVS->text(), QString(" "));
-        QCOMPARE(w->lblRUV->text(), QString("0 "));
-        QCOMPARE(w->lblAmt->text(), QString());
+        QCOMPARE(child::of<QLabel>(w, "lblRVS")->text(), QString(" "));
+        QCOMPARE(child::of<QLabel>(w, "lblRUV")->text(), QString("0 "));
+        QCOMPARE(child::of<QLabel>(w, "lblAmt")->text(), QString());
         w->hide();
     }
 
@@ -370,62 +377,62 @@ private slots:
                          {"Drugs", 600},
                          {"Others", 500}});
         frmMedComputationACR* w = open(QStringLiteral("3001"));
-        w->optIntensive->setChecked(true);
-        w->geCompute->setCellText(row, 4, actual);
-        w->geCompute->setCellText(row, 2, covered);
+        child::of<QRadioButton>(w, "optIntensive")->setChecked(true);
+        child::of<GridEntry>(w, "geCompute")->setCellText(row, 4, actual);
+        child::of<GridEntry>(w, "geCompute")->setCellText(row, 2, covered);
         if (afterSlashing) {
             w->LoadTypeFixedAmount();
         } else {
-            QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
+            QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("NONE"));
             bool cancel = false;
-            emit w->geCompute->Validate(cancel);
+            emit child::of<GridEntry>(w, "geCompute")->Validate(cancel);
         }
-        QCOMPARE(w->geCompute->CellText(row, 2), result);
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(row, 2), result);
         // without a rate of the admission's date nothing changes
         db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedNewRates"));
-        w->geCompute->setCellText(row, 2, covered);
+        child::of<GridEntry>(w, "geCompute")->setCellText(row, 2, covered);
         w->LoadTypeFixedAmount();
         w->LoadMedAmount();
-        QCOMPARE(w->geCompute->CellText(row, 2), covered);
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(row, 2), covered);
         w->hide();
     }
 
     void operationSize() {
         g().ClientName = QStringLiteral("RAVO");
         frmMedComputationACR* w = open(QStringLiteral("3001"));
-        w->geCompute->setCellText(4, 1, QStringLiteral("0.00"));
-        w->geCompute->setCellText(4, 2, QStringLiteral("0.00"));
-        w->optMajor->click();
-        QCOMPARE(w->geCompute->CellText(4, 2), QString("0.00"));
-        w->geCompute->setCellText(4, 1, QStringLiteral("250.00"));
-        w->optMinor->click();
-        QCOMPARE(w->geCompute->CellText(4, 2), QString("1200.00"));
-        w->optMajor->click();
-        QCOMPARE(w->geCompute->CellText(4, 2), QString("3500.00"));
-        QCOMPARE(w->geCompute->CellText(5, 2).toDouble(), 3500.0);  // recomputed
+        child::of<GridEntry>(w, "geCompute")->setCellText(4, 1, QStringLiteral("0.00"));
+        child::of<GridEntry>(w, "geCompute")->setCellText(4, 2, QStringLiteral("0.00"));
+        child::of<QRadioButton>(w, "optMajor")->click();
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(4, 2), QString("0.00"));
+        child::of<GridEntry>(w, "geCompute")->setCellText(4, 1, QStringLiteral("250.00"));
+        child::of<QRadioButton>(w, "optMinor")->click();
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(4, 2), QString("1200.00"));
+        child::of<QRadioButton>(w, "optMajor")->click();
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(4, 2), QString("3500.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(5, 2).toDouble(), 3500.0);  // recomputed
         w->hide();
     }
 
     void daysAndMemberTypeKeys() {
         frmMedComputationACR* w = open(QStringLiteral("3001"));
-        w->txtDays->clear();
-        QTest::keyClicks(w->txtDays, QStringLiteral("1a2-"));
-        QCOMPARE(w->txtDays->text(), QString("12"));
+        child::of<QLineEdit>(w, "txtDays")->clear();
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtDays"), QStringLiteral("1a2-"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("12"));
         // the arrows: up without a bound, down not below 1
-        auto* up = w->UpDown->findChild<QToolButton*>(QStringLiteral("UpDownUp"));
-        auto* down = w->UpDown->findChild<QToolButton*>(QStringLiteral("UpDownDown"));
-        w->txtDays->setText(QStringLiteral("45"));
+        auto* up = child::of<QWidget>(w, "UpDown")->findChild<QToolButton*>(QStringLiteral("UpDownUp"));
+        auto* down = child::of<QWidget>(w, "UpDown")->findChild<QToolButton*>(QStringLiteral("UpDownDown"));
+        child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("45"));
         up->click();
-        QCOMPARE(w->txtDays->text(), QString("46"));
-        w->txtDays->setText(QStringLiteral("1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("46"));
+        child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("1"));
         down->click();
-        QCOMPARE(w->txtDays->text(), QString("1"));
-        w->txtDays->setText(QStringLiteral("2"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("1"));
+        child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("2"));
         down->click();
-        QCOMPARE(w->txtDays->text(), QString("1"));
-        const int type = w->cmbType->currentIndex();
-        QTest::keyClick(w->cmbType, Qt::Key_Down);
-        QCOMPARE(w->cmbType->currentIndex(), type);
+        QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("1"));
+        const int type = child::of<QComboBox>(w, "cmbType")->currentIndex();
+        QTest::keyClick(child::of<QComboBox>(w, "cmbType"), Qt::Key_Down);
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentIndex(), type);
         w->hide();
     }
 
@@ -434,27 +441,27 @@ private slots:
         fixture::insert(QStringLiteral("Medicare.tbMedActual"),
                         {{"IDNum", "3001"}, {"UserID", kUser}, {"CaseType", "I"}, {"MedDrug", 111}, {"PatDrug", 22}});
         frmMedComputationACR* w = open(QStringLiteral("3001"));
-        QVERIFY(w->optIntensive->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optIntensive")->isChecked());
         const auto asked = [] { return scripted::recorder().asked.size(); };
         scripted::recorder().clear();
-        w->geCompute->setCellText(2, 2, QStringLiteral("5.00"));
-        w->optIntensive->click();  // the member's own case type: the saved amounts again
+        child::of<GridEntry>(w, "geCompute")->setCellText(2, 2, QStringLiteral("5.00"));
+        child::of<QRadioButton>(w, "optIntensive")->click();  // the member's own case type: the saved amounts again
         QCOMPARE(asked(), 0);
-        QCOMPARE(w->geCompute->CellText(2, 2), QString("111.00"));
-        w->optOrdinary->click();  // just reloaded: once more without a question
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 2), QString("111.00"));
+        child::of<QRadioButton>(w, "optOrdinary")->click();  // just reloaded: once more without a question
         QCOMPARE(asked(), 0);
-        w->geCompute->setCellText(2, 2, QStringLiteral("5.00"));
+        child::of<GridEntry>(w, "geCompute")->setCellText(2, 2, QStringLiteral("5.00"));
         scripted::recorder().answers.enqueue(true);
-        w->optCatastrophic->click();  // Yes keeps the screen's amounts
+        child::of<QRadioButton>(w, "optCatastrophic")->click();  // Yes keeps the screen's amounts
         QCOMPARE(asked(), 1);
         QCOMPARE(scripted::recorder().asked.last().text, QString("Do you want to compute under Catastrophic Case"));
         QCOMPARE(scripted::recorder().asked.last().title, QString("REMARKS"));
-        QCOMPARE(w->geCompute->CellText(2, 2), QString("5.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 2), QString("5.00"));
         scripted::recorder().answers.enqueue(false);
-        w->optD->click();  // No puts the saved computation back
+        child::of<QRadioButton>(w, "optD")->click();  // No puts the saved computation back
         QCOMPARE(scripted::recorder().asked.last().text,
                  QString("Do you want to compute under Super Catastrophic Case"));
-        QCOMPARE(w->geCompute->CellText(2, 2), QString("111.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 2), QString("111.00"));
         w->hide();
     }
 };

@@ -2,6 +2,7 @@
 // commands, the RVS lists by admission date, and the save through the computation form (one
 // transaction: read back, refused, stopped by an amount that does not read, failed at its last
 // statement, refused for a stale stamp), with the prints that follow a save.
+#include "Child.h"
 #include "Components.h"
 #include "ComputationTest.h"
 #include "Connection.h"
@@ -14,6 +15,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,7 +35,7 @@ frmMedComputation* openFirst(const QString& key) {
 
 QStringList column(frmMedComputation* w, int col) {
     QStringList out;
-    for (int r = 1; r <= 5; ++r) out << w->geCompute->CellText(r, col);
+    for (int r = 1; r <= 5; ++r) out << child::of<GridEntry>(w, "geCompute")->CellText(r, col);
     return out;
 }
 
@@ -99,26 +102,26 @@ private slots:
         frmMedComputation* w = openFirst(kClaim);
         QCOMPARE(w->objectName(), QString("frmMedComputation"));
         QCOMPARE(w->windowTitle(), QString("Automatic Computation (In-Patient)"));
-        QCOMPARE(w->txtDays->text(), QString("5"));
-        QVERIFY(w->optOrdinary->isChecked());
+        QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("5"));
+        QVERIFY(child::of<QRadioButton>(w, "optOrdinary")->isChecked());
         QCOMPARE(column(w, 2), (QStringList{"1500.00", "2700.00", "1800.00", "1000.00", "7000.00"}));
         QCOMPARE(column(w, 3), (QStringList{"7500.00", "5300.00", "4200.00", "4000.00", "21000.00"}));
         // another case type: its rates and O.R. item
-        w->optIntensive->click();
+        child::of<QRadioButton>(w, "optIntensive")->click();
         QCOMPARE(column(w, 2).mid(0, 4), (QStringList{"1500.00", "5400.00", "3600.00", "1500.00"}));
         // an overtyped share stays as typed when the grid is left; only the Patient column follows
-        w->geCompute->setCellText(2, 2, QStringLiteral("9999.00"));
+        child::of<GridEntry>(w, "geCompute")->setCellText(2, 2, QStringLiteral("9999.00"));
         bool cancel = false;
-        emit w->geCompute->Validate(cancel);
+        emit child::of<GridEntry>(w, "geCompute")->Validate(cancel);
         w->RecomputeGrid();
-        QCOMPARE(w->geCompute->CellText(2, 2), QString("9999.00"));
-        QCOMPARE(w->geCompute->CellText(2, 3), QString("-1999.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 2), QString("9999.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 3), QString("-1999.00"));
         // the first schedule's controls: no cataract, manual allocation or recompute; no cardiologist
         QVERIFY(!w->findChild<QGroupBox*>(QStringLiteral("fraCompute3"))->isVisibleTo(w));
-        QVERIFY(!w->cmdRecompute->isVisibleTo(w));
-        QVERIFY(!w->fraOperation->isVisibleTo(w));
-        QCOMPARE(w->chkRecompute->text(), QString("&Refresh Slashed Item"));
-        QCOMPARE(w->mnuDoctors->actions().size(), 16);
+        QVERIFY(!child::of<QPushButton>(w, "cmdRecompute")->isVisibleTo(w));
+        QVERIFY(!child::of<QGroupBox>(w, "fraOperation")->isVisibleTo(w));
+        QCOMPARE(child::of<QCheckBox>(w, "chkRecompute")->text(), QString("&Refresh Slashed Item"));
+        QCOMPARE(child::of<QMenu>(w, "mnuDoctors")->actions().size(), 16);
         w->hide();
     }
 
@@ -136,7 +139,7 @@ private slots:
                              {QDateTime(admitted, QTime(8, 0)), kClaim});
         frmMedComputation* w = openFirst(kClaim);
         ui::screens().clearRequests();
-        w->cmdRUV->click();
+        child::of<QPushButton>(w, "cmdRUV")->click();
         QStringList requested;
         for (const ui::ScreenRequest& r : ui::screens().requests()) requested << r.name;
         QVERIFY2(requested.contains(list), qPrintable(requested.join(QLatin1Char(','))));
@@ -176,15 +179,16 @@ private slots:
         }
         frmMedComputation* w = openFirst(kClaim);
         w->show();
-        w->geDoctor->setRowCount(2);
-        w->geDoctor->setCellText(1, 0, QStringLiteral("D1"));
-        w->geDoctor->setCellText(1, 1, QStringLiteral("DR ONE"));
-        w->geDoctor->setCellText(1, 2, QStringLiteral("1,500.00"));
-        w->geDoctor->setCellText(1, 3, QStringLiteral("1200.00"));
-        w->geDoctor->setCellText(1, 4, QStringLiteral("S"));
-        w->lblRVS->setText(QStringLiteral(" 47562"));
-        w->lblRUV->setText(QStringLiteral(" 40"));
-        if (guard == QLatin1String("typed")) w->geCompute->setCellText(2, 2, QStringLiteral("12a"));
+        child::of<GridEntry>(w, "geDoctor")->setRowCount(2);
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 0, QStringLiteral("D1"));
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 1, QStringLiteral("DR ONE"));
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 2, QStringLiteral("1,500.00"));
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 3, QStringLiteral("1200.00"));
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 4, QStringLiteral("S"));
+        child::of<QLabel>(w, "lblRVS")->setText(QStringLiteral(" 47562"));
+        child::of<QLabel>(w, "lblRUV")->setText(QStringLiteral(" 40"));
+        if (guard == QLatin1String("typed"))
+            child::of<GridEntry>(w, "geCompute")->setCellText(2, 2, QStringLiteral("12a"));
         if (guard == QLatin1String("fails"))
             db::shared().execute(
                 QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctor RENAME COLUMN ActualPF TO ActualPFAway"));
@@ -194,7 +198,7 @@ private slots:
                 {kClaim});
         const int logsBefore = count(QStringLiteral("Medicare.tbMedComputedLog"));
         scripted::recorder().clear();
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->click();
         if (guard == QLatin1String("fails"))
             db::shared().execute(
                 QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctor RENAME COLUMN ActualPFAway TO ActualPF"));
@@ -256,13 +260,14 @@ private slots:
                 {kClaim});
         frmMedComputation* w = openFirst(kClaim);
         w->show();
-        if (guard == QLatin1String("typed")) w->geCompute->setCellText(3, 3, QStringLiteral("x"));
+        if (guard == QLatin1String("typed"))
+            child::of<GridEntry>(w, "geCompute")->setCellText(3, 3, QStringLiteral("x"));
         ui::screens().clearRequests();
         scripted::recorder().clear();
         if (command == QLatin1String("cmdPrint34"))
-            w->cmdPrint34_Click();
+            child::press(w, "cmdPrint34");
         else
-            w->cmdDistribute_Click();
+            child::press(w, "cmdDistribute");
         QVariantMap followed;
         bool opened = false;
         for (const ui::ScreenRequest& r : ui::screens().requests())
@@ -293,7 +298,7 @@ private slots:
                                                                         {"RefNum", "R9"},
                                                                         {"Amount", 700},
                                                                         {"Quantity", 1}});
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
         const auto lines = [](const char* revenue) {
             return db::shared()
@@ -339,7 +344,7 @@ private slots:
         fixture::insert(QStringLiteral("Medicare.tbMedActualDoctor"),
                         {{"IDNum", kClaim}, {"DoctorID", "D1"}, {"ActualPF", actual.toDouble()}, {"MedicarePF", 0}});
         frmMedComputation* w = openFirst(kClaim);
-        GridEntry* g = w->geDoctor;
+        GridEntry* g = child::of<GridEntry>(w, "geDoctor");
         QCOMPARE(g->CellText(1, 2), actual);  // the loaded fee
         g->setCellText(1, 3, medicare);
         g->setCurrentRow(1);
@@ -348,7 +353,7 @@ private slots:
             int key = 13;
             emit g->CellKeyPress(key);
         } else {
-            QTimer::singleShot(0, w, [w] { w->mnuDoctors->close(); });
+            QTimer::singleShot(0, w, [w] { child::of<QMenu>(w, "mnuDoctors")->close(); });
             emit g->CellMouseDown(2, 0, 0, 0);
         }
         QCOMPARE(g->CellText(1, 2), newActual);
@@ -371,7 +376,7 @@ private slots:
                             {{"MemberNumber", "M-1"}, {"IDNum", kClaim}, {"HospitalName", "OTHER"}, {"OrderNum", 1}});
         frmMedComputation* w = openFirst(kClaim);
         w->show();
-        QCOMPARE(w->Picture2->isVisibleTo(w), otherHospital);
+        QCOMPARE(child::of<QWidget>(w, "Picture2")->isVisibleTo(w), otherHospital);
         QCOMPARE(w->noticeHeight(), height);
         QCOMPARE(w->height(), std::max(w->minimumHeight(), twips::toPixels(height) - ui::kWindowFrame.height()));
         w->hide();
@@ -383,18 +388,18 @@ private slots:
         savedUnderIntensive();
         scripted::recorder().clear();
         frmMedComputation* w = openFirst(kClaim);
-        QVERIFY(w->optIntensive->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optIntensive")->isChecked());
         QCOMPARE(column(w, 2).mid(0, 3), (QStringList{"100.00", "200.00", "300.00"}));
         QVERIFY(asked().isEmpty());
         scripted::recorder().answers.enqueue(false);
-        w->optCatastrophic->click();
+        child::of<QRadioButton>(w, "optCatastrophic")->click();
         QCOMPARE(asked(), QStringList{"Do you want to compute under Catastrophic Case"});
-        QCOMPARE(w->geCompute->CellText(2, 2), QString("200.00"));  // No: the saved amounts
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 2), QString("200.00"));  // No: the saved amounts
         // the saved case type shows them without a question, the other one asks again
-        w->optIntensive->click();
+        child::of<QRadioButton>(w, "optIntensive")->click();
         QCOMPARE(asked().size(), 1);
         scripted::recorder().answers.enqueue(true);
-        w->optCatastrophic->click();
+        child::of<QRadioButton>(w, "optCatastrophic")->click();
         QCOMPARE(asked().size(), 2);
         QCOMPARE(column(w, 2).mid(0, 3), (QStringList{"1500.00", "8,000.00", "6,000.00"}));
         w->hide();
@@ -487,10 +492,10 @@ private slots:
                                                                                {"RevenueID", "DR"},
                                                                                {"RefNum", "R"},
                                                                                {"LocationID", location}});
-        w->chkRecompute->setChecked(refresh);
-        w->geCompute->setCellText(2, 4, QStringLiteral("stale"));
+        child::of<QCheckBox>(w, "chkRecompute")->setChecked(refresh);
+        child::of<GridEntry>(w, "geCompute")->setCellText(2, 4, QStringLiteral("stale"));
         ui::screens().clearRequests();
-        w->cmdSlashing_Click();
+        child::press(w, "cmdSlashing");
         QCOMPARE(ui::screens().requests().value(0).name, screen);
         const QVariantMap p = ui::screens().requests().value(0).properties;
         QCOMPARE(p.value("IdNum").toString(), kClaim);
@@ -499,8 +504,8 @@ private slots:
         QCOMPARE(p.value("PatientType").toString(), QString("INPATIENT"));
         QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpCompensable")), rowsLeft);
         // the Actual column from the claim's slashed totals again (the bill's once the rows are gone)
-        QCOMPARE(w->geCompute->CellText(2, 4), rowsLeft == 0 ? QString("8,000.00") : QString());
-        QVERIFY(w->cmdPrint34->isEnabled());
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 4), rowsLeft == 0 ? QString("8,000.00") : QString());
+        QVERIFY(child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
         w->hide();
     }
 };

@@ -2,6 +2,7 @@
 // by the charges, the saved case type and the cataract flag; the first schedule's limits (never the
 // RUV's band) and the TOTAL row after every computation; the saved doctors; the save through the
 // computation form, and a save that failed leaving the visit as it was with nothing printed.
+#include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -141,17 +142,19 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Automatic Computation (Out-Patient)"));
         QString options;
         const char* captions[] = {"A", "B", "C", "D"};
-        QRadioButton* caseOptions[] = {w->optOrdinary, w->optIntensive, w->optCatastrophic, w->optD};
+        QRadioButton* caseOptions[] = {
+            child::of<QRadioButton>(w, "optOrdinary"), child::of<QRadioButton>(w, "optIntensive"),
+            child::of<QRadioButton>(w, "optCatastrophic"), child::of<QRadioButton>(w, "optD")};
         for (int i = 0; i < 4; ++i)
             if (caseOptions[i]->isChecked()) options += QLatin1String(captions[i]);
         QCOMPARE(options, checked);
-        QCOMPARE(w->cmdSlashing->isEnabled(), slashing);
-        QCOMPARE(w->cmdSave->isEnabled(), save);
-        QCOMPARE(w->cmdPrint34->isEnabled(), save);
-        QCOMPARE(w->optCataract[0]->isChecked(), cataract);
-        QCOMPARE(column(w->geCompute, 2), medicare);
-        QCOMPARE(w->geCompute->CellText(4, 3), patientTotal);
-        QVERIFY(w->chkMaximize->isVisible());
+        QCOMPARE(child::of<QPushButton>(w, "cmdSlashing")->isEnabled(), slashing);
+        QCOMPARE(child::of<QPushButton>(w, "cmdSave")->isEnabled(), save);
+        QCOMPARE(child::of<QPushButton>(w, "cmdPrint34")->isEnabled(), save);
+        QCOMPARE(child::of<QRadioButton>(w, "optCataract", 0)->isChecked(), cataract);
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 2), medicare);
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(4, 3), patientTotal);
+        QVERIFY(child::of<QCheckBox>(w, "chkMaximize")->isVisible());
         w->hide();
     }
 
@@ -166,18 +169,19 @@ private slots:
             fixture::insert(QStringLiteral("Medicare.tbMedActualDoctor"),
                             {{"IDNum", kVisit}, {"DoctorID", doctor}, {"ActualPF", 100}, {"MedicarePF", 50}});
         frmMedComputationOP* w = openVisit();
-        QCOMPARE(w->geDoctor->RowCount(), 4);
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->RowCount(), 4);
         QCOMPARE(w->visitLayout().height, 9100);
-        QVERIFY(w->Picture2->isVisibleTo(w) && !w->Picture1->isVisibleTo(w));
-        w->lblRUV->setText(QStringLiteral(" 20"));
-        w->optIntensive->click();  // the saved shares once unasked, then A's saved ones
-        w->optOrdinary->click();
-        QCOMPARE(column(w->geCompute, 2), (QStringList{"111.00", "22.00", "3.00", "136.00"}));
-        w->optIntensive->click();  // asked, Yes: computed under B
+        QVERIFY(child::of<QWidget>(w, "Picture2")->isVisibleTo(w) &&
+                !child::of<QWidget>(w, "Picture1")->isVisibleTo(w));
+        child::of<QLabel>(w, "lblRUV")->setText(QStringLiteral(" 20"));
+        child::of<QRadioButton>(w, "optIntensive")->click();  // the saved shares once unasked, then A's saved ones
+        child::of<QRadioButton>(w, "optOrdinary")->click();
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 2), (QStringList{"111.00", "22.00", "3.00", "136.00"}));
+        child::of<QRadioButton>(w, "optIntensive")->click();  // asked, Yes: computed under B
         QVERIFY(!scripted::recorder().asked.isEmpty());
         QCOMPARE(scripted::recorder().asked.last().text, QString("Do you want to compute under Intensive Case"));
-        QCOMPARE(column(w->geCompute, 2), (QStringList{"280.00", "150.00", "90.00", "520.00"}));
-        QCOMPARE(w->geCompute->CellText(4, 3), QString("80.00"));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 2), (QStringList{"280.00", "150.00", "90.00", "520.00"}));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(4, 3), QString("80.00"));
         w->hide();
     }
 
@@ -188,27 +192,28 @@ private slots:
         g().isAllowLateSubmission = true;
         visitOf(true, QString(), false);
         frmMedComputationOP* w = openVisit();
-        w->optOrdinary->click();
-        w->optCataract[0]->click();
-        QVERIFY(w->cmdSave->isEnabled() && !w->cmdSlashing->isEnabled());
-        w->optPTB[0]->click();
+        child::of<QRadioButton>(w, "optOrdinary")->click();
+        child::of<QRadioButton>(w, "optCataract", 0)->click();
+        QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled() &&
+                !child::of<QPushButton>(w, "cmdSlashing")->isEnabled());
+        child::of<QRadioButton>(w, "optPTB", 0)->click();
         db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctor RENAME TO tbMedActualDoctorAway"));
-        w->cmdPrint34->click();
+        child::of<QPushButton>(w, "cmdPrint34")->click();
         db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctorAway RENAME TO tbMedActualDoctor"));
         QVERIFY(!w->SavedEntry());
         QVERIFY(!printed());
         QCOMPARE(count(QStringLiteral("Medicare.tbMedActual")), 0);
         QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog")), 0);
         // an amount that does not read: nothing saved
-        const QString drugs = w->geCompute->CellText(1, 2);
-        w->geCompute->setCellText(1, 2, QStringLiteral("25O.00"));
-        w->cmdSave->click();
+        const QString drugs = child::of<GridEntry>(w, "geCompute")->CellText(1, 2);
+        child::of<GridEntry>(w, "geCompute")->setCellText(1, 2, QStringLiteral("25O.00"));
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(!w->SavedEntry());
         QCOMPARE(scripted::recorder().shown.last().text,
                  QString("The amount in Drugs, Medicare is not a number. Nothing was saved."));
         QCOMPARE(count(QStringLiteral("Medicare.tbMedActual")), 0);
-        w->geCompute->setCellText(1, 2, drugs);
-        w->cmdSave->click();
+        child::of<GridEntry>(w, "geCompute")->setCellText(1, 2, drugs);
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
         QCOMPARE(stored(QStringLiteral("MedDrug")).toDouble(), 250.0);
         QCOMPARE(stored(QStringLiteral("isPTB")), QString("N"));

@@ -39,8 +39,7 @@ QString stored(const QString& tableColumn, const QString& key) {
 
 /// A form for the fixture admission (or visit), its values as a fresh screen binds them.
 ComputationForm form(bool visit) {
-    ComputationForm f(visit ? FormOptions::outPatient() : FormOptions::inPatient(),
-                      computation::ClientRules::current());
+    ComputationForm f(visit ? FormOptions::outPatient() : FormOptions::inPatient(), computation::computationOptions());
     f.values.key = visit ? kVisit : kAdmission;
     f.values.hospitalNumber = QStringLiteral("H-1");
     f.values.visitKey = f.values.key;
@@ -52,7 +51,7 @@ ComputationForm form(bool visit) {
 
 /// A visit's form of those options: the fixture visit, its hospital number and the hospital's claim or not.
 ComputationForm visitForm(const FormOptions& options, bool hospitalClaim = true) {
-    ComputationForm f(options, computation::ClientRules::current());
+    ComputationForm f(options, computation::computationOptions());
     f.values.key = kVisit;
     f.values.hospitalNumber = QStringLiteral("H-1");
     f.values.hospitalClaim = hospitalClaim;
@@ -548,7 +547,7 @@ private slots:
         v.doctors = {{QStringLiteral("D1"), Money::fromDouble(1500), Money::fromDouble(1200), Money(), Money(),
                       QStringLiteral("S")}};
         saveInOneTransaction(f);
-        ComputationForm read(FormOptions::inPatient(), computation::ClientRules::current());
+        ComputationForm read(FormOptions::inPatient(), computation::computationOptions());
         read.load(kAdmission);
         const computation::ComputationValues& r = read.values;
         QCOMPARE(r.stamp, 1);

@@ -1,6 +1,7 @@
 // The out-patient all-case-rates computation screen: a fixture visit opened (header, the three charge
 // rows, the 45/90-day allowance), both case rates picked, priced and distributed together, saved and
 // reopened, nothing of one visit carried into the next, and the print requests.
+#include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -102,16 +103,18 @@ private slots:
         frmMedComputationOPACR* w = open(QStringLiteral("1001B"));
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString("Automatic Computation (Out-Patient)"));
-        QCOMPARE(w->lblPatInfo[0]->text(), QString(" DELA CRUZ, JUAN P"));
-        QCOMPARE(w->lblPatInfo[3]->text(), QString(" 1001B"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 0)->text(), QString(" DELA CRUZ, JUAN P"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 3)->text(), QString(" 1001B"));
         // no room-and-board row
-        QCOMPARE(column(w->geCompute, 0), (QStringList{"Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"}));
-        QCOMPARE(column(w->geCompute, 1), (QStringList{"300.00", "200.00", "100.00", "600.00"}));
-        QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
-        QVERIFY(!w->cmdPrint34->isEnabled());
-        QVERIFY(w->cmdSave->isEnabled());
-        QCOMPARE(w->txtAvailable->text(), QString("45"));
-        QVERIFY(!w->txtDays->isVisibleTo(w));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 0),
+                 (QStringList{"Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 1),
+                 (QStringList{"300.00", "200.00", "100.00", "600.00"}));
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("NONE"));
+        QVERIFY(!child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled());
+        QCOMPARE(child::of<QLineEdit>(w, "txtAvailable")->text(), QString("45"));
+        QVERIFY(!child::of<QLineEdit>(w, "txtDays")->isVisibleTo(w));
     }
 
     void allowance_data() {
@@ -131,7 +134,7 @@ private slots:
                 {QStringLiteral("1002B")});
         frmMedComputationOPACR* w = open(QStringLiteral("1002B"));
         QCOMPARE(w->daysAllowance(), available.toInt());
-        QCOMPARE(w->txtAvailable->text(), available);
+        QCOMPARE(child::of<QLineEdit>(w, "txtAvailable")->text(), available);
     }
 
     void theSearchOpensForTheVisit() {
@@ -143,12 +146,13 @@ private slots:
         visit(QStringLiteral("1009B"));
         frmMedComputationOPACR* w = open(QStringLiteral("1009B"));
         ui::screens().clearRequests();
-        w->cmdLookPackage[0]->click();
+        child::of<QPushButton>(w, "cmdLookPackage", 0)->click();
         const auto request = ui::screens().requests().last();
         QCOMPARE(request.name, QString("frmLookUp"));
         QCOMPARE(request.properties.value("strPatType").toString(), QString("OUTPATIENT"));
         QCOMPARE(request.properties.value("strCase").toString(), QString("1"));
-        QVERIFY(w->optOrdinary->isChecked());  // the visit's search leaves the case type alone
+        QVERIFY(
+            child::of<QRadioButton>(w, "optOrdinary")->isChecked());  // the visit's search leaves the case type alone
         QVERIFY(w->packageLookedUp());
     }
 
@@ -160,14 +164,17 @@ private slots:
         pick(w, 1, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800, 1);
         QCOMPARE(w->slotHospital(1), Money::fromText(QString("1800")));
         // the two case rates' 3650 + 1800 spread together in proportion to the charges
-        QCOMPARE(column(w->geCompute, 1), (QStringList{"5000.00", "3000.00", "2000.00", "10000.00"}));
-        QCOMPARE(column(w->geCompute, 2), (QStringList{"2725.00", "1635.00", "1090.00", "5450.00"}));
-        QCOMPARE(column(w->geCompute, 3), (QStringList{"2275.00", "1365.00", "910.00", "4550.00"}));
-        QVERIFY(w->cmdSave->isEnabled());
-        QVERIFY(w->cmdPrint34->isEnabled());
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 1),
+                 (QStringList{"5000.00", "3000.00", "2000.00", "10000.00"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 2),
+                 (QStringList{"2725.00", "1635.00", "1090.00", "5450.00"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 3),
+                 (QStringList{"2275.00", "1365.00", "910.00", "4550.00"}));
+        QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
         w->setFirstICDRVS(QStringLiteral("90935"));
         w->setSecondICDRVS(QStringLiteral("A09"));
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
         const db::Recordset rs = actual(QStringLiteral("1003B"));
         QCOMPARE(rs.rowCount(), 1);
@@ -187,10 +194,10 @@ private slots:
                  1);
         // reopened: the stored case rates come back, Save is disabled
         w = open(QStringLiteral("1003B"));
-        QCOMPARE(w->lblCaseRates[0]->text(), QString("HEMODIALYSIS"));
-        QCOMPARE(w->lblCaseRates[1]->text(), QString("DIARRHEA"));
-        QCOMPARE(w->txtIcdCode1->text(), QString("90935"));
-        QVERIFY(!w->cmdSave->isEnabled());
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("HEMODIALYSIS"));
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 1)->text(), QString("DIARRHEA"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode1")->text(), QString("90935"));
+        QVERIFY(!child::of<QPushButton>(w, "cmdSave")->isEnabled());
         QVERIFY(!w->SavedEntry());
     }
 
@@ -222,15 +229,17 @@ private slots:
                                                                            {"Position", "2"},
                                                                            {"isCompensable", 0},
                                                                            {"Amount", 50}});
-        w->geCompute->setCellText(3, 2, QStringLiteral("8000.00"));  // the insurer's O.R. share
+        child::of<GridEntry>(w, "geCompute")->setCellText(3, 2, QStringLiteral("8000.00"));  // the insurer's O.R. share
         ui::screens().clearRequests();
-        w->cmdSlashing->click();
+        child::of<QPushButton>(w, "cmdSlashing")->click();
         QCOMPARE(ui::screens().requests().last().name, screen);
         QCOMPARE(ui::screens().requests().last().properties.value("PatientType").toString(), QString("OUTPATIENT"));
         // the Actual column holds the visit's compensable totals; drugs and others are capped by the
         // schedule after every slashing screen, O.R. never
-        QCOMPARE(column(w->geCompute, 4), (QStringList{"900.00", "700.00", "8,000.00", "9600.00"}));
-        QCOMPARE(column(w->geCompute, 2), (QStringList{"500.00", "300.00", "8000.00", "8800.00"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 4),
+                 (QStringList{"900.00", "700.00", "8,000.00", "9600.00"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 2),
+                 (QStringList{"500.00", "300.00", "8000.00", "8800.00"}));
         QCOMPARE(
             db::shared()
                 .query(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1011B'"))
@@ -242,14 +251,14 @@ private slots:
         scheduleRates();
         visit(QStringLiteral("1012B"), {"900.00", "700.00", "8000.00"});
         frmMedComputationOPACR* w = open(QStringLiteral("1012B"));
-        QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
-        w->geCompute->setCellText(1, 4, QStringLiteral("700.00"));
-        w->geCompute->setCellText(1, 2, QStringLiteral("900.00"));
-        w->geCompute->setCellText(3, 2, QStringLiteral("8000.00"));
-        const QStringList before = column(w->geCompute, 2);
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("NONE"));
+        child::of<GridEntry>(w, "geCompute")->setCellText(1, 4, QStringLiteral("700.00"));
+        child::of<GridEntry>(w, "geCompute")->setCellText(1, 2, QStringLiteral("900.00"));
+        child::of<GridEntry>(w, "geCompute")->setCellText(3, 2, QStringLiteral("8000.00"));
+        const QStringList before = column(child::of<GridEntry>(w, "geCompute"), 2);
         bool cancel = false;
-        emit w->geCompute->Validate(cancel);
-        QCOMPARE(column(w->geCompute, 2), before);
+        emit child::of<GridEntry>(w, "geCompute")->Validate(cancel);
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 2), before);
         QVERIFY(!cancel);
     }
 
@@ -258,19 +267,21 @@ private slots:
         frmMedComputationOPACR* w = open(QStringLiteral("1013B"));
         w->show();
         // no first case rate: the Actual column stays, the totals follow
-        w->geCompute->setCellText(2, 4, QStringLiteral("1,000.00"));
-        typeInto(w->geCompute, 2, 2, QStringLiteral("250"));
-        QCOMPARE(w->geCompute->CellText(2, 4), QString("1,000.00"));
-        QCOMPARE(w->geCompute->CellText(4, 2), QString("250.00"));
+        child::of<GridEntry>(w, "geCompute")->setCellText(2, 4, QStringLiteral("1,000.00"));
+        typeInto(child::of<GridEntry>(w, "geCompute"), 2, 2, QStringLiteral("250"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 4), QString("1,000.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(4, 2), QString("250.00"));
         // with one: the edited row's share is its Actual as well, before the totals
         pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 350, 1);
-        const QStringList others = column(w->geCompute, 4);
-        typeInto(w->geCompute, 2, 2, QStringLiteral("1500"));
-        QCOMPARE(w->geCompute->CellText(2, 4), w->geCompute->CellText(2, 2));
-        QCOMPARE(w->geCompute->CellText(1, 4), others[0]);
-        QCOMPARE(w->geCompute->CellText(3, 4), others[2]);
-        QCOMPARE(fmt::leadingNumber(w->geCompute->CellText(4, 4)),
-                 fmt::leadingNumber(others[0]) + fmt::leadingNumber(w->geCompute->CellText(2, 2)) +
+        const QStringList others = column(child::of<GridEntry>(w, "geCompute"), 4);
+        typeInto(child::of<GridEntry>(w, "geCompute"), 2, 2, QStringLiteral("1500"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 4),
+                 child::of<GridEntry>(w, "geCompute")->CellText(2, 2));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 4), others[0]);
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(3, 4), others[2]);
+        QCOMPARE(fmt::leadingNumber(child::of<GridEntry>(w, "geCompute")->CellText(4, 4)),
+                 fmt::leadingNumber(others[0]) +
+                     fmt::leadingNumber(child::of<GridEntry>(w, "geCompute")->CellText(2, 2)) +
                      fmt::leadingNumber(others[2]));
         w->hide();
     }
@@ -281,12 +292,13 @@ private slots:
         visit(QStringLiteral("1019B"));
         frmMedComputationOPACR* w = open(QStringLiteral("1019B"));
         w->show();
-        w->optPTB[0]->click();  // Hosp Claim "No": the visit's switch is the same
-        w->geCompute->setCellText(4, 1, QStringLiteral("999.00"));
-        typeInto(w->geCompute, 1, 2, QStringLiteral("50"));
+        child::of<QRadioButton>(w, "optPTB", 0)->click();  // Hosp Claim "No": the visit's switch is the same
+        child::of<GridEntry>(w, "geCompute")->setCellText(4, 1, QStringLiteral("999.00"));
+        typeInto(child::of<GridEntry>(w, "geCompute"), 1, 2, QStringLiteral("50"));
         // the patient shares first, so that their TOTAL counts them; the Actual HB TOTAL is not the recompute's
-        QCOMPARE(column(w->geCompute, 3), (QStringList{"250.00", "200.00", "100.00", "550.00"}));
-        QCOMPARE(w->geCompute->CellText(4, 1), QString("999.00"));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 3),
+                 (QStringList{"250.00", "200.00", "100.00", "550.00"}));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(4, 1), QString("999.00"));
         w->hide();
     }
 
@@ -294,19 +306,20 @@ private slots:
         visit(QStringLiteral("1020B"));
         frmMedComputationOPACR* w = open(QStringLiteral("1020B"));
         w->show();
-        w->geCompute->setCellText(1, 2, QStringLiteral("100.00"));
-        w->geCompute->setCellText(4, 3, QStringLiteral("7.00"));
-        w->cmdSlashing->setEnabled(false);
+        child::of<GridEntry>(w, "geCompute")->setCellText(1, 2, QStringLiteral("100.00"));
+        child::of<GridEntry>(w, "geCompute")->setCellText(4, 3, QStringLiteral("7.00"));
+        child::of<QPushButton>(w, "cmdSlashing")->setEnabled(false);
         scripted::recorder().clear();
-        w->cmbType->setCurrentIndex(1);
-        emit w->cmbType->activated(1);  // the member type: the same action, Slashing stays as it is
-        QVERIFY(!w->cmdSlashing->isEnabled());
-        w->geCompute->setCellText(2, 2, QStringLiteral("50.00"));
-        w->optIntensive->click();
-        QVERIFY(w->cmdSlashing->isEnabled());
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(1);
+        emit child::of<QComboBox>(w, "cmbType")
+            ->activated(1);  // the member type: the same action, Slashing stays as it is
+        QVERIFY(!child::of<QPushButton>(w, "cmdSlashing")->isEnabled());
+        child::of<GridEntry>(w, "geCompute")->setCellText(2, 2, QStringLiteral("50.00"));
+        child::of<QRadioButton>(w, "optIntensive")->click();
+        QVERIFY(child::of<QPushButton>(w, "cmdSlashing")->isEnabled());
         QVERIFY(scripted::recorder().asked.isEmpty());
         // the Patient cells of the three rows, the TOTAL row untouched
-        QCOMPARE(column(w->geCompute, 3), (QStringList{"200.00", "150.00", "100.00", "7.00"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 3), (QStringList{"200.00", "150.00", "100.00", "7.00"}));
         QCOMPARE(w->GetCase(), QString("I"));
         w->hide();
     }
@@ -329,31 +342,31 @@ private slots:
         for (const auto& q : scripted::recorder().asked)
             QVERIFY2(!q.text.startsWith("Do you want"), qPrintable(q.text));  // the opening asks nothing
         scripted::recorder().clear();
-        QCOMPARE(w->geCompute->CellText(1, 2), QString("111.00"));
-        QVERIFY(w->optIntensive->isEnabled());
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("111.00"));
+        QVERIFY(child::of<QRadioButton>(w, "optIntensive")->isEnabled());
         // another case type asks, a first case rate saved or not; No shows the saved amounts again
-        w->geCompute->setCellText(1, 2, QStringLiteral("5.00"));
+        child::of<GridEntry>(w, "geCompute")->setCellText(1, 2, QStringLiteral("5.00"));
         scripted::recorder().answers.enqueue(false);
-        w->optIntensive->click();
+        child::of<QRadioButton>(w, "optIntensive")->click();
         QCOMPARE(scripted::recorder().asked.size(), 1);
         QCOMPARE(scripted::recorder().asked[0].text, QString("Do you want to compute under Intensive Case"));
         QCOMPARE(scripted::recorder().asked[0].title, QString("REMARKS"));
-        QCOMPARE(w->geCompute->CellText(1, 2), QString("111.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("111.00"));
         // Yes: the Patient cells from the grid as it stands
-        w->geCompute->setCellText(1, 2, QStringLiteral("5.00"));
+        child::of<GridEntry>(w, "geCompute")->setCellText(1, 2, QStringLiteral("5.00"));
         scripted::recorder().answers.enqueue(true);
-        w->optD->click();
+        child::of<QRadioButton>(w, "optD")->click();
         QCOMPARE(scripted::recorder().asked.size(), 2);
-        QCOMPARE(w->geCompute->CellText(1, 2), QString("5.00"));
-        QCOMPARE(w->geCompute->CellText(1, 3), QString("295.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("5.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 3), QString("295.00"));
         // the case type the slashing takes is committed: choosing it again shows the saved amounts unasked
         ui::screens().clearRequests();
-        w->cmdSlashing->setEnabled(true);
-        w->cmdSlashing->click();
+        child::of<QPushButton>(w, "cmdSlashing")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSlashing")->click();
         QCOMPARE(ui::screens().requests().last().properties.value("CaseType").toString(), QString("D"));
-        w->optD->click();
+        child::of<QRadioButton>(w, "optD")->click();
         QCOMPARE(scripted::recorder().asked.size(), 2);
-        QCOMPARE(w->geCompute->CellText(1, 2), QString("111.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("111.00"));
         w->hide();
     }
 
@@ -362,25 +375,27 @@ private slots:
         frmMedComputationOPACR* w = open(QStringLiteral("1022B"));
         w->show();
         pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 350, 1);
-        QCOMPARE(column(w->geCompute, 2), (QStringList{"1825.00", "1095.00", "730.00", "3650.00"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 2),
+                 (QStringList{"1825.00", "1095.00", "730.00", "3650.00"}));
         // Allocate Over Case: the Actual column into the insurer's; an empty Actual gives an empty share
-        w->geCompute->setCellText(1, 4, QStringLiteral("1,500.50"));
-        w->geCompute->setCellText(2, 4, QString());
-        w->cmdAllocateOverCase->click();
-        QCOMPARE(column(w->geCompute, 2), (QStringList{"1500.50", "", "730.00", "2230.50"}));
+        child::of<GridEntry>(w, "geCompute")->setCellText(1, 4, QStringLiteral("1,500.50"));
+        child::of<GridEntry>(w, "geCompute")->setCellText(2, 4, QString());
+        child::of<QPushButton>(w, "cmdAllocateOverCase")->click();
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 2), (QStringList{"1500.50", "", "730.00", "2230.50"}));
         // FP: the insurer's column into the Actual one, the TOTAL row included
-        w->geCompute->setCellText(4, 2, QStringLiteral("9.99"));
-        w->optFP->click();
-        QCOMPARE(column(w->geCompute, 4), (QStringList{"1500.50", "", "730.00", "9.99"}));
+        child::of<GridEntry>(w, "geCompute")->setCellText(4, 2, QStringLiteral("9.99"));
+        child::of<QRadioButton>(w, "optFP")->click();
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 4), (QStringList{"1500.50", "", "730.00", "9.99"}));
         // the credit memo takes the shares back into the Actual column and gives the patient the bill
         scripted::recorder().answers.enqueue(true);
-        w->chkCM->click();
+        child::of<QCheckBox>(w, "chkCM")->click();
         QCOMPARE(scripted::recorder().asked.last().text,
                  QString("Are you sure to issue CREDIT MEMO for this patient?"));
-        QCOMPARE(column(w->geCompute, 4), (QStringList{"1500.5", "0", "730", "9.99"}));
-        QCOMPARE(column(w->geCompute, 2), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
-        QCOMPARE(column(w->geCompute, 3), (QStringList{"5000.00", "3000.00", "2000.00", "10000.00"}));
-        QVERIFY(w->fraCM->isEnabled());
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 4), (QStringList{"1500.5", "0", "730", "9.99"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 2), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 3),
+                 (QStringList{"5000.00", "3000.00", "2000.00", "10000.00"}));
+        QVERIFY(child::of<QGroupBox>(w, "fraCM")->isEnabled());
         w->hide();
     }
 
@@ -395,28 +410,29 @@ private slots:
         g().ClientName = QStringLiteral("VORN");
         frmMedComputationOPACR* w = open(QStringLiteral("1023B"));
         w->show();
-        w->lblPF->setText(QStringLiteral("1,500.00"));
-        w->geDoctor->setRowCount(3);
+        child::of<QLabel>(w, "lblPF")->setText(QStringLiteral("1,500.00"));
+        child::of<GridEntry>(w, "geDoctor")->setRowCount(3);
         for (int c = 0; c <= 5; ++c)
-            w->geDoctor->setCellText(2, c, QStringList{"D2", "REYES, JOSE", "2000.00", "1600.00", "1600.00", ""}[c]);
+            child::of<GridEntry>(w, "geDoctor")
+                ->setCellText(2, c, QStringList{"D2", "REYES, JOSE", "2000.00", "1600.00", "1600.00", ""}[c]);
         scripted::recorder().clear();
-        typeInto(w->geDoctor, 1, 0, QStringLiteral("D1"));
+        typeInto(child::of<GridEntry>(w, "geDoctor"), 1, 0, QStringLiteral("D1"));
         // the doctor is looked up; the covered fee is then the case parts (none yet), the second case untouched
-        QCOMPARE(w->geDoctor->CellText(1, 0), QString("D1"));
-        QCOMPARE(w->geDoctor->CellText(1, 1), QString("SANTOS, MARIA"));
-        QCOMPARE(w->geDoctor->CellText(1, 3), QString("0.00"));
-        QCOMPARE(w->geDoctor->CellText(1, 5), QString());
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 0), QString("D1"));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 1), QString("SANTOS, MARIA"));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 3), QString("0.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 5), QString());
         // VORN: the total above the case rates' fee is only a warning; the total box follows
         QCOMPARE(scripted::recorder().texts(),
                  QStringList{"You entered an amount that is greater than the Case rate's amount!"});
-        QCOMPARE(w->txtPFpackage->text(), QString("1600.00"));
-        QCOMPARE(w->txtTotalActualPF->text(), QString("1600.00"));
-        QVERIFY(w->cmdSave->isEnabled());
+        QCOMPARE(child::of<QLineEdit>(w, "txtPFpackage")->text(), QString("1600.00"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtTotalActualPF")->text(), QString("1600.00"));
+        QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled());
         // Enter in another column: no fee check
         scripted::recorder().clear();
-        typeInto(w->geDoctor, 2, 4, QStringLiteral("1"));
+        typeInto(child::of<GridEntry>(w, "geDoctor"), 2, 4, QStringLiteral("1"));
         QVERIFY(scripted::recorder().texts().isEmpty());
-        QCOMPARE(w->txtTotalActualPF->text(), QString("1.00"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtTotalActualPF")->text(), QString("1.00"));
         w->hide();
     }
 
@@ -425,17 +441,17 @@ private slots:
         frmMedComputationOPACR* w = open(QStringLiteral("1024B"));
         w->show();
         for (int c = 0; c <= 6; ++c)
-            w->geDoctor->setCellText(1, c,
-                                     QStringList{"D1", "SANTOS, MARIA", "1500.00", "1000.00", "1000.00", "", "S"}[c]);
-        w->geDoctor->setCurrentRow(1);
+            child::of<GridEntry>(w, "geDoctor")
+                ->setCellText(1, c, QStringList{"D1", "SANTOS, MARIA", "1500.00", "1000.00", "1000.00", "", "S"}[c]);
+        child::of<GridEntry>(w, "geDoctor")->setCurrentRow(1);
         QTimer::singleShot(0, w, [w] {
-            w->mnuDoctors->findChild<QAction*>(QStringLiteral("mnuBlank"))->trigger();
-            w->mnuDoctors->close();
+            child::of<QMenu>(w, "mnuDoctors")->findChild<QAction*>(QStringLiteral("mnuBlank"))->trigger();
+            child::of<QMenu>(w, "mnuDoctors")->close();
         });
-        emit w->geDoctor->CellMouseDown(2, 0, 0, 0);
-        QCOMPARE(w->geDoctor->CellText(1, 6), QString());
-        QCOMPARE(w->geDoctor->CellText(1, 3), QString("1000.00"));
-        QCOMPARE(w->geDoctor->CellText(1, 4), QString("1000.00"));
+        emit child::of<GridEntry>(w, "geDoctor")->CellMouseDown(2, 0, 0, 0);
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 6), QString());
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 3), QString("1000.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 4), QString("1000.00"));
         w->hide();
     }
 
@@ -443,18 +459,18 @@ private slots:
         visit(QStringLiteral("1025B"));
         frmMedComputationOPACR* w = open(QStringLiteral("1025B"));
         w->show();
-        w->lblRVS->setText(QStringLiteral("90935 "));
-        w->lblRUV->setText(QStringLiteral("30 "));
+        child::of<QLabel>(w, "lblRVS")->setText(QStringLiteral("90935 "));
+        child::of<QLabel>(w, "lblRUV")->setText(QStringLiteral("30 "));
         scripted::recorder().clear();
         scripted::recorder().answers.enqueue(false);
-        QTest::mouseClick(w->lblRVS, Qt::LeftButton);
+        QTest::mouseClick(child::of<QLabel>(w, "lblRVS"), Qt::LeftButton);
         QCOMPARE(scripted::recorder().asked.size(), 1);
         QCOMPARE(scripted::recorder().asked[0].text, QString("Are you sure to delete RUV?"));
-        QCOMPARE(w->lblRVS->text(), QString("90935 "));
+        QCOMPARE(child::of<QLabel>(w, "lblRVS")->text(), QString("90935 "));
         scripted::recorder().answers.enqueue(true);
-        QTest::mouseClick(w->lblRVS, Qt::LeftButton);
-        QCOMPARE(w->lblRVS->text(), QString());
-        QCOMPARE(w->lblRUV->text(), QString());
+        QTest::mouseClick(child::of<QLabel>(w, "lblRVS"), Qt::LeftButton);
+        QCOMPARE(child::of<QLabel>(w, "lblRVS")->text(), QString());
+        QCOMPARE(child::of<QLabel>(w, "lblRUV")->text(), QString());
         w->hide();
     }
 
@@ -486,7 +502,7 @@ private slots:
         frmMedComputationOPACR* w = open(QStringLiteral("1014B"));
         w->show();
         confinementDays(philHealth, owwa);
-        w->txtConsumed->setText(consumed);
+        child::of<QLineEdit>(w, "txtConsumed")->setText(consumed);
         scripted::recorder().clear();
         for (bool a : answers) scripted::recorder().answers.enqueue(a);
         w->activate();
@@ -512,16 +528,17 @@ private slots:
         frmMedComputationOPACR* w = open(QStringLiteral("1015B"));
         w->show();
         for (int c = 0; c <= 5; ++c)
-            w->geDoctor->setCellText(1, c, QStringList{"D1", "SANTOS, MARIA", "1500.00", "", "", "1000.00"}[c]);
+            child::of<GridEntry>(w, "geDoctor")
+                ->setCellText(1, c, QStringList{"D1", "SANTOS, MARIA", "1500.00", "", "", "1000.00"}[c]);
         scripted::recorder().clear();
-        typeInto(w->geDoctor, 1, 4, QStringLiteral("200"));
+        typeInto(child::of<GridEntry>(w, "geDoctor"), 1, 4, QStringLiteral("200"));
         QVERIFY(!scripted::recorder().shown.isEmpty());
         const auto shown = scripted::recorder().shown.last();
         QCOMPARE(shown.text,
                  QStringLiteral("PhilHealth Acrreditation License for Dr. SANTOS, MARIA will be expired on : ") +
                      mdlMembers::GetDoctorPHICExpireDate(QStringLiteral("D1")));
         QCOMPARE(shown.title, QString("REMINDERS!!"));
-        QCOMPARE(w->geDoctor->CellText(1, 3), QString("1200.00"));  // the case parts' sum
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 3), QString("1200.00"));  // the case parts' sum
         w->hide();
     }
 
@@ -563,7 +580,7 @@ private slots:
             // the layout brings the notice of the earlier visits into view
             w->show();
             w->resize(w->width(), w->height() + 1);
-            QVERIFY(w->Picture1->isVisibleTo(w));
+            QVERIFY(child::of<QWidget>(w, "Picture1")->isVisibleTo(w));
             w->hide();
         }
     }
@@ -574,10 +591,10 @@ private slots:
         fixture::insert(QStringLiteral("Station.tbNurseDischargeNotice"),
                         {{"IDNum", "1017B"}, {"MedicalFees", "DR. SANTOS 5,000"}});
         frmMedComputationOPACR* w = open(QStringLiteral("1017B"));
-        QCOMPARE(w->txtHBPS->text(), QString("DR. SANTOS 5,000"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtHBPS")->text(), QString("DR. SANTOS 5,000"));
         w->close();
         w = open(QStringLiteral("1018B"));
-        QCOMPARE(w->txtHBPS->text(), QString());  // the last visit's note is not carried over
+        QCOMPARE(child::of<QLineEdit>(w, "txtHBPS")->text(), QString());  // the last visit's note is not carried over
     }
 
     void tuvoSaveRemovesTheVisitsDoctorLines() {
@@ -591,10 +608,11 @@ private slots:
                                                                      {"Quantity", 1}});
         frmMedComputationOPACR* w = open(QStringLiteral("1008B"));
         // the in-patient grid's room-and-board amount does not land on the visit's Drugs row
-        QCOMPARE(column(w->geCompute, 1), (QStringList{"300.00", "200.00", "100.00", "600.00"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 1),
+                 (QStringList{"300.00", "200.00", "100.00", "600.00"}));
         pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 350, 1);
         pick(w, 1, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800, 1);
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
         const db::Recordset lines = db::shared().query(
             QStringLiteral("SELECT RevenueID FROM Billing.tbBillOPDailyOut WHERE IDNum = ? ORDER BY RevenueID"),
@@ -610,21 +628,21 @@ private slots:
         frmMedComputationOPACR* w = open(QStringLiteral("1004B"));
         pick(w, 0, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800, 3);
         w->setFirstICDRVS(QStringLiteral("A09"));
-        w->geDoctor->setCellText(1, 1, QStringLiteral("SANTOS, JOSE"));
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 1, QStringLiteral("SANTOS, JOSE"));
         w->close();
         w = open(QStringLiteral("1005B"));
         // the screen's controls are empty again: no amounts, fees or doctors of the last visit
-        QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("NONE"));
         QCOMPARE(w->slotHospital(0), Money::fromText(QString()));
-        QCOMPARE(w->lblPackageAmount->text(), QString());
-        QCOMPARE(w->lblPF->text(), QString());
-        QCOMPARE(w->geDoctor->CellText(1, 1), QString());
+        QCOMPARE(child::of<QLabel>(w, "lblPackageAmount")->text(), QString());
+        QCOMPARE(child::of<QLabel>(w, "lblPF")->text(), QString());
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 1), QString());
         QCOMPARE(w->firstMultiplier(), 1);
         QCOMPARE(w->secondMultiplier(), 1);
         QCOMPARE(w->FirstICDRVS(), QString());
-        QCOMPARE(w->txtIcdCode1->text(), QString());
-        QVERIFY(!w->chkCM->isChecked());
-        QVERIFY(w->Frame2->isEnabled());  // nobody saved it yet: open to this user
+        QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode1")->text(), QString());
+        QVERIFY(!child::of<QCheckBox>(w, "chkCM")->isChecked());
+        QVERIFY(child::of<QGroupBox>(w, "Frame2")->isEnabled());  // nobody saved it yet: open to this user
     }
 
     void printRequests_data() {
@@ -641,9 +659,9 @@ private slots:
         frmMedComputationOPACR* w = open(QStringLiteral("1006B"));
         pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 350, 1);
         pick(w, 1, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800, 1);
-        QVERIFY(w->cmdPrint34->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
         ui::screens().clearRequests();
-        w->cmdPrint34->click();
+        child::of<QPushButton>(w, "cmdPrint34")->click();
         // Part III and IV saves the visit first and keeps the screen open
         QVERIFY(w->SavedEntry());
         QCOMPARE(actual(QStringLiteral("1006B")).rowCount(), 1);
@@ -652,10 +670,10 @@ private slots:
         QCOMPARE(request.properties.value("WhatReport").toInt(), report);
         QCOMPARE(request.properties.value("HospNum").toString(), QString("H-1"));
         ui::screens().clearRequests();
-        w->cmdTentative->click();
+        child::of<QPushButton>(w, "cmdTentative")->click();
         QCOMPARE(ui::screens().requests().last().properties.value("WhatReport").toInt(), 44);
-        w->cmdCharges->click();
-        w->cmdMedItems->click();
+        child::of<QPushButton>(w, "cmdCharges")->click();
+        child::of<QPushButton>(w, "cmdMedItems")->click();
         const auto requests = ui::screens().requests();
         QCOMPARE(requests[requests.size() - 2].properties.value("WhatReport").toInt(), 1);
         QCOMPARE(requests.last().properties.value("WhatReport").toInt(), 66);
@@ -670,7 +688,7 @@ private slots:
         fixture::insert(QStringLiteral("Medicare.tbMedActual"),
                         {{"IDNum", "1007B"}, {"UserID", "E02"}, {"ChangeStamp", 1}});
         ui::screens().clearRequests();
-        w->cmdPrint34->click();
+        child::of<QPushButton>(w, "cmdPrint34")->click();
         QVERIFY(!w->SavedEntry());
         for (const auto& r : ui::screens().requests()) QVERIFY(r.name != QLatin1String("frmView"));
         QVERIFY(scripted::recorder().shown.last().text.contains(QStringLiteral("after you opened it")));

@@ -4,6 +4,7 @@
 // opening's handlers ran them) and what a save writes (the rows of every table it touches, and on
 // SQLite its writing statements in order). Each is compared with the file of the same name in
 // pins/; PHIC_WRITE_PINS=1 writes the files instead (only when a change of behaviour is meant).
+#include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -264,20 +265,20 @@ private slots:
         if (counter.available()) comparePin(QStringLiteral("admission-open-statements.txt"), opening);
 
         // the user's changes, then the save
-        w->geCompute->setCellText(1, 2, QStringLiteral("3,500.25"));
-        w->geCompute->setCellText(3, 2, QStringLiteral("1200"));
+        child::of<GridEntry>(w, "geCompute")->setCellText(1, 2, QStringLiteral("3,500.25"));
+        child::of<GridEntry>(w, "geCompute")->setCellText(3, 2, QStringLiteral("1200"));
         w->recalculate();
-        w->optMajor->setChecked(true);
-        w->cmbType->setCurrentIndex(1);
-        w->chkMaximize->setChecked(true);
-        w->lblRUV->setText(QStringLiteral("12.50 units"));
-        w->lblRVS->setText(QStringLiteral(" 47562 "));
-        w->geDoctor->setCellText(1, 3, QStringLiteral("1,800.00"));
-        w->txtTotalActualPF->setText(QStringLiteral("2500.00"));
-        w->cmdSave->setEnabled(true);  // as a new search of the first case rate leaves it
+        child::of<QRadioButton>(w, "optMajor")->setChecked(true);
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(1);
+        child::of<QCheckBox>(w, "chkMaximize")->setChecked(true);
+        child::of<QLabel>(w, "lblRUV")->setText(QStringLiteral("12.50 units"));
+        child::of<QLabel>(w, "lblRVS")->setText(QStringLiteral(" 47562 "));
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 3, QStringLiteral("1,800.00"));
+        child::of<QLineEdit>(w, "txtTotalActualPF")->setText(QStringLiteral("2500.00"));
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);  // as a new search of the first case rate leaves it
         scripted::recorder().clear();
         counter.reset();
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY2(w->SavedEntry(), qPrintable(dialogue().join(QLatin1Char('\n'))));
         const QStringList saving = writes(counter.texts());
         comparePin(QStringLiteral("admission-save.txt"), dialogue() + rows(key));
@@ -306,12 +307,12 @@ private slots:
         computationtest::pick(w, 1, QStringLiteral("7"), QStringLiteral("J18"), QStringLiteral("PNEUMONIA"), 2250, 1);
         w->setFirstICDRVS(QStringLiteral("A91"));
         w->setSecondICDRVS(QStringLiteral("J18"));
-        w->geDoctor->setRowCount(3);
+        child::of<GridEntry>(w, "geDoctor")->setRowCount(3);
         const QStringList doctor{"D1", "SANTOS, MARIA", "1,500.00", "1200.00", "700.00", "500.00", "A"};
-        for (int c = 0; c < doctor.size(); ++c) w->geDoctor->setCellText(1, c, doctor[c]);
+        for (int c = 0; c < doctor.size(); ++c) child::of<GridEntry>(w, "geDoctor")->setCellText(1, c, doctor[c]);
         scripted::recorder().clear();
         counter.reset();
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
         const QStringList saving = writes(counter.texts());
         comparePin(QStringLiteral("visit-save.txt"), dialogue() + rows(key));

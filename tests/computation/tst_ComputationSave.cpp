@@ -3,6 +3,7 @@
 // refused save, the prints of Parts III and IV, the slashing command and Recompute, and the
 // allocation commands, and the side panels.
 #include "AppSettings.h"
+#include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -51,7 +52,7 @@ void admitted(const QString& key, const QString& account = {}) {
 
 /// The insurer's shares of the four categories, as the user or the distribution leaves them.
 void insurerShares(frmMedComputationACR* w, const QStringList& shares) {
-    for (int r = 1; r <= 4; ++r) w->geCompute->setCellText(r, 2, shares[r - 1]);
+    for (int r = 1; r <= 4; ++r) child::of<GridEntry>(w, "geCompute")->setCellText(r, 2, shares[r - 1]);
     w->recalculate();
 }
 
@@ -96,23 +97,23 @@ private slots:
                                                                            {"Quantity", 1}});
         insurerShares(w, {"400.00", "250.50", "0.00", "0.00"});
         w->setFirstICDRVS(QStringLiteral("A91"));
-        w->txtIcdCode1->setText(QStringLiteral("A91"));
-        w->cmbPackageID[0]->setEditText(QStringLiteral("5"));
-        w->setFirstProcMultiplier(1);
+        child::of<QLineEdit>(w, "txtIcdCode1")->setText(QStringLiteral("A91"));
+        child::of<QComboBox>(w, "cmbPackageID", 0)->setEditText(QStringLiteral("5"));
+        static_cast<computation::CaseRateCaller*>(w)->setFirstProcMultiplier(1);
         w->slotHospital(0) = Money::fromText(QStringLiteral("8,000.00"));
         w->slotFee(0) = Money::fromText(QStringLiteral("3000"));
-        w->optCatastrophic->setChecked(true);
-        w->optMajor->setChecked(true);
-        w->cmbType->setCurrentIndex(1);
-        w->chkLate->setChecked(true);
-        w->chkMaximize->setChecked(true);
-        w->lblRUV->setText(QStringLiteral("12.50 units"));
-        w->lblRVS->setText(QStringLiteral(" 47562 "));
-        w->geDoctor->setRowCount(3);
+        child::of<QRadioButton>(w, "optCatastrophic")->setChecked(true);
+        child::of<QRadioButton>(w, "optMajor")->setChecked(true);
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(1);
+        child::of<QCheckBox>(w, "chkLate")->setChecked(true);
+        child::of<QCheckBox>(w, "chkMaximize")->setChecked(true);
+        child::of<QLabel>(w, "lblRUV")->setText(QStringLiteral("12.50 units"));
+        child::of<QLabel>(w, "lblRVS")->setText(QStringLiteral(" 47562 "));
+        child::of<GridEntry>(w, "geDoctor")->setRowCount(3);
         const QStringList doctor{"D1", "SANTOS, MARIA", "1,500.00", "1200.00", "700.00", "500.00", "S"};
-        for (int c = 0; c < doctor.size(); ++c) w->geDoctor->setCellText(1, c, doctor[c]);
-        w->txtTotalActualPF->setText(QStringLiteral("1200.00"));
-        w->cmdSave->click();
+        for (int c = 0; c < doctor.size(); ++c) child::of<GridEntry>(w, "geDoctor")->setCellText(1, c, doctor[c]);
+        child::of<QLineEdit>(w, "txtTotalActualPF")->setText(QStringLiteral("1200.00"));
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
         QVERIFY(!w->isVisible());
 
@@ -159,20 +160,20 @@ private slots:
                  QString("Computed!"));
 
         w = open(QStringLiteral("2001"));
-        QVERIFY(w->optCatastrophic->isChecked());
-        QVERIFY(w->optMajor->isChecked());
-        QCOMPARE(w->geDoctor->CellText(1, 0), QString("D1"));
-        QCOMPARE(w->geDoctor->CellText(1, 3).toDouble(), 1200.0);
-        QCOMPARE(w->geDoctor->CellText(1, 5).toDouble(), 500.0);
+        QVERIFY(child::of<QRadioButton>(w, "optCatastrophic")->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optMajor")->isChecked());
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 0), QString("D1"));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 3).toDouble(), 1200.0);
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 5).toDouble(), 500.0);
         w->hide();
     }
 
     void hospitalClaimNoPath() {
         admitted(QStringLiteral("2002"), QStringLiteral("ACME"));  // a company account: the unpaid bill does not refuse
         frmMedComputationACR* w = open(QStringLiteral("2002"));
-        w->optPTB[0]->setChecked(true);
-        w->lblRVS->setText(QStringLiteral("47562 "));
-        w->cmdSave->click();
+        child::of<QRadioButton>(w, "optPTB", 0)->setChecked(true);
+        child::of<QLabel>(w, "lblRVS")->setText(QStringLiteral("47562 "));
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
         const db::Recordset actual = row(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("2002"));
         QCOMPARE(actual.text("isPTB"), QString("N"));
@@ -194,8 +195,8 @@ private slots:
                                                                      {"Amount", 350.25},
                                                                      {"Quantity", 1}});
         frmMedComputationACR* w = open(QStringLiteral("5002B"));
-        w->cmbPackageID[0]->setEditText(QStringLiteral("3"));
-        w->cmdSave->click();
+        child::of<QComboBox>(w, "cmbPackageID", 0)->setEditText(QStringLiteral("3"));
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
         const db::Recordset actual = row(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("5002B"));
         QCOMPARE(actual.text("PatientType"), QString("2"));
@@ -211,11 +212,11 @@ private slots:
     void f2SavesOnlyWhileSaveIsEnabled() {
         admitted(QStringLiteral("2011"));
         frmMedComputationACR* w = open(QStringLiteral("2011"));
-        w->cmdSave->setEnabled(false);
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(false);
         QTest::keyClick(w, Qt::Key_F2);
         QVERIFY(!w->SavedEntry());
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2011")), 0);
-        w->cmdSave->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
         QTest::keyClick(w, Qt::Key_F2);
         QVERIFY(w->SavedEntry());
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("2011")), 1);
@@ -238,7 +239,7 @@ private slots:
         if (!lastSavedBy.isEmpty())
             fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "2003"}, {"UserID", lastSavedBy}});
         frmMedComputationACR* w = open(QStringLiteral("2003"));
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
         const db::Recordset log = row(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2003"));
         QCOMPARE(log.rowCount(), 1);
@@ -251,9 +252,9 @@ private slots:
     void anOverlongDoctorCodeIsRefusedNamingItsField() {
         admitted(QStringLiteral("2010"));
         frmMedComputationACR* w = open(QStringLiteral("2010"));
-        w->geDoctor->setCellText(1, 0, QString(21, QLatin1Char('D')));
+        child::of<GridEntry>(w, "geDoctor")->setCellText(1, 0, QString(21, QLatin1Char('D')));
         scripted::recorder().clear();
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(!w->SavedEntry());
         QCOMPARE(scripted::recorder().texts(), QStringList{"The doctor's code can hold at most 20 characters."});
         for (const char* table : {"Medicare.tbMedActual", "Medicare.tbMedActualDoctor", "Medicare.tbMedComputedLog"})
@@ -298,10 +299,10 @@ private slots:
         admitted(QStringLiteral("2004"), account);
         if (payment != 0) billLine(QStringLiteral("2004"), QStringLiteral("PY"), QStringLiteral("P1"), payment);
         frmMedComputationACR* w = open(QStringLiteral("2004"));
-        w->optPTB[hospClaim ? 1 : 0]->setChecked(true);
-        w->chkPackage->setChecked(package);
+        child::of<QRadioButton>(w, "optPTB", hospClaim ? 1 : 0)->setChecked(true);
+        child::of<QCheckBox>(w, "chkPackage")->setChecked(package);
         scripted::recorder().clear();
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->click();
         QCOMPARE(w->SavedEntry(), saved);
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("2004")), saved ? 1 : 0);
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2004")), 1);  // the log row stays
@@ -343,7 +344,7 @@ private slots:
         // each activation presets the Late Submission box from the check
         w->setIdNum(QStringLiteral("2005"));
         w->activate();
-        QCOMPARE(w->chkLate->isChecked(), dischargedDaysAgo == 100);
+        QCOMPARE(child::of<QCheckBox>(w, "chkLate")->isChecked(), dischargedDaysAgo == 100);
         w->hide();
     }
 
@@ -361,8 +362,8 @@ private slots:
                                                              {"CMOthers", 0},
                                                              {"CMOR", 0}});
         frmMedComputationACR* w = open(QStringLiteral("2006"));
-        QVERIFY(w->chkCM->isChecked());
-        w->cmdSave->click();
+        QVERIFY(child::of<QCheckBox>(w, "chkCM")->isChecked());
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
         db::Recordset memo = row(QStringLiteral("Medicare.tbMedCM"), QStringLiteral("2006"));
         QCOMPARE(memo.text("CMNumber"), QString("CM-7"));
@@ -372,14 +373,15 @@ private slots:
         w = open(QStringLiteral("2007"));
         insurerShares(w, {"100.00", "50.25", "0.00", "0.00"});
         scripted::recorder().answers.enqueue(true);
-        w->chkCM->click();
+        child::of<QCheckBox>(w, "chkCM")->click();
         QCOMPARE(scripted::recorder().asked.last().text,
                  QString("Are you sure to issue CREDIT MEMO for this patient?"));
-        QCOMPARE(w->geCompute->CellText(2, 2), QString("0.00"));
-        QCOMPARE(w->geCompute->CellText(2, 3), w->geCompute->CellText(2, 1));
-        QVERIFY(!w->geCompute->EditingEnabled());
-        w->txtCM->setText(QStringLiteral(" CM-8 "));
-        w->cmdSave->click();
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 2), QString("0.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 3),
+                 child::of<GridEntry>(w, "geCompute")->CellText(2, 1));
+        QVERIFY(!child::of<GridEntry>(w, "geCompute")->EditingEnabled());
+        child::of<QLineEdit>(w, "txtCM")->setText(QStringLiteral(" CM-8 "));
+        child::of<QPushButton>(w, "cmdSave")->click();
         memo = row(QStringLiteral("Medicare.tbMedCM"), QStringLiteral("2007"));
         QCOMPARE(memo.text("CMNumber"), QString("CM-8"));
         QCOMPARE(memo.money("CMRoomBoard"), Money::fromDouble(100));
@@ -395,14 +397,14 @@ private slots:
             {"2008"});
         frmMedComputationACR* w = open(QStringLiteral("2008"));
         ui::screens().clearRequests();
-        w->cmdDistribute->setEnabled(true);
-        w->cmdDistribute->click();
+        child::of<QPushButton>(w, "cmdDistribute")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdDistribute")->click();
         QVERIFY(!w->SavedEntry());
         for (const auto& r : ui::screens().requests()) QVERIFY(r.name != QLatin1String("frmPHICAmountNew"));
         // allowed again, the save completes, the screen stays open and the distribution opens
         db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"),
                              {"2008"});
-        w->cmdDistribute->click();
+        child::of<QPushButton>(w, "cmdDistribute")->click();
         QVERIFY(w->SavedEntry());
         QVERIFY(w->isVisible());
         QCOMPARE(ui::screens().requests().last().name, QString("frmPHICAmountNew"));
@@ -415,13 +417,13 @@ private slots:
         g().isAllowSlashing = g().isAllowDistributeSlashing = true;
         admitted(QStringLiteral("2012"));
         frmMedComputationACR* w = open(QStringLiteral("2012"));
-        w->cmdDistribute->setEnabled(true);
-        w->cmdDistribute->click();
+        child::of<QPushButton>(w, "cmdDistribute")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdDistribute")->click();
         QVERIFY(w->SavedEntry());
         QVERIFY(w->isVisible());
         scripted::recorder().clear();
-        w->cmdSave->setEnabled(true);
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSave")->click();
         QCOMPARE(scripted::recorder().shown.size(), 0);
         QVERIFY(!w->isVisible());
         QCOMPARE(row(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("2012")).integer("ChangeStamp"), 2);
@@ -436,16 +438,17 @@ private slots:
                         {{"IDNum", "2009"}, {"UserID", kUser}, {"MedRoomBoard", 1234.5}, {"MedDrug", 0}});
         frmMedComputationACR* w = open(QStringLiteral("2009"));
         insurerShares(w, {"1,234.50", "0.00", "0.00", "0.00"});
-        w->optD->setChecked(true);
-        w->lblRVS->setText(QStringLiteral(" 47562"));
-        w->lblRUV->setText(QStringLiteral("7.5"));
-        w->cmbType->setCurrentIndex(1);
+        child::of<QRadioButton>(w, "optD")->setChecked(true);
+        child::of<QLabel>(w, "lblRVS")->setText(QStringLiteral(" 47562"));
+        child::of<QLabel>(w, "lblRUV")->setText(QStringLiteral("7.5"));
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(1);
         ui::screens().clearRequests();
-        w->cmdTentative->click();
+        child::of<QPushButton>(w, "cmdTentative")->click();
         const db::Recordset dump = row(QStringLiteral("Medicare.Medic_DumpActual"), QStringLiteral("2009"));
         QCOMPARE(dump.rowCount(), 1);
         QCOMPARE(dump.money("MedRoomBoard"), Money::fromDouble(1234.5));
-        QCOMPARE(dump.money("ActualDrug"), Money::fromDouble(fmt::amountElseLeading(w->geCompute->CellText(2, 1))));
+        QCOMPARE(dump.money("ActualDrug"),
+                 Money::fromDouble(fmt::amountElseLeading(child::of<GridEntry>(w, "geCompute")->CellText(2, 1))));
         QCOMPARE(dump.text("UserID"), kUser);
         QCOMPARE(dump.text("CaseType"), QString("D"));
         QCOMPARE(dump.money("RUV"), Money::fromDouble(7.5));
@@ -459,9 +462,9 @@ private slots:
         QCOMPARE(request.properties.value("RoomID").toString(), QString("W-12"));
         QCOMPARE(request.properties.value("IdNum").toString(), QString("2009"));
         QCOMPARE(request.properties.value("UserID").toString(), kUser);
-        QCOMPARE(request.properties.value("PatientName").toString(), w->lblPatInfo[0]->text());
+        QCOMPARE(request.properties.value("PatientName").toString(), child::of<QLabel>(w, "lblPatInfo", 0)->text());
         // a print keeps the screen open through the next save
-        w->cmdSave->click();
+        child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
         QVERIFY(w->isVisible());
         w->hide();
@@ -480,11 +483,11 @@ private slots:
         admitted(QStringLiteral("2010"));
         frmMedComputationACR* w = open(QStringLiteral("2010"));
         ui::screens().clearRequests();
-        w->cmdPrint34->setEnabled(false);
-        w->mnuPart34_Click();
+        child::of<QPushButton>(w, "cmdPrint34")->setEnabled(false);
+        QTest::keyClick(w, Qt::Key_F1);
         QVERIFY(ui::screens().requests().isEmpty());
-        w->cmdPrint34->setEnabled(true);
-        w->mnuPart34_Click();
+        child::of<QPushButton>(w, "cmdPrint34")->setEnabled(true);
+        QTest::keyClick(w, Qt::Key_F1);
         bool viewer = false;
         for (const auto& r : ui::screens().requests())
             if (r.name == QLatin1String("frmView")) {
@@ -527,15 +530,15 @@ private slots:
                              {"Position", "2"},
                              {"isCompensable", 0},
                              {"Amount", 100 + i}});
-        w->optIntensive->setChecked(true);
-        w->cmbType->setCurrentIndex(-1);
-        w->chkRecompute->setEnabled(true);
-        w->chkRecompute->click();
-        w->chkRecompute->click();  // unticked again: the refresh asked once stays asked
-        w->chkRecompute->click();
+        child::of<QRadioButton>(w, "optIntensive")->setChecked(true);
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(-1);
+        child::of<QCheckBox>(w, "chkRecompute")->setEnabled(true);
+        child::of<QCheckBox>(w, "chkRecompute")->click();
+        child::of<QCheckBox>(w, "chkRecompute")->click();  // unticked again: the refresh asked once stays asked
+        child::of<QCheckBox>(w, "chkRecompute")->click();
         ui::screens().clearRequests();
-        w->cmdSave->setEnabled(false);
-        w->cmdSlashing->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(false);
+        child::of<QPushButton>(w, "cmdSlashing")->setEnabled(true);
         QTest::keyClick(w, Qt::Key_F4);
         QCOMPARE(rowsOf(QStringLiteral("Medicare.Medic_DumpCompensable"), QStringLiteral("2011")), rowsLeft);
         const auto request = ui::screens().requests().last();
@@ -550,19 +553,19 @@ private slots:
         // the Actual column holds the slashed totals of the categories
         // (without slashed rows, the bill's own)
         const double drugs = rowsLeft == 3 ? 303 : rowsLeft == 1 ? 100 : 300;
-        QCOMPARE(fmt::amountElseLeading(w->geCompute->CellText(2, 4)), drugs);
-        QVERIFY(w->cmdPrint34->isEnabled());
-        QCOMPARE(w->cmdSave->isEnabled(), form != QLatin1String("2"));
-        w->cmdSave->setEnabled(true);
-        w->cmdSave->click();
+        QCOMPARE(fmt::amountElseLeading(child::of<GridEntry>(w, "geCompute")->CellText(2, 4)), drugs);
+        QVERIFY(child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
+        QCOMPARE(child::of<QPushButton>(w, "cmdSave")->isEnabled(), form != QLatin1String("2"));
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSave")->click();
         QCOMPARE(row(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2011")).text("Remarks"),
                  QString("Computed!"));
         w = open(QStringLiteral("2011"));
-        w->chkRecompute->setEnabled(true);
-        w->chkRecompute->setChecked(false);
-        w->chkRecompute->click();
-        w->cmdSave->setEnabled(true);
-        w->cmdSave->click();
+        child::of<QCheckBox>(w, "chkRecompute")->setEnabled(true);
+        child::of<QCheckBox>(w, "chkRecompute")->setChecked(false);
+        child::of<QCheckBox>(w, "chkRecompute")->click();
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSave")->click();
         const db::Recordset log = db::shared().query(
             QStringLiteral("SELECT Remarks FROM Medicare.tbMedComputedLog WHERE IDNum = ? ORDER BY LogID"), {"2011"});
         QCOMPARE(log.at(1, QStringLiteral("Remarks")).toString(),
@@ -606,8 +609,8 @@ private slots:
         scripted::recorder().clear();
         if (!batch.isEmpty()) scripted::recorder().answers.enqueue(answer);
         scripted::recorder().answers.enqueue(true);  // the exit question of the closing screen
-        w->cmdRecompute->setEnabled(true);
-        w->cmdRecompute->click();
+        child::of<QPushButton>(w, "cmdRecompute")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdRecompute")->click();
         if (fails)
             db::shared().execute(
                 QStringLiteral("ALTER TABLE Medicare.Medic_CompensableAway RENAME TO Medic_Compensable"));
@@ -649,16 +652,18 @@ private slots:
         g().ClientName = client;
         admitted(QStringLiteral("2013"));
         frmMedComputationACR* w = open(QStringLiteral("2013"));
-        QCOMPARE(w->cmdSeniorAllocate->isVisible(), from == 1);
-        QCOMPARE(w->cmdAllocateOverCase->isVisible(), from == 4);
-        w->geCompute->setCellText(1, from, QStringLiteral("1,234.50"));
-        w->geCompute->setCellText(3, from, QString());
-        (from == 1 ? w->cmdSeniorAllocate : w->cmdAllocateOverCase)->click();
-        QCOMPARE(w->geCompute->CellText(1, 2), QString("1234.50"));
-        QCOMPARE(w->geCompute->CellText(3, 2), QString("0.00"));
+        QCOMPARE(child::of<QPushButton>(w, "cmdSeniorAllocate")->isVisible(), from == 1);
+        QCOMPARE(child::of<QPushButton>(w, "cmdAllocateOverCase")->isVisible(), from == 4);
+        child::of<GridEntry>(w, "geCompute")->setCellText(1, from, QStringLiteral("1,234.50"));
+        child::of<GridEntry>(w, "geCompute")->setCellText(3, from, QString());
+        (from == 1 ? child::of<QPushButton>(w, "cmdSeniorAllocate") : child::of<QPushButton>(w, "cmdAllocateOverCase"))
+            ->click();
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("1234.50"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(3, 2), QString("0.00"));
         double total = 0;  // the recalculation totals what was written
-        for (int r = 1; r <= 4; ++r) total += fmt::amountElseLeading(w->geCompute->CellText(r, 2));
-        QCOMPARE(fmt::amountElseLeading(w->geCompute->CellText(5, 2)), total);
+        for (int r = 1; r <= 4; ++r)
+            total += fmt::amountElseLeading(child::of<GridEntry>(w, "geCompute")->CellText(r, 2));
+        QCOMPARE(fmt::amountElseLeading(child::of<GridEntry>(w, "geCompute")->CellText(5, 2)), total);
         w->hide();
     }
 
@@ -667,18 +672,18 @@ private slots:
         db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET WardRate = 500"));
         admitted(QStringLiteral("2014"));
         frmMedComputationACR* w = open(QStringLiteral("2014"));
-        QVERIFY(w->fraCompute7->isVisibleTo(w));
-        w->txtDays->setText(QStringLiteral("2"));
-        w->geCompute->setCellText(2, 1, QStringLiteral("300.00"));
-        w->lblPackageAmount->setText(QStringLiteral("3,000.00"));
-        w->cmdTuvoManualAllocate->setEnabled(true);
-        w->cmdTuvoManualAllocate->click();
+        QVERIFY(child::of<QGroupBox>(w, "fraCompute7")->isVisibleTo(w));
+        child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("2"));
+        child::of<GridEntry>(w, "geCompute")->setCellText(2, 1, QStringLiteral("300.00"));
+        child::of<QLabel>(w, "lblPackageAmount")->setText(QStringLiteral("3,000.00"));
+        child::of<QPushButton>(w, "cmdTuvoManualAllocate")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdTuvoManualAllocate")->click();
         // room and board by the ward rate, drugs their own charges, the rest of the package on the
         // laboratory row, nothing left for the O.R.
-        QCOMPARE(w->geCompute->CellText(1, 2), QString("1000.00"));
-        QCOMPARE(w->geCompute->CellText(2, 2), QString("300.00"));
-        QCOMPARE(w->geCompute->CellText(3, 2), QString("1700.00"));
-        QCOMPARE(w->geCompute->CellText(4, 2), QString("0.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("1000.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 2), QString("300.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(3, 2), QString("1700.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(4, 2), QString("0.00"));
         w->hide();
     }
 
@@ -689,14 +694,14 @@ private slots:
             QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-9', isAdjust = 0 WHERE IDNum = ?"),
             {"2015"});
         frmMedComputationACR* w = open(QStringLiteral("2015"));
-        w->lblCaseRates[0]->setText(QStringLiteral("PNEUMONIA"));
-        w->cmbPackageID[0]->setEditText(QStringLiteral("7"));
+        child::of<QLabel>(w, "lblCaseRates", 0)->setText(QStringLiteral("PNEUMONIA"));
+        child::of<QComboBox>(w, "cmbPackageID", 0)->setEditText(QStringLiteral("7"));
         w->slotHospital(0) = Money::fromText(QStringLiteral("5000"));
         insurerShares(w, {"400.00", "0.00", "0.00", "0.00"});
         ui::screens().clearRequests();
         scripted::recorder().clear();
-        w->cmdManual->setEnabled(true);
-        w->cmdManual->click();
+        child::of<QPushButton>(w, "cmdManual")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdManual")->click();
         QVERIFY(ui::screens().requests().isEmpty());
         QVERIFY(scripted::recorder().shown.last().text.startsWith(QStringLiteral("You cannot make any adjustments")));
         db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"),
@@ -707,8 +712,8 @@ private slots:
                                                                            {"RevenueID", "DR"},
                                                                            {"RefNum", "R"},
                                                                            {"Amount", 150}});
-        w->cmdSave->setEnabled(false);
-        w->cmdManual->click();
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(false);
+        child::of<QPushButton>(w, "cmdManual")->click();
         const auto request = ui::screens().requests().last();
         QCOMPARE(request.name, QString("frmManualComputation"));
         QCOMPARE(request.properties.value("PackageID").toString(), QString("7"));
@@ -719,11 +724,11 @@ private slots:
         QCOMPARE(request.properties.value("PatientType").toString(), QString("INPATIENT"));
         // the compensable total spread over drugs, laboratory and O.R. by their charges (the shares
         // of 0.5, 0.33 and 0.17 add up to the total at two decimals)
-        QCOMPARE(w->geCompute->CellText(2, 2), QString("75.00"));
-        QCOMPARE(w->geCompute->CellText(3, 2), QString("49.50"));
-        QCOMPARE(w->geCompute->CellText(4, 2), QString("25.50"));
-        QVERIFY(w->cmdSave->isEnabled());
-        QVERIFY(w->cmdPrint34->isEnabled());
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 2), QString("75.00"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(3, 2), QString("49.50"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(4, 2), QString("25.50"));
+        QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
         w->hide();
     }
 
@@ -761,8 +766,8 @@ private slots:
                 {{"MemberNumber", "190000000009"}, {"IDNum", "2016"}, {"OrderNum", 1}, {"HospitalName", "ST. LUKE"}});
         frmMedComputationACR* w = open(QStringLiteral("2016"));
         w->resize(w->width() + 10, w->height());
-        QCOMPARE(w->Picture1->isVisible(), within90);
-        QCOMPARE(w->Picture2->isVisible(), otherShown);
+        QCOMPARE(child::of<QWidget>(w, "Picture1")->isVisible(), within90);
+        QCOMPARE(child::of<QWidget>(w, "Picture2")->isVisible(), otherShown);
         w->hide();
     }
 
@@ -771,24 +776,24 @@ private slots:
         admitted(QStringLiteral("2020"));
         fixture::insert(QStringLiteral("Medicare.tbMedForm1"), {{"IDNum", "2020"}, {"MemberNumber", "190000000001"}});
         frmMedComputationACR* w = open(QStringLiteral("2020"));
-        QVERIFY(w->Frame5->isVisible());
-        QVERIFY(!w->cmdHBPS->isVisible());
+        QVERIFY(child::of<QGroupBox>(w, "Frame5")->isVisible());
+        QVERIFY(!child::of<QPushButton>(w, "cmdHBPS")->isVisible());
         // the Package box is for claims the hospital does not claim
-        w->optPTB[0]->click();
-        QVERIFY(w->chkPackage->isEnabled());
-        w->optPTB[1]->click();
-        QVERIFY(!w->chkPackage->isEnabled());
+        child::of<QRadioButton>(w, "optPTB", 0)->click();
+        QVERIFY(child::of<QCheckBox>(w, "chkPackage")->isEnabled());
+        child::of<QRadioButton>(w, "optPTB", 1)->click();
+        QVERIFY(!child::of<QCheckBox>(w, "chkPackage")->isEnabled());
         // "For Processing only" takes the insurer's shares as the compensable amounts
         insurerShares(w, {"10.00", "20.00", "30.00", "40.00"});
-        w->optFP->click();
-        QCOMPARE(w->geCompute->CellText(3, 4), QString("30.00"));
+        child::of<QRadioButton>(w, "optFP")->click();
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(3, 4), QString("30.00"));
         ui::screens().clearRequests();
-        w->cmdDetails->click();
-        w->cmdlist->click();
-        w->cmdDx->click();
-        w->cmdOP->click();
-        w->cmdCharges->click();
-        w->cmdMedItems->click();
+        child::of<QPushButton>(w, "cmdDetails")->click();
+        child::of<QPushButton>(w, "cmdlist")->click();
+        child::of<QPushButton>(w, "cmdDx")->click();
+        child::of<QPushButton>(w, "cmdOP")->click();
+        child::of<QPushButton>(w, "cmdCharges")->click();
+        child::of<QPushButton>(w, "cmdMedItems")->click();
         const auto requests = ui::screens().requests();
         QCOMPARE(requests.size(), 6);
         QCOMPARE(requests[0].name, QString("frmBenefitList"));
@@ -801,11 +806,11 @@ private slots:
         }
         QCOMPARE(requests[4].properties.value("WhatReport").toInt(), 1);
         QCOMPARE(requests[5].properties.value("WhatReport").toInt(), 66);
-        QCOMPARE(requests[5].properties.value("PatientName").toString(), w->lblPatInfo[0]->text());
+        QCOMPARE(requests[5].properties.value("PatientName").toString(), child::of<QLabel>(w, "lblPatInfo", 0)->text());
         // a calculator that is not installed is reported
         appSettings().setValue(QStringLiteral("programs/calculator"), QStringLiteral("/nonexistent/calculator"));
         scripted::recorder().clear();
-        w->cmdCalc->click();
+        child::of<QPushButton>(w, "cmdCalc")->click();
         appSettings().remove(QStringLiteral("programs/calculator"));
         QVERIFY(scripted::recorder().shown.last().text.contains(QStringLiteral("/nonexistent/calculator")));
         w->hide();

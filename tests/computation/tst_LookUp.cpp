@@ -2,6 +2,7 @@
 // in-patient computation screen with its rules (90-day repetition, second case rate, minimum hours
 // of stay, emergency-room question); the rules refuse before anything reaches the screen.
 #include "CaseRateCaller.h"
+#include "Child.h"
 #include "ComponentData.h"
 #include "ComputationScreens.h"
 #include "Connection.h"
@@ -109,7 +110,7 @@ void searchAndPick(frmMedComputationACR* w, int slot, const QString& code,
         QVERIFY(s->flxPackage->Rows() >= 2);
         s->cmdOptions[1]->click();
     });
-    w->cmdLookPackage[size_t(slot)]->click();
+    child::of<QPushButton>(w, "cmdLookPackage", slot)->click();
 }
 
 }  // namespace
@@ -199,16 +200,16 @@ private slots:
     void aFirstPickIsWrittenAndPriced() {
         frmMedComputationACR* w = openClaim(QStringLiteral("2001"));
         searchAndPick(w, 0, QStringLiteral("A91"), QStringLiteral("2"));
-        QCOMPARE(w->lblCaseRates[0]->text(), QString("DENGUE FEVER"));
-        QCOMPARE(w->txtIcdCode1->text(), QString("A91"));
-        QCOMPARE(w->cmbPackageID[0]->currentText(), QString("5"));
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("DENGUE FEVER"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode1")->text(), QString("A91"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbPackageID", 0)->currentText(), QString("5"));
         QCOMPARE(w->firstMultiplier(), 2);
         QCOMPARE(w->slotHospital(0), Money::fromText(QString("14000")));
         QCOMPARE(w->slotFee(0), Money::fromText(QString("6000")));
-        QCOMPARE(w->lblPF->text(), QString("6,000.00"));
+        QCOMPARE(child::of<QLabel>(w, "lblPF")->text(), QString("6,000.00"));
         QCOMPARE(w->FirstICDRVS(), QString("A91"));
-        QVERIFY(w->cmdLookPackage[1]->isEnabled());
-        QVERIFY(w->cmdManual->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdLookPackage", 1)->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdManual")->isEnabled());
         QVERIFY(!lookUp()->isVisible());
         QCOMPARE(lookUp()->IdNum(), QString());  // the key leaves with the window
     }
@@ -237,7 +238,7 @@ private slots:
         QCOMPARE(scripted::recorder().texts().contains("Patient already availed the same Caserate within 90 days."),
                  refused);
         // a refused case rate is never left on the screen
-        QCOMPARE(w->lblCaseRates[0]->text(), refused ? QString("NONE") : QString("DENGUE FEVER"));
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), refused ? QString("NONE") : QString("DENGUE FEVER"));
         QCOMPARE(w->slotHospital(0).isZero(), refused);
     }
 
@@ -249,7 +250,7 @@ private slots:
                                                                   {"DcrDate", db::shared().serverTime().addDays(-5)}});
         frmMedComputationACR* w = openClaim(QStringLiteral("2001"));
         searchAndPick(w, 0, QStringLiteral("90935"));
-        QCOMPARE(w->lblCaseRates[0]->text(), QString("HEMODIALYSIS"));
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("HEMODIALYSIS"));
     }
 
     void minimumHours_data() {
@@ -275,7 +276,7 @@ private slots:
             db::shared().execute(
                 QStringLiteral("UPDATE Patient_Data.tbPatient SET IsHemodialysis = 1 WHERE IDNum = '2001'"));
         frmMedComputationACR* w = openClaim(QStringLiteral("2001"));
-        w->cmdManual->setEnabled(false);
+        child::of<QPushButton>(w, "cmdManual")->setEnabled(false);
         searchAndPick(w, 0, QStringLiteral("A91"));
         const QString message =
             QStringLiteral(
@@ -283,9 +284,9 @@ private slots:
                 "Hemodialysis/Chemotherapy/Outpatient to continue.")
                 .arg(required);
         QCOMPARE(scripted::recorder().texts().contains(message), refused);
-        QCOMPARE(w->lblCaseRates[0]->text(), refused ? QString("NONE") : QString("DENGUE FEVER"));
-        QCOMPARE(w->txtIcdCode1->text().isEmpty(), refused);
-        QCOMPARE(w->cmdManual->isEnabled(), !refused);
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), refused ? QString("NONE") : QString("DENGUE FEVER"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode1")->text().isEmpty(), refused);
+        QCOMPARE(child::of<QPushButton>(w, "cmdManual")->isEnabled(), !refused);
     }
 
     void theSecondCaseRate() {
@@ -294,14 +295,14 @@ private slots:
         // the same case rate again as second, without a package that allows it: refused
         searchAndPick(w, 1, QStringLiteral("J18"));
         QVERIFY(scripted::recorder().texts().contains("Already pick as first Case Rate!"));
-        QCOMPARE(w->lblCaseRates[1]->text(), QString("NONE"));
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 1)->text(), QString("NONE"));
         searchAndPick(w, 1, QStringLiteral("90935"), QStringLiteral("2"));
-        QCOMPARE(w->lblCaseRates[1]->text(), QString("HEMODIALYSIS"));
-        QCOMPARE(w->txtIcdCode2->text(), QString("90935"));
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 1)->text(), QString("HEMODIALYSIS"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode2")->text(), QString("90935"));
         QCOMPARE(w->secondMultiplier(), 2);
         QCOMPARE(w->slotHospital(1), Money::fromText(QString("4500")));
         QCOMPARE(w->slotFee(1), Money::fromText(QString("700")));
-        QCOMPARE(w->lblPF->text(), QString("5,200.00"));  // 4,500.00 + 700.00
+        QCOMPARE(child::of<QLabel>(w, "lblPF")->text(), QString("5,200.00"));  // 4,500.00 + 700.00
         QCOMPARE(w->SecondICDRVS(), QString("90935"));
     }
 
@@ -312,7 +313,7 @@ private slots:
         QCOMPARE(lastQuestion(),
                  QString("CLICK YES IF ED CONSULTATION IS EMERGENT ER, CLICK NO IF ED CONSULTATION IS URGENT ER?"));
         QCOMPARE(w->slotFee(0), Money::fromText(QString("300")));
-        QCOMPARE(w->lblfirstPF->text(), QString("300"));
+        QCOMPARE(child::of<QLabel>(w, "lblfirstPF")->text(), QString("300"));
     }
 
     void theOutPatientScreen() {
@@ -354,8 +355,8 @@ private slots:
             s->cmdOptions[1]->click();
             QVERIFY(s->isVisible());
         });
-        QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
-        QCOMPARE(w->cmbPackageID[0]->currentText(), QString());
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("NONE"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbPackageID", 0)->currentText(), QString());
     }
 
     void closeSetsTheScreensButtons() {
@@ -364,14 +365,14 @@ private slots:
         fixture::insert(QStringLiteral("Medicare.tbMedActual"),
                         {{"IDNum", "2001"}, {"UserID", kUser}, {"FirstICDRVS", "A91"}});
         frmMedComputationACR* w = openClaim(QStringLiteral("2001"));
-        w->cmdManual->setEnabled(true);
+        child::of<QPushButton>(w, "cmdManual")->setEnabled(true);
         searchAndPick(w, 0, {}, {}, [](frmLookUp* s) {
             s->cmdOptions[0]->click();
             // the terms are in force for the admission
             auto* acr =
                 qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
-            QVERIFY(!acr->cmdManual->isEnabled());
-            QVERIFY(!acr->cmdSave->isEnabled());
+            QVERIFY(!child::of<QPushButton>(acr, "cmdManual")->isEnabled());
+            QVERIFY(!child::of<QPushButton>(acr, "cmdSave")->isEnabled());
         });
     }
 

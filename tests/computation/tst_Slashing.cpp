@@ -1,6 +1,7 @@
 // Slashing of a claim's charge items: the core's rules through plain tables (the list's totals, tags,
 // copying arguments; the hand-back's cells), the slashing procedures on a claim's bill, and the
 // slashing screen driven with a fake computation screen as the receiver of its amounts.
+#include "Child.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -399,17 +400,17 @@ private slots:
         slashingtest::bill();
         frmMedComputationACR* w = computationtest::open(QStringLiteral("3001"));
         ui::screens().clearRequests();
-        w->cmdSlashing->setEnabled(true);
-        w->chkRecompute->setChecked(true);
+        child::of<QPushButton>(w, "cmdSlashing")->setEnabled(true);
+        child::of<QCheckBox>(w, "chkRecompute")->setChecked(true);
         computation::SlashingReceiver* seen = nullptr;
         ui::screens().script(QStringLiteral("frmSlashingNew"), [&](QWidget* s) {
             seen = dynamic_cast<computation::SlashingReceiver*>(qobject_cast<frmSlashingNew*>(s)->receiver());
             qobject_cast<frmSlashingNew*>(s)->cmdExit->click();
         });
-        w->cmdSlashing->click();
+        child::of<QPushButton>(w, "cmdSlashing")->click();
         ui::screens().unscript(QStringLiteral("frmSlashingNew"));
         QCOMPARE(seen, static_cast<computation::SlashingReceiver*>(w));
-        QVERIFY(!w->chkRecompute->isChecked());
+        QVERIFY(!child::of<QCheckBox>(w, "chkRecompute")->isChecked());
         w->hide();
     }
 };

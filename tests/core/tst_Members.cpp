@@ -23,29 +23,25 @@ private slots:
 
     void admissionDateTableByKey_data() {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("digit: in-patient") << "123"
-                                           << "01/10/2024";
-        QTest::newRow("B: out-patient") << "123B"
-                                        << "02/10/2024";
-        QTest::newRow("D: the claim row") << "123D"
-                                          << "03/10/2024";
-        QTest::newRow("lower-case b: in-patient table") << "123b"
-                                                        << "04/10/2024";
-        QTest::newRow("lower-case d: in-patient table") << "123d"
-                                                        << "";
-        QTest::newRow("no row") << "999"
-                                << "";
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("digit: in-patient") << "123" << QDate(2024, 1, 10);
+        QTest::newRow("B: out-patient") << "123B" << QDate(2024, 2, 10);
+        QTest::newRow("D: the claim row") << "123D" << QDate(2024, 3, 10);
+        QTest::newRow("lower-case b: in-patient table") << "123b" << QDate(2024, 4, 10);
+        QTest::newRow("lower-case d: in-patient table") << "123d" << QDate();
+        QTest::newRow("no row") << "999" << QDate();
+        QTest::newRow("the empty-date sentinel: none") << "124" << QDate();
     }
     void admissionDateTableByKey() {
         QFETCH(QString, key);
-        QFETCH(QString, expected);
+        QFETCH(QDate, expected);
         fixture::insert("Patient_Data.tbPatient", {{"IDNum", "123"}, {"AdmDate", at(2024, 1, 10, 8)}});
         fixture::insert("Patient_Data.tbOutPatient", {{"IDNum", "123B"}, {"AdmDate", at(2024, 2, 10, 8)}});
         fixture::insert("Patient_Data.tbOutPatient", {{"IDNum", "123D"}, {"AdmDate", at(2025, 1, 1)}});
         fixture::insert("Medicare.tbMedPatient", {{"IDNum", "123D"}, {"AdmDate", at(2024, 3, 10, 8)}});
         fixture::insert("Patient_Data.tbPatient", {{"IDNum", "123b"}, {"AdmDate", at(2024, 4, 10, 8)}});
         fixture::insert("Patient_Data.tbOutPatient", {{"IDNum", "123d"}, {"AdmDate", at(2024, 5, 10, 8)}});
+        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "124"}, {"AdmDate", at(1900, 1, 1, 8)}});
         QCOMPARE(GetAdmissionDate(key), expected);
     }
 

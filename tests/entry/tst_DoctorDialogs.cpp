@@ -433,7 +433,7 @@ private slots:
                  3);
         store.SaveClaim();  // not refused
         savedOnTheSecondWorkstation();
-        QVERIFY_THROWS_EXCEPTION(comp::ClaimChangedError, store.SaveClaim());
+        QVERIFY_THROWS_EXCEPTION(database::stamps::RecordChangedError, store.SaveClaim());
     }
 
 private:

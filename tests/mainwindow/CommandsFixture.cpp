@@ -1,6 +1,7 @@
 // What the tests of the main window's commands share.
 #include "CommandsFixture.h"
 
+#include "Child.h"
 #include "Connection.h"
 #include "ListGrid.h"
 #include "Procedures.h"
@@ -35,12 +36,13 @@ void fill(ListGrid* grid, const QList<QStringList>& rows, int selected) {
 }
 
 void page(frmMedicare* w, int tab, const QList<QStringList>& rows, const QList<QStringList>& discharge) {
-    w->ssTabMed->setCurrentIndex(tab);
+    child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(tab);
     if (tab == 2) {
-        fill(w->flexMSHList[2], discharge.isEmpty() ? QList<QStringList>{{"PATIENT", "", "H-0", "0"}} : discharge);
-        fill(w->flexMSHSubList, rows);
+        fill(child::of<ListGrid>(w, "flexMSHList_", 2),
+             discharge.isEmpty() ? QList<QStringList>{{"PATIENT", "", "H-0", "0"}} : discharge);
+        fill(child::of<ListGrid>(w, "flexMSHSubList"), rows);
     } else {
-        fill(w->flexMSHList[size_t(tab)], rows);
+        fill(child::of<ListGrid>(w, "flexMSHList_", tab), rows);
     }
     ui::screens().clearRequests();
 }
@@ -50,6 +52,12 @@ void run(frmMedicare* w, const char* item) {
     a->setVisible(true);
     a->setEnabled(true);
     a->trigger();
+}
+
+void press(frmMedicare* w, int index) {
+    QAction* b = child::of<QAction>(w, "tbMedicare_Button", index);
+    b->setEnabled(true);
+    b->trigger();
 }
 
 QStringList requested() {

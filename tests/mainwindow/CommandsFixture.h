@@ -34,6 +34,10 @@ void page(frmMedicare* w, int tab, const QList<QStringList>& rows, const QList<Q
 /// Runs a menu item as a click does (shown and enabled first: the rights are not under test here).
 void run(frmMedicare* w, const char* item);
 
+/// Presses toolbar button `index` (1 to 12, not a separator) as a click does (enabled first: the rights
+/// are not under test here).
+void press(frmMedicare* w, int index);
+
 /// The names of the screens requested, in order.
 QStringList requested();
 /// The properties of the last request of a screen (empty when none).

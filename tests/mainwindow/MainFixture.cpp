@@ -1,12 +1,15 @@
 // Builders of the main window's test data.
 #include "MainFixture.h"
 
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "ScreenHost.h"
 #include "Screens.h"
 #include "Settings.h"
 #include "frmMedicare.h"
+
+#include <QTimer>
 
 namespace mainfixture {
 
@@ -83,6 +86,10 @@ frmMedicare* window(const QString& client, const QVariantMap& settings) {
     core::registerScreens();
     mainwindow::registerScreens();
     return static_cast<frmMedicare*>(ui::screens().screen(QStringLiteral("frmMedicare")));
+}
+
+void tick(frmMedicare* w, const char* timer) {
+    QMetaObject::invokeMethod(child::of<QTimer>(w, QLatin1String(timer)), "timeout", Qt::DirectConnection);
 }
 
 }  // namespace mainfixture

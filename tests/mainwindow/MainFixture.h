@@ -32,4 +32,7 @@ void right(const QString& employee, const QString& menuId, int status);
 /// registered; answers the window (loaded at this call).
 frmMedicare* window(const QString& client = QStringLiteral("TEST"), const QVariantMap& settings = {});
 
+/// One timeout of the window's timer of that name, as its interval elapsing runs it.
+void tick(frmMedicare* w, const char* timer);
+
 }  // namespace mainfixture

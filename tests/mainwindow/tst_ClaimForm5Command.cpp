@@ -1,5 +1,6 @@
 // The main window's Claim Form 5 command opens the real Claim Form 5 screen modeless for the selected
 // claim; a second command while it is open reloads it for the claim then selected.
+#include "Child.h"
 #include "ClaimForm5.h"
 #include "CommandsFixture.h"
 #include "Connection.h"
@@ -41,7 +42,7 @@ private slots:
         QCOMPARE(form->ICDCF5->CellText(1, 1), QString("J18.9"));
         QCOMPARE(form->txtPatInfo[1]->text(), QString("REYES"));
         // a second command for another claim: the same window, loaded for that claim
-        w->flexMSHList[0]->setRow(2);
+        child::of<ListGrid>(w, "flexMSHList_", 0)->setRow(2);
         run(w, "ClaimForm5Entry");
         QCOMPARE(form->IdNum(), QString("2024002"));
         QCOMPARE(form->ICDCF5->CellText(1, 1), QString());

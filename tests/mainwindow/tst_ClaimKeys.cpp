@@ -69,10 +69,10 @@ private slots:
         QCOMPARE(hours.isEmpty() ? QString() : hours.text("hours"), expectedHours);
 
         // a core lookup choosing the same table
-        const QString expectedAdmitted = kind == "in"       ? "03/01/2024"
-                                         : kind == "out"    ? "03/05/2024"
-                                         : kind == "direct" ? "03/10/2024"
-                                                            : "";
+        const QDate expectedAdmitted = kind == "in"       ? QDate(2024, 3, 1)
+                                       : kind == "out"    ? QDate(2024, 3, 5)
+                                       : kind == "direct" ? QDate(2024, 3, 10)
+                                                          : QDate();
         QCOMPARE(mdlMembers::GetAdmissionDate(key), expectedAdmitted);
 
         // the main window: the hospital number of the selected row (list) and the short-stay check (prints);

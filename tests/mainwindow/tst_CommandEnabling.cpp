@@ -1,4 +1,6 @@
 // Command enabling per page and rights, the toolbar dispatch, and the menu rights of the real window.
+#include "Child.h"
+#include "CommandsFixture.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -19,9 +21,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <cstdlib>
 
 using namespace mainfixture;
+using commands::press;
 
 namespace {
 // The right flags by their MenuIDs.
@@ -33,7 +37,8 @@ void setFlags(bool on) {
 
 // Toolbar button and its menu item, read together: "bm" = both enabled, "b" only the button, "-" neither.
 QString state(frmMedicare* w, int button, const char* item) {
-    const bool b = w->Buttons(button)->isEnabled(), m = UserSetting::isEnabled(w->menuItem(QLatin1String(item)));
+    const bool b = child::of<QAction>(w, "tbMedicare_Button", button)->isEnabled(),
+               m = UserSetting::isEnabled(w->menuItem(QLatin1String(item)));
     return b && m ? "bm" : b ? "b" : m ? "m" : "-";
 }
 
@@ -91,14 +96,16 @@ private slots:
 
     void toolbarForwardsToTheCommands() {
         frmMedicare* w = window();
-        w->tbMedicare_ButtonClick(12);
+        press(w, 12);
         QCOMPARE(ui::screens().requests().size(), 1);
         QCOMPARE(ui::screens().requests().last().name, QString("frmTransmittalReport"));
-        for (int none : {1, 2, 5, 6, 8}) w->tbMedicare_ButtonClick(none);
+        for (int none : {1, 5}) press(w, none);
         QCOMPARE(ui::screens().requests().size(), 1);
-        QCOMPARE(w->Buttons(1)->toolTip(), QString("Manual Posting"));
-        QCOMPARE(w->Buttons(11)->toolTip(), QString("Medicare Claim ( Form II )"));
-        QVERIFY(w->Buttons(2)->isSeparator() && w->Buttons(6)->isSeparator() && w->Buttons(8)->isSeparator());
+        QCOMPARE(child::of<QAction>(w, "tbMedicare_Button", 1)->toolTip(), QString("Manual Posting"));
+        QCOMPARE(child::of<QAction>(w, "tbMedicare_Button", 11)->toolTip(), QString("Medicare Claim ( Form II )"));
+        // buttons 2, 6 and 8 are separators: the toolbar's second, sixth and eighth items
+        const QList<QAction*> bar = child::of<QToolBar>(w, "tbMedicare")->actions();
+        QVERIFY(bar[1]->isSeparator() && bar[5]->isSeparator() && bar[7]->isSeparator());
     }
 
     void rightsRowsEnableExactlyTheirItems() {
@@ -123,7 +130,9 @@ private slots:
         QVERIFY(!w->menuItem("mnuReports")->isVisible());
         QVERIFY(w->menuItem("mnuRefresh")->isEnabled() && w->menuItem("mnuLock")->isEnabled());  // outside the rights
         startup::hooks().enableDisableOptions(0);
-        QVERIFY(w->Buttons(4)->isEnabled() && w->Buttons(12)->isEnabled() && !w->Buttons(9)->isEnabled());
+        QVERIFY(child::of<QAction>(w, "tbMedicare_Button", 4)->isEnabled() &&
+                child::of<QAction>(w, "tbMedicare_Button", 12)->isEnabled() &&
+                !child::of<QAction>(w, "tbMedicare_Button", 9)->isEnabled());
     }
 
     // An item without a number of its own follows its heading's right (and the denial batch the
@@ -207,24 +216,25 @@ private slots:
         frmMedicare* w = window();
         fixture::employee("NEWBIE", "pw2", "8", "", "", "NUEVO", "NINA");
         UserSetting::instance().applyAll();
-        w->ssTabMed->setCurrentIndex(3);
-        QVERIFY(w->Buttons(4)->isEnabled() && UserSetting::isEnabled(w->menuItem("mnuMedicareDataEntry")));
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(3);
+        QVERIFY(child::of<QAction>(w, "tbMedicare_Button", 4)->isEnabled() &&
+                UserSetting::isEnabled(w->menuItem("mnuMedicareDataEntry")));
         QVERIFY(g().AllowSOA && UserSetting::isEnabled(w->menuItem("mnuCF3MCP")));
         ui::screens().script("frmStandBy", [](QWidget* standBy) {
             fixture::scriptLogin("NEWBIE", "pw2");
             standBy->findChild<QPushButton*>("vkCmdOK")->click();
         });
-        const QString startDate = w->Panel(4)->text();
+        const QString startDate = child::of<QLabel>(w, "Panel_", 4)->text();
         w->menuItem("mnuLock")->trigger();
         QCOMPARE(CurrentUser().EmployeeCode(), QString("NEWBIE"));
-        QCOMPARE(w->Panel(3)->text(), QString(" Current User :NUEVO , NINA"));
+        QCOMPARE(child::of<QLabel>(w, "Panel_", 3)->text(), QString(" Current User :NUEVO , NINA"));
         // the clock goes on from the server's time: the new login shows the time of day, not a stopped one
         const auto shownTime = [](const QString& text) {
             return QDateTime::fromString(text, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
         };
         QVERIFY(shownTime(startDate).isValid());
-        QVERIFY2(std::abs(shownTime(startDate).secsTo(shownTime(w->Panel(4)->text()))) <= 5,
-                 qPrintable(startDate + QStringLiteral(" / ") + w->Panel(4)->text()));
+        QVERIFY2(std::abs(shownTime(startDate).secsTo(shownTime(child::of<QLabel>(w, "Panel_", 4)->text()))) <= 5,
+                 qPrintable(startDate + QStringLiteral(" / ") + child::of<QLabel>(w, "Panel_", 4)->text()));
         const Globals& s = g();
         QVERIFY(!s.AllowDataEntry && !s.AllowAutoCompute && !s.AllowForm1Entry && !s.AllowPaymentEntry &&
                 !s.AllowReasonUnderpayment && !s.AllowSOA && !s.AllowForm3 && !s.AllowForm2 &&
@@ -235,7 +245,8 @@ private slots:
             if (QByteArray(e.item) == "mnuOptions" || QByteArray(e.item) == "mnuUserSetting") continue;
             QVERIFY2(!UserSetting::isEnabled(w->menuItem(QLatin1String(e.item))), e.item);
         }
-        for (int b : {3, 4, 5, 7, 9, 10, 11, 12}) QVERIFY2(!w->Buttons(b)->isEnabled(), qPrintable(QString::number(b)));
+        for (int b : {3, 4, 5, 7, 9, 10, 11, 12})
+            QVERIFY2(!child::of<QAction>(w, "tbMedicare_Button", b)->isEnabled(), qPrintable(QString::number(b)));
     }
 };
 

@@ -1,5 +1,6 @@
 // Automatic Computation: the screen by admission date, list and client, the 45-day, emergency-room and
 // Claim Form 1 rules, and the row a saved computation takes away.
+#include "Child.h"
 #include "CommandsFixture.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -122,9 +123,9 @@ private slots:
         frmMedicare* w = mainfixture::window(client);
         confinementDays(0, 0);
         page(w, tab, rowWith(tab, key));
-        w->optInOut[computedOP ? 1 : 0]->setChecked(true);
+        child::of<QRadioButton>(w, "optInOut_", computedOP ? 1 : 0)->setChecked(true);
         if (tab == 2) mainfixture::form1(key);
-        w->mnuAutomaticComputation_Click();
+        run(w, "mnuAutomaticComputation");
         QCOMPARE(requested(), QStringList{screen});
         QCOMPARE(lastRequest(screen), (QVariantMap{{"IdNum", key}}));
         QCOMPARE(ui::screens().requests().first().modality, ui::Modality::Modal);
@@ -136,9 +137,9 @@ private slots:
     void postedListAndEmptyKeyWriteOnlyTheAuditRow() {
         frmMedicare* w = mainfixture::window();
         page(w, 4, {{"DELA CRUZ, JUAN", "01-1", "", "", "2012000001"}});
-        w->mnuAutomaticComputation_Click();
+        run(w, "mnuAutomaticComputation");
         page(w, 0, {{"", "", "", "", ""}});
-        w->mnuAutomaticComputation_Click();
+        run(w, "mnuAutomaticComputation");
         QVERIFY(ui::screens().requests().isEmpty());
         QVERIFY(scripted::recorder().shown.isEmpty());
         QCOMPARE(auditRows(), QStringList({"Open Automatic Computation|", "Open Automatic Computation|"}));
@@ -174,17 +175,18 @@ private slots:
         }
         frmMedicare* w = mainfixture::window();
         page(w, tab, rows);
-        w->optInOut[computedOP ? 1 : 0]->setChecked(true);
-        ListGrid* grid = tab == 2 ? w->flexMSHSubList : w->flexMSHList[size_t(tab)];
+        child::of<QRadioButton>(w, "optInOut_", computedOP ? 1 : 0)->setChecked(true);
+        ListGrid* grid =
+            tab == 2 ? child::of<ListGrid>(w, "flexMSHSubList") : child::of<ListGrid>(w, "flexMSHList_", tab);
         const int keyColumn = tab == 0 ? 4 : tab == 2 ? 3 : 1;
         grid->setRow(claims);  // the last claim
         const QString key = grid->TextMatrix(claims, keyColumn);
         // a computation closed without saving leaves the list as it is
-        w->mnuAutomaticComputation_Click();
+        run(w, "mnuAutomaticComputation");
         QCOMPARE(grid->Rows(), claims + 1);
         for (const QString& s : kScreens)
             ui::screens().script(s, [](QWidget* screen) { screen->setProperty("SavedEntry", true); });
-        w->mnuAutomaticComputation_Click();
+        run(w, "mnuAutomaticComputation");
         if (!removed) {
             QCOMPARE(grid->Rows(), claims + 1);
             QCOMPARE(grid->TextMatrix(claims, keyColumn), key);
@@ -221,7 +223,7 @@ private slots:
         frmMedicare* w = mainfixture::window(client);
         confinementDays(philHealthDays, owwaDays);
         page(w, 0, rowWith(0, "2012000001"));
-        w->mnuAutomaticComputation_Click();
+        run(w, "mnuAutomaticComputation");
         const auto& shown = scripted::recorder().shown;
         if (warning.isEmpty()) {
             QVERIFY(shown.isEmpty());
@@ -252,7 +254,7 @@ private slots:
         frmMedicare* w = mainfixture::window(client);
         page(w, 2, rowWith(2, "2012000001"));
         w->Form1Exists = !form1;
-        w->mnuAutomaticComputation_Click();
+        run(w, "mnuAutomaticComputation");
         QCOMPARE(w->Form1Exists, form1);
         if (!reminded) {
             QCOMPARE(requested(), QStringList{"frmMedComputationACR"});

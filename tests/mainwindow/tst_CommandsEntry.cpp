@@ -1,5 +1,6 @@
 // The claim entry commands: the entry screen by admission date, direct filing, Claim Forms 1 and 5,
 // CF4 entry, maternity entry, slashing, payment entry and the reason for underpayment.
+#include "Child.h"
 #include "CommandsFixture.h"
 #include "Components.h"
 #include "Connection.h"
@@ -53,7 +54,7 @@ private slots:
         const QString key = "2012000001";
         page(w, tab, {tab == 3 ? QStringList{"A", key} : QStringList{"A", "", "", "", key}});
         scripted::recorder().clear();
-        w->tbMedicare_ButtonClick(3);
+        press(w, 3);
         QCOMPARE(requested(), screen.isEmpty() ? QStringList() : QStringList{screen});
         if (!screen.isEmpty()) QCOMPARE(lastRequest(screen), (QVariantMap{{"IdNum", key}}));
         QCOMPARE(auditRows(), QStringList{"Open PhilHealth Data Entry|"});
@@ -69,8 +70,8 @@ private slots:
     void directFilers() {
         frmMedicare* w = mainfixture::window();
         page(w, 4, {{"A", "", "", "", "DF000001D"}});
-        w->optPT[2]->setChecked(true);
-        w->mnuMedicareDataEntry_Click();
+        child::of<QRadioButton>(w, "optPT_", 2)->setChecked(true);
+        run(w, "mnuMedicareDataEntry");
         QCOMPARE(lastRequest("frmDirect"), (QVariantMap{{"IdNum", "DF000001D"}}));
         // Direct Filing on the Posted list always starts a new claim; elsewhere it takes the row's claim
         run(w, "mnuDirect");
@@ -108,7 +109,7 @@ private slots:
         standIns({"frmPaymentList", "frmReason"});  // not built yet: they would say so
         frmMedicare* w = mainfixture::window(client);
         page(w, 4, {{"A", "", "", "", cell}});
-        w->tbMedicare_ButtonClick(7);
+        press(w, 7);
         run(w, "mnuReason");
         QCOMPARE(scripted::recorder().texts(), messages);
         for (const scripted::Message& m : scripted::recorder().shown) {
@@ -119,7 +120,7 @@ private slots:
         for (const QString& s : screens) QCOMPARE(lastRequest(s), (QVariantMap{{"IdNum", cell.trimmed()}}));
         // payment entry writes its audit row on every list; off the Posted list it does nothing else
         page(w, 3, {{"A", "2012000001"}});
-        w->mnuPaymentEntry_Click();
+        run(w, "mnuPaymentEntry");
         QVERIFY(ui::screens().requests().isEmpty());
         QCOMPARE(auditRows(), QStringList({"Open Payment Entry|", "Open Payment Entry|"}));
     }
@@ -154,7 +155,7 @@ private slots:
                                                           {"EmployeeCode", "CLERK"}}));
         QCOMPARE(request("frmCF4Entry").modality, ui::Modality::Modal);
         // an empty key cell: the key selected last, and no patient name
-        w->flexMSHSubList->setRow(2);
+        child::of<ListGrid>(w, "flexMSHSubList")->setRow(2);
         run(w, "ClaimForm5Entry");
         run(w, "mnuCF4Entry");
         QCOMPARE(lastRequest("ClaimForm5"), (QVariantMap{{"IdNum", "2012000001"}}));
@@ -177,7 +178,7 @@ private slots:
         // an empty key, and maternity entry on a list it does not serve
         page(w, 0, {{"", "", "", "", "2012000002"}, {"", "", "", "", ""}});
         run(w, "mnuMaternityEntry");
-        w->flexMSHList[0]->setRow(2);
+        child::of<ListGrid>(w, "flexMSHList_", 0)->setRow(2);
         run(w, "mnuSlashing");
         QVERIFY(ui::screens().requests().isEmpty());
         QCOMPARE(auditRows(), QStringList({"Adm#: 2012000001  - Open Slashing for Pharmacy|2012000001",

@@ -2,6 +2,7 @@
 // modeless reports in windows of their own, the statement of account's work rows, Parts III and IV,
 // Claim Form 2, Part V, the older Claim Form 3, the credit memo and the Claim Form 4 check.
 #include "Busy.h"
+#include "Child.h"
 #include "CommandsFixture.h"
 #include "Components.h"
 #include "Connection.h"
@@ -16,8 +17,10 @@
 #include "TestMain.h"
 #include "frmMedicare.h"
 
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace commands;
@@ -183,7 +186,7 @@ private slots:
             run(w, item);
         page(w, 4, claimRow(4));
         for (const char* item : {"mnuCF4Page2", "mnuNewFormat", "mnuACRFormat"}) run(w, item);
-        w->PrintStatementOfAccount();
+        press(w, 9);
         QVERIFY(ui::screens().requests().isEmpty());
         QCOMPARE(ui::statusText(), QString());
     }
@@ -229,7 +232,7 @@ private slots:
             rowsShown = workRows("rpt_Charges", "CLERK");
             status = ui::statusText();
         });
-        w->tbMedicare_ButtonClick(9);
+        press(w, 9);
         QCOMPARE(rowsShown, 1);
         QCOMPARE(status, QString("Generating Report"));
         QCOMPARE(workRows("rpt_Charges", "CLERK"), 0);
@@ -299,7 +302,7 @@ private slots:
         mainfixture::admission(kKey, "H-1", QDateTime(QDate(2012, 1, 2), QTime(8, 0)));
         frmMedicare* w = mainfixture::window();
         page(w, 0, claimRow(0));
-        w->tbMedicare_ButtonClick(10);
+        press(w, 10);
         run(w, "mnuACRFormat");
         QVERIFY(ui::screens().requests().isEmpty());
         QCOMPARE(ui::statusText(), QString());
@@ -326,7 +329,7 @@ private slots:
         fixture::insert("Medicare.tbMedActual", {{"IDNum", kKey}, {"MedRoomBoard", 0.0}});
         frmMedicare* w = mainfixture::window();
         page(w, 2, claimRow(2));
-        w->mnuACRFormat_Click();
+        run(w, "mnuACRFormat");
         QCOMPARE(requested().size(), pages);
         for (int k = 1; k <= pages; ++k) {
             const QVariantMap p = request("frmView", k - 1).properties;
@@ -475,7 +478,7 @@ private slots:
     void olderClaimForm3() {
         frmMedicare* w = mainfixture::window();
         page(w, 3, {{" CRUZ, ANA ", " 2009000001 ", "A-1", " 04/01/2009 "}});
-        w->ssTabMed->setCurrentIndex(0);  // the Computed list's claim, whatever page is shown
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(0);  // the Computed list's claim, whatever page is shown
         ui::screens().clearRequests();
         g().ServerDate = QDateTime(g().FormsImplementationDate, QTime(0, 0));
         run(w, "mnuCF3MCP");
@@ -492,10 +495,10 @@ private slots:
     void creditMemoOnlyWhenTheRowSaysTrue() {
         frmMedicare* w = mainfixture::window("RAVO");
         page(w, 3, {{kName, kKey, "", "", "", "H-1", "true"}});
-        w->cmdPrintCM->click();
+        child::of<QPushButton>(w, "cmdPrintCM")->click();
         QVERIFY(ui::screens().requests().isEmpty());
-        w->flexMSHList[3]->setTextMatrix(1, 6, "True");
-        w->cmdPrintCM->click();
+        child::of<ListGrid>(w, "flexMSHList_", 3)->setTextMatrix(1, 6, "True");
+        child::of<QPushButton>(w, "cmdPrintCM")->click();
         QCOMPARE(lastRequest("frmView3"), (QVariantMap{{"WhatReport", 18}, {"IdNum", kKey}}));
     }
 
@@ -505,12 +508,12 @@ private slots:
         fixture::insert("Station.tbNurseSetup", {{"Field", "CF4RequireStart"}, {"Value", "06/01/2012"}, {"Status", 1}});
         frmMedicare* w = mainfixture::window();
         page(w, 0, claimRow(0));
-        w->mnuCF4_Click();
+        emit child::of<QMenu>(w, "mnuCF4")->aboutToShow();
         QCOMPARE(scripted::recorder().texts(),
                  QStringList{"CF4 is only available for patients admitted on 06/01/2012 onwards."});
         QCOMPARE(w->SelectedIDNum, kKey);
         page(w, 0, claimRow(0, "2012000002"));
-        w->mnuCF4_Click();
+        emit child::of<QMenu>(w, "mnuCF4")->aboutToShow();
         QCOMPARE(scripted::recorder().shown.size(), 1);
     }
 

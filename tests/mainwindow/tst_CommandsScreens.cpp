@@ -1,6 +1,7 @@
 // The menu commands that open another screen: the plain ones, Individual Tagging, Returned to Hospital,
 // the case-rate checklist, User Setting with its rights check and the rights it applies, the
 // patient-results viewer, the printer set-up and the end of the program.
+#include "Child.h"
 #include "CommandsFixture.h"
 #include "Components.h"
 #include "Connection.h"
@@ -23,6 +24,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace commands;
@@ -114,12 +116,12 @@ private slots:
     void individualTaggingTakesThePostedClaim() {
         frmMedicare* w = mainfixture::window();
         page(w, 4, {{"A", "", "", "", " 2012000001"}});
-        w->ssTabMed->setCurrentIndex(0);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(0);
         ui::screens().clearRequests();
-        w->mnuPHICReceived_Click();
+        run(w, "mnuPHICReceived");
         QCOMPARE(lastRequest("frmPHICReceived"), (QVariantMap{{"IdNum", " 2012000001"}}));
         page(w, 4, {{"", "", "", "", ""}});
-        w->mnuPHICReceived_Click();
+        run(w, "mnuPHICReceived");
         QVERIFY(ui::screens().requests().isEmpty());
     }
 
@@ -214,7 +216,8 @@ private slots:
         frmMedicare* w = mainfixture::window();
         UserSetting::instance().applyAll();
         w->EnableDisableOptions(0);
-        QVERIFY(g().AllowAutoCompute && w->Buttons(4)->isEnabled() && w->Buttons(9)->isEnabled());
+        QVERIFY(g().AllowAutoCompute && child::of<QAction>(w, "tbMedicare_Button", 4)->isEnabled() &&
+                child::of<QAction>(w, "tbMedicare_Button", 9)->isEnabled());
         ui::screens().script("frmUserSetting", [](QWidget* screen) {
             auto* editor = static_cast<frmUserSetting*>(screen);
             for (int r = 1; r < editor->grdUsers->Rows(); ++r)
@@ -232,7 +235,8 @@ private slots:
             0);
         QVERIFY(!g().AllowAutoCompute && g().AllowSOA);
         QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuAutomaticComputation")));
-        QVERIFY(!w->Buttons(4)->isEnabled() && w->Buttons(9)->isEnabled());
+        QVERIFY(!child::of<QAction>(w, "tbMedicare_Button", 4)->isEnabled() &&
+                child::of<QAction>(w, "tbMedicare_Button", 9)->isEnabled());
         QVERIFY(scripted::recorder().shown.isEmpty());
     }
 

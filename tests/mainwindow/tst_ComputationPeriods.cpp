@@ -2,6 +2,7 @@
 // on the periods' boundaries (04/04/2009 the first schedule's last day, 04/05/2009 the dated rates'
 // first, 09/01/2011 all case rates), in- and out-patient: the screen loads the claim it was given.
 // A screen still to be built is refused with "This window is not available.".
+#include "Child.h"
 #include "CommandsFixture.h"
 #include "ComputationScreens.h"
 #include "Fixture.h"
@@ -69,9 +70,9 @@ private slots:
         });
         page(w, visit ? 1 : 0,
              {visit ? QStringList{"DELA CRUZ, JUAN", key} : QStringList{"DELA CRUZ, JUAN", "", "", "A-1", key}});
-        w->optInOut[visit ? 1 : 0]->setChecked(true);
+        child::of<QRadioButton>(w, "optInOut_", visit ? 1 : 0)->setChecked(true);
         scripted::recorder().clear();
-        w->mnuAutomaticComputation_Click();
+        run(w, "mnuAutomaticComputation");
         ui::screens().unscript(screen);
         QCOMPARE(requested(), QStringList{screen});
         QCOMPARE(lastRequest(screen), (QVariantMap{{"IdNum", key}}));

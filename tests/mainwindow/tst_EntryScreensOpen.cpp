@@ -1,6 +1,7 @@
 // Every entry screen of every period opens from the main window's Data Entry, for a fixture claim of
 // its period: the screen the admission date chooses (in-patient and out-patient, on both sides of each
 // period's first day) and the direct-filing screen of a posted direct filer.
+#include "Child.h"
 #include "ClaimStore.h"
 #include "CommandsFixture.h"
 #include "Components.h"
@@ -82,11 +83,11 @@ private slots:
         });
         if (kind == "direct") {
             page(w, 4, {{"A", "", "", "", key}});
-            w->optPT[2]->setChecked(true);
+            child::of<QRadioButton>(w, "optPT_", 2)->setChecked(true);
         } else {
             page(w, 3, {{"A", key}});
         }
-        w->mnuMedicareDataEntry_Click();
+        run(w, "mnuMedicareDataEntry");
         ui::screens().unscript(screen);
         QCOMPARE(requested(), QStringList{screen});
         QVERIFY(request(screen).opened);

@@ -1,5 +1,6 @@
 // The main window's PhilHealth Form 1 Entry command opens the real Claim Form 1 entry screen, which
 // loads the selected claim; an open window comes forward with what it shows.
+#include "Child.h"
 #include "CommandsFixture.h"
 #include "Fixture.h"
 #include "Globals.h"
@@ -33,14 +34,14 @@ private slots:
         run(w, "mnuForm1");
         auto* form = qobject_cast<frmForm1Entry*>(ui::screens().screen("frmForm1Entry"));
         QVERIFY(form && form->isVisible());
-        QCOMPARE(form->txtPatInfo[0]->text(), QString("2024001"));
-        QCOMPARE(form->txtPatInfo[1]->text(), QString("H-1"));
-        QCOMPARE(form->txtMemNumber->text(), QString("01-1"));
-        QCOMPARE(form->txtMember[12]->text(), QString("REYES"));
+        QCOMPARE(child::of<QLineEdit>(form, "txtPatInfo", 0)->text(), QString("2024001"));
+        QCOMPARE(child::of<QLineEdit>(form, "txtPatInfo", 1)->text(), QString("H-1"));
+        QCOMPARE(child::of<QLineEdit>(form, "txtMemNumber")->text(), QString("01-1"));
+        QCOMPARE(child::of<QLineEdit>(form, "txtMember", 12)->text(), QString("REYES"));
         // a second command while it is open brings it forward without loading again
-        form->txtMember[12]->setText("TYPED");
+        child::of<QLineEdit>(form, "txtMember", 12)->setText("TYPED");
         run(w, "mnuForm1");
-        QCOMPARE(form->txtMember[12]->text(), QString("TYPED"));
+        QCOMPARE(child::of<QLineEdit>(form, "txtMember", 12)->text(), QString("TYPED"));
         form->close();
     }
 };

@@ -1,5 +1,6 @@
 // Page changes, searching, filters, Auto Search, row selection, double click and the therapy boxes.
 #include "Busy.h"
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Globals.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +43,9 @@ int flag(const QString& table, const QString& column, const QString& key) {
 }
 
 // A search button's own state (the page's frame disables every control of the pages not shown).
-bool on(frmMedicare* w, int i) { return w->cmdSearch[size_t(i)]->isEnabledTo(w->frmMain[size_t(i)]); }
+bool on(frmMedicare* w, int i) {
+    return child::of<QPushButton>(w, "cmdSearch_", i)->isEnabledTo(child::of<QFrame>(w, "frmMain_", i));
+}
 
 void clickRow(ListGrid* grid, int row) {
     grid->setRow(row);
@@ -64,27 +68,27 @@ private slots:
 
     void searchButtonsAndFilters() {
         frmMedicare* w = window();
-        w->ssTabMed->setCurrentIndex(2);
-        w->cmdSearch[2]->click();
-        QVERIFY(!w->cmdSearch[2]->isEnabled());
-        w->optMale[1]->click();  // "Male" of the Discharge page
-        QVERIFY(w->cmdSearch[2]->isEnabled());
-        w->cmdSearch[2]->click();
-        QTest::keyClicks(w->txtSearch[2], "x");
-        QVERIFY(w->cmdSearch[2]->isEnabled());
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(2);
+        child::of<QPushButton>(w, "cmdSearch_", 2)->click();
+        QVERIFY(!child::of<QPushButton>(w, "cmdSearch_", 2)->isEnabled());
+        child::of<QRadioButton>(w, "optMale_", 1)->click();  // "Male" of the Discharge page
+        QVERIFY(child::of<QPushButton>(w, "cmdSearch_", 2)->isEnabled());
+        child::of<QPushButton>(w, "cmdSearch_", 2)->click();
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtSearch_", 2), "x");
+        QVERIFY(child::of<QPushButton>(w, "cmdSearch_", 2)->isEnabled());
         // each filter enables its own page's button
-        for (QPushButton* b : w->cmdSearch) b->setEnabled(false);
-        w->ssTabMed->setCurrentIndex(1);
-        w->optPast->click();
-        w->ssTabMed->setCurrentIndex(3);
-        w->optInOut[1]->click();
-        w->ssTabMed->setCurrentIndex(4);
-        w->optPT[2]->click();
+        for (QPushButton* b : child::all<QPushButton>(w, "cmdSearch_", 5)) b->setEnabled(false);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(1);
+        child::of<QRadioButton>(w, "optPast")->click();
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(3);
+        child::of<QRadioButton>(w, "optInOut_", 1)->click();
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
+        child::of<QRadioButton>(w, "optPT_", 2)->click();
         QVERIFY(on(w, 1) && on(w, 3) && on(w, 4));
         QVERIFY(!on(w, 0) && !on(w, 2));
-        w->cmbType->setCurrentIndex(-1);
-        w->cmdSearch[4]->setEnabled(false);
-        w->cmbType->setCurrentIndex(0);
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(-1);
+        child::of<QPushButton>(w, "cmdSearch_", 4)->setEnabled(false);
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(0);
         QVERIFY(on(w, 4));
     }
 
@@ -95,18 +99,18 @@ private slots:
         autoSearch->trigger();
         QVERIFY(autoSearch->isChecked());
         for (int i = 0; i < 5; ++i) QVERIFY(!on(w, i));
-        QTest::keyClicks(w->txtSearch[0], "aq");
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtSearch_", 0), "aq");
         QCOMPARE(loads, 2);  // one per keystroke
-        QCOMPARE(w->flexMSHList[0]->Rows(), 2);
+        QCOMPARE(child::of<ListGrid>(w, "flexMSHList_", 0)->Rows(), 2);
         QCOMPARE(w->GetIDNUM(), QString("2612000001"));
-        w->ssTabMed->setCurrentIndex(1);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(1);
         QCOMPARE(loads, 3);
-        w->optPast->click();
+        child::of<QRadioButton>(w, "optPast")->click();
         QCOMPARE(loads, 4);
         for (int i = 0; i < 5; ++i) QVERIFY(!on(w, i));
         autoSearch->trigger();
         for (int i = 0; i < 5; ++i) QVERIFY(on(w, i));
-        w->optCurrent->click();
+        child::of<QRadioButton>(w, "optCurrent")->click();
         QCOMPARE(loads, 4);
         w->menuItem("mnuRefresh")->trigger();
         QCOMPARE(loads, 5);
@@ -115,38 +119,39 @@ private slots:
     void searchBoxKeys() {
         frmMedicare* w = window();
         countLoads();
-        QTest::keyClicks(w->txtSearch[0], "o'bri");
-        QCOMPARE(w->txtSearch[0]->text(), QString("O BRI"));
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtSearch_", 0), "o'bri");
+        QCOMPARE(child::of<QLineEdit>(w, "txtSearch_", 0)->text(), QString("O BRI"));
         QCOMPARE(loads, 0);
-        w->txtSearch[0]->clear();
-        QTest::keyClicks(w->txtSearch[0], "aquino");
-        QTest::keyClick(w->txtSearch[0], Qt::Key_Return);
+        child::of<QLineEdit>(w, "txtSearch_", 0)->clear();
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtSearch_", 0), "aquino");
+        QTest::keyClick(child::of<QLineEdit>(w, "txtSearch_", 0), Qt::Key_Return);
         QCOMPARE(loads, 1);
-        QVERIFY(!w->cmdSearch[0]->isEnabled());
+        QVERIFY(!child::of<QPushButton>(w, "cmdSearch_", 0)->isEnabled());
         QCOMPARE(w->GetIDNUM(), QString("2612000001"));
-        QTest::keyClicks(w->cmbType, "z");  // a type is only picked from the list
-        QCOMPARE(w->cmbType->currentIndex(), 0);
+        QTest::keyClicks(child::of<QComboBox>(w, "cmbType"), "z");  // a type is only picked from the list
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentIndex(), 0);
     }
 
     void pageChange() {
         frmMedicare* w = window();
         w->show();
-        w->txtSearch[0]->setFocus();
-        w->vkCommand[2]->click();
-        QCOMPARE(w->ssTabMed->currentIndex(), 2);
-        QVERIFY(w->frmMain[2]->isEnabled() && !w->frmMain[0]->isEnabled());
+        child::of<QLineEdit>(w, "txtSearch_", 0)->setFocus();
+        child::of<QPushButton>(w, "vkCommand3")->click();
+        QCOMPARE(child::of<QTabWidget>(w, "ssTabMed")->currentIndex(), 2);
+        QVERIFY(child::of<QFrame>(w, "frmMain_", 2)->isEnabled() && !child::of<QFrame>(w, "frmMain_", 0)->isEnabled());
         QVERIFY(!w->SkipSearchFocus);
-        QVERIFY(w->vkCommand[2]->styleSheet().contains("#000040") && w->vkCommand[0]->styleSheet().contains("#0000ff"));
-        w->vkCommand[3]->click();  // from the second change on the search box takes the focus
-        QCOMPARE(w->focusWidget(), w->txtSearch[3]);
+        QVERIFY(child::of<QPushButton>(w, "vkCommand3")->styleSheet().contains("#000040") &&
+                child::of<QPushButton>(w, "vkCommand1")->styleSheet().contains("#0000ff"));
+        child::of<QPushButton>(w, "vkCommand4")->click();  // from the second change on the search box takes the focus
+        QCOMPARE(w->focusWidget(), child::of<QLineEdit>(w, "txtSearch_", 3));
         // Reason and Individual Tagging only on the Posted page, by their rights; Form 1 by its right
         g().AllowReasonUnderpayment = g().AllowPHICReceivedTagging = true;
         g().AllowForm1Entry = false;
-        w->ssTabMed->setCurrentIndex(4);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
         QVERIFY(UserSetting::isEnabled(w->menuItem("mnuReason")) &&
                 UserSetting::isEnabled(w->menuItem("mnuPHICReceived")));
         QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuForm1")));
-        w->ssTabMed->setCurrentIndex(0);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(0);
         QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuReason")) &&
                 !UserSetting::isEnabled(w->menuItem("mnuPHICReceived")));
     }
@@ -155,14 +160,16 @@ private slots:
         g().AllowAutoCompute = true;
         frmMedicare* w = window();
         w->LoadLists(0);
-        ListGrid* grid = w->flexMSHList[0];
+        ListGrid* grid = child::of<ListGrid>(w, "flexMSHList_", 0);
         clickRow(grid, 1);  // no Claim Form 1: off even with the right
         QCOMPARE(w->SelectedIDNum, QString("2612000001"));
         QVERIFY(!w->Form1Exists);
-        QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuAutomaticComputation")) && !w->Buttons(4)->isEnabled());
+        QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuAutomaticComputation")) &&
+                !child::of<QAction>(w, "tbMedicare_Button", 4)->isEnabled());
         clickRow(grid, 2);
         QVERIFY(w->Form1Exists);
-        QVERIFY(UserSetting::isEnabled(w->menuItem("mnuAutomaticComputation")) && w->Buttons(4)->isEnabled());
+        QVERIFY(UserSetting::isEnabled(w->menuItem("mnuAutomaticComputation")) &&
+                child::of<QAction>(w, "tbMedicare_Button", 4)->isEnabled());
         QCOMPARE(w->windowTitle(), QString("PhilHealth"));
         // one statement-of-account version is left enabled by the claim's accounts
         QVERIFY(UserSetting::isEnabled(w->menuItem("mnu_SOACompleteVer2")));
@@ -180,8 +187,9 @@ private slots:
     void rowClickForClientPel() {
         frmMedicare* w = window("PEL");
         w->LoadLists(0);
-        clickRow(w->flexMSHList[0], 1);
-        QVERIFY(UserSetting::isEnabled(w->menuItem("mnuAutomaticComputation")) && w->Buttons(4)->isEnabled());
+        clickRow(child::of<ListGrid>(w, "flexMSHList_", 0), 1);
+        QVERIFY(UserSetting::isEnabled(w->menuItem("mnuAutomaticComputation")) &&
+                child::of<QAction>(w, "tbMedicare_Button", 4)->isEnabled());
     }
 
     void transmittalFrames() {
@@ -191,21 +199,21 @@ private slots:
                {{"TransDate", QDateTime(QDate(2026, 11, 3), QTime(9, 0))}, {"TransUserID", "SENDER"}, {"isTagRTH", 1}});
         computed("2612000002", "SENDER", today().addSecs(3600));
         frmMedicare* w = window();
-        w->chkWithPayments->setChecked(true);
-        w->ssTabMed->setCurrentIndex(4);
+        child::of<QCheckBox>(w, "chkWithPayments")->setChecked(true);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
         w->LoadLists(4);
-        clickRow(w->flexMSHList[4], 1);
-        QVERIFY(!w->Frame3->isHidden());
-        QVERIFY(!w->lblDeied->isHidden() && w->lblRTH->isHidden());
-        QCOMPARE(w->lblName->text(), QString());
-        clickRow(w->flexMSHList[4], 2);
-        QCOMPARE(w->lblName->text(), QString("LIM , LEO"));
-        QVERIFY(w->lblDeied->isHidden() && !w->lblRTH->isHidden());
-        w->ssTabMed->setCurrentIndex(3);
+        clickRow(child::of<ListGrid>(w, "flexMSHList_", 4), 1);
+        QVERIFY(!child::of<QGroupBox>(w, "Frame3")->isHidden());
+        QVERIFY(!child::of<QLabel>(w, "lblDeied")->isHidden() && child::of<QLabel>(w, "lblRTH")->isHidden());
+        QCOMPARE(child::of<QLabel>(w, "lblName")->text(), QString());
+        clickRow(child::of<ListGrid>(w, "flexMSHList_", 4), 2);
+        QCOMPARE(child::of<QLabel>(w, "lblName")->text(), QString("LIM , LEO"));
+        QVERIFY(child::of<QLabel>(w, "lblDeied")->isHidden() && !child::of<QLabel>(w, "lblRTH")->isHidden());
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(3);
         w->LoadLists(3);
-        clickRow(w->flexMSHList[3], 1);
-        QVERIFY(!w->Frame2->isHidden());
-        QCOMPARE(w->lblTransDate->text(), QString("11/03/2026"));
+        clickRow(child::of<ListGrid>(w, "flexMSHList_", 3), 1);
+        QVERIFY(!child::of<QGroupBox>(w, "Frame2")->isHidden());
+        QCOMPARE(child::of<QLabel>(w, "lblTransDate")->text(), QString("11/03/2026"));
         QVERIFY(UserSetting::isEnabled(w->menuItem("mnuCF3MCP")) &&
                 UserSetting::isEnabled(w->menuItem("mnuCF3NonMCP")));
     }
@@ -214,49 +222,49 @@ private slots:
         posted("261200005B");
         frmMedicare* w = window();
         w->LoadLists(0);
-        clickRow(w->flexMSHList[0], 2);
-        QVERIFY(w->chkHemo->isEnabled() && !w->chkHemo->isChecked());
-        w->chkHemo->click();
+        clickRow(child::of<ListGrid>(w, "flexMSHList_", 0), 2);
+        QVERIFY(child::of<QCheckBox>(w, "chkHemo")->isEnabled() && !child::of<QCheckBox>(w, "chkHemo")->isChecked());
+        child::of<QCheckBox>(w, "chkHemo")->click();
         QCOMPARE(flag("Patient_Data.tbPatient", "IsHemodialysis", "2612000002"), 1);
-        w->chkChemo->click();
-        w->chkChemo->click();
+        child::of<QCheckBox>(w, "chkChemo")->click();
+        child::of<QCheckBox>(w, "chkChemo")->click();
         QCOMPARE(flag("Patient_Data.tbPatient", "IsChemo", "2612000002"), 0);
         // a page change clears the boxes and writes nothing
-        w->ssTabMed->setCurrentIndex(1);
-        QVERIFY(!w->chkHemo->isChecked());
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(1);
+        QVERIFY(!child::of<QCheckBox>(w, "chkHemo")->isChecked());
         QCOMPARE(flag("Patient_Data.tbPatient", "IsHemodialysis", "2612000002"), 1);
         // back on the claim, the focus step shows its flags again
-        w->ssTabMed->setCurrentIndex(0);
-        clickRow(w->flexMSHList[0], 2);
-        QVERIFY(w->chkHemo->isChecked());
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(0);
+        clickRow(child::of<ListGrid>(w, "flexMSHList_", 0), 2);
+        QVERIFY(child::of<QCheckBox>(w, "chkHemo")->isChecked());
         // an out-patient claim of the Posted list writes its visit
-        w->chkWithPayments->setChecked(true);
-        w->optPT[1]->setChecked(true);
-        w->ssTabMed->setCurrentIndex(4);
+        child::of<QCheckBox>(w, "chkWithPayments")->setChecked(true);
+        child::of<QRadioButton>(w, "optPT_", 1)->setChecked(true);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
         w->LoadLists(4);
-        clickRow(w->flexMSHList[4], 1);
-        w->chkRT->click();
+        clickRow(child::of<ListGrid>(w, "flexMSHList_", 4), 1);
+        child::of<QCheckBox>(w, "chkRT")->click();
         QCOMPARE(flag("Patient_Data.tbOutPatient", "IsRadiotherapy", "261200005B"), 1);
         QCOMPARE(flag("Patient_Data.tbPatient", "IsRadiotherapy", "2612000001") +
                      flag("Patient_Data.tbPatient", "IsRadiotherapy", "2612000002"),
                  0);
         // an empty list leaves the boxes disabled
-        w->txtSearch[4]->setText("NOBODY");
+        child::of<QLineEdit>(w, "txtSearch_", 4)->setText("NOBODY");
         w->LoadLists(4);
-        clickRow(w->flexMSHList[4], 1);
-        QVERIFY(!w->chkRT->isEnabled());
+        clickRow(child::of<ListGrid>(w, "flexMSHList_", 4), 1);
+        QVERIFY(!child::of<QCheckBox>(w, "chkRT")->isEnabled());
     }
 
     void therapyBoxWithoutItsRecord() {
         posted("2612000099D", {{"LastName", "EVANGELISTA"}});
         frmMedicare* w = window();
-        w->chkWithPayments->setChecked(true);
-        w->optPT[2]->setChecked(true);
-        w->ssTabMed->setCurrentIndex(4);
+        child::of<QCheckBox>(w, "chkWithPayments")->setChecked(true);
+        child::of<QRadioButton>(w, "optPT_", 2)->setChecked(true);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
         w->LoadLists(4);
-        clickRow(w->flexMSHList[4], 1);
-        w->chkHemo->click();
-        QVERIFY(!w->chkHemo->isChecked());
+        clickRow(child::of<ListGrid>(w, "flexMSHList_", 4), 1);
+        child::of<QCheckBox>(w, "chkHemo")->click();
+        QVERIFY(!child::of<QCheckBox>(w, "chkHemo")->isChecked());
         QCOMPARE(scripted::recorder().shown.size(), 1);
     }
 
@@ -277,14 +285,14 @@ private slots:
         g().AllowDataEntry = right;
         frmMedicare* w = window();
         g().AllowDataEntry = right;
-        w->chkWithPayments->setChecked(true);
-        w->optPT[2]->setChecked(true);
-        w->ssTabMed->setCurrentIndex(4);
+        child::of<QCheckBox>(w, "chkWithPayments")->setChecked(true);
+        child::of<QRadioButton>(w, "optPT_", 2)->setChecked(true);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
         w->LoadLists(4);
-        w->cmdSearch[4]->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSearch_", 4)->setEnabled(true);
         scripted::Messages& m = scripted::recorder();
         m.answers.enqueue(answer);
-        emit w->flexMSHList[4]->rowDoubleClicked(1);
+        emit child::of<ListGrid>(w, "flexMSHList_", 4)->rowDoubleClicked(1);
         QCOMPARE(m.asked.size(), right ? 1 : 0);
         if (right) {
             QCOMPARE(m.asked[0].text, QString("Are you sure you want to delete this record?"));
@@ -297,25 +305,26 @@ private slots:
         QCOMPARE(
             db::lookupExists("SELECT 1 FROM Medicare.tbMedLogs WHERE IDNum = ? AND UserID = 'CLERK'", {"2612000099D"}),
             deleted);
-        QCOMPARE(w->cmdSearch[4]->isEnabled(), !deleted);  // the list is searched again after a delete
+        QCOMPARE(child::of<QPushButton>(w, "cmdSearch_", 4)->isEnabled(),
+                 !deleted);  // the list is searched again after a delete
         if (deleted) QCOMPARE(w->GetIDNUM(), QString());
     }
 
     void doubleClickOpensTheAvailmentHistory() {
         frmMedicare* w = window();
         w->LoadLists(0);
-        w->flexMSHList[0]->setRow(2);
-        emit w->flexMSHList[0]->rowDoubleClicked(2);
+        child::of<ListGrid>(w, "flexMSHList_", 0)->setRow(2);
+        emit child::of<ListGrid>(w, "flexMSHList_", 0)->rowDoubleClicked(2);
         QVERIFY(scripted::recorder().asked.isEmpty());
         QCOMPARE(ui::screens().requests().last().name, QString("frmPatientAccount"));
         QCOMPARE(ui::screens().requests().last().properties.value("HospNum").toString(), QString("H2"));
-        w->ssTabMed->setCurrentIndex(1);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(1);
         w->LoadLists(1);
-        emit w->flexMSHList[1]->rowDoubleClicked(1);
+        emit child::of<ListGrid>(w, "flexMSHList_", 1)->rowDoubleClicked(1);
         QCOMPARE(ui::screens().requests().last().properties.value("HospNum").toString(), QString("H1"));
         const int opened = int(ui::screens().requests().size());
-        w->ssTabMed->setCurrentIndex(2);
-        emit w->flexMSHList[2]->rowDoubleClicked(1);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(2);
+        emit child::of<ListGrid>(w, "flexMSHList_", 2)->rowDoubleClicked(1);
         QCOMPARE(int(ui::screens().requests().size()), opened);
     }
 };

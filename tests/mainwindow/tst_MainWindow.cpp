@@ -1,4 +1,5 @@
 // The main window's loading, closing, expiring-licences indicator and claim notifications.
+#include "Child.h"
 #include "Connection.h"
 #include "DoctorAccreditation.h"
 #include "Fixture.h"
@@ -6,6 +7,7 @@
 #include "ListGrid.h"
 #include "MainFixture.h"
 #include "MenuCatalogue.h"
+#include "Pictures.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "TestMain.h"
@@ -34,35 +36,37 @@ private slots:
         fixture::insert("Medicare.tbMedType", {{"Code", 1}, {"Name", "Employed - Private"}});
         fixture::insert("Medicare.tbMedType", {{"Code", 3}, {"Name", "Individually Paying"}});
         frmMedicare* w = window();
-        QCOMPARE(w->Panel(2)->text(), " Server :" + db::shared().serverName());
-        QCOMPARE(w->Panel(3)->text(), QString(" Current User :CRUZ , ANA"));
-        QCOMPARE(w->Panel(4)->text(), g().ServerDate.toString("MM/dd/yyyy hh:mm:ss AP"));
+        QCOMPARE(child::of<QLabel>(w, "Panel_", 2)->text(), " Server :" + db::shared().serverName());
+        QCOMPARE(child::of<QLabel>(w, "Panel_", 3)->text(), QString(" Current User :CRUZ , ANA"));
+        QCOMPARE(child::of<QLabel>(w, "Panel_", 4)->text(), g().ServerDate.toString("MM/dd/yyyy hh:mm:ss AP"));
         QCOMPARE(w->windowTitle(), QString("VELQUA PhilHealth v.1.4.2"));
-        QCOMPARE(w->cmbType->count(), 3);
-        QCOMPARE(w->cmbType->itemText(0), QString("ALL"));
-        QCOMPARE(w->cmbType->itemText(2), QString("Individually Paying"));
-        QCOMPARE(w->cmbType->itemData(2).toInt(), 3);  // the type's code, not its place
-        QCOMPARE(w->cmbType->currentIndex(), 0);
-        QVERIFY(w->cmdPrintCM->isHidden());
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->count(), 3);
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->itemText(0), QString("ALL"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->itemText(2), QString("Individually Paying"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->itemData(2).toInt(), 3);  // the type's code, not its place
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentIndex(), 0);
+        QVERIFY(child::of<QPushButton>(w, "cmdPrintCM")->isHidden());
         QVERIFY(!w->menuItem("mnuSlashing")->isVisible());
         QVERIFY(!w->menuItem("mnuFeeAdjustment")->isVisible() && !w->menuItem("mnuViewResults")->isVisible() &&
                 !w->menuItem("mnuSOAMaternity")->isVisible());
         QVERIFY(!w->menuItem("mnuPHICReceived")->isEnabled());
         QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuReason")));
         QVERIFY(!w->menuItem("mnuAutoSearch")->isChecked());
-        QVERIFY(w->frmMain[0]->isEnabled() && !w->frmMain[1]->isEnabled() && !w->frmMain[4]->isEnabled());
+        QVERIFY(child::of<QFrame>(w, "frmMain_", 0)->isEnabled() && !child::of<QFrame>(w, "frmMain_", 1)->isEnabled() &&
+                !child::of<QFrame>(w, "frmMain_", 4)->isEnabled());
         QVERIFY(w->LoadComplete && w->SkipSearchFocus);
         // nothing fills a list when the window opens
-        QCOMPARE(w->flexMSHList[0]->Rows(), 2);
+        QCOMPARE(child::of<ListGrid>(w, "flexMSHList_", 0)->Rows(), 2);
         QCOMPARE(w->GetIDNUM(), QString());
         // with both hospital switches off: no check, no returned-claims timer
-        QVERIFY(!w->btnRTH->isVisibleTo(w) && !w->TimerRTH->isActive());
-        QVERIFY(!w->btnNotification->isHidden() && !w->timerImg->isActive());
+        QVERIFY(!child::of<QToolButton>(w, "btnRTH")->isVisibleTo(w) && !child::of<QTimer>(w, "TimerRTH")->isActive());
+        QVERIFY(!child::of<QToolButton>(w, "btnNotification")->isHidden() &&
+                !child::of<QTimer>(w, "timerImg")->isActive());
     }
 
     void clientVariantsOfLoading() {
         frmMedicare* w = window("RAVO");
-        QVERIFY(!w->cmdPrintCM->isHidden());
+        QVERIFY(!child::of<QPushButton>(w, "cmdPrintCM")->isHidden());
         ui::screens().reset();
         fixture::resetProgram();
         w = window("TUVO");
@@ -96,10 +100,10 @@ private slots:
         fixture::insert("Build_File.tbcoDoctor",
                         {{"DoctorID", "D1"}, {"DoctorName", "REYES"}, {"PHICExpireDate", expiry}});
         frmMedicare* w = window();
-        QCOMPARE(!w->lblExpire->isHidden(), shown);
-        QCOMPARE(!w->Picture2->isHidden(), shown);
+        QCOMPARE(!child::of<QLabel>(w, "lblExpire")->isHidden(), shown);
+        QCOMPARE(!child::of<QFrame>(w, "Picture2")->isHidden(), shown);
         if (shown) {
-            QTest::mouseClick(w->lblExpire, Qt::LeftButton);
+            QTest::mouseClick(child::of<QLabel>(w, "lblExpire"), Qt::LeftButton);
             QCOMPARE(ui::screens().requests().last().name, QString("frmView2"));
             QCOMPARE(ui::screens().requests().last().properties.value("WhatReport").toInt(), 40);
         }
@@ -110,7 +114,7 @@ private slots:
         fixture::insert("Build_File.tbcoDoctor",
                         {{"DoctorID", "D1"}, {"DoctorName", "REYES"}, {"PHICExpireDate", today().addDays(10)}});
         frmMedicare* w = window();
-        QVERIFY(w->lblExpire->isHidden());
+        QVERIFY(child::of<QLabel>(w, "lblExpire")->isHidden());
         masterfiles::accreditation::DoctorAccreditation a;
         a.code = "D1";
         a.number = "123456789012";
@@ -119,7 +123,7 @@ private slots:
         masterfiles::accreditation::save(a, "CLERK");
         ui::screens().release("frmMedicare");
         w = static_cast<frmMedicare*>(ui::screens().screen("frmMedicare"));
-        QVERIFY(!w->lblExpire->isHidden());
+        QVERIFY(!child::of<QLabel>(w, "lblExpire")->isHidden());
     }
 
     void closingAsks() {
@@ -152,15 +156,15 @@ private slots:
         admission("2610000001", "H1", today().addDays(-55), today().addDays(-50));
         posted("2610000001", {{"MemberNumber", "0102"}});
         frmMedicare* w = window("TEST", {{"isAllowShowElapsedClaims", 1}});
-        QVERIFY(!w->btnNotification->isHidden());
-        QVERIFY(w->timerImg->isActive());
+        QVERIFY(!child::of<QToolButton>(w, "btnNotification")->isHidden());
+        QVERIFY(child::of<QTimer>(w, "timerImg")->isActive());
         // the claim is transmitted meanwhile: the check after the list window hides the button
         g().ServerDate = {};
         db::shared().execute("UPDATE Medicare.tbMedPatient SET TransDate = ? WHERE IDNum = ?", {today(), "2610000001"});
-        w->btnNotification->click();
+        child::of<QToolButton>(w, "btnNotification")->click();
         QCOMPARE(ui::screens().requests().last().name, QString("frmNearlyElapsedClaims"));
-        QVERIFY(w->btnNotification->isHidden());
-        QVERIFY(!w->timerImg->isActive());
+        QVERIFY(child::of<QToolButton>(w, "btnNotification")->isHidden());
+        QVERIFY(!child::of<QTimer>(w, "timerImg")->isActive());
         QVERIFY(g().ServerDate.isValid());  // read again
     }
 
@@ -192,25 +196,25 @@ private slots:
 
     void returnedClaimsButtonFollowsItsTimer() {
         frmMedicare* w = window("TEST", {{"isAllowShowRTHClaims", 1}});
-        QVERIFY(w->TimerRTH->isActive());
-        QCOMPARE(w->TimerRTH->interval(), 55000);
-        QVERIFY(w->btnRTH->isHidden());
+        QVERIFY(child::of<QTimer>(w, "TimerRTH")->isActive());
+        QCOMPARE(child::of<QTimer>(w, "TimerRTH")->interval(), 55000);
+        QVERIFY(child::of<QToolButton>(w, "btnRTH")->isHidden());
         patient("H1", "SANTOS", "MARIA");
         admission("2610000001", "H1", today().addDays(-20), today().addDays(-15));
         posted("2610000001", {{"isTagRTH", 1}, {"RTHDate", today().addDays(-2)}});
-        w->TimerRTH_Timer();
-        QVERIFY(!w->btnRTH->isHidden());
-        QVERIFY(w->TimerImg2->isActive());
+        tick(w, "TimerRTH");
+        QVERIFY(!child::of<QToolButton>(w, "btnRTH")->isHidden());
+        QVERIFY(child::of<QTimer>(w, "TimerImg2")->isActive());
         const db::Recordset rs = db::shared().call("Medicare..Medic_CheckRTHClaims");
         QCOMPARE(rs.columnCount(), 7);
         QCOMPARE(rs.at(0, 1).toString(), QString("2610000001"));
         QCOMPARE(rs.text("Days"), QString("2"));
-        w->btnRTH->click();
+        child::of<QToolButton>(w, "btnRTH")->click();
         QCOMPARE(ui::screens().requests().last().name, QString("frmRTHList"));
         db::shared().execute("UPDATE Medicare.tbMedPatient SET RefiledNum = 'R-1'");
-        w->TimerRTH_Timer();
-        QVERIFY(w->btnRTH->isHidden());
-        QVERIFY(!w->TimerImg2->isActive());
+        tick(w, "TimerRTH");
+        QVERIFY(child::of<QToolButton>(w, "btnRTH")->isHidden());
+        QVERIFY(!child::of<QTimer>(w, "TimerImg2")->isActive());
     }
 
     // Panel 4 keeps time from the server's time at login: it moves on each second while the window is open.
@@ -218,29 +222,30 @@ private slots:
         frmMedicare* w = window();
         const QDateTime base = g().ServerDate;
         const QString format = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
-        QCOMPARE(w->Panel(4)->text(), base.toString(format));
-        QVERIFY(w->tmrClock->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(w->Panel(4)->text() != base.toString(format), 5000);
+        QCOMPARE(child::of<QLabel>(w, "Panel_", 4)->text(), base.toString(format));
+        QVERIFY(child::of<QTimer>(w, "tmrClock")->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(child::of<QLabel>(w, "Panel_", 4)->text() != base.toString(format), 5000);
         QStringList later;
         for (int s = 1; s <= 5; ++s) later << base.addSecs(s).toString(format);
-        QVERIFY2(later.contains(w->Panel(4)->text()), qPrintable(w->Panel(4)->text()));
+        QVERIFY2(later.contains(child::of<QLabel>(w, "Panel_", 4)->text()),
+                 qPrintable(child::of<QLabel>(w, "Panel_", 4)->text()));
     }
 
     void blinkingCyclesThePictures() {
         frmMedicare* w = window();
         QList<int> notification, returned;
         for (int i = 0; i < 16; ++i) {
-            w->timerImg_Timer();
-            notification << w->btnNotification->property("pictureNumber").toInt();
+            tick(w, "timerImg");
+            notification << child::of<QToolButton>(w, "btnNotification")->property("pictureNumber").toInt();
         }
         for (int i = 0; i < 5; ++i) {
-            w->TimerImg2_Timer();
-            returned << w->btnRTH->property("pictureNumber").toInt();
+            tick(w, "TimerImg2");
+            returned << child::of<QToolButton>(w, "btnRTH")->property("pictureNumber").toInt();
         }
         QCOMPARE(notification, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1}));
         QCOMPARE(returned, QList<int>({1, 2, 1, 2, 1}));
-        QCOMPARE(w->imgNotification.size(), 16);
-        QCOMPARE(w->ImgListRTH.size(), 3);
+        QCOMPARE(mainwindow::pictures::notificationFrames().size(), 16);
+        QCOMPARE(mainwindow::pictures::returnedClaimsFrames().size(), 3);
     }
 };
 

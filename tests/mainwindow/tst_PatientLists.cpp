@@ -1,5 +1,6 @@
 // The five patient lists: their sources, headings, key columns, row colours and GetIDNUM.
 #include "Busy.h"
+#include "Child.h"
 #include "CommandsFixture.h"
 #include "Connection.h"
 #include "DbError.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -59,7 +61,7 @@ private slots:
         hospitalPatients();
         frmMedicare* w = window();
         w->LoadLists(0);
-        ListGrid* grid = w->flexMSHList[0];
+        ListGrid* grid = child::of<ListGrid>(w, "flexMSHList_", 0);
         QCOMPARE(grid->Rows(), 3);
         QCOMPARE(grid->TextMatrix(0, 0), QString("Patient Name"));
         QCOMPARE(grid->TextMatrix(0, 4), QString("Admission #"));
@@ -72,7 +74,7 @@ private slots:
         QCOMPARE(w->GetIDNUM(), QString("2612000002"));
         QCOMPARE(ui::statusText(), QString());  // "Loading List..." cleared afterwards
         // a search by name or number
-        w->txtSearch[0]->setText("bau");
+        child::of<QLineEdit>(w, "txtSearch_", 0)->setText("bau");
         w->LoadLists(0);
         QCOMPARE(column(grid, 4), QStringList({"2612000002"}));
     }
@@ -83,48 +85,48 @@ private slots:
         frmMedicare* w = window();
         ui::setStatus("Generating Report");
         QCoreApplication::processEvents();
-        QCOMPARE(w->Panel(1)->text(), QString("Generating Report"));
+        QCOMPARE(child::of<QLabel>(w, "Panel_", 1)->text(), QString("Generating Report"));
         w->LoadLists(0);
         QCOMPARE(ui::statusText(), QString());
         QCoreApplication::processEvents();
-        QCOMPARE(w->Panel(1)->text(), QString());
+        QCOMPARE(child::of<QLabel>(w, "Panel_", 1)->text(), QString());
     }
 
     void emptyListHasItsEmptyHeading() {
         frmMedicare* w = window();
         w->LoadLists(0);
-        ListGrid* grid = w->flexMSHList[0];
+        ListGrid* grid = child::of<ListGrid>(w, "flexMSHList_", 0);
         QCOMPARE(grid->Rows(), 2);
         QCOMPARE(grid->Cols(), 5);
         QCOMPARE(grid->TextMatrix(0, 0), QString("Patient Name").leftJustified(69));
         QCOMPARE(grid->TextMatrix(0, 4), QString("Admission #"));
         QCOMPARE(w->GetIDNUM(), QString());
         w->LoadLists(4);
-        QCOMPARE(w->flexMSHList[4]->TextMatrix(0, 5), QString("Transmittal").leftJustified(13));
-        QCOMPARE(w->flexMSHList[4]->Rows(), 2);
+        QCOMPARE(child::of<ListGrid>(w, "flexMSHList_", 4)->TextMatrix(0, 5), QString("Transmittal").leftJustified(13));
+        QCOMPARE(child::of<ListGrid>(w, "flexMSHList_", 4)->Rows(), 2);
     }
 
     void outPatientList() {
         hospitalPatients();
         frmMedicare* w = window();
-        w->ssTabMed->setCurrentIndex(1);
-        ListGrid* grid = w->flexMSHList[1];
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(1);
+        ListGrid* grid = child::of<ListGrid>(w, "flexMSHList_", 1);
         w->LoadLists(1);  // registered today
         QCOMPARE(column(grid, 1), QStringList({"261200005B"}));
         QCOMPARE(w->GetIDNUM(), QString("261200005B"));
-        w->optPast->setChecked(true);
+        child::of<QRadioButton>(w, "optPast")->setChecked(true);
         w->LoadLists(1);
         QCOMPARE(column(grid, 1), QStringList({"261100006B"}));
-        w->optMale[0]->setChecked(true);
+        child::of<QRadioButton>(w, "optMale_", 0)->setChecked(true);
         w->LoadLists(1);
         QCOMPARE(column(grid, 1), QStringList({"261100006B"}));
-        w->optFemale[0]->setChecked(true);
+        child::of<QRadioButton>(w, "optFemale_", 0)->setChecked(true);
         w->LoadLists(1);
         QCOMPARE(grid->Rows(), 2);
         QCOMPARE(w->GetIDNUM(), QString());
         // digits only: the visit number is searched with its "B"
-        w->optAll[0]->setChecked(true);
-        w->txtSearch[1]->setText("261100006");
+        child::of<QRadioButton>(w, "optAll_", 0)->setChecked(true);
+        child::of<QLineEdit>(w, "txtSearch_", 1)->setText("261100006");
         w->LoadLists(1);
         QCOMPARE(column(grid, 1), QStringList({"261100006B"}));
     }
@@ -134,27 +136,28 @@ private slots:
         patient("H4", "DIAZ", "DINA", "F");
         admission("2610000007", "H4", today().addDays(-60), today().addDays(-55));
         frmMedicare* w = window();
-        w->ssTabMed->setCurrentIndex(2);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(2);
         w->LoadLists(2);
-        ListGrid* list = w->flexMSHList[2];
+        ListGrid* list = child::of<ListGrid>(w, "flexMSHList_", 2);
         QCOMPARE(column(list, 2), QStringList({"H3", "H4"}));
-        QCOMPARE(w->flexMSHSubList->TextMatrix(0, 3), QString("Admission #"));
-        QCOMPARE(column(w->flexMSHSubList, 3), QStringList({"2612000004", "2611000003"}));
+        QCOMPARE(child::of<ListGrid>(w, "flexMSHSubList")->TextMatrix(0, 3), QString("Admission #"));
+        QCOMPARE(column(child::of<ListGrid>(w, "flexMSHSubList"), 3), QStringList({"2612000004", "2611000003"}));
         QCOMPARE(w->GetIDNUM(), QString("2612000004"));  // the sub-list's key, not a cell of the list
-        w->flexMSHSubList->setRow(2);
+        child::of<ListGrid>(w, "flexMSHSubList")->setRow(2);
         QCOMPARE(w->GetIDNUM(), QString("2611000003"));
         list->setCurrentCell(1, 0);  // the user moves to the second patient
-        QCOMPARE(column(w->flexMSHSubList, 3), QStringList({"2610000007"}));
-        w->optMale[1]->setChecked(true);
+        QCOMPARE(column(child::of<ListGrid>(w, "flexMSHSubList"), 3), QStringList({"2610000007"}));
+        child::of<QRadioButton>(w, "optMale_", 1)->setChecked(true);
         w->LoadLists(2);
         QCOMPARE(column(list, 2), QStringList({"H3"}));
-        w->optFemale[1]->setChecked(true);
-        w->optAll[1]->setChecked(false);
-        w->txtSearch[2]->setText("CRUZ");
+        child::of<QRadioButton>(w, "optFemale_", 1)->setChecked(true);
+        child::of<QRadioButton>(w, "optAll_", 1)->setChecked(false);
+        child::of<QLineEdit>(w, "txtSearch_", 2)->setText("CRUZ");
         w->LoadLists(2);
         QCOMPARE(list->Rows(), 2);
-        QCOMPARE(w->flexMSHSubList->Rows(), 2);
-        QCOMPARE(w->flexMSHSubList->TextMatrix(0, 2), QString("Admission Number").leftJustified(37));
+        QCOMPARE(child::of<ListGrid>(w, "flexMSHSubList")->Rows(), 2);
+        QCOMPARE(child::of<ListGrid>(w, "flexMSHSubList")->TextMatrix(0, 2),
+                 QString("Admission Number").leftJustified(37));
         QCOMPARE(w->GetIDNUM(), QString());
     }
 
@@ -169,8 +172,8 @@ private slots:
         creditMemo("2612000002");
         posted("2612000002", {{"TransDate", today()}});  // tagged for transmittal
         frmMedicare* w = window();
-        w->ssTabMed->setCurrentIndex(3);
-        ListGrid* grid = w->flexMSHList[3];
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(3);
+        ListGrid* grid = child::of<ListGrid>(w, "flexMSHList_", 3);
         w->LoadLists(3);  // in-patients computed today
         QCOMPARE(column(grid, 1), QStringList({"2612000001", "2612000002"}));
         QCOMPARE(grid->TextMatrix(0, 3), QString("Date Computed"));
@@ -181,22 +184,22 @@ private slots:
         QCOMPARE(back(grid, 1), QColor(192, 192, 255));  // credit memo
         QCOMPARE(back(grid, 2), QColor(255, 192, 192));  // tagged wins over the credit memo
         QCOMPARE(w->GetIDNUM(), QString("2612000001"));
-        w->chkRecent->setChecked(false);
+        child::of<QCheckBox>(w, "chkRecent")->setChecked(false);
         w->LoadLists(3);
         QCOMPARE(column(grid, 1), QStringList({"2612000001", "2612000002", "2611000003"}));
-        w->optInOut[1]->setChecked(true);
+        child::of<QRadioButton>(w, "optInOut_", 1)->setChecked(true);
         w->LoadLists(3);
         QCOMPARE(column(grid, 1), QStringList({"261200005B"}));
         QCOMPARE(grid->TextMatrix(1, 6), QString("False"));
         // a first non-blank digit searches the admission number, letters after it or not
-        w->optInOut[0]->setChecked(true);
-        w->txtSearch[3]->setText(" 2611");
+        child::of<QRadioButton>(w, "optInOut_", 0)->setChecked(true);
+        child::of<QLineEdit>(w, "txtSearch_", 3)->setText(" 2611");
         w->LoadLists(3);
         QCOMPARE(column(grid, 1), QStringList({"2611000003"}));
-        w->txtSearch[3]->setText("261X");
+        child::of<QLineEdit>(w, "txtSearch_", 3)->setText("261X");
         w->LoadLists(3);
         QCOMPARE(grid->Rows(), 2);
-        w->txtSearch[3]->setText("CRU");
+        child::of<QLineEdit>(w, "txtSearch_", 3)->setText("CRU");
         w->LoadLists(3);
         QCOMPARE(column(grid, 1), QStringList({"2611000003"}));
     }
@@ -212,26 +215,26 @@ private slots:
         posted("2612000099D", {{"LastName", "EVANGELISTA"}, {"FirstName", "EVA"}, {"AdmDate", today().addDays(-9)}});
         fixture::insert("Medicare.tbMedPayment", {{"IDNum", "2611000003"}, {"PaymentOrder", 1}, {"Amount", 1500.0}});
         frmMedicare* w = window();
-        w->ssTabMed->setCurrentIndex(4);
-        ListGrid* grid = w->flexMSHList[4];
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
+        ListGrid* grid = child::of<ListGrid>(w, "flexMSHList_", 4);
         w->LoadLists(4);  // in-patients without payments
         QCOMPARE(column(grid, 4), QStringList({"2612000001"}));
         QCOMPARE(grid->TextMatrix(0, 3), QString("Discharged"));
         QCOMPARE(grid->TextMatrix(1, 5), QString("T-1"));
         QCOMPARE(back(grid, 1), QColor(255, 192, 192));
-        w->chkWithPayments->setChecked(true);
+        child::of<QCheckBox>(w, "chkWithPayments")->setChecked(true);
         w->LoadLists(4);
         QCOMPARE(column(grid, 4), QStringList({"2612000001", "2611000003"}));
-        QCOMPARE(back(grid, 2), QColor(255, 255, 128));  // filed, not tagged
-        w->cmbType->setCurrentIndex(2);                  // "Sponsored", code 5
+        QCOMPARE(back(grid, 2), QColor(255, 255, 128));          // filed, not tagged
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(2);  // "Sponsored", code 5
         w->LoadLists(4);
         QCOMPARE(column(grid, 4), QStringList({"2612000001"}));
-        w->cmbType->setCurrentIndex(1);
-        w->optPT[1]->setChecked(true);
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(1);
+        child::of<QRadioButton>(w, "optPT_", 1)->setChecked(true);
         w->LoadLists(4);
         QCOMPARE(column(grid, 4), QStringList({"261100006B"}));
-        w->cmbType->setCurrentIndex(0);
-        w->optPT[2]->setChecked(true);
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(0);
+        child::of<QRadioButton>(w, "optPT_", 2)->setChecked(true);
         w->LoadLists(4);
         QCOMPARE(column(grid, 4), QStringList({"2612000099D"}));
         QVERIFY(grid->TextMatrix(1, 0).startsWith("EVANGELISTA"));
@@ -260,16 +263,16 @@ private slots:
         const QColor tagged(255, 192, 192), filed(255, 255, 128), form1Present(202, 215, 249);
 
         w->LoadLists(0);
-        ListGrid* confined = w->flexMSHList[0];
+        ListGrid* confined = child::of<ListGrid>(w, "flexMSHList_", 0);
         QCOMPARE(column(confined, 4), QStringList({"2612000001", "2612000008", "2612000002"}));
         QCOMPARE(confined->Cols(), 5);
         QVERIFY(plain(confined, 1));
         QCOMPARE(back(confined, 2), form1Present);
         QCOMPARE(back(confined, 3), form1Present);
 
-        w->ssTabMed->setCurrentIndex(3);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(3);
         w->LoadLists(3);
-        ListGrid* computedList = w->flexMSHList[3];
+        ListGrid* computedList = child::of<ListGrid>(w, "flexMSHList_", 3);
         QCOMPARE(column(computedList, 1),
                  QStringList({"2612000001", "2612000008", "2612000002", "2611000003", "2612000004"}));
         QCOMPARE(computedList->Cols(), 7);
@@ -281,9 +284,9 @@ private slots:
         QCOMPARE(back(computedList, 4), tagged);
         QVERIFY(plain(computedList, 5));
 
-        w->ssTabMed->setCurrentIndex(4);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
         w->LoadLists(4);
-        ListGrid* postedList = w->flexMSHList[4];
+        ListGrid* postedList = child::of<ListGrid>(w, "flexMSHList_", 4);
         QCOMPARE(column(postedList, 4), QStringList({"2612000001", "2612000002", "2611000003", "2612000004"}));
         QCOMPARE(postedList->Cols(), 7);
         QCOMPARE(postedList->TextMatrix(0, 6), QString("Refiled"));
@@ -299,7 +302,7 @@ private slots:
     void aFailingReadInTheColourLoopShowsOneMessage() {
         hospitalPatients();
         frmMedicare* w = window();
-        w->ssTabMed->setCurrentIndex(4);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
         db::ProcedureRegistry::instance().add("Medic_PatientPostedIPList", [](db::Connection&, const db::ProcArgs&) {
             db::Recordset rs(
                 {"Patient Name", "Member Number", "Admitted", "Discharged", "Admission #", "Transmittal", "Refiled"});
@@ -308,9 +311,10 @@ private slots:
             return rs;
         });
         scripted::recorder().clear();
-        w->cmdSearch_Click(4);
+        child::of<QPushButton>(w, "cmdSearch_", 4)->click();
         QCOMPARE(scripted::recorder().shown.size(), 1);
-        QCOMPARE(column(w->flexMSHList[4], 4), QStringList({"2612000001", "2612000002", "2611000003"}));
+        QCOMPARE(column(child::of<ListGrid>(w, "flexMSHList_", 4), 4),
+                 QStringList({"2612000001", "2612000002", "2611000003"}));
     }
 
     void postedProcedureArguments() {

@@ -1,6 +1,7 @@
 // The case-rate master file: its core (list, search, checks, insert and update) and the screen
 // frmBuildCaseRate (look-ups, duplicate messages, control states, saves).
 #include "CaseRateMaster.h"
+#include "Child.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Fixture.h"
@@ -96,10 +97,10 @@ class tst_CaseRateMaster : public QObject {
         w->loadScreen();
     }
     void click(const QString& code) {
-        const int row = rowOf(w->flxPackage, code);
+        const int row = rowOf(child::of<ListGrid>(w, "flxPackage"), code);
         QVERIFY(row > 0);
-        w->flxPackage->setRow(row);
-        emit w->flxPackage->rowClicked(row);
+        child::of<ListGrid>(w, "flxPackage")->setRow(row);
+        emit child::of<ListGrid>(w, "flxPackage")->rowClicked(row);
     }
 
 private slots:
@@ -272,25 +273,25 @@ private slots:
         caseRate("42", "A15", "TUBERCULOSIS", "8000", "2000", {{"isZBenefit", 1}, {"Type", "M"}});
         open();
         click("A15");
-        QCOMPARE(w->txtHospital->text(), QString("8000"));
-        QCOMPARE(w->txtPF->text(), QString("2000"));
-        QVERIFY(w->chkisZBenefit->isChecked());
-        QVERIFY(w->cmdEdit->isEnabled());
-        w->cmdEdit->click();
-        QVERIFY(w->chkisZBenefit->isChecked());
-        w->txtHospital->setText("8500.5");
-        w->txtCaseRate->setPlainText("  TB, ALL FORMS ");
-        w->cmdAdd->click();
+        QCOMPARE(child::of<QLineEdit>(w, "txtHospital")->text(), QString("8000"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPF")->text(), QString("2000"));
+        QVERIFY(child::of<QCheckBox>(w, "chkisZBenefit")->isChecked());
+        QVERIFY(child::of<QPushButton>(w, "cmdEdit")->isEnabled());
+        child::of<QPushButton>(w, "cmdEdit")->click();
+        QVERIFY(child::of<QCheckBox>(w, "chkisZBenefit")->isChecked());
+        child::of<QLineEdit>(w, "txtHospital")->setText("8500.5");
+        child::of<QPlainTextEdit>(w, "txtCaseRate")->setPlainText("  TB, ALL FORMS ");
+        child::of<QPushButton>(w, "cmdAdd")->click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Case Rate Successfully updated....!"});
-        QCOMPARE(w->lblMessage->text(), QString("  TB, ALL FORMS  has been updated."));
+        QCOMPARE(child::of<QLabel>(w, "lblMessage")->text(), QString("  TB, ALL FORMS  has been updated."));
         const db::Recordset rs = stored("42");
         QCOMPARE(rs.text("Code"), QString("A15"));
         QCOMPARE(rs.text("Package"), QString("TB, ALL FORMS"));
         QCOMPARE(rs.money("Amount"), Money::fromText("8500.50"));
         QCOMPARE(rs.integer("isZBenefit"), 1);
         QCOMPARE(remarks(), QStringList{"Case Rate: A1542 has been updated."});
-        QVERIFY(w->txtHospital->text().isEmpty());
-        QVERIFY(w->flxPackage->isEnabled());
+        QVERIFY(child::of<QLineEdit>(w, "txtHospital")->text().isEmpty());
+        QVERIFY(child::of<ListGrid>(w, "flxPackage")->isEnabled());
     }
 
     // A case rate changed elsewhere while it was edited: nothing is written, and the clerk is told so.
@@ -298,14 +299,14 @@ private slots:
         caseRate("42", "A15", "TUBERCULOSIS", "8000", "2000");
         open();
         click("A15");
-        w->cmdEdit->click();
+        child::of<QPushButton>(w, "cmdEdit")->click();
         db::shared().execute("UPDATE Medicare.tbmedpackage_New SET PackageID = '43' WHERE PackageID = '42'");
-        w->cmdAdd->click();
+        child::of<QPushButton>(w, "cmdAdd")->click();
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(scripted::recorder().shown[0].text.startsWith(
             "This case rate was changed or removed at another workstation"));
         QVERIFY(remarks().isEmpty());
-        QVERIFY(w->cmdAdd->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdAdd")->isEnabled());
     }
 
     // A number or an amount the database could not read is refused with a message, nothing written.
@@ -313,11 +314,11 @@ private slots:
         caseRate("42", "A15", "TUBERCULOSIS", "8000", "2000");
         open();
         click("A15");
-        w->cmdEdit->click();
-        w->txtHCI->setText(".");
-        w->cmdAdd->click();
+        child::of<QPushButton>(w, "cmdEdit")->click();
+        child::of<QLineEdit>(w, "txtHCI")->setText(".");
+        child::of<QPushButton>(w, "cmdAdd")->click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"\"HCI\" must be a number."});
-        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->txtHCI));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtHCI")));
         QVERIFY(remarks().isEmpty());
     }
 
@@ -330,41 +331,41 @@ private slots:
                         {{"Node_Key", "47562"}, {"Parent_Key", "_44"}, {"Description", "CHOLECYSTECTOMY"}});
         caseRate("57", "47562", "CHOLECYSTECTOMY", "31000", "10000");
         open();
-        w->vkcmdNew->click();
-        QVERIFY(w->frmSearch->isVisibleTo(w));
-        w->optRVS->click();
-        QVERIFY(w->optSurgical->isChecked());
-        w->txtSearchRVS->setText("47562");
-        enter(w->txtSearchRVS);
-        w->cmdSearchOK->click();
+        child::of<QPushButton>(w, "vkcmdNew")->click();
+        QVERIFY(child::of<QGroupBox>(w, "frmSearch")->isVisibleTo(w));
+        child::of<QRadioButton>(w, "optRVS")->click();
+        QVERIFY(child::of<QRadioButton>(w, "optSurgical")->isChecked());
+        child::of<QLineEdit>(w, "txtSearchRVS")->setText("47562");
+        enter(child::of<QLineEdit>(w, "txtSearchRVS"));
+        child::of<QPushButton>(w, "cmdSearchOK")->click();
         QCOMPARE(scripted::recorder().texts(),
                  (QStringList{"RVS Code is already in the list..", " RVS Code is already in the list.."}));
         QCOMPARE(scripted::recorder().shown[1].icon, ui::Icon::Critical);
         QCOMPARE(scripted::recorder().shown[1].title, QString("Information"));
-        QVERIFY(w->frmSearch->isVisibleTo(w));
+        QVERIFY(child::of<QGroupBox>(w, "frmSearch")->isVisibleTo(w));
         scripted::recorder().clear();
-        w->txtSearchRVS->setText("99999");
-        enter(w->txtSearchRVS);
+        child::of<QLineEdit>(w, "txtSearchRVS")->setText("99999");
+        enter(child::of<QLineEdit>(w, "txtSearchRVS"));
         QCOMPARE(scripted::recorder().texts(), QStringList{"RVS code not found..."});
-        w->txtSearchRVS->setText(" 44950 ");
-        enter(w->txtSearchRVS);
-        QCOMPARE(w->txtCode->text(), QString("44950"));
-        w->cmdSearchOK->click();
-        QVERIFY(!w->frmSearch->isVisibleTo(w));
-        QCOMPARE(w->txtNewCode->text(), QString("44950"));
-        QCOMPARE(w->txtCaseRate->toPlainText(), QString("APPENDECTOMY"));
-        w->txtHospital->setText("24000");
-        w->txtPF->setText("8000");
+        child::of<QLineEdit>(w, "txtSearchRVS")->setText(" 44950 ");
+        enter(child::of<QLineEdit>(w, "txtSearchRVS"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtCode")->text(), QString("44950"));
+        child::of<QPushButton>(w, "cmdSearchOK")->click();
+        QVERIFY(!child::of<QGroupBox>(w, "frmSearch")->isVisibleTo(w));
+        QCOMPARE(child::of<QLineEdit>(w, "txtNewCode")->text(), QString("44950"));
+        QCOMPARE(child::of<QPlainTextEdit>(w, "txtCaseRate")->toPlainText(), QString("APPENDECTOMY"));
+        child::of<QLineEdit>(w, "txtHospital")->setText("24000");
+        child::of<QLineEdit>(w, "txtPF")->setText("8000");
         scripted::recorder().clear();
-        w->cmdAdd->click();
+        child::of<QPushButton>(w, "cmdAdd")->click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Fill up all necessary details."});
-        w->optActive->click();
-        w->optSlashingYes->click();
-        w->chkisACR->click();
+        child::of<QRadioButton>(w, "optActive")->click();
+        child::of<QRadioButton>(w, "optSlashingYes")->click();
+        child::of<QCheckBox>(w, "chkisACR")->click();
         scripted::recorder().clear();
-        w->cmdAdd->click();
+        child::of<QPushButton>(w, "cmdAdd")->click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"New Case Rate Successfully Saved....!"});
-        QCOMPARE(w->lblMessage->text(), QString("APPENDECTOMY has been added."));
+        QCOMPARE(child::of<QLabel>(w, "lblMessage")->text(), QString("APPENDECTOMY has been added."));
         const db::Recordset rs = stored("58");
         QCOMPARE(rs.text("Code"), QString("44950"));
         QCOMPARE(rs.integer("Status"), 1);
@@ -372,7 +373,7 @@ private slots:
         QCOMPARE(rs.integer("isAllowSlashing"), 1);
         QCOMPARE(rs.integer("isACR"), 1);
         QCOMPARE(remarks(), QStringList{"Added New Case Rate: 44950"});
-        QCOMPARE(w->flxPackage->Rows() - 1, 2);
+        QCOMPARE(child::of<ListGrid>(w, "flxPackage")->Rows() - 1, 2);
         QVERIFY(!w->addingNewCase());
     }
 
@@ -381,34 +382,34 @@ private slots:
         fixture::insert("Build_File.tbIcdDiagMain", {{"Code", "J18.9"}, {"Description", "PNEUMONIA, UNSPECIFIED"}});
         caseRate("1", "A15", "TUBERCULOSIS", "8000", "2000");
         open();
-        w->vkcmdNew->click();
-        w->optICD->click();
-        QVERIFY(w->optMedical->isChecked());
-        w->txtSearchICD->setText("A15");
-        enter(w->txtSearchICD);
-        w->cmdSearchOK->click();
-        w->txtSearchICD->setText("Z99");
-        enter(w->txtSearchICD);
+        child::of<QPushButton>(w, "vkcmdNew")->click();
+        child::of<QRadioButton>(w, "optICD")->click();
+        QVERIFY(child::of<QRadioButton>(w, "optMedical")->isChecked());
+        child::of<QLineEdit>(w, "txtSearchICD")->setText("A15");
+        enter(child::of<QLineEdit>(w, "txtSearchICD"));
+        child::of<QPushButton>(w, "cmdSearchOK")->click();
+        child::of<QLineEdit>(w, "txtSearchICD")->setText("Z99");
+        enter(child::of<QLineEdit>(w, "txtSearchICD"));
         QCOMPARE(scripted::recorder().texts(),
                  (QStringList{"ICDCode is already in the list..", "ICDCode is already in the list..",
                               "ICD code not found.."}));
-        w->txtSearchICD->setText("J18.9");
-        enter(w->txtSearchICD);
-        w->cmdSearchOK->click();
-        QCOMPARE(w->txtNewCode->text(), QString("J18.9"));
-        QCOMPARE(w->txtCaseRate->toPlainText(), QString("PNEUMONIA, UNSPECIFIED"));
+        child::of<QLineEdit>(w, "txtSearchICD")->setText("J18.9");
+        enter(child::of<QLineEdit>(w, "txtSearchICD"));
+        child::of<QPushButton>(w, "cmdSearchOK")->click();
+        QCOMPARE(child::of<QLineEdit>(w, "txtNewCode")->text(), QString("J18.9"));
+        QCOMPARE(child::of<QPlainTextEdit>(w, "txtCaseRate")->toPlainText(), QString("PNEUMONIA, UNSPECIFIED"));
     }
 
     // A double-click on a list of one case rate shows it like any other row.
     void aDoubleClickOnAListOfOneShowsIt() {
         caseRate("1", "A15", "TUBERCULOSIS", "8000", "2000");
         open();
-        QCOMPARE(w->flxPackage->Rows(), 2);
-        w->flxPackage->setRow(1);
-        emit w->flxPackage->rowDoubleClicked(1);
-        QCOMPARE(w->txtCaseRate->toPlainText(), QString("TUBERCULOSIS"));
-        QCOMPARE(w->flxPackage->TextMatrix(1, 1), QString("A15"));
-        QVERIFY(!w->cmdEdit->isEnabled());
+        QCOMPARE(child::of<ListGrid>(w, "flxPackage")->Rows(), 2);
+        child::of<ListGrid>(w, "flxPackage")->setRow(1);
+        emit child::of<ListGrid>(w, "flxPackage")->rowDoubleClicked(1);
+        QCOMPARE(child::of<QPlainTextEdit>(w, "txtCaseRate")->toPlainText(), QString("TUBERCULOSIS"));
+        QCOMPARE(child::of<ListGrid>(w, "flxPackage")->TextMatrix(1, 1), QString("A15"));
+        QVERIFY(!child::of<QPushButton>(w, "cmdEdit")->isEnabled());
     }
 
     // The control states at the end of each step (a table; "L" locked, "U" unlocked, "E" enabled,
@@ -482,42 +483,52 @@ private slots:
         QFETCH(QString, step);
         caseRate("42", "A15", "TUBERCULOSIS", "8000", "2000");
         open();
-        if (step == "New" || step == "add saved") w->vkcmdNew->click();
+        if (step == "New" || step == "add saved") child::of<QPushButton>(w, "vkcmdNew")->click();
         if (step == "add saved") {
-            w->cmdNewCaseRate->click();
-            w->txtNewCode->setText("X01");
-            w->txtCaseRate->setPlainText("HAND TYPED");
-            w->txtHospital->setText("100");
-            w->txtPF->setText("10");
-            for (QRadioButton* o : {w->optActive, w->optMedical, w->optSlashingNo}) o->click();
-            w->cmdAdd->click();
+            child::of<QPushButton>(w, "cmdNewCaseRate")->click();
+            child::of<QLineEdit>(w, "txtNewCode")->setText("X01");
+            child::of<QPlainTextEdit>(w, "txtCaseRate")->setPlainText("HAND TYPED");
+            child::of<QLineEdit>(w, "txtHospital")->setText("100");
+            child::of<QLineEdit>(w, "txtPF")->setText("10");
+            for (QRadioButton* o : {child::of<QRadioButton>(w, "optActive"), child::of<QRadioButton>(w, "optMedical"),
+                                    child::of<QRadioButton>(w, "optSlashingNo")})
+                o->click();
+            child::of<QPushButton>(w, "cmdAdd")->click();
         }
         if (step == "Edit" || step == "Cancel" || step == "edit saved") {
             click("A15");
-            w->cmdEdit->click();
+            child::of<QPushButton>(w, "cmdEdit")->click();
         }
-        if (step == "Cancel") w->cmdCancel->click();
-        if (step == "edit saved") w->cmdAdd->click();
+        if (step == "Cancel") child::of<QPushButton>(w, "cmdCancel")->click();
+        if (step == "edit saved") child::of<QPushButton>(w, "cmdAdd")->click();
         const auto lockState = [](bool readOnly) { return QString(readOnly ? "L" : "U"); };
         const auto on = [](bool enabled) { return QString(enabled ? "E" : "D"); };
-        QTEST(lockState(w->txtCaseRate->isReadOnly()), "amounts");
-        for (QLineEdit* b : {w->txtHCI, w->txtPF, w->txtHospital}) QTEST(lockState(b->isReadOnly()), "amounts");
-        QTEST(lockState(w->txtNewCode->isReadOnly()), "code");
-        for (QLineEdit* b : {w->txtHCIPercentage, w->txtPfPercentage, w->txtCRatePercentage})
+        QTEST(lockState(child::of<QPlainTextEdit>(w, "txtCaseRate")->isReadOnly()), "amounts");
+        for (QLineEdit* b : {child::of<QLineEdit>(w, "txtHCI"), child::of<QLineEdit>(w, "txtPF"),
+                             child::of<QLineEdit>(w, "txtHospital")})
+            QTEST(lockState(b->isReadOnly()), "amounts");
+        QTEST(lockState(child::of<QLineEdit>(w, "txtNewCode")->isReadOnly()), "code");
+        for (QLineEdit* b : {child::of<QLineEdit>(w, "txtHCIPercentage"), child::of<QLineEdit>(w, "txtPfPercentage"),
+                             child::of<QLineEdit>(w, "txtCRatePercentage")})
             QTEST(lockState(b->isReadOnly()), "percentages");
-        QVERIFY(!w->txtCRcode->isReadOnly());
-        for (QGroupBox* f : {w->fraType, w->fraSlashing, w->fraTerms, w->fraStatus})
+        QVERIFY(!child::of<QLineEdit>(w, "txtCRcode")->isReadOnly());
+        for (QGroupBox* f : {child::of<QGroupBox>(w, "fraType"), child::of<QGroupBox>(w, "fraSlashing"),
+                             child::of<QGroupBox>(w, "fraTerms"), child::of<QGroupBox>(w, "fraStatus")})
             QTEST(on(f->isEnabled()), "frames");
-        for (QCheckBox* b :
-             {w->chkisallowSecondCR, w->chkisACR, w->chkCanMultiple, w->chkisAllowFirstCR, w->chkisAllowBothCR})
+        for (QCheckBox* b : {child::of<QCheckBox>(w, "chkisallowSecondCR"), child::of<QCheckBox>(w, "chkisACR"),
+                             child::of<QCheckBox>(w, "chkCanMultiple"), child::of<QCheckBox>(w, "chkisAllowFirstCR"),
+                             child::of<QCheckBox>(w, "chkisAllowBothCR")})
             QTEST(on(b->isEnabled()), "switches");
-        QVERIFY(!w->chkisZBenefit->isEnabled());
-        QTEST(on(w->flxPackage->isEnabled()), "list");
-        QTEST(on(w->vkcmdNew->isEnabled()) + on(w->cmdEdit->isEnabled()) + on(w->cmdAdd->isEnabled()) +
-                  on(w->cmdCancel->isEnabled()),
+        QVERIFY(!child::of<QCheckBox>(w, "chkisZBenefit")->isEnabled());
+        QTEST(on(child::of<ListGrid>(w, "flxPackage")->isEnabled()), "list");
+        QTEST(on(child::of<QPushButton>(w, "vkcmdNew")->isEnabled()) +
+                  on(child::of<QPushButton>(w, "cmdEdit")->isEnabled()) +
+                  on(child::of<QPushButton>(w, "cmdAdd")->isEnabled()) +
+                  on(child::of<QPushButton>(w, "cmdCancel")->isEnabled()),
               "newEditSaveCancel");
-        QTEST(QString(w->frmSearch->isVisibleTo(w) ? "S" : "H"), "picking");
-        if (step != "opening" && step != "New" && step != "Edit") QVERIFY(w->txtNewCode->text().isEmpty());
+        QTEST(QString(child::of<QGroupBox>(w, "frmSearch")->isVisibleTo(w) ? "S" : "H"), "picking");
+        if (step != "opening" && step != "New" && step != "Edit")
+            QVERIFY(child::of<QLineEdit>(w, "txtNewCode")->text().isEmpty());
     }
 
     // The key filters: "Total " and "PF" take digits and one point, Enter moves on; "HCI" and the
@@ -546,17 +557,17 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         open();
-        w->vkcmdNew->click();
+        child::of<QPushButton>(w, "vkcmdNew")->click();
         auto* b = w->findChild<QLineEdit*>(box);
         QTest::keyClicks(b, typed);
         QTEST(b->text(), "kept");
     }
     void enterInTotalMovesOn() {
         open();
-        w->vkcmdNew->click();
-        w->txtHospital->setFocus();
-        QTest::keyClick(w->txtHospital, Qt::Key_Return);
-        QVERIFY(w->focusWidget() != w->txtHospital);
+        child::of<QPushButton>(w, "vkcmdNew")->click();
+        child::of<QLineEdit>(w, "txtHospital")->setFocus();
+        QTest::keyClick(child::of<QLineEdit>(w, "txtHospital"), Qt::Key_Return);
+        QVERIFY(w->focusWidget() != child::of<QLineEdit>(w, "txtHospital"));
     }
 
     // "View" opens the terms of the shown code; the terms' status shows under "Allow Case Rate Terms".
@@ -567,9 +578,9 @@ private slots:
         ui::screens().script("frmCaserateTerms", [](QWidget* t) { t->close(); });
         open();
         click("A15");
-        QVERIFY(w->optAllowTermsYes->isChecked());
-        QVERIFY(w->cmdView->isEnabled());
-        w->cmdView->click();
+        QVERIFY(child::of<QRadioButton>(w, "optAllowTermsYes")->isChecked());
+        QVERIFY(child::of<QPushButton>(w, "cmdView")->isEnabled());
+        child::of<QPushButton>(w, "cmdView")->click();
         const ui::ScreenRequest r = ui::screens().requests().last();
         QCOMPARE(r.name, QString("frmCaserateTerms"));
         QCOMPARE(r.properties, (QVariantMap{{"CCode", "A15"}, {"CaseType", "Code"}}));

@@ -1,5 +1,6 @@
 // Claim Form 1 entry: the loading of a claim, the attending-doctor switch, the service operations'
 // "no row" behaviour and the field entry (member, employer, zip code, relationship, member number).
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Form1Fixture.h"
@@ -67,50 +68,51 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString("PHIC Form 1"));
         // header
-        QCOMPARE(w->txtPatInfo[0]->text(), QString("2024001"));
-        QCOMPARE(w->txtPatInfo[1]->text(), QString("H-1"));
-        QCOMPARE(w->txtPatInfo[2]->text(), QString("W-201"));
-        QCOMPARE(w->txtMember[7]->text(), QString("DELA CRUZ, JUAN SANTOS"));
-        QCOMPARE(w->txtMember[3]->text(), QString("03/01/2024 - 03/05/2024"));
-        QCOMPARE(w->txtBirthdate->text(), QString("02/14/1980"));
-        QCOMPARE(w->txtAge->text(), QString("44"));
-        QCOMPARE(w->txtPxPIN->text(), QString("PIN-H-1"));
-        QCOMPARE(w->txtMedCode->text(), QString("E"));
-        QVERIFY(w->fraMemberInfo->isEnabled());
-        QVERIFY(w->fraEmployer->isEnabled());
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 0)->text(), QString("2024001"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 1)->text(), QString("H-1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 2)->text(), QString("W-201"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 7)->text(), QString("DELA CRUZ, JUAN SANTOS"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 3)->text(), QString("03/01/2024 - 03/05/2024"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtBirthdate")->text(), QString("02/14/1980"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtAge")->text(), QString("44"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPxPIN")->text(), QString("PIN-H-1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMedCode")->text(), QString("E"));
+        QVERIFY(child::of<QGroupBox>(w, "fraMemberInfo")->isEnabled());
+        QVERIFY(child::of<QGroupBox>(w, "fraEmployer")->isEnabled());
         // member, employer, receiver
-        QCOMPARE(w->txtMemNumber->text(), QString("01-0500-1"));
-        QCOMPARE(w->txtMember[12]->text(), QString("MAGSAYSAY"));
-        QCOMPARE(w->txtMember[9]->text(), QString("6000"));
-        QCOMPARE(w->txtMember[6]->text(), form1::zipPlace("6000").value());
-        QCOMPARE(w->dtpBday->date(), QDate(1975, 6, 30));
-        QVERIFY(w->optPat[1]->isChecked());
-        QCOMPARE(w->txtEmplrNumber->text(), QString("E-1"));
-        QCOMPARE(w->txtMember[14]->text(), QString("ACME CORP."));
-        QCOMPARE(w->txtMember[13]->text(), QString("9 PIER RD"));
-        QCOMPARE(w->txtEmpContactNum->text(), QString("032-111"));
-        QCOMPARE(w->txtMember[15]->text(), QString("ANA"));
-        QCOMPARE(w->dtpReceived->date(), QDate(2024, 3, 6));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMemNumber")->text(), QString("01-0500-1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 12)->text(), QString("MAGSAYSAY"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 9)->text(), QString("6000"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 6)->text(), form1::zipPlace("6000").value());
+        QCOMPARE(child::of<QDateEdit>(w, "dtpBday")->date(), QDate(1975, 6, 30));
+        QVERIFY(child::of<QRadioButton>(w, "optPat", 1)->isChecked());
+        QCOMPARE(child::of<QLineEdit>(w, "txtEmplrNumber")->text(), QString("E-1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 14)->text(), QString("ACME CORP."));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 13)->text(), QString("9 PIER RD"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtEmpContactNum")->text(), QString("032-111"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 15)->text(), QString("ANA"));
+        QCOMPARE(child::of<QDateEdit>(w, "dtpReceived")->date(), QDate(2024, 3, 6));
         // the member type through the library: code 5 is the third item (the codes have a gap)
-        QCOMPARE(w->cmbType->currentText(), QString("SPONSORED"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentText(), QString("SPONSORED"));
         QCOMPARE(w->memberTypeCode(), 5);
         QCOMPARE(w->values().memberTypeCode, 5);
         QCOMPARE(w->values().changeStamp, 0);
         // relationship, label, "Change Patient", footer
-        QVERIFY(w->optRelative[2]->isChecked());
-        QVERIFY(!isRed(w->lblMember14));
-        QVERIFY(w->cmdChange->isEnabled());
-        QCOMPARE(w->txtFooter_CF1->text(), QString("WITH PROMISSORY NOTE"));
+        QVERIFY(child::of<QRadioButton>(w, "optRelative", 2)->isChecked());
+        QVERIFY(!isRed(child::of<QLabel>(w, "lblMember14")));
+        QVERIFY(child::of<QPushButton>(w, "cmdChange")->isEnabled());
+        QCOMPARE(child::of<QLineEdit>(w, "txtFooter_CF1")->text(), QString("WITH PROMISSORY NOTE"));
         // the three lists
-        QCOMPARE(w->geList->Rows(), 4);
-        QCOMPARE(w->geList->TextMatrix(3, 2), QString("HOSPITAL 3"));
-        QCOMPARE(w->grdListConsultation->TextMatrix(1, 1), QString("2024001"));
-        QCOMPARE(w->grdListConsultation->TextMatrix(1, 2), QString("03/01/2024"));
-        QVERIFY(w->grdListConsultation->isEnabled());
-        QCOMPARE(w->grdMemberAccountList->TextMatrix(1, 0), QString("2024001"));
-        QCOMPARE(w->grdMemberAccountList->TextMatrix(1, 1), QString("DELA CRUZ, JUAN"));
-        QCOMPARE(w->grdMemberAccountList->TextMatrix(1, 4), QString("1500.50"));
-        QCOMPARE(w->grdMemberAccountList->TextMatrix(0, 5).trimmed(), QString("Medicine and Drugs"));
+        QCOMPARE(child::of<ListGrid>(w, "geList")->Rows(), 4);
+        QCOMPARE(child::of<ListGrid>(w, "geList")->TextMatrix(3, 2), QString("HOSPITAL 3"));
+        QCOMPARE(child::of<ListGrid>(w, "grdListConsultation")->TextMatrix(1, 1), QString("2024001"));
+        QCOMPARE(child::of<ListGrid>(w, "grdListConsultation")->TextMatrix(1, 2), QString("03/01/2024"));
+        QVERIFY(child::of<ListGrid>(w, "grdListConsultation")->isEnabled());
+        QCOMPARE(child::of<ListGrid>(w, "grdMemberAccountList")->TextMatrix(1, 0), QString("2024001"));
+        QCOMPARE(child::of<ListGrid>(w, "grdMemberAccountList")->TextMatrix(1, 1), QString("DELA CRUZ, JUAN"));
+        QCOMPARE(child::of<ListGrid>(w, "grdMemberAccountList")->TextMatrix(1, 4), QString("1500.50"));
+        QCOMPARE(child::of<ListGrid>(w, "grdMemberAccountList")->TextMatrix(0, 5).trimmed(),
+                 QString("Medicine and Drugs"));
         QVERIFY(scripted::recorder().texts().isEmpty());
     }
 
@@ -120,23 +122,23 @@ private slots:
         fixture::insert("Medicare.tbMedMember", {{"MemberNumber", "77"}, {"LastName", "SOLO"}});
         form1Row("2024002", "77");
         frmForm1Entry* w = open("2024002");
-        QCOMPARE(w->txtMember[15]->text(), QString("TINA TESTER"));
-        QCOMPARE(w->dtpReceived->date(), QDate::currentDate());
-        QCOMPARE(w->dtpBday->date(), QDate::currentDate());
-        QVERIFY(w->optPat[0]->isChecked());
-        QCOMPARE(w->cmbType->currentText(), QString("NON-PHIC"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 15)->text(), QString("TINA TESTER"));
+        QCOMPARE(child::of<QDateEdit>(w, "dtpReceived")->date(), QDate::currentDate());
+        QCOMPARE(child::of<QDateEdit>(w, "dtpBday")->date(), QDate::currentDate());
+        QVERIFY(child::of<QRadioButton>(w, "optPat", 0)->isChecked());
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentText(), QString("NON-PHIC"));
         QCOMPARE(w->memberTypeCode(), 0);
     }
 
     void noClaimForm1Row() {
         admission("2024003", "H-3");
         frmForm1Entry* w = open("2024003");
-        QCOMPARE(w->txtPatInfo[0]->text(), QString("2024003"));
-        QCOMPARE(w->cmbType->currentText(), QString("NON-PHIC"));
-        QVERIFY(w->txtMemNumber->text().isEmpty());
-        for (QRadioButton* o : w->optRelative) QVERIFY(o->isEnabled());
-        QVERIFY(isRed(w->lblMember14));
-        QVERIFY(!w->cmdChange->isEnabled());
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 0)->text(), QString("2024003"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentText(), QString("NON-PHIC"));
+        QVERIFY(child::of<QLineEdit>(w, "txtMemNumber")->text().isEmpty());
+        for (QRadioButton* o : child::all<QRadioButton>(w, "optRelative", 4)) QVERIFY(o->isEnabled());
+        QVERIFY(isRed(child::of<QLabel>(w, "lblMember14")));
+        QVERIFY(!child::of<QPushButton>(w, "cmdChange")->isEnabled());
         QCOMPARE(w->values().changeStamp, -1);
         // opening writes nothing
         QCOMPARE(db::shared().query("SELECT COUNT(*) AS n FROM Medicare.tbMedForm1").integer("n"), 0);
@@ -147,10 +149,10 @@ private slots:
     void unknownKeyLoadsNoClaim() {
         fullClaim();
         frmForm1Entry* w = open("NOSUCH");
-        QVERIFY(w->txtPatInfo[0]->text().isEmpty());
+        QVERIFY(child::of<QLineEdit>(w, "txtPatInfo", 0)->text().isEmpty());
         QVERIFY(w->values().idNum.isEmpty());
-        QVERIFY(!w->fraMemberInfo->isEnabled());
-        QCOMPARE(w->cmbType->currentText(), QString("NON-PHIC"));
+        QVERIFY(!child::of<QGroupBox>(w, "fraMemberInfo")->isEnabled());
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentText(), QString("NON-PHIC"));
         QCOMPARE(db::shared().query("SELECT COUNT(*) AS n FROM Medicare.tbMedForm1").integer("n"), 1);
         QCOMPARE(db::shared().query("SELECT COUNT(*) AS n FROM Medicare.tbPHICOtherHospital").integer("n"), 3);
     }
@@ -158,17 +160,17 @@ private slots:
     void emptySelectionKeyOpensEmpty() {
         fullClaim();
         frmForm1Entry* w = open("");
-        QVERIFY(w->txtPatInfo[0]->text().isEmpty());
-        QVERIFY(w->txtMemNumber->text().isEmpty());
-        QCOMPARE(w->cmbType->count(), 3);
-        QCOMPARE(w->cmbType->currentText(), QString("EMPLOYED"));
-        QCOMPARE(w->txtMember[15]->text(), QString("TINA TESTER"));
-        QCOMPARE(w->dtpReceived->date(), QDate::currentDate());
-        for (QRadioButton* o : w->optRelative) QVERIFY(o->isEnabled());
-        QCOMPARE(w->geList->Rows(), 2);
-        QVERIFY(w->grdListConsultation->TextMatrix(1, 1).isEmpty());
-        QVERIFY(w->grdMemberAccountList->TextMatrix(1, 0).isEmpty());
-        QVERIFY(!w->fraMemberInfo->isEnabled());
+        QVERIFY(child::of<QLineEdit>(w, "txtPatInfo", 0)->text().isEmpty());
+        QVERIFY(child::of<QLineEdit>(w, "txtMemNumber")->text().isEmpty());
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->count(), 3);
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentText(), QString("EMPLOYED"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 15)->text(), QString("TINA TESTER"));
+        QCOMPARE(child::of<QDateEdit>(w, "dtpReceived")->date(), QDate::currentDate());
+        for (QRadioButton* o : child::all<QRadioButton>(w, "optRelative", 4)) QVERIFY(o->isEnabled());
+        QCOMPARE(child::of<ListGrid>(w, "geList")->Rows(), 2);
+        QVERIFY(child::of<ListGrid>(w, "grdListConsultation")->TextMatrix(1, 1).isEmpty());
+        QVERIFY(child::of<ListGrid>(w, "grdMemberAccountList")->TextMatrix(1, 0).isEmpty());
+        QVERIFY(!child::of<QGroupBox>(w, "fraMemberInfo")->isEnabled());
     }
 
     // A second opening starts afresh: nothing of the first claim stays.
@@ -178,11 +180,11 @@ private slots:
         frmForm1Entry* w = open("2024001");
         w->close();
         w = open("2024003");
-        QVERIFY(w->txtMemNumber->text().isEmpty());
-        QVERIFY(w->txtMember[12]->text().isEmpty());
-        QVERIFY(w->txtAttdngDrCode->text().isEmpty());
-        QCOMPARE(w->geList->Rows(), 2);
-        QVERIFY(!w->optRelative[2]->isChecked());
+        QVERIFY(child::of<QLineEdit>(w, "txtMemNumber")->text().isEmpty());
+        QVERIFY(child::of<QLineEdit>(w, "txtMember", 12)->text().isEmpty());
+        QVERIFY(child::of<QLineEdit>(w, "txtAttdngDrCode")->text().isEmpty());
+        QCOMPARE(child::of<ListGrid>(w, "geList")->Rows(), 2);
+        QVERIFY(!child::of<QRadioButton>(w, "optRelative", 2)->isChecked());
     }
 
     void attendingDoctorSwitch_data() {
@@ -204,25 +206,25 @@ private slots:
         form1Row("2024004", "88", doctor ? QVariantMap{{"doctorid", "D-7"}} : QVariantMap{});
         fixture::insert("Build_File.tbcoDoctor", {{"DoctorID", "D-7"}, {"DoctorName", "DR. JOSE RIZAL"}});
         frmForm1Entry* w = open("2024004");
-        QCOMPARE(w->cmdCheckMDR->isEnabled(), saveEnabled);
-        QCOMPARE(isRed(w->lblAttdngDoc), labelRed);
-        QCOMPARE(w->Frame6->isVisibleTo(w), switchOn);
-        QCOMPARE(w->txtAttdngDr->text(), QString(switchOn && doctor ? "DR. JOSE RIZAL" : ""));
+        QCOMPARE(child::of<QPushButton>(w, "cmdCheckMDR")->isEnabled(), saveEnabled);
+        QCOMPARE(isRed(child::of<QLabel>(w, "lblAttdngDoc")), labelRed);
+        QCOMPARE(child::of<QGroupBox>(w, "Frame6")->isVisibleTo(w), switchOn);
+        QCOMPARE(child::of<QLineEdit>(w, "txtAttdngDr")->text(), QString(switchOn && doctor ? "DR. JOSE RIZAL" : ""));
     }
 
     void saveCaptionAndTabs() {
         g().ActivatePhase1 = true;
         frmForm1Entry* w = open("");
-        QCOMPARE(w->cmdCheckMDR->text(), QString("Save/Check MDR"));
-        QCOMPARE(w->vkCommand[3]->text(), QString("MemberAcount"));
-        w->vkCommand[2]->click();
-        QCOMPARE(w->SSTab1->currentIndex(), 2);
-        QVERIFY(w->vkCommand[2]->styleSheet().contains("0, 0, 64"));
-        QVERIFY(w->vkCommand[0]->styleSheet().contains("0, 0, 255"));
+        QCOMPARE(child::of<QPushButton>(w, "cmdCheckMDR")->text(), QString("Save/Check MDR"));
+        QCOMPARE(child::of<QPushButton>(w, "vkCommand4")->text(), QString("MemberAcount"));
+        child::of<QPushButton>(w, "vkCommand3")->click();
+        QCOMPARE(child::of<QTabWidget>(w, "SSTab1")->currentIndex(), 2);
+        QVERIFY(child::of<QPushButton>(w, "vkCommand3")->styleSheet().contains("0, 0, 64"));
+        QVERIFY(child::of<QPushButton>(w, "vkCommand1")->styleSheet().contains("0, 0, 255"));
         w->close();
         g().ActivatePhase1 = false;
         w = open("");
-        QCOMPARE(w->cmdCheckMDR->text(), QString("Save"));
+        QCOMPARE(child::of<QPushButton>(w, "cmdCheckMDR")->text(), QString("Save"));
     }
 
     // The service operations without a row keep or empty what the Part says.
@@ -232,48 +234,48 @@ private slots:
         // an unknown key leaves the header
         g().Form1SelectedIDNum = "NOSUCH";
         w->LoadPatientInfo();
-        QCOMPARE(w->txtPatInfo[0]->text(), QString("2024001"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 0)->text(), QString("2024001"));
         // a patient without admissions keeps the list
-        w->txtPatInfo[1]->setText("H-NONE");
-        QCOMPARE(w->grdListConsultation->TextMatrix(1, 1), QString("2024001"));
+        child::of<QLineEdit>(w, "txtPatInfo", 1)->setText("H-NONE");
+        QCOMPARE(child::of<ListGrid>(w, "grdListConsultation")->TextMatrix(1, 1), QString("2024001"));
         // an admitting type code the table does not hold keeps the description
-        w->txtMedDescription->setText("KEPT");
+        child::of<QLineEdit>(w, "txtMedDescription")->setText("KEPT");
         w->LoadMedicareType("ZZ");
-        QCOMPARE(w->txtMedDescription->text(), QString("KEPT"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMedDescription")->text(), QString("KEPT"));
         // Medic_GetAdmMedicareType without a row empties both
-        w->txtPatInfo[0]->setText("NOSUCH");
+        child::of<QLineEdit>(w, "txtPatInfo", 0)->setText("NOSUCH");
         w->LoadAdmMedicareType();
-        QVERIFY(w->txtMedCode->text().isEmpty());
-        QVERIFY(w->txtMedDescription->text().isEmpty());
+        QVERIFY(child::of<QLineEdit>(w, "txtMedCode")->text().isEmpty());
+        QVERIFY(child::of<QLineEdit>(w, "txtMedDescription")->text().isEmpty());
         // a member without claims: the list empty with its nine headings
         w->SearchMemberAccount("00-NOBODY");
-        QCOMPARE(w->grdMemberAccountList->Rows(), 2);
-        QCOMPARE(w->grdMemberAccountList->Cols(), 9);
-        QCOMPARE(w->grdMemberAccountList->TextMatrix(0, 8).trimmed(), QString("Outside Med"));
-        QVERIFY(w->grdMemberAccountList->TextMatrix(1, 0).isEmpty());
+        QCOMPARE(child::of<ListGrid>(w, "grdMemberAccountList")->Rows(), 2);
+        QCOMPARE(child::of<ListGrid>(w, "grdMemberAccountList")->Cols(), 9);
+        QCOMPARE(child::of<ListGrid>(w, "grdMemberAccountList")->TextMatrix(0, 8).trimmed(), QString("Outside Med"));
+        QVERIFY(child::of<ListGrid>(w, "grdMemberAccountList")->TextMatrix(1, 0).isEmpty());
         // a relationship code other than the four selects none
         db::shared().execute("UPDATE Medicare.tbMedRelationship SET Relationship = 'X'");
-        for (QRadioButton* o : w->optRelative) ui::kit::setOption(o, false);
-        w->txtPatInfo[0]->setText("2024001");
+        for (QRadioButton* o : child::all<QRadioButton>(w, "optRelative", 4)) ui::kit::setOption(o, false);
+        child::of<QLineEdit>(w, "txtPatInfo", 0)->setText("2024001");
         w->LoadRelationship();
-        for (QRadioButton* o : w->optRelative) QVERIFY(!o->isChecked());
+        for (QRadioButton* o : child::all<QRadioButton>(w, "optRelative", 4)) QVERIFY(!o->isChecked());
     }
 
     void clearMemberFields() {
         fullClaim();
         frmForm1Entry* w = open("2024001");
         w->ClearMemberFields();
-        QVERIFY(w->txtMemNumber->text().isEmpty());
-        QVERIFY(w->txtMember[12]->text().isEmpty());
-        QVERIFY(w->txtMember[6]->text().isEmpty());
-        QVERIFY(w->txtEmplrNumber->text().isEmpty());
-        QVERIFY(w->txtMedCode->text().isEmpty());
-        QCOMPARE(w->dtpBday->date(), QDate::currentDate());
-        QCOMPARE(w->geList->Rows(), 2);
-        QVERIFY(w->geList->TextMatrix(1, 2).isEmpty());
-        QCOMPARE(w->grdListConsultation->Rows(), 2);
-        QVERIFY(w->grdListConsultation->TextMatrix(1, 1).isEmpty());
-        for (QRadioButton* o : w->optRelative) QVERIFY(!o->isChecked());
+        QVERIFY(child::of<QLineEdit>(w, "txtMemNumber")->text().isEmpty());
+        QVERIFY(child::of<QLineEdit>(w, "txtMember", 12)->text().isEmpty());
+        QVERIFY(child::of<QLineEdit>(w, "txtMember", 6)->text().isEmpty());
+        QVERIFY(child::of<QLineEdit>(w, "txtEmplrNumber")->text().isEmpty());
+        QVERIFY(child::of<QLineEdit>(w, "txtMedCode")->text().isEmpty());
+        QCOMPARE(child::of<QDateEdit>(w, "dtpBday")->date(), QDate::currentDate());
+        QCOMPARE(child::of<ListGrid>(w, "geList")->Rows(), 2);
+        QVERIFY(child::of<ListGrid>(w, "geList")->TextMatrix(1, 2).isEmpty());
+        QCOMPARE(child::of<ListGrid>(w, "grdListConsultation")->Rows(), 2);
+        QVERIFY(child::of<ListGrid>(w, "grdListConsultation")->TextMatrix(1, 1).isEmpty());
+        for (QRadioButton* o : child::all<QRadioButton>(w, "optRelative", 4)) QVERIFY(!o->isChecked());
     }
 
     // The member's account: nine columns by number (dashes ignored, latest first); with a start date the
@@ -353,17 +355,17 @@ private slots:
         member("01-0500-1", "MAGSAYSAY", "E-1");
         member("O'NEIL-1", "O'NEIL");
         frmForm1Entry* w = open("2024005");
-        w->txtMemNumber->setFocus();
-        QTest::keyClicks(w->txtMemNumber, typed);
-        QTest::keyClick(w->txtMemNumber, Qt::Key_Return);
-        QCOMPARE(w->txtMember[12]->text(), lastName);
-        QCOMPARE(w->txtMember[14]->text(), employer);
+        child::of<QLineEdit>(w, "txtMemNumber")->setFocus();
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtMemNumber"), typed);
+        QTest::keyClick(child::of<QLineEdit>(w, "txtMemNumber"), Qt::Key_Return);
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 12)->text(), lastName);
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 14)->text(), employer);
         QCOMPARE(w->focusWidget()->objectName(), focus);
         if (!lastName.isEmpty()) {
-            QCOMPARE(w->txtMember[5]->text(), QString("MARIA"));
-            QCOMPARE(w->txtMember[11]->text(), QString("5 OSMENA BLVD"));
-            QCOMPARE(w->txtMember[6]->text(), form1::zipPlace("6000").value());
-            QCOMPARE(w->dtpBday->date(), QDate(1975, 6, 30));
+            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 5)->text(), QString("MARIA"));
+            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 11)->text(), QString("5 OSMENA BLVD"));
+            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 6)->text(), form1::zipPlace("6000").value());
+            QCOMPARE(child::of<QDateEdit>(w, "dtpBday")->date(), QDate(1975, 6, 30));
         }
     }
 
@@ -393,27 +395,27 @@ private slots:
         admission("2024005", "H-5");
         employer("E-1", "ACME CORP.", "9 PIER RD");
         frmForm1Entry* w = open("2024005");
-        w->txtMember[14]->setText("KEPT");
-        w->txtMember[13]->setText("KEPT");
-        w->txtEmplrNumber->setFocus();
-        QTest::keyClicks(w->txtEmplrNumber, typed);
-        QTest::keyClick(w->txtEmplrNumber, Qt::Key_Return);
-        QCOMPARE(w->txtEmplrNumber->text(), number);
-        QCOMPARE(w->txtMember[14]->text(), name);
-        QCOMPARE(w->txtMember[13]->text(), QString(name == "ACME CORP." ? "9 PIER RD" : name));
+        child::of<QLineEdit>(w, "txtMember", 14)->setText("KEPT");
+        child::of<QLineEdit>(w, "txtMember", 13)->setText("KEPT");
+        child::of<QLineEdit>(w, "txtEmplrNumber")->setFocus();
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtEmplrNumber"), typed);
+        QTest::keyClick(child::of<QLineEdit>(w, "txtEmplrNumber"), Qt::Key_Return);
+        QCOMPARE(child::of<QLineEdit>(w, "txtEmplrNumber")->text(), number);
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 14)->text(), name);
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 13)->text(), QString(name == "ACME CORP." ? "9 PIER RD" : name));
         QCOMPARE(w->focusWidget()->objectName(), focus);
     }
 
     void zipCodePlace() {
         frmForm1Entry* w = open("");
-        w->txtMember[9]->setText("6000");
+        child::of<QLineEdit>(w, "txtMember", 9)->setText("6000");
         const QString place = form1::zipPlace("6000").value();
         QVERIFY(!place.isEmpty());
-        QCOMPARE(w->txtMember[6]->text(), place);
-        w->txtMember[9]->setText("6001");  // unknown: the place stays
-        QCOMPARE(w->txtMember[6]->text(), place);
-        w->txtMember[9]->setText("");
-        QVERIFY(w->txtMember[6]->text().isEmpty());
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 6)->text(), place);
+        child::of<QLineEdit>(w, "txtMember", 9)->setText("6001");  // unknown: the place stays
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 6)->text(), place);
+        child::of<QLineEdit>(w, "txtMember", 9)->setText("");
+        QVERIFY(child::of<QLineEdit>(w, "txtMember", 6)->text().isEmpty());
     }
 
     void relationship_data() {
@@ -444,30 +446,31 @@ private slots:
         QFETCH(QString, zip);
         admission("2024006", "H-6", "DELA CRUZ", "ROSA", "F");
         frmForm1Entry* w = open("2024006");
-        w->txtMemNumber->setText(memberNumber);
-        w->txtMember[12]->setText("TYPED");
-        w->txtMember[9]->setText("1234");
-        w->dtpBday->setDate(QDate(2000, 1, 1));
-        w->optRelative[size_t(option)]->click();
-        QCOMPARE(w->txtMember[12]->text(), lastName);
-        QCOMPARE(w->txtMember[9]->text(), zip);
+        child::of<QLineEdit>(w, "txtMemNumber")->setText(memberNumber);
+        child::of<QLineEdit>(w, "txtMember", 12)->setText("TYPED");
+        child::of<QLineEdit>(w, "txtMember", 9)->setText("1234");
+        child::of<QDateEdit>(w, "dtpBday")->setDate(QDate(2000, 1, 1));
+        child::of<QRadioButton>(w, "optRelative", option)->click();
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 12)->text(), lastName);
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 9)->text(), zip);
         if (option == 0 && memberNumber.isEmpty()) {
-            QCOMPARE(w->txtMember[5]->text(), QString("ROSA"));
-            QCOMPARE(w->txtMember[11]->text(), QString("12 RIZAL ST"));
-            QCOMPARE(w->dtpBday->date(), QDate(1980, 2, 14));
-            QVERIFY(w->optPat[1]->isChecked());
-            QCOMPARE(w->txtMember[6]->text(), form1::zipPlace("6000").value());
+            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 5)->text(), QString("ROSA"));
+            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 11)->text(), QString("12 RIZAL ST"));
+            QCOMPARE(child::of<QDateEdit>(w, "dtpBday")->date(), QDate(1980, 2, 14));
+            QVERIFY(child::of<QRadioButton>(w, "optPat", 1)->isChecked());
+            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 6)->text(), form1::zipPlace("6000").value());
         }
     }
 
     void clearingTheMemberNumber() {
         fullClaim();
         frmForm1Entry* w = open("2024001");
-        QVERIFY(!isRed(w->lblMember14));
-        w->txtMemNumber->clear();
-        QVERIFY(isRed(w->lblMember14));
-        QVERIFY(!w->cmdChange->isEnabled());
-        QCOMPARE(w->geList->Rows(), 2);  // reloaded for an empty number: the claim has none of its own
+        QVERIFY(!isRed(child::of<QLabel>(w, "lblMember14")));
+        child::of<QLineEdit>(w, "txtMemNumber")->clear();
+        QVERIFY(isRed(child::of<QLabel>(w, "lblMember14")));
+        QVERIFY(!child::of<QPushButton>(w, "cmdChange")->isEnabled());
+        QCOMPARE(child::of<ListGrid>(w, "geList")->Rows(),
+                 2);  // reloaded for an empty number: the claim has none of its own
     }
 
     // Every keystroke reloads both lists with the text typed so far; letters become capitals.
@@ -475,29 +478,29 @@ private slots:
         fullClaim();
         admission("2024007", "H-7");
         frmForm1Entry* w = open("2024007");
-        w->txtMemNumber->setFocus();
-        QTest::keyClicks(w->txtMemNumber, "01-0500-");
-        QCOMPARE(w->geList->Rows(), 2);
-        QTest::keyClicks(w->txtMemNumber, "1");
-        QCOMPARE(w->geList->Rows(), 4);
-        QCOMPARE(w->grdMemberAccountList->TextMatrix(1, 0), QString("2024001"));
-        QTest::keyClicks(w->txtMemNumber, "x");
-        QCOMPARE(w->txtMemNumber->text(), QString("01-0500-1X"));
-        QCOMPARE(w->geList->Rows(), 2);
+        child::of<QLineEdit>(w, "txtMemNumber")->setFocus();
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtMemNumber"), "01-0500-");
+        QCOMPARE(child::of<ListGrid>(w, "geList")->Rows(), 2);
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtMemNumber"), "1");
+        QCOMPARE(child::of<ListGrid>(w, "geList")->Rows(), 4);
+        QCOMPARE(child::of<ListGrid>(w, "grdMemberAccountList")->TextMatrix(1, 0), QString("2024001"));
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtMemNumber"), "x");
+        QCOMPARE(child::of<QLineEdit>(w, "txtMemNumber")->text(), QString("01-0500-1X"));
+        QCOMPARE(child::of<ListGrid>(w, "geList")->Rows(), 2);
     }
 
     void admittingTypeUpdate() {
         admission("2024008", "H-8");
         fixture::insert("Medicare.tbAdmPHICTable", {{"PHICCode", "S"}, {"PHICDescription", "SPONSORED"}});
         frmForm1Entry* w = open("2024008");
-        w->txtMedCode->setText("s");
-        w->cmdUpdateMedicare->click();
+        child::of<QLineEdit>(w, "txtMedCode")->setText("s");
+        child::of<QPushButton>(w, "cmdUpdateMedicare")->click();
         QCOMPARE(db::shared()
                      .query("SELECT MedicareType FROM Patient_Data.tbPatient WHERE IDNum = '2024008'")
                      .text("MedicareType"),
                  QString("S"));
-        QCOMPARE(w->txtMedCode->text(), QString("S"));
-        QCOMPARE(w->txtMedDescription->text(), QString("SPONSORED"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMedCode")->text(), QString("S"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMedDescription")->text(), QString("SPONSORED"));
         QVERIFY(scripted::recorder().texts().contains("Membership updated."));
         QCOMPARE(db::shared().query("SELECT Remarks FROM Medicare.tbMedLogs WHERE IDNum = '2024008'").text("Remarks"),
                  QString("Data Entry: Update 2024008 MedicareType to S"));

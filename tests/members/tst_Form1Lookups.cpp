@@ -1,6 +1,7 @@
 // Claim Form 1 entry's look-ups (member, member account, employer, zip code, doctor, admitting type,
 // patient, the type list's opening), the attending doctor's accreditation check and the calculator.
 #include "AppSettings.h"
+#include "Child.h"
 #include "ComponentData.h"
 #include "Components.h"
 #include "Connection.h"
@@ -102,35 +103,35 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QString, code);
         frmForm1Entry* w = open("2024010");
-        w->cmbType->setCurrentIndex(entry);
-        if (entry < 0) w->cmbType->setEditText("NON-PHIC");
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(entry);
+        if (entry < 0) child::of<QComboBox>(w, "cmbType")->setEditText("NON-PHIC");
         QString filter;
         pick("frmMemberSearch", QString(), &filter, true);
-        w->cmdMemberList->click();
+        child::of<QPushButton>(w, "cmdMemberList")->click();
         QCOMPARE(filter, code);
         filter.clear();
-        w->cmdMemberNumber->click();
+        child::of<QPushButton>(w, "cmdMemberNumber")->click();
         QCOMPARE(filter, code);
     }
 
     void memberSearchFillsTheMember() {
         frmForm1Entry* w = open("2024010");
         pick("frmMemberSearch", "SANTOS");
-        w->cmdMemberList->click();
-        QCOMPARE(w->txtMemNumber->text(), QString("01-000000001-1"));
-        QCOMPARE(w->txtMember[12]->text(), QString("SANTOS"));
-        QCOMPARE(w->txtMember[5]->text(), QString("MARIA"));
-        QCOMPARE(w->txtMember[11]->text(), QString("5 OSMENA BLVD"));
-        QCOMPARE(w->txtMember[9]->text(), QString("6000"));
-        QCOMPARE(w->txtMember[6]->text(), QString("CEBU CITY, CEBU"));
-        QCOMPARE(w->dtpBday->date(), QDate(1975, 6, 30));
-        QCOMPARE(w->txtEmplrNumber->text(), QString("E-1"));
-        QCOMPARE(w->txtMember[14]->text(), QString("HARBOR LINES"));
-        QCOMPARE(w->txtMember[13]->text(), QString("PIER 4"));
+        child::of<QPushButton>(w, "cmdMemberList")->click();
+        QCOMPARE(child::of<QLineEdit>(w, "txtMemNumber")->text(), QString("01-000000001-1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 12)->text(), QString("SANTOS"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 5)->text(), QString("MARIA"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 11)->text(), QString("5 OSMENA BLVD"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 9)->text(), QString("6000"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 6)->text(), QString("CEBU CITY, CEBU"));
+        QCOMPARE(child::of<QDateEdit>(w, "dtpBday")->date(), QDate(1975, 6, 30));
+        QCOMPARE(child::of<QLineEdit>(w, "txtEmplrNumber")->text(), QString("E-1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 14)->text(), QString("HARBOR LINES"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 13)->text(), QString("PIER 4"));
         // cancelled: nothing changes
         pick("frmMemberSearch", QString(), nullptr, true);
-        w->cmdMemberList->click();
-        QCOMPARE(w->txtMemNumber->text(), QString("01-000000001-1"));
+        child::of<QPushButton>(w, "cmdMemberList")->click();
+        QCOMPARE(child::of<QLineEdit>(w, "txtMemNumber")->text(), QString("01-000000001-1"));
     }
 
     void memberAccount() {
@@ -138,69 +139,69 @@ private slots:
         fixture::insert("Medicare.tbMedPatient",
                         {{"IDNum", "2024010"}, {"HospNum", "H-10"}, {"LastName", "DELA CRUZ"}});
         frmForm1Entry* w = open("2024010");
-        w->txtMemNumber->clear();
+        child::of<QLineEdit>(w, "txtMemNumber")->clear();
         // a typed number lists its claims without a search
-        w->txtMemberNumber->setText("01-000000001-1");
-        w->grdMemberAccountList->Clear();
-        w->cmdMemberNumber->click();
-        QCOMPARE(w->grdMemberAccountList->TextMatrix(1, 0), QString("2024010"));
+        child::of<QLineEdit>(w, "txtMemberNumber")->setText("01-000000001-1");
+        child::of<ListGrid>(w, "grdMemberAccountList")->Clear();
+        child::of<QPushButton>(w, "cmdMemberNumber")->click();
+        QCOMPARE(child::of<ListGrid>(w, "grdMemberAccountList")->TextMatrix(1, 0), QString("2024010"));
         // none typed: the member search picks it, and the number is put in the box
-        w->txtMemberNumber->clear();
-        w->grdMemberAccountList->Clear();
+        child::of<QLineEdit>(w, "txtMemberNumber")->clear();
+        child::of<ListGrid>(w, "grdMemberAccountList")->Clear();
         pick("frmMemberSearch", "SANTOS");
-        w->cmdMemberNumber->click();
-        QCOMPARE(w->txtMemberNumber->text(), QString("01-000000001-1"));
-        QCOMPARE(w->grdMemberAccountList->TextMatrix(1, 0), QString("2024010"));
+        child::of<QPushButton>(w, "cmdMemberNumber")->click();
+        QCOMPARE(child::of<QLineEdit>(w, "txtMemberNumber")->text(), QString("01-000000001-1"));
+        QCOMPARE(child::of<ListGrid>(w, "grdMemberAccountList")->TextMatrix(1, 0), QString("2024010"));
     }
 
     void employerAndZip() {
         frmForm1Entry* w = open("2024010");
         pick("frmEmployerList", "BAYSIDE");
-        w->cmdEmployerList->click();
-        QCOMPARE(w->txtEmplrNumber->text(), QString("E-2"));
-        QCOMPARE(w->txtMember[14]->text(), QString("BAYSIDE INC."));
-        QCOMPARE(w->txtMember[13]->text(), QString("2 BAY RD"));
+        child::of<QPushButton>(w, "cmdEmployerList")->click();
+        QCOMPARE(child::of<QLineEdit>(w, "txtEmplrNumber")->text(), QString("E-2"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 14)->text(), QString("BAYSIDE INC."));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 13)->text(), QString("2 BAY RD"));
         pick("frmEmployerList", QString(), nullptr, true);
-        w->cmdEmployerList->click();
-        QCOMPARE(w->txtEmplrNumber->text(), QString("E-2"));
+        child::of<QPushButton>(w, "cmdEmployerList")->click();
+        QCOMPARE(child::of<QLineEdit>(w, "txtEmplrNumber")->text(), QString("E-2"));
 
         fixture::zipCode("6014", "MANDAUE CITY", "CEBU");
-        w->txtMember[9]->clear();
+        child::of<QLineEdit>(w, "txtMember", 9)->clear();
         pick("frmZipSearch", "6014");
-        w->cmdMemFindZip->click();
-        QCOMPARE(w->txtMember[9]->text(), QString("6014"));
-        QCOMPARE(w->txtMember[6]->text(), QString("MANDAUE CITY, CEBU"));
+        child::of<QPushButton>(w, "cmdMemFindZip")->click();
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 9)->text(), QString("6014"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 6)->text(), QString("MANDAUE CITY, CEBU"));
         pick("frmZipSearch", QString(), nullptr, true);
-        w->cmdMemFindZip->click();
-        QCOMPARE(w->txtMember[9]->text(), QString("6014"));
+        child::of<QPushButton>(w, "cmdMemFindZip")->click();
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 9)->text(), QString("6014"));
     }
 
     void doctorSearchThenCheck() {
         accredited("D-1", "DR. ANA CRUZ", QDate(2020, 1, 1), serverDay().addYears(2));
         accredited("D-2", "DR. BEN SY", QDate(2020, 1, 1), serverDay().addDays(-1));
         frmForm1Entry* w = open("2024010");
-        QVERIFY(!w->cmdCheckMDR->isEnabled());  // no doctor yet
+        QVERIFY(!child::of<QPushButton>(w, "cmdCheckMDR")->isEnabled());  // no doctor yet
         pick("frmDoctorSearch", "DR. ANA");
-        w->cmdAttdngDr->click();
-        QCOMPARE(w->txtAttdngDrCode->text(), QString("D-1"));
-        QCOMPARE(w->txtAttdngDr->text(), QString("DR. ANA CRUZ"));
-        QVERIFY(w->cmdCheckMDR->isEnabled());
+        child::of<QPushButton>(w, "cmdAttdngDr")->click();
+        QCOMPARE(child::of<QLineEdit>(w, "txtAttdngDrCode")->text(), QString("D-1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtAttdngDr")->text(), QString("DR. ANA CRUZ"));
+        QVERIFY(child::of<QPushButton>(w, "cmdCheckMDR")->isEnabled());
         QVERIFY(scripted::recorder().shown.isEmpty());
         // cancelled with a doctor in the box: that doctor is checked again
-        w->txtAttdngDrCode->setText("D-2");
-        w->txtAttdngDr->setText("DR. BEN SY");
+        child::of<QLineEdit>(w, "txtAttdngDrCode")->setText("D-2");
+        child::of<QLineEdit>(w, "txtAttdngDr")->setText("DR. BEN SY");
         pick("frmDoctorSearch", QString(), nullptr, true);
-        w->cmdAttdngDr->click();
+        child::of<QPushButton>(w, "cmdAttdngDr")->click();
         QCOMPARE(scripted::recorder().texts().value(0).left(40), QString("PhilHealth Accreditation License for Dr."));
-        QVERIFY(!w->cmdCheckMDR->isEnabled());
-        QVERIFY(w->txtAttdngDrCode->text().isEmpty());
+        QVERIFY(!child::of<QPushButton>(w, "cmdCheckMDR")->isEnabled());
+        QVERIFY(child::of<QLineEdit>(w, "txtAttdngDrCode")->text().isEmpty());
         // cancelled with an empty box: only the expiry look-up's message; the save keeps its state
         scripted::recorder().clear();
-        w->cmdCheckMDR->setEnabled(true);
-        w->cmdAttdngDr->click();
+        child::of<QPushButton>(w, "cmdCheckMDR")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdAttdngDr")->click();
         QCOMPARE(scripted::recorder().texts(),
                  QStringList{"A Non-Philhealth Accredited. Please contact IT Personnel!"});
-        QVERIFY(w->cmdCheckMDR->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdCheckMDR")->isEnabled());
     }
 
     // the check's table: warning period 60 (the hospital row holds none), admission 03/01/2024
@@ -257,9 +258,9 @@ private slots:
         QFETCH(QString, outcome);
         accredited("D-1", "DR. ANA CRUZ", from, to, number);
         frmForm1Entry* w = open("2024010");
-        w->txtAttdngDrCode->setText("D-1");
-        w->txtAttdngDr->setText("DR. ANA CRUZ ");
-        w->cmdCheckMDR->setEnabled(false);
+        child::of<QLineEdit>(w, "txtAttdngDrCode")->setText("D-1");
+        child::of<QLineEdit>(w, "txtAttdngDr")->setText("DR. ANA CRUZ ");
+        child::of<QPushButton>(w, "cmdCheckMDR")->setEnabled(false);
         scripted::recorder().clear();
         w->checkDoctorPHICAccreExpiryDate();
         const QString shownFrom = from.isValid() && number != "" ? dates::text(from) : QString();
@@ -271,9 +272,9 @@ private slots:
             const bool period = message.startsWith("Invalid Validity");
             QCOMPARE(scripted::recorder().shown[0].title, period ? QString() : QString("REMINDERS!!"));
         }
-        QCOMPARE(w->cmdCheckMDR->isEnabled(), outcome == "enabled");
-        QCOMPARE(w->txtAttdngDrCode->text().isEmpty(), outcome == "refused");
-        QCOMPARE(w->txtAttdngDr->text().isEmpty(), outcome == "refused");
+        QCOMPARE(child::of<QPushButton>(w, "cmdCheckMDR")->isEnabled(), outcome == "enabled");
+        QCOMPARE(child::of<QLineEdit>(w, "txtAttdngDrCode")->text().isEmpty(), outcome == "refused");
+        QCOMPARE(child::of<QLineEdit>(w, "txtAttdngDr")->text().isEmpty(), outcome == "refused");
     }
 
     void accreditationOfAVisitAndOfNoAdmission() {
@@ -323,17 +324,17 @@ private slots:
         });
         frmForm1Entry* w = open("2024010");
         FakeMedType::nextCode = "";
-        w->cmdHelp->click();
+        child::of<QPushButton>(w, "cmdHelp")->click();
         QCOMPARE(value("SELECT MedicareType FROM Patient_Data.tbPatient WHERE IDNum = '2024010'", "MedicareType"),
                  QString("E"));
         QVERIFY(scripted::recorder().shown.isEmpty());
         FakeMedType::nextCode = "S";
         FakeMedType::nextDescription = "SPONSORED";
-        w->cmdHelp->click();
+        child::of<QPushButton>(w, "cmdHelp")->click();
         QCOMPARE(value("SELECT MedicareType FROM Patient_Data.tbPatient WHERE IDNum = '2024010'", "MedicareType"),
                  QString("S"));
         QCOMPARE(scripted::recorder().texts(), QStringList{"Membership updated."});
-        QCOMPARE(w->txtMedDescription->text(), QString("SPONSORED"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMedDescription")->text(), QString("SPONSORED"));
     }
 
     // the patient search clears the member and loads the chosen claim; closed without a choice, the
@@ -342,58 +343,58 @@ private slots:
         admission("2024020", "H-20", "LIM", "ROSA", "F");
         form1Row("2024020", "01-000000001-1");
         frmForm1Entry* w = open("2024010");
-        w->TextSearch->setText("LIM");
-        w->txtMemNumber->setText("99-TYPED");
-        w->txtAttdngDrCode->setText("D-7");
+        child::of<QLineEdit>(w, "TextSearch")->setText("LIM");
+        child::of<QLineEdit>(w, "txtMemNumber")->setText("99-TYPED");
+        child::of<QLineEdit>(w, "txtAttdngDrCode")->setText("D-7");
         QString searched;
         ui::screens().script("frmSearch", [&](QWidget* s) {
             searched = s->property("Search").toString();
             g().Form1SelectionKey = "H-20";
             g().Form1SelectedIDNum = "2024020";
         });
-        w->cmdSearch->click();
+        child::of<QPushButton>(w, "cmdSearch")->click();
         QCOMPARE(searched, QString("LIM"));
-        QCOMPARE(w->txtPatInfo[0]->text(), QString("2024020"));
-        QCOMPARE(w->txtPatInfo[1]->text(), QString("H-20"));
-        QCOMPARE(w->txtMemNumber->text(), QString("01-000000001-1"));
-        QCOMPARE(w->txtMember[12]->text(), QString("SANTOS"));
-        QCOMPARE(w->txtAttdngDrCode->text(), QString("D-7"));  // the doctor is not reloaded
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 0)->text(), QString("2024020"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 1)->text(), QString("H-20"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMemNumber")->text(), QString("01-000000001-1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 12)->text(), QString("SANTOS"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtAttdngDrCode")->text(), QString("D-7"));  // the doctor is not reloaded
 
         ui::screens().script("frmSearch", [](QWidget*) {});
-        w->txtMemNumber->setText("99-TYPED");
-        w->txtMember[12]->setText("TYPED");
-        w->cmdSearch->click();
-        QCOMPARE(w->txtPatInfo[0]->text(), QString("2024020"));
-        QCOMPARE(w->txtMemNumber->text(), QString("01-000000001-1"));
-        QCOMPARE(w->txtMember[12]->text(), QString("SANTOS"));
+        child::of<QLineEdit>(w, "txtMemNumber")->setText("99-TYPED");
+        child::of<QLineEdit>(w, "txtMember", 12)->setText("TYPED");
+        child::of<QPushButton>(w, "cmdSearch")->click();
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 0)->text(), QString("2024020"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMemNumber")->text(), QString("01-000000001-1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 12)->text(), QString("SANTOS"));
 
         // with no claim named, the member fields are only cleared
         g().Form1SelectionKey.clear();
-        w->txtMember[12]->setText("TYPED");
-        w->cmdSearch->click();
-        QVERIFY(w->txtMember[12]->text().isEmpty());
-        QVERIFY(w->txtMemNumber->text().isEmpty());
+        child::of<QLineEdit>(w, "txtMember", 12)->setText("TYPED");
+        child::of<QPushButton>(w, "cmdSearch")->click();
+        QVERIFY(child::of<QLineEdit>(w, "txtMember", 12)->text().isEmpty());
+        QVERIFY(child::of<QLineEdit>(w, "txtMemNumber")->text().isEmpty());
     }
 
     // opening the type list selects the first type again and names the receiver
     void typeListOpening() {
         frmForm1Entry* w = open("2024010");
-        w->cmbType->setCurrentIndex(2);
-        w->txtMember[15]->setText("SOMEONE");
-        w->cmbType->showPopup();
-        w->cmbType->hidePopup();
-        QCOMPARE(w->cmbType->currentIndex(), 0);
-        QCOMPARE(w->txtMember[15]->text(), QString("TINA TESTER"));
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(2);
+        child::of<QLineEdit>(w, "txtMember", 15)->setText("SOMEONE");
+        child::of<QComboBox>(w, "cmbType")->showPopup();
+        child::of<QComboBox>(w, "cmbType")->hidePopup();
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentIndex(), 0);
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 15)->text(), QString("TINA TESTER"));
     }
 
     // the calculator button is there only when the settings name a calculator
     void calculatorFollowsTheSetting() {
         appSettings().remove("programs/calculator");
         frmForm1Entry* w = open("2024010");
-        QVERIFY(w->cmdCal->isHidden());
+        QVERIFY(child::of<QPushButton>(w, "cmdCal")->isHidden());
         appSettings().setValue("programs/calculator", "true");
         w->loadScreen();
-        QVERIFY(!w->cmdCal->isHidden());
+        QVERIFY(!child::of<QPushButton>(w, "cmdCal")->isHidden());
         appSettings().remove("programs/calculator");
     }
 };

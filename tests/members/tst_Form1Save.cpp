@@ -1,5 +1,6 @@
 // Claim Form 1 entry's save: the save button's checks, the rows a save writes (read back), the visit's
 // used number, a failure that rolls the whole save back and a second workstation's save refused.
+#include "Child.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -62,21 +63,21 @@ frmForm1Entry* openFilled() {
     fixture::insert("Medicare.tbMedPatient", {{"IDNum", "2024010"}, {"HospNum", "H-10"}, {"LastName", "DELA CRUZ"}});
     fixture::insert("Medicare.tbAdmPHICTable", {{"PHICCode", "S"}, {"PHICDescription", "SPONSORED"}});
     frmForm1Entry* w = open("2024010");
-    w->txtMedCode->setText("S");
-    w->txtMemNumber->setText("01-2345678-9");
-    w->txtMember[12]->setText("REYES");
-    w->txtMember[5]->setText("ANA");
-    w->txtMember[8]->setText("LUNA");
-    w->txtMember[11]->setText("7 O'BRIEN ST");
-    w->txtMember[10]->setText("MABOLO");
-    w->txtMember[9]->setText("6000");
-    w->dtpBday->setDate(QDate(1981, 7, 9));
-    w->optPat[1]->setChecked(true);
-    w->txtEmplrNumber->setText("E-2");
-    w->txtEmpContactNum->setText("032-555-01");
-    w->txtPxPIN->setText("12-345-678");
-    w->optRelative[1]->setChecked(true);
-    w->txtFooter_CF1->setText("  FOR FOLLOW-UP  ");
+    child::of<QLineEdit>(w, "txtMedCode")->setText("S");
+    child::of<QLineEdit>(w, "txtMemNumber")->setText("01-2345678-9");
+    child::of<QLineEdit>(w, "txtMember", 12)->setText("REYES");
+    child::of<QLineEdit>(w, "txtMember", 5)->setText("ANA");
+    child::of<QLineEdit>(w, "txtMember", 8)->setText("LUNA");
+    child::of<QLineEdit>(w, "txtMember", 11)->setText("7 O'BRIEN ST");
+    child::of<QLineEdit>(w, "txtMember", 10)->setText("MABOLO");
+    child::of<QLineEdit>(w, "txtMember", 9)->setText("6000");
+    child::of<QDateEdit>(w, "dtpBday")->setDate(QDate(1981, 7, 9));
+    child::of<QRadioButton>(w, "optPat", 1)->setChecked(true);
+    child::of<QLineEdit>(w, "txtEmplrNumber")->setText("E-2");
+    child::of<QLineEdit>(w, "txtEmpContactNum")->setText("032-555-01");
+    child::of<QLineEdit>(w, "txtPxPIN")->setText("12-345-678");
+    child::of<QRadioButton>(w, "optRelative", 1)->setChecked(true);
+    child::of<QLineEdit>(w, "txtFooter_CF1")->setText("  FOR FOLLOW-UP  ");
     return w;
 }
 
@@ -86,8 +87,8 @@ public:
     explicit WatchedCheck(frmForm1Entry* w, bool fails) : w_(w), fails_(fails) {}
     comp::MemberCheckAnswer MemberCheckTrackingNumber(const comp::MemberCheckRequest& r) override {
         requests << r;
-        waitShown = w_->fraWait->isVisible();
-        saveEnabled = w_->cmdCheckMDR->isEnabled();
+        waitShown = child::of<QGroupBox>(w_, "fraWait")->isVisible();
+        saveEnabled = child::of<QPushButton>(w_, "cmdCheckMDR")->isEnabled();
         return fails_ ? comp::MemberCheckAnswer::failure("the insurer did not answer")
                       : comp::MemberCheckAnswer::success("TRK-0001");
     }
@@ -134,28 +135,28 @@ private slots:
         g().EnablePFPHICValidCF1 = fault == "doctor";
         frmForm1Entry* w = openFilled();
         w->activateWindow();
-        if (fault == "type") w->txtMedCode->clear();
+        if (fault == "type") child::of<QLineEdit>(w, "txtMedCode")->clear();
         if (fault == "relationship") {
-            w->optRelative[1]->setAutoExclusive(false);
-            w->optRelative[1]->setChecked(false);
+            child::of<QRadioButton>(w, "optRelative", 1)->setAutoExclusive(false);
+            child::of<QRadioButton>(w, "optRelative", 1)->setChecked(false);
         }
         if (fault == "doctor") {
-            w->txtAttdngDrCode->clear();
-            w->txtAttdngDr->clear();
+            child::of<QLineEdit>(w, "txtAttdngDrCode")->clear();
+            child::of<QLineEdit>(w, "txtAttdngDr")->clear();
         }
-        if (fault == "member") w->txtMemNumber->setText("   ");
+        if (fault == "member") child::of<QLineEdit>(w, "txtMemNumber")->setText("   ");
         const QString before = written();
         scripted::recorder().shown.clear();
-        w->cmdCheckMDR_Click();
+        child::press(w, "cmdCheckMDR");
         QCOMPARE(written(), before);
         QVERIFY(w->isVisible());
         QStringList texts;
         for (const scripted::Message& m : scripted::recorder().shown) texts << m.text;
         QCOMPARE(texts, message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty()) QCOMPARE(scripted::recorder().shown[0].title, QString());
-        QCOMPARE(isRed(w->Picture1), fault == "relationship");
-        QCOMPARE(isRed(w->lblAttdngDoc), fault == "doctor");
-        QCOMPARE(isRed(w->lblMember14), fault == "member");
+        QCOMPARE(isRed(child::of<QGroupBox>(w, "Picture1")), fault == "relationship");
+        QCOMPARE(isRed(child::of<QLabel>(w, "lblAttdngDoc")), fault == "doctor");
+        QCOMPARE(isRed(child::of<QLabel>(w, "lblMember14")), fault == "member");
     }
 
     void fullSave() {
@@ -163,12 +164,12 @@ private slots:
         QCoreApplication::setApplicationVersion("3.2.1");
         fixture::insert("Build_File.tbcoDoctor", {{"DoctorID", "D-9"}, {"DoctorName", "DR. ANA CRUZ"}});
         frmForm1Entry* w = openFilled();
-        w->txtAttdngDrCode->setText("D-9");
-        w->txtAttdngDr->setText("DR. ANA CRUZ");
+        child::of<QLineEdit>(w, "txtAttdngDrCode")->setText("D-9");
+        child::of<QLineEdit>(w, "txtAttdngDr")->setText("DR. ANA CRUZ");
         const int claimStamp = count(
             "SELECT COALESCE(ChangeStamp, 0) AS n FROM Medicare.tbMedPatient "
             "WHERE IDNum = '2024010'");
-        w->cmdCheckMDR_Click();  // the loading disabled the button: the doctor was missing
+        child::press(w, "cmdCheckMDR");  // the loading disabled the button: the doctor was missing
 
         QCOMPARE(scripted::recorder().texts(), QStringList{"Form 1 entry has been successfully saved.."});
         const QPointer<frmForm1Entry> closed(w);
@@ -255,13 +256,13 @@ private slots:
         g().ActivatePhase1 = true;
         g().HospitalCode = "H-0042";
         frmForm1Entry* w = openFilled();
-        QCOMPARE(w->cmdCheckMDR->text(), QString("Save/Check MDR"));
-        w->txtMemNumber->setText("01-234/567-8");
+        QCOMPARE(child::of<QPushButton>(w, "cmdCheckMDR")->text(), QString("Save/Check MDR"));
+        child::of<QLineEdit>(w, "txtMemNumber")->setText("01-234/567-8");
         auto* check = new WatchedCheck(w, fails);
         comp::components().MemberCheckLibrary.reset(check);
         const QString tracking =
             value("SELECT COALESCE(TrackingNumber, '') AS v FROM Medicare.tbMedPatient WHERE IDNum = '2024010'", "v");
-        w->cmdCheckMDR->click();
+        child::of<QPushButton>(w, "cmdCheckMDR")->click();
         QCOMPARE(check->requests.size(), 1);
         const comp::MemberCheckRequest& r = check->requests[0];
         QCOMPARE(r.MemberCheckNumberText, QString("01-234567-8"));
@@ -277,8 +278,8 @@ private slots:
                  QString("01-234/567-8"));
         QVERIFY(check->waitShown);
         QVERIFY(!check->saveEnabled);
-        QVERIFY(!w->fraWait->isVisible());
-        QVERIFY(w->cmdCheckMDR->isEnabled());
+        QVERIFY(!child::of<QGroupBox>(w, "fraWait")->isVisible());
+        QVERIFY(child::of<QPushButton>(w, "cmdCheckMDR")->isEnabled());
         QVERIFY(w->isVisible());
         QCOMPARE(
             value("SELECT COALESCE(TrackingNumber, '') AS v FROM Medicare.tbMedPatient WHERE IDNum = '2024010'", "v"),
@@ -288,7 +289,7 @@ private slots:
         QCOMPARE(shown.size(), fails ? 1 : 0);
         if (fails) QVERIFY(shown[0].contains("the insurer did not answer"));
         // the screen saves again with the stamp the first save answered
-        w->cmdCheckMDR->click();
+        child::of<QPushButton>(w, "cmdCheckMDR")->click();
         QCOMPARE(check->requests.size(), 2);
         QCOMPARE(count("SELECT ChangeStamp AS n FROM Medicare.tbMedForm1 WHERE IDNum = '2024010'"), 2);
     }
@@ -300,12 +301,12 @@ private slots:
             c.query("SELECT NoSuchColumn FROM Medicare.tbMedPatient");
             return db::Recordset();
         });
-        w->cmdCheckMDR->click();
+        child::of<QPushButton>(w, "cmdCheckMDR")->click();
         QCOMPARE(written(), before);
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(!scripted::recorder().texts().contains("Form 1 entry has been successfully saved.."));
         QVERIFY(w->isVisible());
-        QCOMPARE(w->txtMember[11]->text(), QString("7 O'BRIEN ST"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 11)->text(), QString("7 O'BRIEN ST"));
     }
 
     // "&Delete" on the other-hospital grid of a member with stored confinements
@@ -337,7 +338,7 @@ private slots:
         }
         grid.setCursor(row, 2);
         const int logs = count("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs");
-        w->cmdDelete_Click();
+        child::press(w, "cmdDelete");
         QVERIFY(scripted::recorder().shown.isEmpty());
         const db::Recordset rs = db::shared().query(
             "SELECT OrderNum, HospitalName FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = 'M-20' "
@@ -378,8 +379,8 @@ private slots:
         frmForm1Entry* w = openFilled();
         fixture::insert("Medicare.tbAdmPHICTable", {{"PHICCode", "E"}, {"PHICDescription", "EMPLOYED"}});
         const int logs = count("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs");
-        w->txtMedCode->setText(code);
-        w->cmdUpdateMedicare->click();
+        child::of<QLineEdit>(w, "txtMedCode")->setText(code);
+        child::of<QPushButton>(w, "cmdUpdateMedicare")->click();
         QCOMPARE(scripted::recorder().texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(value("SELECT MedicareType FROM Patient_Data.tbPatient WHERE IDNum = '2024010'", "MedicareType"),
                  stored);
@@ -397,7 +398,7 @@ private slots:
         form1::OtherHospitalGrid grid;
         form1::SaveForm1(w->values(), grid, "CLERK");
         scripted::recorder().answers.enqueue(yes);
-        w->btnRefresh->click();
+        child::of<QPushButton>(w, "btnRefresh")->click();
         QCOMPARE(scripted::recorder().asked.size(), 1);
         QCOMPARE(scripted::recorder().asked[0].text, QString("Are you sure?"));
         QCOMPARE(scripted::recorder().asked[0].title, QString("WARNING"));
@@ -407,7 +408,7 @@ private slots:
 
     void closeWritesTheAuditRow() {
         frmForm1Entry* w = openFilled();
-        w->cmdClose->click();
+        child::of<QPushButton>(w, "cmdClose")->click();
         QVERIFY(!w->isVisible());
         QCOMPARE(value("SELECT Remarks FROM Medicare.tbMedLogs WHERE IDNum = '2024010'", "Remarks"),
                  QString("Exit Claim Form 1"));
@@ -420,9 +421,9 @@ private slots:
         check.answer("T-1");
         check.answer("T-2");
         frmForm1Entry* w = openFilled();
-        w->cmdCheckMDR->click();
-        w->txtFooter_CF1->setText("SECOND");
-        w->cmdCheckMDR->click();
+        child::of<QPushButton>(w, "cmdCheckMDR")->click();
+        child::of<QLineEdit>(w, "txtFooter_CF1")->setText("SECOND");
+        child::of<QPushButton>(w, "cmdCheckMDR")->click();
         QVERIFY(scripted::recorder().shown.isEmpty());
         QVERIFY(w->isVisible());
         QCOMPARE(count("SELECT ChangeStamp AS n FROM Medicare.tbMedForm1 WHERE IDNum = '2024010'"), 2);
@@ -438,7 +439,7 @@ private slots:
         form1::OtherHospitalGrid grid;
         form1::SaveForm1(other, grid, "NURSE");
         const QString before = written();
-        w->cmdCheckMDR->click();
+        child::of<QPushButton>(w, "cmdCheckMDR")->click();
         QCOMPARE(written(), before);
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(scripted::recorder().shown[0].text.contains("NURSE"));

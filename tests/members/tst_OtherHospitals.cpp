@@ -1,5 +1,6 @@
 // Confinements in other hospitals: the grid's rules as tables on the model, the editing cycle on the
 // screen, the load, the save through sp_PHIC_OtherHospital and the list frmListOtherHospital.
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Form1Fixture.h"
@@ -47,7 +48,9 @@ frmForm1Entry* claimWithThreeConfinements() {
 }
 
 // A click on a cell of the grid (data rows from 1).
-void click(frmForm1Entry* w, int row, int col) { emit w->geList->clicked(w->geList->model()->index(row - 1, col)); }
+void click(frmForm1Entry* w, int row, int col) {
+    emit child::of<ListGrid>(w, "geList")->clicked(child::of<ListGrid>(w, "geList")->model()->index(row - 1, col));
+}
 
 void type(QLineEdit* editor, const QString& text) {
     QTest::keyClicks(editor, text);
@@ -75,9 +78,9 @@ private slots:
         QCOMPARE(g.ColumnKeyClass[15], 2);
         QCOMPARE(g.ColumnKeyClass[16], 0);
         frmForm1Entry* w = open("");
-        QCOMPARE(w->geList->Cols(), 19);
-        QCOMPARE(w->geList->TextMatrix(0, 13).trimmed(), QString("Physician Fee"));
-        QCOMPARE(w->geList->ColWidthTwips(2), 3500);
+        QCOMPARE(child::of<ListGrid>(w, "geList")->Cols(), 19);
+        QCOMPARE(child::of<ListGrid>(w, "geList")->TextMatrix(0, 13).trimmed(), QString("Physician Fee"));
+        QCOMPARE(child::of<ListGrid>(w, "geList")->ColWidthTwips(2), 3500);
     }
 
     void periodCheck_data() {
@@ -201,86 +204,86 @@ private slots:
 
     void periodEditor() {
         frmForm1Entry* w = open("");
-        w->vkCommand[1]->click();
+        child::of<QPushButton>(w, "vkCommand2")->click();
         click(w, 1, 1);
-        QVERIFY(w->txtMBCondate->isVisible());
-        QCOMPARE(w->txtMBCondate->displayText(), Grid::emptyPeriod());
+        QVERIFY(child::of<QLineEdit>(w, "txtMBCondate")->isVisible());
+        QCOMPARE(child::of<QLineEdit>(w, "txtMBCondate")->displayText(), Grid::emptyPeriod());
         // the empty mask is refused
-        QTest::keyClick(w->txtMBCondate, Qt::Key_Return);
+        QTest::keyClick(child::of<QLineEdit>(w, "txtMBCondate"), Qt::Key_Return);
         QCOMPARE(scripted::recorder().texts(), QStringList{"Invalid Date Format"});
         QCOMPARE(w->otherHospitals().col(), 1);
         // start after end: refused, the cell keeps the text
         scripted::recorder().clear();
-        w->txtMBCondate->selectAll();
-        type(w->txtMBCondate, "0305202403012024");
+        child::of<QLineEdit>(w, "txtMBCondate")->selectAll();
+        type(child::of<QLineEdit>(w, "txtMBCondate"), "0305202403012024");
         QCOMPARE(scripted::recorder().texts(), QStringList{"Invalid Date Format"});
-        QCOMPARE(w->geList->TextMatrix(1, 1), QString("03/05/2024-03/01/2024"));
-        QVERIFY(w->txtMBCondate->isVisible());
+        QCOMPARE(child::of<ListGrid>(w, "geList")->TextMatrix(1, 1), QString("03/05/2024-03/01/2024"));
+        QVERIFY(child::of<QLineEdit>(w, "txtMBCondate")->isVisible());
         // a real period moves to "Hospital Name" with the text editor open
         scripted::recorder().clear();
-        w->txtMBCondate->selectAll();
-        type(w->txtMBCondate, "1228202301032024");
+        child::of<QLineEdit>(w, "txtMBCondate")->selectAll();
+        type(child::of<QLineEdit>(w, "txtMBCondate"), "1228202301032024");
         QVERIFY(scripted::recorder().texts().isEmpty());
-        QCOMPARE(w->geList->TextMatrix(1, 1), QString("12/28/2023-01/03/2024"));
+        QCOMPARE(child::of<ListGrid>(w, "geList")->TextMatrix(1, 1), QString("12/28/2023-01/03/2024"));
         QCOMPARE(w->otherHospitals().col(), 2);
-        QVERIFY(w->txtEntry->isVisible());
-        QVERIFY(!w->txtMBCondate->isVisible());
+        QVERIFY(child::of<QLineEdit>(w, "txtEntry")->isVisible());
+        QVERIFY(!child::of<QLineEdit>(w, "txtMBCondate")->isVisible());
     }
 
     void textEditor() {
         frmForm1Entry* w = open("");
-        w->vkCommand[1]->click();
+        child::of<QPushButton>(w, "vkCommand2")->click();
         click(w, 1, 2);
-        QVERIFY(w->txtEntry->isVisible());
+        QVERIFY(child::of<QLineEdit>(w, "txtEntry")->isVisible());
         // Enter on an empty hospital name stays
-        QTest::keyClick(w->txtEntry, Qt::Key_Return);
+        QTest::keyClick(child::of<QLineEdit>(w, "txtEntry"), Qt::Key_Return);
         QCOMPARE(w->otherHospitals().col(), 2);
-        type(w->txtEntry, "chong hua");
-        QCOMPARE(w->geList->TextMatrix(1, 2), QString("CHONG HUA"));
+        type(child::of<QLineEdit>(w, "txtEntry"), "chong hua");
+        QCOMPARE(child::of<ListGrid>(w, "geList")->TextMatrix(1, 2), QString("CHONG HUA"));
         QCOMPARE(w->otherHospitals().col(), 3);
         // amounts: letters are ignored, 1500 shows 1500.00
         click(w, 1, 9);
-        type(w->txtEntry, "15x00");
-        QCOMPARE(w->geList->TextMatrix(1, 9), QString("1500.00"));
+        type(child::of<QLineEdit>(w, "txtEntry"), "15x00");
+        QCOMPARE(child::of<ListGrid>(w, "geList")->TextMatrix(1, 9), QString("1500.00"));
         // text typed in "Encoded By" and "Ctr" is not stored
         click(w, 1, 16);
-        type(w->txtEntry, "ME");
-        QVERIFY(w->geList->TextMatrix(1, 16).isEmpty());
+        type(child::of<QLineEdit>(w, "txtEntry"), "ME");
+        QVERIFY(child::of<ListGrid>(w, "geList")->TextMatrix(1, 16).isEmpty());
         QCOMPARE(w->otherHospitals().col(), 17);
-        type(w->txtEntry, "9");
-        QVERIFY(w->geList->TextMatrix(1, 17).isEmpty());
+        type(child::of<QLineEdit>(w, "txtEntry"), "9");
+        QVERIFY(child::of<ListGrid>(w, "geList")->TextMatrix(1, 17).isEmpty());
         // Enter in column 17 of the last row added row 2, numbered, with the period editor open
-        QCOMPARE(w->geList->Rows(), 3);
-        QCOMPARE(w->geList->TextMatrix(2, 0), QString("2"));
+        QCOMPARE(child::of<ListGrid>(w, "geList")->Rows(), 3);
+        QCOMPARE(child::of<ListGrid>(w, "geList")->TextMatrix(2, 0), QString("2"));
         QCOMPARE(w->otherHospitals().row(), 2);
-        QVERIFY(w->txtMBCondate->isVisible());
+        QVERIFY(child::of<QLineEdit>(w, "txtMBCondate")->isVisible());
     }
 
     void arrowsAndLeaving() {
         frmForm1Entry* w = open("");
-        w->vkCommand[1]->click();
+        child::of<QPushButton>(w, "vkCommand2")->click();
         click(w, 1, 2);
-        type(w->txtEntry, "X");
+        type(child::of<QLineEdit>(w, "txtEntry"), "X");
         // into "Physician Fee" by an arrow: the cell is not committed
         click(w, 1, 12);
-        QTest::keyClicks(w->txtEntry, "77");
-        QTest::keyClick(w->txtEntry, Qt::Key_Right);
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtEntry"), "77");
+        QTest::keyClick(child::of<QLineEdit>(w, "txtEntry"), Qt::Key_Right);
         QCOMPARE(w->otherHospitals().col(), 13);
-        QVERIFY(w->geList->TextMatrix(1, 12).isEmpty());  // uncommitted text dropped
-        QVERIFY(w->geList->TextMatrix(1, 13).isEmpty());
-        QVERIFY(w->txtEntry->isVisible());
-        QVERIFY(w->txtEntry->text().isEmpty());
+        QVERIFY(child::of<ListGrid>(w, "geList")->TextMatrix(1, 12).isEmpty());  // uncommitted text dropped
+        QVERIFY(child::of<ListGrid>(w, "geList")->TextMatrix(1, 13).isEmpty());
+        QVERIFY(child::of<QLineEdit>(w, "txtEntry")->isVisible());
+        QVERIFY(child::of<QLineEdit>(w, "txtEntry")->text().isEmpty());
         // left to column 1 opens the period editor; Left there does nothing, Right goes to column 2
         click(w, 1, 2);
-        QTest::keyClick(w->txtEntry, Qt::Key_Left);
-        QVERIFY(w->txtMBCondate->isVisible());
-        QTest::keyClick(w->txtMBCondate, Qt::Key_Left);
+        QTest::keyClick(child::of<QLineEdit>(w, "txtEntry"), Qt::Key_Left);
+        QVERIFY(child::of<QLineEdit>(w, "txtMBCondate")->isVisible());
+        QTest::keyClick(child::of<QLineEdit>(w, "txtMBCondate"), Qt::Key_Left);
         QCOMPARE(w->otherHospitals().col(), 1);
-        QTest::keyClick(w->txtMBCondate, Qt::Key_Right);
+        QTest::keyClick(child::of<QLineEdit>(w, "txtMBCondate"), Qt::Key_Right);
         QCOMPARE(w->otherHospitals().col(), 2);
-        QVERIFY(w->txtEntry->isVisible());
+        QVERIFY(child::of<QLineEdit>(w, "txtEntry")->isVisible());
         // up on the first row does nothing
-        QTest::keyClick(w->txtEntry, Qt::Key_Up);
+        QTest::keyClick(child::of<QLineEdit>(w, "txtEntry"), Qt::Key_Up);
         QCOMPARE(w->otherHospitals().row(), 1);
     }
 
@@ -290,37 +293,37 @@ private slots:
         frmForm1Entry* w = open("");
         QApplication::setActiveWindow(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->vkCommand[1]->click();
+        child::of<QPushButton>(w, "vkCommand2")->click();
         click(w, 1, 2);
-        QVERIFY(w->txtEntry->hasFocus());
-        QTest::keyClicks(w->txtEntry, "UNSAVED");
-        w->cmdDelete->setFocus();
-        QVERIFY(!w->txtEntry->isVisible());
-        QVERIFY(w->txtEntry->text().isEmpty());
-        QVERIFY(w->geList->TextMatrix(1, 2).isEmpty());
+        QVERIFY(child::of<QLineEdit>(w, "txtEntry")->hasFocus());
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtEntry"), "UNSAVED");
+        child::of<QPushButton>(w, "cmdDelete")->setFocus();
+        QVERIFY(!child::of<QLineEdit>(w, "txtEntry")->isVisible());
+        QVERIFY(child::of<QLineEdit>(w, "txtEntry")->text().isEmpty());
+        QVERIFY(child::of<ListGrid>(w, "geList")->TextMatrix(1, 2).isEmpty());
         click(w, 1, 1);
-        QTest::keyClicks(w->txtMBCondate, "0101");
-        w->cmdDelete->setFocus();
-        QVERIFY(!w->txtMBCondate->isVisible());
-        QCOMPARE(w->txtMBCondate->displayText(), Grid::emptyPeriod());
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtMBCondate"), "0101");
+        child::of<QPushButton>(w, "cmdDelete")->setFocus();
+        QVERIFY(!child::of<QLineEdit>(w, "txtMBCondate")->isVisible());
+        QCOMPARE(child::of<QLineEdit>(w, "txtMBCondate")->displayText(), Grid::emptyPeriod());
         // the member number cell holds 20 characters, as its column
         click(w, 1, 3);
-        QTest::keyClicks(w->txtEntry, QString(25, QLatin1Char('9')));
-        QCOMPARE(w->txtEntry->text().size(), 20);
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtEntry"), QString(25, QLatin1Char('9')));
+        QCOMPARE(child::of<QLineEdit>(w, "txtEntry")->text().size(), 20);
     }
 
     void loadsStoredConfinements() {
         frmForm1Entry* w = claimWithThreeConfinements();
-        QCOMPARE(w->geList->Rows(), 4);
+        QCOMPARE(child::of<ListGrid>(w, "geList")->Rows(), 4);
         for (int r = 1; r <= 3; ++r) {
-            QCOMPARE(w->geList->TextMatrix(r, 0), QString::number(r));
-            QCOMPARE(w->geList->TextMatrix(r, 17), QString::number(r));
+            QCOMPARE(child::of<ListGrid>(w, "geList")->TextMatrix(r, 0), QString::number(r));
+            QCOMPARE(child::of<ListGrid>(w, "geList")->TextMatrix(r, 17), QString::number(r));
         }
-        QCOMPARE(w->geList->TextMatrix(1, 9), QString("1000.00"));
-        QCOMPARE(w->geList->TextMatrix(2, 2), QString("CHONG HUA"));
-        for (int c : {13, 14, 15}) QCOMPARE(w->geList->TextMatrix(2, c), QString("0"));
-        QVERIFY(w->geList->TextMatrix(2, 9).isEmpty());
-        QCOMPARE(w->geList->TextMatrix(3, 13), QString("0.10"));
+        QCOMPARE(child::of<ListGrid>(w, "geList")->TextMatrix(1, 9), QString("1000.00"));
+        QCOMPARE(child::of<ListGrid>(w, "geList")->TextMatrix(2, 2), QString("CHONG HUA"));
+        for (int c : {13, 14, 15}) QCOMPARE(child::of<ListGrid>(w, "geList")->TextMatrix(2, c), QString("0"));
+        QVERIFY(child::of<ListGrid>(w, "geList")->TextMatrix(2, 9).isEmpty());
+        QCOMPARE(child::of<ListGrid>(w, "geList")->TextMatrix(3, 13), QString("0.10"));
     }
 
     void savingTwiceKeepsTheRows() {
@@ -336,17 +339,17 @@ private slots:
 
     void savingANewRow() {
         frmForm1Entry* w = claimWithThreeConfinements();
-        w->vkCommand[1]->click();
+        child::of<QPushButton>(w, "vkCommand2")->click();
         click(w, 3, 17);
-        QTest::keyClick(w->txtEntry, Qt::Key_Return);  // row 4 added
+        QTest::keyClick(child::of<QLineEdit>(w, "txtEntry"), Qt::Key_Return);  // row 4 added
         QCOMPARE(w->otherHospitals().row(), 4);
-        type(w->txtMBCondate, "0101202401022024");
-        type(w->txtEntry, "o'brien clinic");
-        type(w->txtEntry, "55-1");
+        type(child::of<QLineEdit>(w, "txtMBCondate"), "0101202401022024");
+        type(child::of<QLineEdit>(w, "txtEntry"), "o'brien clinic");
+        type(child::of<QLineEdit>(w, "txtEntry"), "55-1");
         click(w, 4, 9);
-        type(w->txtEntry, "1234567.89");
+        type(child::of<QLineEdit>(w, "txtEntry"), "1234567.89");
         click(w, 4, 13);
-        type(w->txtEntry, "0.1");
+        type(child::of<QLineEdit>(w, "txtEntry"), "0.1");
         w->SaveOtherInfo_New();
         const QStringList rows = stored("55-1");
         QCOMPARE(rows.size(), 4);
@@ -365,10 +368,10 @@ private slots:
 
     void existenceCheckOfAnUnsavedRow() {
         frmForm1Entry* w = open("");
-        w->vkCommand[1]->click();
+        child::of<QPushButton>(w, "vkCommand2")->click();
         click(w, 1, 2);
-        type(w->txtEntry, "NEW");
-        type(w->txtEntry, "55-1");
+        type(child::of<QLineEdit>(w, "txtEntry"), "NEW");
+        type(child::of<QLineEdit>(w, "txtEntry"), "55-1");
         QVERIFY(!w->CheckConfinementOtherHospital());
     }
 

@@ -1,5 +1,6 @@
 // The batch payment entry screen: the receipt's OK, the claim search, a save through the screen, the
 // update by double click and the requests of the other screens and reports.
+#include "Child.h"
 #include "ComponentData.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -14,6 +15,7 @@
 #include "TestMain.h"
 #include "frmPaymentBatchEntry.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -41,7 +43,8 @@ int logs(const QString& remark) {
 
 QStringList listedKeys(frmPaymentBatchEntry* w) {
     QStringList keys;
-    for (int i = 0; i < w->flexMSHList->topLevelItemCount(); ++i) keys << w->flexMSHList->topLevelItem(i)->text(1);
+    for (int i = 0; i < child::of<QTreeWidget>(w, "flexMSHList")->topLevelItemCount(); ++i)
+        keys << child::of<QTreeWidget>(w, "flexMSHList")->topLevelItem(i)->text(1);
     return keys;
 }
 
@@ -85,37 +88,39 @@ private slots:
     // the receipt box and OK: unknown, empty, answered No, accepted with its list and totals
     void receiptOk() {
         frmPaymentBatchEntry* w = openBatch();
-        QVERIFY(!w->Frame1->isEnabled());
-        w->cmdOK_Click();  // empty: only the focus
+        QVERIFY(!child::of<QGroupBox>(w, "Frame1")->isEnabled());
+        child::press(w, "cmdOK");  // empty: only the focus
         QVERIFY(scripted::recorder().texts().isEmpty());
         QCOMPARE(logs("OR#: - Click Ok OR# By Batch"), 0);
 
-        w->txtPayment->setText("OR404");
-        QVERIFY(w->cmdPrint->isEnabled());
-        w->cmdOK_Click();
+        child::of<QLineEdit>(w, "txtPayment")->setText("OR404");
+        QVERIFY(child::of<QPushButton>(w, "cmdPrint")->isEnabled());
+        child::press(w, "cmdOK");
         QCOMPARE(scripted::recorder().texts(), QStringList{"OR Number does not exists!"});
-        for (QPushButton* b : {w->cmdDoc, w->cmdDelete, w->cmdPrint, w->cmdPrintDoctor}) QVERIFY(!b->isEnabled());
+        for (QPushButton* b : {child::of<QPushButton>(w, "cmdDoc"), child::of<QPushButton>(w, "cmdDelete"),
+                               child::of<QPushButton>(w, "cmdPrint"), child::of<QPushButton>(w, "cmdPrintDoctor")})
+            QVERIFY(!b->isEnabled());
 
         payfix::claim("2403000001");
         // 5,000.00 paid out of the receipt (100.00 withheld besides): 5,000.00 remain
         payfix::payment("2403000001", 1, kReceipt, "5000.00", "100.00", QDate(2024, 4, 9));
-        w->txtPayment->setText(kReceipt);
+        child::of<QLineEdit>(w, "txtPayment")->setText(kReceipt);
         scripted::recorder().answers.enqueue(false);
-        w->cmdOK_Click();
+        child::press(w, "cmdOK");
         QCOMPARE(logs("OR#:" + kReceipt + " - Click Ok OR# By Batch"), 1);
-        QCOMPARE(w->flexMSHList->topLevelItemCount(), 0);
-        QCOMPARE(w->txtORAmount->text(), QString("5,000.00"));
-        QVERIFY(w->txtPayment->isEnabled());
+        QCOMPARE(child::of<QTreeWidget>(w, "flexMSHList")->topLevelItemCount(), 0);
+        QCOMPARE(child::of<QLineEdit>(w, "txtORAmount")->text(), QString("5,000.00"));
+        QVERIFY(child::of<QLineEdit>(w, "txtPayment")->isEnabled());
 
         scripted::recorder().answers.enqueue(true);
-        w->cmdOK_Click();
-        QVERIFY(w->Frame1->isEnabled());
-        QVERIFY(!w->txtPayment->isEnabled());
-        QCOMPARE(w->dtPayment->date(), QDate(2024, 4, 9));
-        QCOMPARE(w->flexMSHList->topLevelItemCount(), 1);
-        QCOMPARE(w->flexMSHList->topLevelItem(0)->text(1), QString("2403000001"));
-        QCOMPARE(w->txtTotalAmount->text(), QString("5,000.00"));
-        QCOMPARE(w->txtORAmount->text(), QString("5,000.00"));
+        child::press(w, "cmdOK");
+        QVERIFY(child::of<QGroupBox>(w, "Frame1")->isEnabled());
+        QVERIFY(!child::of<QLineEdit>(w, "txtPayment")->isEnabled());
+        QCOMPARE(child::of<QDateEdit>(w, "dtPayment")->date(), QDate(2024, 4, 9));
+        QCOMPARE(child::of<QTreeWidget>(w, "flexMSHList")->topLevelItemCount(), 1);
+        QCOMPARE(child::of<QTreeWidget>(w, "flexMSHList")->topLevelItem(0)->text(1), QString("2403000001"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtTotalAmount")->text(), QString("5,000.00"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtORAmount")->text(), QString("5,000.00"));
         QCOMPARE(logs("OR#:" + kReceipt + " - Click Ok OR# By Batch"), 2);
     }
 
@@ -130,28 +135,28 @@ private slots:
                                                  {"MedOthers", "100"},
                                                  {"MedOR", "0"}});
         frmPaymentBatchEntry* w = openBatch();
-        w->txtPayment->setText(kReceipt);
-        w->cmdOK_Click();
+        child::of<QLineEdit>(w, "txtPayment")->setText(kReceipt);
+        child::press(w, "cmdOK");
         scripted::recorder().clear();
 
-        w->txtSearch->setText("2403000001");
-        w->searchEntered();
+        child::of<QLineEdit>(w, "txtSearch")->setText("2403000001");
+        child::press(w, "cmdSearch");
         QCOMPARE(scripted::recorder().texts(),
                  QStringList{"Patient you search is already in the list please double check the entry.."});
-        QVERIFY(w->lblPatInfo[0]->text().isEmpty());
+        QVERIFY(child::of<QLabel>(w, "lblPatInfo_", 0)->text().isEmpty());
 
         scripted::recorder().clear();
-        w->txtSearch->setText("2403000002");
-        w->searchEntered();
-        QVERIFY(!w->lblPatInfo[0]->text().trimmed().isEmpty());
-        QCOMPARE(w->txtRoomBoard->text(), QString("600.00"));
-        QCOMPARE(w->txtEntry->text(), QString("1000.00"));
-        w->cmdSave_Click();  // "Are you sure?" answered Yes
+        child::of<QLineEdit>(w, "txtSearch")->setText("2403000002");
+        child::press(w, "cmdSearch");
+        QVERIFY(!child::of<QLabel>(w, "lblPatInfo_", 0)->text().trimmed().isEmpty());
+        QCOMPARE(child::of<QLineEdit>(w, "txtRoomBoard")->text(), QString("600.00"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtEntry")->text(), QString("1000.00"));
+        child::press(w, "cmdSave");  // "Are you sure?" answered Yes
         QCOMPARE(payfix::value("Medicare.tbMedPayment", "2403000002", "ORNumber"), kReceipt);
         QCOMPARE(logs("Click Save Payment By Batch"), 1);
-        QCOMPARE(w->flexMSHList->topLevelItemCount(), 2);
-        QVERIFY(w->txtEntry->text().isEmpty());
-        QVERIFY(w->lblPatInfo[0]->text().isEmpty());
+        QCOMPARE(child::of<QTreeWidget>(w, "flexMSHList")->topLevelItemCount(), 2);
+        QVERIFY(child::of<QLineEdit>(w, "txtEntry")->text().isEmpty());
+        QVERIFY(child::of<QLabel>(w, "lblPatInfo_", 0)->text().isEmpty());
     }
 
     // a double click updates that row's payment, and Save's caption returns to "Save"
@@ -160,17 +165,18 @@ private slots:
         payfix::payment("2403000001", 1, "OR1", "1000.00");
         payfix::payment("2403000001", 2, kReceipt, "1000.00");
         frmPaymentBatchEntry* w = openBatch();
-        w->txtPayment->setText(kReceipt);
-        w->cmdOK_Click();
-        w->flexMSHList->setCurrentItem(w->flexMSHList->topLevelItem(0));
-        w->listClicked();
-        w->listDoubleClicked();
-        QCOMPARE(w->cmdSave->text(), QString("Update"));
-        QCOMPARE(w->flexMSHList->topLevelItemCount(), 0);
-        w->txtRoomBoard->setText("1500");
-        w->ComputeTotalEntry();
-        w->cmdSave_Click();
-        QCOMPARE(w->cmdSave->text(), QString("Save"));
+        child::of<QLineEdit>(w, "txtPayment")->setText(kReceipt);
+        child::press(w, "cmdOK");
+        auto* list = child::of<QTreeWidget>(w, "flexMSHList");
+        list->setCurrentItem(list->topLevelItem(0));
+        emit list->itemClicked(list->currentItem(), 0);
+        emit list->itemDoubleClicked(list->currentItem(), 0);
+        QCOMPARE(child::of<QPushButton>(w, "cmdSave")->text(), QString("Update"));
+        QCOMPARE(list->topLevelItemCount(), 0);
+        child::of<QLineEdit>(w, "txtRoomBoard")->setText("1500");
+        emit child::of<QLineEdit>(w, "txtRoomBoard")->editingFinished();
+        child::press(w, "cmdSave");
+        QCOMPARE(child::of<QPushButton>(w, "cmdSave")->text(), QString("Save"));
         QCOMPARE(fmt::plain(Money::fromText(payfix::value("Medicare.tbMedPayment", "2403000001",
                                                           "MAX(CASE WHEN PaymentOrder = 2 THEN Amount END)"))),
                  QString("1500.00"));
@@ -182,15 +188,15 @@ private slots:
     // the reports and the other screens are asked for by name with every value they read
     void requests() {
         frmPaymentBatchEntry* w = openBatch();
-        w->txtPayment->setText(kReceipt);
-        w->dtPayment->setDate(QDate(2024, 4, 9));
+        child::of<QLineEdit>(w, "txtPayment")->setText(kReceipt);
+        child::of<QDateEdit>(w, "dtPayment")->setDate(QDate(2024, 4, 9));
         ui::screens().clearRequests();
-        w->cmdPrint_Click();
-        w->cmdPrintDoctor_Click();
-        w->mnuDateRange_Click();
-        w->mnuPYDoctor_Click();
-        w->txtSearch->setText("2403000001");
-        w->cmdOverPayment_Click();
+        child::press(w, "cmdPrint");
+        child::press(w, "cmdPrintDoctor");
+        child::of<QAction>(w, "mnuDateRange")->trigger();
+        child::of<QAction>(w, "mnuPYDoctor")->trigger();
+        child::of<QLineEdit>(w, "txtSearch")->setText("2403000001");
+        child::press(w, "cmdOverPayment");
         const ui::ScreenRequest* view = lastRequest("frmView");
         QVERIFY(view);
         QCOMPARE(view->properties.value("WhatReport").toInt(), 27);
@@ -215,27 +221,29 @@ private slots:
     void deleteAsksThePassword() {
         threeClaimsPaid();
         frmPaymentBatchEntry* w = openBatch();
-        w->txtPayment->setText(kReceipt);
-        w->cmdOK_Click();
-        w->flexMSHList->setCurrentItem(w->flexMSHList->topLevelItem(1));
-        const QString chosen = w->flexMSHList->topLevelItem(1)->text(1);
+        child::of<QLineEdit>(w, "txtPayment")->setText(kReceipt);
+        child::press(w, "cmdOK");
+        child::of<QTreeWidget>(w, "flexMSHList")
+            ->setCurrentItem(child::of<QTreeWidget>(w, "flexMSHList")->topLevelItem(1));
+        const QString chosen = child::of<QTreeWidget>(w, "flexMSHList")->topLevelItem(1)->text(1);
         payfix::scriptDeletePassword("wrong");
         scripted::recorder().clear();
-        w->cmdDelete_Click();
+        child::press(w, "cmdDelete");
         QCOMPARE(scripted::recorder().texts(),
                  (QStringList{"Password not valid!", "Sorry.. you are not allowed to remove payments."}));
         QCOMPARE(payfix::count("Medicare.tbMedPayment", chosen), 1);
-        QCOMPARE(w->flexMSHList->topLevelItemCount(), 3);
+        QCOMPARE(child::of<QTreeWidget>(w, "flexMSHList")->topLevelItemCount(), 3);
         QCOMPARE(logs("Delete Payment By Batch " + kReceipt), 0);
 
-        w->flexMSHList->setCurrentItem(w->flexMSHList->topLevelItem(1));
+        child::of<QTreeWidget>(w, "flexMSHList")
+            ->setCurrentItem(child::of<QTreeWidget>(w, "flexMSHList")->topLevelItem(1));
         payfix::scriptDeletePassword("pw");
-        w->cmdDelete_Click();
+        child::press(w, "cmdDelete");
         QCOMPARE(payfix::count("Medicare.tbMedPayment", chosen), 0);
         QCOMPARE(listedKeys(w).size(), 2);
         QVERIFY(!listedKeys(w).contains(chosen));
         QCOMPARE(logs("Delete Payment By Batch " + kReceipt), 1);
-        QCOMPARE(w->txtTotalAmount->text(), QString("2,000.00"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtTotalAmount")->text(), QString("2,000.00"));
     }
 
     // the list filter: the start of a key or of a last name, bound as typed
@@ -252,12 +260,12 @@ private slots:
         QFETCH(QStringList, keys);
         threeClaimsPaid();
         frmPaymentBatchEntry* w = openBatch();
-        w->txtPayment->setText(kReceipt);
-        w->cmdOK_Click();
-        w->txtSearchList->setText(filter);
-        w->cmdSearchlist_Click();
+        child::of<QLineEdit>(w, "txtPayment")->setText(kReceipt);
+        child::press(w, "cmdOK");
+        child::of<QLineEdit>(w, "txtSearchList")->setText(filter);
+        child::press(w, "cmdSearchlist");
         QCOMPARE(listedKeys(w), keys);
-        QCOMPARE(w->flexMSHList->isEnabled(), !keys.isEmpty());
+        QCOMPARE(child::of<QTreeWidget>(w, "flexMSHList")->isEnabled(), !keys.isEmpty());
     }
 
     // "No Deductions" finds the patient in the patient records (an admission, a visit) and fills the
@@ -267,34 +275,34 @@ private slots:
         fixture::admission("2405000009", "H-9", QDateTime(QDate(2024, 5, 1), QTime(8, 0)));
         fixture::visit("240500010B", "H-9", QDateTime(QDate(2024, 5, 6), QTime(9, 0)));
         frmPaymentBatchEntry* w = openBatch();
-        w->txtPayment->setText(kReceipt);
-        w->cmdOK_Click();
+        child::of<QLineEdit>(w, "txtPayment")->setText(kReceipt);
+        child::press(w, "cmdOK");
         scripted::recorder().clear();
-        w->txtEntry->setText("500");
-        w->txtRoomBoard->setText("500");
-        w->txtSearch->setText("2405000009");
-        w->chkRefunded->click();
-        QCOMPARE(w->lblPatInfo[0]->text(), QString(" REYES, MARIA LOPEZ"));
-        QCOMPARE(w->lblPatInfo[1]->text(), QString("H-9"));
-        QCOMPARE(w->txtSearch->text(), QString("2405000009"));  // the whole key
-        QCOMPARE(w->txtRoomBoard->text(), QString("500"));      // the allocation is not touched
+        child::of<QLineEdit>(w, "txtEntry")->setText("500");
+        child::of<QLineEdit>(w, "txtRoomBoard")->setText("500");
+        child::of<QLineEdit>(w, "txtSearch")->setText("2405000009");
+        child::of<QCheckBox>(w, "chkRefunded")->click();
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo_", 0)->text(), QString(" REYES, MARIA LOPEZ"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo_", 1)->text(), QString("H-9"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtSearch")->text(), QString("2405000009"));  // the whole key
+        QCOMPARE(child::of<QLineEdit>(w, "txtRoomBoard")->text(), QString("500"));      // the allocation is not touched
 
-        w->txtSearch->setText("240500010B");
-        w->searchEntered();
-        QCOMPARE(w->lblPatInfo[0]->text(), QString(" REYES, MARIA LOPEZ"));
-        QCOMPARE(w->lblPatInfo[2]->text(), QString(" 05/06/2024"));
-        QCOMPARE(w->txtSearch->text(), QString("240500010B"));
+        child::of<QLineEdit>(w, "txtSearch")->setText("240500010B");
+        child::press(w, "cmdSearch");
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo_", 0)->text(), QString(" REYES, MARIA LOPEZ"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo_", 2)->text(), QString(" 05/06/2024"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtSearch")->text(), QString("240500010B"));
 
-        w->txtSearch->setText("2405999999");
-        w->searchEntered();
-        QVERIFY(w->lblPatInfo[0]->text().isEmpty());
+        child::of<QLineEdit>(w, "txtSearch")->setText("2405999999");
+        child::press(w, "cmdSearch");
+        QVERIFY(child::of<QLabel>(w, "lblPatInfo_", 0)->text().isEmpty());
         QVERIFY(scripted::recorder().texts().isEmpty());
 
         // unticked, or with a text of one character, ticking searches nothing
-        w->chkRefunded->click();
-        w->txtSearch->setText("2");
-        w->chkRefunded->click();
-        QVERIFY(w->lblPatInfo[0]->text().isEmpty());
+        child::of<QCheckBox>(w, "chkRefunded")->click();
+        child::of<QLineEdit>(w, "txtSearch")->setText("2");
+        child::of<QCheckBox>(w, "chkRefunded")->click();
+        QVERIFY(child::of<QLabel>(w, "lblPatInfo_", 0)->text().isEmpty());
     }
 
     // Clear empties the claim's boxes and labels and runs OK again on the receipt
@@ -303,20 +311,23 @@ private slots:
         payfix::claim("2405000004");
         fixture::insert("Medicare.tbMedActual", {{"IDNum", "2405000004"}, {"MedRoomBoard", "600"}});
         frmPaymentBatchEntry* w = openBatch();
-        w->txtPayment->setText(kReceipt);
-        w->cmdOK_Click();
-        w->txtSearch->setText("2405000004");
-        w->searchEntered();
-        w->txtTax->setText("12.00");
-        w->txtOverPayment->setText("50");
-        QVERIFY(!w->lblPatInfo[0]->text().trimmed().isEmpty());
-        w->cmdClear_Click();
-        for (QLineEdit* b : {w->txtEntry, w->txtSearch, w->txtRoomBoard, w->txtDrugs, w->txtOthers, w->txtORAmt,
-                             w->txtTax, w->txtOverPayment, w->txtAPVNum})
+        child::of<QLineEdit>(w, "txtPayment")->setText(kReceipt);
+        child::press(w, "cmdOK");
+        child::of<QLineEdit>(w, "txtSearch")->setText("2405000004");
+        child::press(w, "cmdSearch");
+        child::of<QLineEdit>(w, "txtTax")->setText("12.00");
+        child::of<QLineEdit>(w, "txtOverPayment")->setText("50");
+        QVERIFY(!child::of<QLabel>(w, "lblPatInfo_", 0)->text().trimmed().isEmpty());
+        child::press(w, "cmdClear");
+        for (QLineEdit* b : {child::of<QLineEdit>(w, "txtEntry"), child::of<QLineEdit>(w, "txtSearch"),
+                             child::of<QLineEdit>(w, "txtRoomBoard"), child::of<QLineEdit>(w, "txtDrugs"),
+                             child::of<QLineEdit>(w, "txtOthers"), child::of<QLineEdit>(w, "txtORAmt"),
+                             child::of<QLineEdit>(w, "txtTax"), child::of<QLineEdit>(w, "txtOverPayment"),
+                             child::of<QLineEdit>(w, "txtAPVNum")})
             QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName()));
-        QVERIFY(w->lblPatInfo[0]->text().trimmed().isEmpty());
+        QVERIFY(child::of<QLabel>(w, "lblPatInfo_", 0)->text().trimmed().isEmpty());
         QCOMPARE(logs("OR#:" + kReceipt + " - Click Ok OR# By Batch"), 2);
-        QCOMPARE(w->flexMSHList->topLevelItemCount(), 3);
+        QCOMPARE(child::of<QTreeWidget>(w, "flexMSHList")->topLevelItemCount(), 3);
         QCOMPARE(payfix::count("Medicare.tbMedPayment", "2405000004"), 0);
     }
 
@@ -329,10 +340,10 @@ private slots:
             {kReceipt});
         payfix::payment("2405000004", 1, "OR-OTHER", "777.00");
         frmPaymentBatchEntry* w = openBatch();
-        w->txtPayment->setText(kReceipt);
-        w->cmdOK_Click();
+        child::of<QLineEdit>(w, "txtPayment")->setText(kReceipt);
+        child::press(w, "cmdOK");
         ui::screens().clearRequests();
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         const ui::ScreenRequest* view = lastRequest("frmView");
         QVERIFY(view);
         const std::unique_ptr<report::Report> r =

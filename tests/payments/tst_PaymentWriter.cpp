@@ -9,6 +9,7 @@
 #include "PaymentsData.h"
 #include "PaymentsFixture.h"
 #include "Procedures.h"
+#include "RecordStamp.h"
 #include "Setup.h"
 #include "TestMain.h"
 #include "Transaction.h"
@@ -146,18 +147,31 @@ private slots:
 
     void editOfAPaymentChangedMeanwhileIsRefused() {
         payfix::payment(kClaim, 1, "OR100", "10.00", "1.00");
-        db::shared().execute("UPDATE Medicare.tbMedPayment SET ChangeStamp = 3, ChangedBy = 'E02' WHERE IDNum = ?",
-                             {kClaim});
+        db::shared().execute(
+            "UPDATE Medicare.tbMedPayment SET ChangeStamp = 3, ChangedBy = 'E02', ChangedAt = ? "
+            "WHERE IDNum = ?",
+            {dates::toDb(QDateTime(QDate(2024, 3, 9), QTime(10, 15, 2))), kClaim});
         pay::Payment p = pay::fromCallerOrder(pay::CallerOrder::EditBatch,
                                               {kClaim, "99.00", "03/05/2024", "OR9", "0", "", "E01", "1"});
         p.stamp = 2;
         try {
             db::shared().call("Medic_EditPayment", pay::editArguments(p));
             QFAIL("a stale edit went through");
-        } catch (const db::DbError& e) {
-            QVERIFY2(e.message().contains("Payment 1 of claim 2403000001 was changed by E02"), qPrintable(e.message()));
+        } catch (const database::stamps::RecordChangedError& e) {
+            QCOMPARE(e.message(), QString("Payment 1 of claim 2403000001 was changed by E02 on 03/09/2024 at 10:15:02, "
+                                          "after you opened it. Your changes were not saved, so that they do not "
+                                          "overwrite that change; open the payment again."));
         }
         QCOMPARE(paymentRow(1), QString("OR100 | 10.00 | 1.00 | 04/10/2024 | "));
+        // a payment removed meanwhile
+        pay::Payment gone = p;
+        gone.order = 2;
+        try {
+            db::shared().call("Medic_EditPayment", pay::editArguments(gone));
+            QFAIL("an edit of a removed payment went through");
+        } catch (const database::stamps::RecordChangedError& e) {
+            QCOMPARE(e.message(), QString("Payment 2 of claim 2403000001 is no longer there; nothing was changed."));
+        }
         p.stamp = 3;
         db::shared().call("Medic_EditPayment", pay::editArguments(p));
         QCOMPARE(paymentRow(1), QString("OR9 | 99.00 | 0.00 | 03/05/2024 | E01"));

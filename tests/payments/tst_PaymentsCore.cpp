@@ -352,7 +352,7 @@ private slots:
                                                  {"SecondMultiplier", 1}});
         fixture::insert("Medicare.tbMedActual", {{"IDNum", "2403000002"}, {"PackageID", "12"}});
         fixture::insert("Medicare.tbMedActual", {{"IDNum", "2403000003"}, {"PackageID", "1"}});
-        QTEST(payments::totalHospitalClaimText(key, m("2000"), m("1500"), admitted), "expected");
+        QTEST(payments::totalHospitalClaimText(key, m("2000"), m("1500"), dates::parseDate(admitted)), "expected");
     }
 
     // a doctor's share of a receipt: VAT to the centavo, the taxable fee the rest, then the tax and net

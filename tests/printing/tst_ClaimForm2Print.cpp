@@ -7,6 +7,7 @@
 #include "ClaimForm2Fixture.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimForm2Print.h"
+#include "ClaimPeriod.h"
 #include "ClaimStore.h"
 #include "Code128.h"
 #include "Components.h"
@@ -203,7 +204,7 @@ private slots:
         QFETCH(QString, file);
         g().FormsImplementationDate = QDate(2010, 1, 1);
         g().ACRFormsImplementationDate = QDate(2014, 1, 1);
-        QCOMPARE(printing::claimForm2File(format, admission, server), file);
+        QCOMPARE(claimperiod::claimForm2File(format, admission, server), file);
         // every file of the table lays out a page with all its fields
         if (!file.isEmpty()) {
             report::Report& r = printing::openClaimFormReport(file);

@@ -89,30 +89,45 @@ private slots:
 
     // ---- the page chooser ----
 
+    // the file a page prints, by the "Preprinted" box, the server's day and the claim's period (the
+    // claim is admitted on 03/01/2024; the server's day is 06/03/2024 unless the row says otherwise)
     void chooserFile_data() {
         QTest::addColumn<bool>("preprinted");
-        QTest::addColumn<QDate>("admitted");
+        QTest::addColumn<QDate>("forms");
+        QTest::addColumn<QDate>("acr");
         QTest::addColumn<QDate>("server");
         QTest::addColumn<QString>("file");
-        // forms from 2020-01-01, all case rates from 2025-01-01
-        const QDate before(2019, 5, 1), forms(2024, 3, 1), acr(2025, 2, 1), early(2019, 6, 1), late(2025, 6, 1);
-        QTest::newRow("preprinted, forms period") << true << forms << late << "NewClaimForm2_Preprinted.rpt";
-        QTest::newRow("preprinted, admitted before the forms")
-            << true << before << late << "NewClaimWithICD_PrePrinted.rpt";
-        QTest::newRow("preprinted, server before the forms")
-            << true << forms << early << "NewClaimWithICD_PrePrinted.rpt";
-        QTest::newRow("plain, server before the forms") << false << acr << early << "NewClaimWithICD.rpt";
-        QTest::newRow("plain, all case rates") << false << acr << late << "NewClaimForm2ACR.rpt";
-        QTest::newRow("plain, forms period") << false << forms << late << "NewClaimForm2.rpt";
-        QTest::newRow("plain, admitted before the forms") << false << before << late << "NewClaimWithICD.rpt";
-        QTest::newRow("plain, admitted on the forms date") << false << QDate(2020, 1, 1) << late << "NewClaimForm2.rpt";
+        const QDate admitted(2024, 3, 1), now(2024, 6, 3), later(2025, 1, 1);
+        QTest::newRow("preprinted, forms period")
+            << true << QDate(2020, 1, 1) << later << now << "NewClaimForm2_Preprinted.rpt";
+        QTest::newRow("preprinted, admitted the day before the forms")
+            << true << admitted.addDays(1) << later << now << "NewClaimWithICD_PrePrinted.rpt";
+        QTest::newRow("preprinted, server the day before the forms")
+            << true << admitted << later << admitted.addDays(-1) << "NewClaimWithICD_PrePrinted.rpt";
+        QTest::newRow("plain, server the day before the forms")
+            << false << admitted << admitted << admitted.addDays(-1) << "NewClaimWithICD.rpt";
+        QTest::newRow("plain, admitted on the all-case-rates date")
+            << false << QDate(2020, 1, 1) << admitted << now << "NewClaimForm2ACR.rpt";
+        QTest::newRow("plain, admitted on the forms date") << false << admitted << later << now << "NewClaimForm2.rpt";
+        QTest::newRow("plain, admitted the day before the forms")
+            << false << admitted.addDays(1) << later << now << "NewClaimWithICD.rpt";
     }
     void chooserFile() {
         QFETCH(bool, preprinted);
-        QFETCH(QDate, admitted);
+        QFETCH(QDate, forms);
+        QFETCH(QDate, acr);
         QFETCH(QDate, server);
         QFETCH(QString, file);
-        QCOMPARE(frmForm2::fileFor(preprinted, admitted, server), file);
+        claim("240001", 1, -1, false);
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "240001"}, {"UserID", "U1"}, {"isPTB", "N"}});
+        g().FormsImplementationDate = forms;
+        g().ACRFormsImplementationDate = acr;
+        g().ServerDate = QDateTime(server, QTime(9, 0));
+        g().CurrentIDNum = "240001";
+        ui::screens().script("frmForm2", [](QWidget* w) { static_cast<frmForm2*>(w)->cmdPart[0]->click(); });
+        ui::screens().open("frmForm2", {{"FormCount", 2}, {"Preprinted", preprinted}, {"HideDoctor", false}});
+        QCOMPARE(pages().size(), 1);
+        QCOMPARE(pages().first().file, file);
     }
 
     void chooserOpensWithItsValues() {

@@ -12,6 +12,7 @@
 #include "TestMain.h"
 #include "frmMedicare.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -51,7 +52,7 @@ private slots:
         ui::screens().script(
             "frmRVS", [&okHidden](QWidget* rvs) { okHidden = rvs->findChild<QPushButton*>("cmdOK")->isHidden(); });
         auto* main = static_cast<frmMedicare*>(ui::screens().screen("frmMedicare"));
-        main->mnuRUV_Click();
+        main->menuItem("mnuRUV")->trigger();
         QVERIFY(okHidden);
         // the next opening, from the computation: OK shown, the pick written into the screen
         QString code, points;

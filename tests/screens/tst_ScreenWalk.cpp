@@ -3,6 +3,7 @@
 // what it holds, and no column of any grid (lists, entry grids, tables) is narrower than its heading
 // once the screen is shown and laid out. The main window's lists are walked loaded, each page with the
 // demo's rows.
+#include "Child.h"
 #include "Components.h"
 #include "Connection.h"
 #include "EveryScreen.h"
@@ -234,11 +235,11 @@ private slots:
         QVERIFY(w);
         w->show();
         for (int tab = 0; tab < 5; ++tab) {
-            w->ssTabMed->setCurrentIndex(tab);
+            child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(tab);
             w->LoadLists(tab);
             QApplication::processEvents();
         }
-        QVERIFY2(w->flexMSHList[4]->Rows() > 2, "the Posted list holds the demo's claims");
+        QVERIFY2(child::of<ListGrid>(w, "flexMSHList_", 4)->Rows() > 2, "the Posted list holds the demo's claims");
         const QStringList cut = cutColumns(w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
     }

@@ -1,6 +1,7 @@
 // Every screen of the program opens within a 1366×768 laptop's work area (its size and its minimum
 // size), with its command buttons in sight. The screens are built and shown as they stand before their loading
 // (which needs a claim or a report); what loading shows or hides is each screen's own test.
+#include "Child.h"
 #include "Components.h"
 #include "ComputationScreens.h"
 #include "EntryScreens.h"
@@ -91,18 +92,20 @@ private slots:
         w->show();
         QApplication::setActiveWindow(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->txtIcdCode1->setFocus(Qt::OtherFocusReason);
+        child::of<QLineEdit>(w, "txtIcdCode1")->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         const QWidget* patient = w->findChild<QWidget*>(QStringLiteral("Frame1"));
         QVERIFY(patient && patient->isAncestorOf(QApplication::focusWidget()));
-        const QList<QWidget*> row = {w->txtIcdCode1, w->cmdLookPackage[0], w->txtIcdCode2, w->cmdLookPackage[1]};
-        w->txtIcdCode1->setFocus(Qt::OtherFocusReason);
+        const QList<QWidget*> row = {
+            child::of<QLineEdit>(w, "txtIcdCode1"), child::of<QPushButton>(w, "cmdLookPackage", 0),
+            child::of<QLineEdit>(w, "txtIcdCode2"), child::of<QPushButton>(w, "cmdLookPackage", 1)};
+        child::of<QLineEdit>(w, "txtIcdCode1")->setFocus(Qt::OtherFocusReason);
         for (int i = 1; i < row.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), row[i]);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(!w->fraCompute5->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(!child::of<QGroupBox>(w, "fraCompute5")->isAncestorOf(QApplication::focusWidget()));
         QVERIFY(!patient->isAncestorOf(QApplication::focusWidget()));
     }
 };

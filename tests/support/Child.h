@@ -3,6 +3,7 @@
 // its name, not with a null pointer further on.
 #pragma once
 
+#include <QAbstractButton>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -30,6 +31,14 @@ QList<T*> all(const QObject* screen, const QString& name, qsizetype count) {
     QList<T*> out;
     for (qsizetype i = 0; i < count; ++i) out << of<T>(screen, name, i);
     return out;
+}
+
+/// Runs the command of the button of that name as a click does, the button enabled first: for a test
+/// of the command itself, not of what enables its button.
+inline void press(const QObject* screen, const QString& name) {
+    QAbstractButton* b = of<QAbstractButton>(screen, name);
+    b->setEnabled(true);
+    b->click();
 }
 
 }  // namespace child

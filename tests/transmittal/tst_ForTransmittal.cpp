@@ -1,6 +1,7 @@
 // The list of claims for transmittal as the Transmittal Report opens it: the claims ready, the ones its
 // list holds marked, picks and unpicks changing its list, Close staging the picked claims, the period
 // check and the locator.
+#include "Child.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -56,7 +57,7 @@ class tst_ForTransmittal : public QObject {
     frmTransmittalReport* report() {
         auto* w = static_cast<frmTransmittalReport*>(ui::screens().screen("frmTransmittalReport"));
         w->loadScreen();
-        w->txtAdmNum->setText("1003");  // the report's list already holds this claim
+        child::of<QLineEdit>(w, "txtAdmNum")->setText("1003");  // the report's list already holds this claim
         w->AddForTransmittal();
         scripted::recorder().clear();
         return w;
@@ -109,7 +110,7 @@ private slots:
 
     void picksChangeTheReportsListAndCloseStagesThem() {
         frmTransmittalReport* r = report();
-        QCOMPARE(keys(r->flexMSHEntry), QStringList{"1003"});
+        QCOMPARE(keys(child::of<ListGrid>(r, "flexMSHEntry")), QStringList{"1003"});
         QStringList listed, states, messages, reportAfterPick, reportAfterUnpick;
         ui::screens().script("frmForTransmittal", [&](QWidget* s) {
             auto* w = static_cast<frmForTransmittal*>(s);
@@ -118,21 +119,21 @@ private slots:
             for (const QString& k : listed) states << g->TextMatrix(rowOf(g, k), 5);
             w->grdForTransmittal_Click(rowOf(g, "1001"));
             w->grdForTransmittal_Click(rowOf(g, "1002"));
-            reportAfterPick = keys(r->flexMSHEntry);
+            reportAfterPick = keys(child::of<ListGrid>(r, "flexMSHEntry"));
             w->grdForTransmittal_Click(rowOf(g, "1002"));  // unpicked again
-            reportAfterUnpick = keys(r->flexMSHEntry);
+            reportAfterUnpick = keys(child::of<ListGrid>(r, "flexMSHEntry"));
             scripted::recorder().clear();
             w->grdForTransmittal_Click(rowOf(g, "1003"));
             w->grdForTransmittal_Click(rowOf(g, "1004"));
             messages = scripted::recorder().texts();
             w->cmdExit_Click();
         });
-        r->cmdForTransmittal_Click();
+        child::press(r, "cmdForTransmittal");
         QCOMPARE(listed, (QStringList{"1001", "1002", "1003", "1004"}));
         QCOMPARE(states, (QStringList{"0", "0", "2", "0"}));
         QCOMPARE(reportAfterPick, (QStringList{"1003", "1001", "1002"}));
         QCOMPARE(reportAfterUnpick, (QStringList{"1003", "1001"}));
-        QCOMPARE(r->flexMSHEntry->TextMatrix(2, 0), QString("2"));  // renumbered
+        QCOMPARE(child::of<ListGrid>(r, "flexMSHEntry")->TextMatrix(2, 0), QString("2"));  // renumbered
         QCOMPARE(messages, QStringList{"Patient already selected!"});
         QCOMPARE(staged(), QStringList{"1001"});
         QVERIFY(!transmittal::globals().IsCaseRateTransmittal);
@@ -152,10 +153,10 @@ private slots:
             transmittal::globals().IsRefiledTransmittal = true;
             w->cmdExit_Click();
         });
-        r->cmdForTransmittal_Click();
+        child::press(r, "cmdForTransmittal");
         QCOMPARE(stateAfterRefusal, QString("0"));
         QCOMPARE(staged(), QStringList{});
-        QCOMPARE(keys(r->flexMSHEntry), (QStringList{"1003", "1001"}));
+        QCOMPARE(keys(child::of<ListGrid>(r, "flexMSHEntry")), (QStringList{"1003", "1001"}));
     }
 
     void periodCheckAndLocator() {
@@ -174,7 +175,7 @@ private slots:
             w->txtSearch->setText("CRU");
             located = w->grdForTransmittal->Row();
         });
-        r->cmdForTransmittal_Click();
+        child::press(r, "cmdForTransmittal");
         QCOMPARE(messages, QStringList{"Invalid Date! End period must be higher or equal the start period."});
         QCOMPARE(endAfter, QDate::currentDate());
         QCOMPARE(located, 3);

@@ -1,6 +1,7 @@
 // The Transmittal Report window: its set-up, the refusals of the Add command in their order, staging,
 // picks from the list of claims for transmittal, Delete, Generate with its rows and its letter, a
 // generation that fails at its last claim, the tentative letter and the hand-over commands.
+#include "Child.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
@@ -116,8 +117,8 @@ PHIC_TEST_CHILD(generateTransmittals) {
         claim(key, type);
         staged(key, type);
         w->loadScreen();
-        w->cmbType->setCurrentIndex(type.toInt() - 1);
-        w->cmdGenerate_Click();
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(type.toInt() - 1);
+        child::press(w, "cmdGenerate");
     }
     const QStringList messages = scripted::recorder().texts();
     if (!messages.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(messages.join('\n')));
@@ -138,8 +139,8 @@ class tst_TransmittalReport : public QObject {
         return w;
     }
     void add(frmTransmittalReport* w, const QString& typed) {
-        w->txtAdmNum->setText(typed);
-        w->cmdAdd_Click();
+        child::of<QLineEdit>(w, "txtAdmNum")->setText(typed);
+        child::press(w, "cmdAdd");
     }
     QStringList shown() const { return scripted::recorder().texts(); }
 
@@ -168,13 +169,13 @@ private slots:
         claim("1002", "1", "1");
         staged("1002", "1", "1");  // fee for service: not in the case-rate list
         frmTransmittalReport* w = window();
-        QVERIFY(w->optTransType[2]->isChecked());
-        QVERIFY(w->optAll[3]->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optTransType", 2)->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optAll", 3)->isChecked());
         QCOMPARE(transmittal::globals().TransmittalType, 2);
         QVERIFY(transmittal::globals().IsCaseRateTransmittal);
         QCOMPARE(gridKeys(w), QStringList{"1001"});
         QCOMPARE(w->BatchStatus, QString("NEW"));
-        QCOMPARE(w->flexMSHEntry->TextMatrix(1, 0), QString("1"));
+        QCOMPARE(child::of<ListGrid>(w, "flexMSHEntry")->TextMatrix(1, 0), QString("1"));
     }
 
     void addRefusesInOrder_data() {
@@ -252,18 +253,18 @@ private slots:
         claim("2001B");
         if (options.contains('x')) g().ClientName = "XEB";
         frmTransmittalReport* w = window();
-        if (options.contains('r')) w->chkRefiled->setChecked(true);
-        if (options.contains('R')) w->optRefiled[0]->setChecked(true);
-        if (options.contains('D')) w->optRefiled[1]->setChecked(true);
+        if (options.contains('r')) child::of<QCheckBox>(w, "chkRefiled")->setChecked(true);
+        if (options.contains('R')) child::of<QRadioButton>(w, "optRefiled", 0)->setChecked(true);
+        if (options.contains('D')) child::of<QRadioButton>(w, "optRefiled", 1)->setChecked(true);
         if (options.contains('I') || options.contains('O'))
-            w->optTransType[1]->setChecked(true);  // the Case Rate type keeps its view
-        if (options.contains('I')) w->optAll[1]->setChecked(true);
-        if (options.contains('O')) w->optAll[2]->setChecked(true);
+            child::of<QRadioButton>(w, "optTransType", 1)->setChecked(true);  // the Case Rate type keeps its view
+        if (options.contains('I')) child::of<QRadioButton>(w, "optAll", 1)->setChecked(true);
+        if (options.contains('O')) child::of<QRadioButton>(w, "optAll", 2)->setChecked(true);
         const QStringList before = snapshot();
         scripted::recorder().clear();
         add(w, typed);
         QCOMPARE(shown(), message.split('\n'));
-        QCOMPARE(w->txtAdmNum->text(), boxAfter);
+        QCOMPARE(child::of<QLineEdit>(w, "txtAdmNum")->text(), boxAfter);
         QCOMPARE(snapshot(), before);
     }
 
@@ -303,12 +304,12 @@ private slots:
         stage("3007", "2", "", "1", "G", {{"PaymentDenied", 1}});
         stage("3008", "2", "", "0", "H", {{"TagTransmittal", 1}});  // generated already: not in the case-rate list
         frmTransmittalReport* w = window();
-        if (options.contains('a')) w->chkAlphabetically->setChecked(true);
-        if (options.contains('e')) w->chkEClaims->setChecked(true);
-        if (options.contains('r')) w->chkRefiled->setChecked(true);
-        if (options.contains('R')) w->optRefiled[0]->setChecked(true);
-        if (options.contains('D')) w->optRefiled[1]->setChecked(true);
-        if (options.contains('f')) w->optTransType[1]->setChecked(true);
+        if (options.contains('a')) child::of<QCheckBox>(w, "chkAlphabetically")->setChecked(true);
+        if (options.contains('e')) child::of<QCheckBox>(w, "chkEClaims")->setChecked(true);
+        if (options.contains('r')) child::of<QCheckBox>(w, "chkRefiled")->setChecked(true);
+        if (options.contains('R')) child::of<QRadioButton>(w, "optRefiled", 0)->setChecked(true);
+        if (options.contains('D')) child::of<QRadioButton>(w, "optRefiled", 1)->setChecked(true);
+        if (options.contains('f')) child::of<QRadioButton>(w, "optTransType", 1)->setChecked(true);
         w->optTransType_Click(transmittal::globals().TransmittalType);  // ticking Refiled alone refreshes nothing
         QStringList keys = gridKeys(w);
         if (!options.contains('a')) keys.sort();
@@ -348,7 +349,7 @@ private slots:
         fixture::insert("Station.tbORMasterFile", {{"IDNum", "4005"}});
         frmTransmittalReport* w = window();
         QCOMPARE(w->memberTypeCode(), QString("1"));  // "Medical" chosen at load
-        w->cmbType->setCurrentIndex(caseType);
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(caseType);
         add(w, key);
         const QString refusal = "Record does not belong in this group or you have not entered data for member.";
         QCOMPARE(shown().contains(refusal), !accepted);
@@ -378,8 +379,8 @@ private slots:
         QCOMPARE(transmittal::globals().TransmittalType, 2);
         add(w, "1021");
         QCOMPARE(transmittal::globals().TransmittalType, 1);
-        QVERIFY(w->optTransType[1]->isChecked());
-        QVERIFY(!w->optAll[3]->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optTransType", 1)->isChecked());
+        QVERIFY(!child::of<QRadioButton>(w, "optAll", 3)->isChecked());
         QCOMPARE(gridKeys(w), QStringList{"1021"});  // the staged fee-for-service claims
         QCOMPARE(stagedCount(), 2);
     }
@@ -389,23 +390,23 @@ private slots:
         claim("1031");
         frmTransmittalReport* w = window();
         // a numbered claim is picked: it enters the grid, and loses its number only when staged
-        w->txtAdmNum->setText("1030");
+        child::of<QLineEdit>(w, "txtAdmNum")->setText("1030");
         w->AddForTransmittal();
         QVERIFY(w->blnAddForTransmittal);
         QVERIFY(gridKeys(w).contains("1030"));
-        QCOMPARE(w->txtAdmNum->text(), QString());
+        QCOMPARE(child::of<QLineEdit>(w, "txtAdmNum")->text(), QString());
         QCOMPARE(column("1030", "TransmittalNum"), QString("77"));
         QVERIFY(w->AddPatientToGrid("1030"));
         QCOMPARE(column("1030", "TransmittalNum"), QString());
         // a refused pick is not marked, so nothing of it is staged
-        w->optTransType[1]->setChecked(true);
-        w->optAll[2]->setChecked(true);
-        w->txtAdmNum->setText("1031");
+        child::of<QRadioButton>(w, "optTransType", 1)->setChecked(true);
+        child::of<QRadioButton>(w, "optAll", 2)->setChecked(true);
+        child::of<QLineEdit>(w, "txtAdmNum")->setText("1031");
         w->AddForTransmittal();
         QVERIFY(!w->blnAddForTransmittal);
         QCOMPARE(shown().last(), QString("You have selected an inpatient!"));
-        w->txtAdmNum->setText("9998");
-        w->optAll[0]->setChecked(true);
+        child::of<QLineEdit>(w, "txtAdmNum")->setText("9998");
+        child::of<QRadioButton>(w, "optAll", 0)->setChecked(true);
         w->AddForTransmittal();
         QVERIFY(!w->blnAddForTransmittal);
         QCOMPARE(shown().last(), QString("Record not found!"));
@@ -424,12 +425,12 @@ private slots:
         frmTransmittalReport* w = window();
         QCOMPARE(gridKeys(w), QStringList{"1035"});
         for (const QString key : {"1036", "1037"}) {
-            w->txtAdmNum->setText(key);
+            child::of<QLineEdit>(w, "txtAdmNum")->setText(key);
             w->AddForTransmittal();
             QVERIFY(w->blnAddForTransmittal);
         }
         QCOMPARE(gridKeys(w), (QStringList{"1035", "1036", "1037"}));
-        ListGrid* grid = w->flexMSHEntry;
+        ListGrid* grid = child::of<ListGrid>(w, "flexMSHEntry");
         QCOMPARE(grid->Rows(), 5);  // headings, three claims, the entry row
         for (int r = 1; r < grid->Rows(); ++r) QCOMPARE(grid->TextMatrix(r, 0), QString::number(r));
         QVERIFY(grid->TextMatrix(4, 1).isEmpty());
@@ -443,18 +444,18 @@ private slots:
         staged("1041");
         frmTransmittalReport* w = window();
         QCOMPARE(gridKeys(w), QStringList({"1040", "1041"}));
-        w->flexMSHEntry->setRow(1);
-        w->cmdDelete_Click();
+        child::of<ListGrid>(w, "flexMSHEntry")->setRow(1);
+        child::press(w, "cmdDelete");
         QCOMPARE(gridKeys(w), QStringList{"1041"});
-        QCOMPARE(w->flexMSHEntry->TextMatrix(1, 0), QString("1"));
+        QCOMPARE(child::of<ListGrid>(w, "flexMSHEntry")->TextMatrix(1, 0), QString("1"));
         QCOMPARE(stagedCount(), 1);
         QCOMPARE(db::lookupText("SELECT UserID FROM Medicare.tbMedTransmittalLog WHERE IDNum = '1040'", {}, "UserID"),
                  QString("E01"));
         // an empty row: nothing asked, nothing written
         w->ClearGrid();
-        w->flexMSHEntry->setRow(1);
+        child::of<ListGrid>(w, "flexMSHEntry")->setRow(1);
         scripted::recorder().clear();
-        w->cmdDelete_Click();
+        child::press(w, "cmdDelete");
         QVERIFY(scripted::recorder().asked.isEmpty());
         QCOMPARE(stagedCount(), 1);
     }
@@ -473,7 +474,7 @@ private slots:
             for (int i = 0; i < rs.rowCount(); ++i) onLetter << db::Recordset::toText(rs.at(i, 0));
         });
         frmTransmittalReport* w = window();
-        w->cmdGenerate_Click();
+        child::press(w, "cmdGenerate");
         QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
         const QString index = kToday.toString("yyyyMMdd") + "-001";
         for (const QString key : {"1050", "1051"}) {
@@ -518,8 +519,8 @@ private slots:
                      qPrintable(it.key() + ": " + letter.value(it.key()).toString()));
         QCOMPARE(letter.size(), expected.size());
         // the next step: the electronic claims file of this transmittal, from the window itself
-        QVERIFY(w->cmdGenerateXML->isEnabled());
-        w->cmdGenerateXML_Click();
+        QVERIFY(child::of<QPushButton>(w, "cmdGenerateXML")->isEnabled());
+        child::press(w, "cmdGenerateXML");
         QCOMPARE(lastRequest("frmXML"), (QVariantMap{{"MedicType", 0}, {"TransDate", dates::text(kToday)}}));
     }
 
@@ -537,10 +538,10 @@ private slots:
                                                            {"isRefiled", "1"},
                                                            {"MemberType", "1"}});
         frmTransmittalReport* w = window();
-        w->chkRefiled->setChecked(true);
+        child::of<QCheckBox>(w, "chkRefiled")->setChecked(true);
         w->optTransType_Click(2);
         QCOMPARE(gridKeys(w), QStringList{"1055"});
-        w->cmdGenerate_Click();
+        child::press(w, "cmdGenerate");
         QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
         QCOMPARE(column("1055", "RefiledDeniedNum"), QString("40"));
         QCOMPARE(column("1055", "TransmittalNum"), QString("3"));
@@ -609,7 +610,7 @@ private slots:
             if (a.text(0) == "1061") throw db::DbError("injected failure", {}, "the disk is full", "test");
             return {};
         });
-        w->cmdGenerate_Click();
+        child::press(w, "cmdGenerate");
         database::procedures::registerTransmittal(r);
         QCOMPARE(shown().size(), 1);
         QVERIFY2(shown().first().contains("the disk is full"), qPrintable(shown().first()));
@@ -620,7 +621,7 @@ private slots:
 
     void anEmptyTransmittalTakesNoNumber() {
         frmTransmittalReport* w = window();
-        w->cmdGenerate_Click();
+        child::press(w, "cmdGenerate");
         QCOMPARE(shown(), QStringList{"There are not entries."});
         QCOMPARE(db::lookupInt("SELECT TransNum FROM Medicare.tbMedIndexNumber", {}, "TransNum"), 5);
     }
@@ -641,12 +642,12 @@ private slots:
         // the grid of two picks, in hand but not staged yet (one numbered)
         w->ClearGrid();
         for (const QString key : {"1071", "1072"}) {
-            w->txtAdmNum->setText(key);
+            child::of<QLineEdit>(w, "txtAdmNum")->setText(key);
             w->AddForTransmittal();
         }
         QCOMPARE(gridKeys(w), QStringList({"1071", "1072"}));
         const QStringList before = snapshot();
-        w->cmdGenerateNew_Click();
+        child::press(w, "cmdGenerateNew");
         QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
         QCOMPARE(onLetter, QStringList({"1071", "1072"}));
         QCOMPARE(snapshot(), before);
@@ -669,19 +670,19 @@ private slots:
                {"TagTransmittal", 1}});
         claim("1083");
         frmTransmittalReport* w = window();
-        w->optTransType[1]->setChecked(true);
-        w->optAll[0]->setChecked(true);
-        w->optTransType[5]->setChecked(true);  // lists the claims transmitted on the date
+        child::of<QRadioButton>(w, "optTransType", 1)->setChecked(true);
+        child::of<QRadioButton>(w, "optAll", 0)->setChecked(true);
+        child::of<QRadioButton>(w, "optTransType", 5)->setChecked(true);  // lists the claims transmitted on the date
         QCOMPARE(transmittal::globals().TransmittalType, 5);
         QCOMPARE(gridKeys(w), QStringList({"1080", "1081"}));
-        QCOMPARE(w->flexMSHEntry->TextMatrix(1, 4), QString("31"));  // the hidden number
-        QCOMPARE(w->flexMSHEntry->ColWidthTwips(4), 0);
-        QCOMPARE(w->flexMSHEntry->Rows(), 4);  // and the empty, numbered entry row
-        QCOMPARE(w->flexMSHEntry->TextMatrix(3, 0), QString("3"));
+        QCOMPARE(child::of<ListGrid>(w, "flexMSHEntry")->TextMatrix(1, 4), QString("31"));  // the hidden number
+        QCOMPARE(child::of<ListGrid>(w, "flexMSHEntry")->ColWidthTwips(4), 0);
+        QCOMPARE(child::of<ListGrid>(w, "flexMSHEntry")->Rows(), 4);  // and the empty, numbered entry row
+        QCOMPARE(child::of<ListGrid>(w, "flexMSHEntry")->TextMatrix(3, 0), QString("3"));
         QVERIFY(w->TransmittedListShown);
         QCOMPARE(w->BatchStatus, QString());
         QVERIFY(w->CheckRow());
-        QVERIFY(!w->cmdForTransmittal->isEnabled());
+        QVERIFY(!child::of<QPushButton>(w, "cmdForTransmittal")->isEnabled());
         // a claim added while the list shows: another batch is asked for; No keeps the shown batch
         scripted::recorder().answers.enqueue(false);
         add(w, "1083");
@@ -695,7 +696,7 @@ private slots:
         frmTransmittalReport* w = window();
         w->show();
         // another batch: the grid is emptied, the staging table is not touched
-        w->cmdClear_Click();
+        child::press(w, "cmdClear");
         QCOMPARE(scripted::recorder().asked.last().text, QString("Do you want enter another batch? Yes/No"));
         QCOMPARE(w->BatchStatus, QString("NEW"));
         QVERIFY(gridKeys(w).isEmpty());
@@ -724,27 +725,29 @@ private slots:
         g().ClientName = client;
         g().isAllowTentativeTransmittal = tentative;
         frmTransmittalReport* w = window();
-        const QRect xml = w->cmdGenerateXML->geometry();
+        const QRect xml = child::of<QPushButton>(w, "cmdGenerateXML")->geometry();
         QVERIFY2(w->rect().contains(xml), qPrintable(QString("%1 in %2").arg(xml.bottom()).arg(w->height())));
-        QVERIFY(xml.top() > w->cmdGenerate->geometry().bottom());
-        for (const QWidget* other :
-             {static_cast<QWidget*>(w->Frame4), static_cast<QWidget*>(w->Frame7), static_cast<QWidget*>(w->cmdClose)})
+        QVERIFY(xml.top() > child::of<QPushButton>(w, "cmdGenerate")->geometry().bottom());
+        for (const QWidget* other : {static_cast<QWidget*>(child::of<QGroupBox>(w, "Frame4")),
+                                     static_cast<QWidget*>(child::of<QGroupBox>(w, "Frame7")),
+                                     static_cast<QWidget*>(child::of<QPushButton>(w, "cmdClose"))})
             QVERIFY2(!xml.intersects(other->geometry()), qPrintable(other->objectName()));
         QVERIFY(w->height() <= 768);
     }
 
     void handOverCommands() {
         frmTransmittalReport* w = window();
-        w->cmdGenerateXML_Click();
+        child::press(w, "cmdGenerateXML");
         QCOMPARE(lastRequest("frmXML"), (QVariantMap{{"MedicType", 0}, {"TransDate", dates::text(kToday)}}));
         QVERIFY(shown().isEmpty());  // the electronic claims window opens
-        w->cmdReprint_Click();
+        child::press(w, "cmdReprint");
         QVERIFY(ui::screens().requests().last().name == "frmTransmittalByBatch");
-        w->cmdForTransmittal_Click();
+        child::press(w, "cmdForTransmittal");
         const QVariantMap list = lastRequest("frmForTransmittal");
         QCOMPARE(list.value("MemberType").toString(), QString("1"));
         QCOMPARE(list.value("PatientType").toInt(), 2);
-        QCOMPARE(list.value("Transmittal").value<QObject*>(), static_cast<QObject*>(w->flexMSHEntry));
+        QCOMPARE(list.value("Transmittal").value<QObject*>(),
+                 static_cast<QObject*>(child::of<ListGrid>(w, "flexMSHEntry")));
     }
 };
 

@@ -3,8 +3,8 @@
 
 #include "Connection.h"
 #include "DbError.h"
-#include "Globals.h"
 #include "Recordset.h"
+#include "TransmittalOptions.h"
 #include "TransmittalsData.h"
 
 #include <optional>
@@ -21,14 +21,18 @@ const QString kCaller = QStringLiteral("frmTransmittalReport.TransNumber");
 
 using database::transmittals::Counter;
 
-/// The counter a client's number comes from; none when the options give none (client TIRB with
-/// neither Fee For Service nor Case Rate chosen).
+/// The counter a client's number comes from; none when the options give none (counters by payment
+/// kind with neither Fee For Service nor Case Rate chosen).
 std::optional<Counter> counterOf(const Options& o) {
-    if (isClient({"TANOK", "TUVO"})) return Counter::Sequence;
-    if (isClient({"TIRB"})) {
-        if (o.feeForServiceChosen) return o.refiled ? Counter::RefiledNumFFS : Counter::TransNumFFS;
-        if (o.caseRateChosen) return o.refiled ? Counter::RefiledNumCaseRate : Counter::TransNumCaseRate;
-        return std::nullopt;
+    switch (transmittalOptions().counter) {
+        case NumberCounter::Sequence:
+            return Counter::Sequence;
+        case NumberCounter::ByPaymentKind:
+            if (o.feeForServiceChosen) return o.refiled ? Counter::RefiledNumFFS : Counter::TransNumFFS;
+            if (o.caseRateChosen) return o.refiled ? Counter::RefiledNumCaseRate : Counter::TransNumCaseRate;
+            return std::nullopt;
+        case NumberCounter::Common:
+            break;
     }
     return o.refiled ? Counter::RefiledNum : Counter::TransNum;
 }
@@ -47,9 +51,10 @@ QString takeNumber(db::Connection& c, const Options& o) {
     const std::optional<Counter> counter = counterOf(o);
     if (!counter) return {};
     const auto row = database::transmittals::lockedCounter(c, *counter);
-    const bool tanok = isClient({"TANOK"}), tuvo = isClient({"TUVO"});
+    const TransmittalOptions& client = transmittalOptions();
     if (!row || !row->value) {
-        if (tuvo) return {};  // the counter's update changes nothing; the generation goes on without a number
+        if (client.emptyCounterGoesOn)
+            return {};  // the counter's update changes nothing; the generation goes on without a number
         throw db::DbError(
             QStringLiteral("The transmittal counter holds no number."), {}, {}, kCaller,
             QStringLiteral(
@@ -60,12 +65,12 @@ QString takeNumber(db::Connection& c, const Options& o) {
     const qint64 stored = *row->value;
     const int serverYear = c.serverTime(kCaller).date().year();
     QString number;
-    if (tanok) {
+    if (client.numberFormat == NumberFormat::YearAndNext) {
         // the counter's year follows the server's: a new year is written before the sequence moves on,
         // and the number carries the server's year (the sequence does not restart)
         if (row->yearNow != serverYear) database::transmittals::setCounterYear(c, serverYear);
         number = QString::number(serverYear) + QLatin1Char('-') + QString::number(stored + 1);
-    } else if (tuvo) {
+    } else if (client.numberFormat == NumberFormat::ShortYearAndNext) {
         number = QString::number(serverYear % 1000) + QLatin1Char('-') + QString::number(stored + 1);
     } else {
         number = QString::number(stored);
@@ -81,9 +86,9 @@ int numbersGivenOnDay(db::Connection& c, const Options& o) {
     f.batch = o.viewCode;
     f.batchType = o.transmittalKind;
     f.memberTypeCode = o.memberTypeCode;
-    // the member-type list of PEL and RAVO holds case types: the claim's case-type group
-    f.byCaseTypeGroup = isClient({"PEL", "RAVO"});
-    if (!f.byCaseTypeGroup && isClient({"ZUH"})) f.category = o.category;
+    // a member-type list of case types: the claim's case-type group
+    f.byCaseTypeGroup = transmittalOptions().caseTypes;
+    if (!f.byCaseTypeGroup && transmittalOptions().memberCategories) f.category = o.category;
     return database::claims::transmittalNumbersOnDay(c, f);
 }
 
@@ -106,7 +111,7 @@ QString batchIndexNumber(db::Connection& c, const QString& firstKey, const QDate
 BatchNumbering::BatchNumbering(db::Connection& c, const QStringList& keys, bool newBatch, bool manyNumbersOnDay,
                                bool gridHasNumbers, const QString& taken)
     : newBatch_(newBatch),
-      many_(manyNumbersOnDay && !isClient({"KAJEL"})),
+      many_(manyNumbersOnDay && transmittalOptions().dayWithManyNumbersMarksOnly),
       joining_(!newBatch && !many_ && gridHasNumbers),
       taken_(taken) {
     if (!joining_) {

@@ -30,13 +30,13 @@ void resetGlobals();
 
 /// The codes a transmittal's options give (the transmittal report's options, or another screen's).
 struct Options {
-    QString memberTypeCode = QStringLiteral("1");   // list position + 1; the case type code for RAVO and PEL
+    QString memberTypeCode = QStringLiteral("1");   // list position + 1; a case type code by case types
     bool refiled = false;                           // the Refiled box
     QString refiledKind;                            // "R" RTH, "D" Denied, "" neither (always "" when not refiled)
     QString transmittalKind = QStringLiteral("O");  // "D" direct filing, else H, C, R, O, T by the therapy option
     int viewCode = 1;                               // View List: All 1, I.P. 2, O.P. 3, Case Rate 4, else 1
-    QString category;                               // ZUH's SSS/GSIS category: E, P, S, I or ""
-    bool feeForServiceChosen = false;               // type options, for the counters of client TIRB
+    QString category;                               // the SSS/GSIS members' category: E, P, S, I or ""
+    bool feeForServiceChosen = false;               // type options, for the counters by payment kind
     bool caseRateChosen = false;
     QDate transDate;
 };
@@ -52,7 +52,7 @@ database::claims::NumberColumn numberColumn(const Options& o);
 QString takeNumber(db::Connection& c, const Options& o);
 
 /// The count of distinct transmittal numbers already given to claims tagged on the options' date, for
-/// the same member type (or case-type group), batch, kind and (ZUH) category.
+/// the same member type (or case-type group), batch, kind and (with member categories) category.
 int numbersGivenOnDay(db::Connection& c, const Options& o);
 
 /// The claim's own transmittal number ("" when it has none or no row).
@@ -72,11 +72,11 @@ struct ClaimNumber {
 class BatchNumbering {
 public:
     /// `newBatch`: the grid holds a new batch; `manyNumbersOnDay`: more than one number was already
-    /// given on the day (KAJEL never counts so); `gridHasNumbers`: a claim of the grid shows a number
-    /// (the hidden column); `taken`: the number taken for this generation ("" none).
-    /// In a transmittal the claims join (not new, one number at most, numbers shown), the batch's number
-    /// is the first number a claim of `keys` carries, found before any claim is given one, so that a
-    /// claim standing above the numbered ones joins the same transmittal.
+    /// given on the day (heeded under TransmittalOptions::dayWithManyNumbersMarksOnly);
+    /// `gridHasNumbers`: a claim of the grid shows a number (the hidden column); `taken`: the number taken for this
+    /// generation ("" none). In a transmittal the claims join (not new, one number at most, numbers shown), the batch's
+    /// number is the first number a claim of `keys` carries, found before any claim is given one, so that a claim
+    /// standing above the numbered ones joins the same transmittal.
     BatchNumbering(db::Connection& c, const QStringList& keys, bool newBatch, bool manyNumbersOnDay,
                    bool gridHasNumbers, const QString& taken);
     ClaimNumber next(db::Connection& c, const QString& key);

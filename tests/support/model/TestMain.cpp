@@ -90,18 +90,33 @@ int runAll(int argc, char** argv, const ApplicationFactory& application) {
         qInfo("PHIC_TEST_PG names no PostgreSQL server: skipped");
         return 77;
     }
-    // "-only A,B" picks classes; every other argument goes to QTest
+    // "-only A,B" picks classes; "-shard K/N" runs the K-th of N parts of them (every N-th class in
+    // order, from the K-th, counted from 1), so that a long suite can run as N processes side by side;
+    // every other argument goes to QTest
     QStringList only;
+    int shard = 0, shards = 1;
     std::vector<char*> args{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-only") == 0 && i + 1 < argc) {
             only = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(','));
             continue;
         }
+        if (std::strcmp(argv[i], "-shard") == 0 && i + 1 < argc) {
+            const QStringList kn = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char('/'));
+            shard = kn.value(0).toInt() - 1;
+            shards = kn.value(1).toInt();
+            if (kn.size() != 2 || shards < 1 || shard < 0 || shard >= shards) {
+                qCritical("-shard takes K/N with 1 <= K <= N");
+                return 2;
+            }
+            continue;
+        }
         args.push_back(argv[i]);
     }
     int failures = 0;
+    int position = 0;
     for (auto& [name, factory] : tests()) {
+        if (position++ % shards != shard) continue;
         if (!only.isEmpty() && !only.contains(QLatin1String(name))) continue;
         std::unique_ptr<QObject> test(factory());
         failures += QTest::qExec(test.get(), int(args.size()), args.data());

@@ -1,0 +1,2 @@
+// An entry header.
+#pragma once

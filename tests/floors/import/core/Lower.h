@@ -1,0 +1,2 @@
+// A core header.
+#pragma once

@@ -1,0 +1,2 @@
+// A main-window header.
+#pragma once

@@ -1,0 +1,2 @@
+// An entry source file.
+int entryForm() { return 1; }
