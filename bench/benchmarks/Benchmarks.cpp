@@ -1442,20 +1442,28 @@ Timed programSlashingList() {
     return {clock.seconds(), rows};
 }
 
-// The floor: the saved computation's owner, the bill's lines with their revenue codes and the claim's
+// The floor: the saved computation's owner, the bill's hospital charge lines as the list shows them
+// (the charge-item master's description, else the revenue code's name; the charge category, lines of no
+// hospital charge left out; in the list's order: category, revenue, item, reference) and the claim's
 // tags, read plainly.
 Timed floorSlashingList() {
     session().handle();
     const QString key = nextSlashingBillKey();
+    const QString category = QStringLiteral(
+        "CASE WHEN r.LGRP IN ('1', '2', '3', '4') THEN r.LGRP WHEN b.RevenueID IN ('MD', 'MF', 'CF', 'SS') THEN 'N' "
+        "WHEN r.LocationID = '20' THEN '2' ELSE '3' END");
     Stopwatch clock;
     session().plain(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
     const qint64 rows =
         session()
-            .plain(
-                QStringLiteral("SELECT b.ItemID, r.ItemName, b.Amount, b.RevenueID, b.Quantity, r.LGRP, r.LocationID, "
-                               "b.RefNum FROM Billing.tbBillDailyBill b LEFT JOIN Build_File.tbcoRevenueCode r ON "
-                               "r.RevenueID = b.RevenueID WHERE b.IDNum = ? ORDER BY b.RevenueID, b.ItemID, b.RefNum"),
-                {key})
+            .plain(QStringLiteral("SELECT b.ItemID, COALESCE((SELECT MIN(i.Description) FROM "
+                                  "Build_File.tbcoMedicareItem i WHERE i.ItemID = b.ItemID), r.ItemName, b.ItemID), "
+                                  "b.Amount, b.RevenueID, b.Quantity, %1, r.LocationID, b.RefNum FROM "
+                                  "Billing.tbBillDailyBill b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = "
+                                  "b.RevenueID WHERE b.IDNum = ? AND %1 <> 'N' ORDER BY 6, b.RevenueID, b.ItemID, "
+                                  "b.RefNum")
+                       .arg(category),
+                   {key})
             .size();
     session().plain(QStringLiteral("SELECT Code, RevenueID, RefNum, isCompensable, UserID FROM "
                                    "Medicare.Medic_DumpCompensable WHERE IDNum = ?"),

@@ -51,6 +51,8 @@ bool SlashingScreen::eventFilter(QObject* watched, QEvent* event) {
 void SlashingScreen::buildList(QBoxLayout* layout, const QString& caption, int stretch) {
     fraCompensable = kit::frame(this, QStringLiteral("fraCompensable"), caption, new QVBoxLayout);
     grdCompensable = new ListGrid(fraCompensable);
+    // every bind is followed by the list's own widths (setColumnWidths)
+    grdCompensable->setScreenSizedColumns(int(options_.columnWidths.size()));
     grdCompensable->setObjectName(QStringLiteral("grdCompensable"));
     fraCompensable->layout()->addWidget(grdCompensable);
     layout->addWidget(fraCompensable, stretch);

@@ -54,6 +54,8 @@ frmUserSetting::frmUserSetting(QWidget* parent) : ui::Screen(parent) {
     txtSearch = kit::textBox(users, QStringLiteral("txtSearch"));
     grdUsers = new ListGrid(users);
     grdUsers->setObjectName(QStringLiteral("grdUsers"));
+    // every load sets the four columns' widths after the bind (LoadEmployees)
+    grdUsers->setScreenSizedColumns(4);
     usersLayout->addWidget(txtSearch);
     usersLayout->addWidget(grdUsers);
     sstUserSetting->addTab(users, QStringLiteral("Users"));
@@ -72,6 +74,8 @@ frmUserSetting::frmUserSetting(QWidget* parent) : ui::Screen(parent) {
     for (int i = 0; i < 6; ++i) {
         *members[i] = new ListGrid;
         (*members[i])->setObjectName(QLatin1String(names[i]));
+        // every load sets the four columns' headings and widths after the bind (prepareRightsGrid)
+        (*members[i])->setScreenSizedColumns(4);
         tabMenu->addTab(*members[i], QLatin1String(kGroups[i].caption));
         ListGrid* grid = *members[i];
         connect(grid, &ListGrid::cellClicked, this, [this, grid](int row, int col) {

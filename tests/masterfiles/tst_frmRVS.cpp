@@ -97,6 +97,14 @@ private slots:
         QCOMPARE(rvs::codeOfKey("|44950_4401"), QString("44950"));
     }
 
+    // The codes' descriptions stand in capitals, letters outside ASCII included.
+    void theCodesStandInCapitals() {
+        node("11750", "_10", QString::fromUtf8("Excision of nail (uña), partial"));
+        const rvs::Tree t = rvs::Tree::load(db::shared());
+        QCOMPARE(t.node(t.numberOf("|11750_10")).text, QString::fromUtf8("EXCISION OF NAIL (UÑA), PARTIAL"));
+        QCOMPARE(t.node(t.numberOf("|11402_10")).text, QString("EXCISION, BENIGN LESION"));
+    }
+
     // The walk has no 16-bit bound: a code past node 32,767 is found.
     void theWalkReachesPastSixteenBits() {
         db::ProcedureRegistry::instance().add("Med_ListRVSTree", [](db::Connection&, const db::ProcArgs& a) {

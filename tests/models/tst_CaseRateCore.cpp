@@ -42,6 +42,7 @@ private slots:
         QTest::newRow("negative") << "-40.25" << -40.25 << -40.25 << true;
         QTest::newRow("leading blank") << " 7" << 7.0 << 7.0 << true;
         QTest::newRow("inner blank") << "1 2\t5" << 125.0 << 125.0 << false;
+        QTest::newRow("line ends") << "2\r\n50.5 kg" << 250.5 << 250.5 << false;
     }
     void readings() {
         QFETCH(QString, text);

@@ -103,6 +103,20 @@ private slots:
         QCOMPARE(g.ColWidthTwips(1), twips::fromPixels(g.columnWidth(1)));
     }
 
+    // The columns a screen sizes after every bind keep their widths through the bind; the others are
+    // widened to their contents.
+    void screenSizedColumnsAreNotWidened() {
+        fixture::insert("Medicare.tbMedLogs",
+                        {{"UserID", "U3"}, {"Remarks", "12/01/2026 08:15:00 AM"}, {"IDNum", "261200010199"}});
+        ListGrid g;
+        g.setScreenSizedColumns(2);
+        for (int c = 0; c < 3; ++c) g.setColWidthTwips(c, 150);
+        g.bind(logRows());
+        QCOMPARE(g.ColWidthTwips(0), 150);
+        QCOMPARE(g.ColWidthTwips(1), 150);
+        QVERIFY(g.columnWidth(2) > g.fontMetrics().horizontalAdvance("261200010199"));
+    }
+
     void rowsColoursAndClearing() {
         ListGrid g;
         g.setFormatString("<Member # |<Name |<Confinement");

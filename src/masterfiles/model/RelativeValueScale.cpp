@@ -7,6 +7,22 @@
 
 namespace masterfiles::rvs {
 
+namespace {
+/// The text in capitals, as QString::toUpper makes it; a text of ASCII letters (the scale's
+/// descriptions) without its Unicode tables, as the window reads thousands of them at each opening.
+QString upper(QString text) {
+    bool lower = false;
+    for (const QChar c : std::as_const(text)) {
+        if (c.unicode() >= 0x80) return text.toUpper();
+        lower = lower || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    }
+    if (!lower) return text;
+    for (QChar& c : text)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - ('a' - 'A'));
+    return text;
+}
+}  // namespace
+
 QString codeOfKey(const QString& key) { return QString(key).remove(QLatin1Char('|')).section(QLatin1Char('_'), 0, 0); }
 
 bool Tree::add(const QString& key, const QString& parent, const QString& text) {
@@ -33,7 +49,7 @@ Tree Tree::load(db::Connection& c) {
         const QString parent = db::Recordset::toText(codes.at(i, parentCol)).trimmed();
         const QString code = db::Recordset::toText(codes.at(i, keyCol)).trimmed();
         if (code.isEmpty() || parent.isEmpty()) continue;
-        t.add(QLatin1Char('|') + code + parent, parent, db::Recordset::toText(codes.at(i, textCol)).toUpper());
+        t.add(QLatin1Char('|') + code + parent, parent, upper(db::Recordset::toText(codes.at(i, textCol))));
     }
     return t;
 }

@@ -43,11 +43,12 @@ double readNumber(const QString& text) {
 }
 
 double leadingNumber(const QString& raw) {
-    // blanks, tabs and line ends are skipped wherever they stand ("1 250" reads 1250)
-    static const QRegularExpression blanks(
-        QStringLiteral("[ \\t\\r\\n]"));  // compiled once: this runs for every cell read
+    // blanks, tabs and line ends are skipped wherever they stand ("1 250" reads 1250); this runs for
+    // every cell read, so without a regular expression
     QString text = raw;
-    text.remove(blanks);
+    text.removeIf([](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    });
     int i = 0;
     const int n = int(text.size());
     while (i < n && text[i].isSpace()) ++i;

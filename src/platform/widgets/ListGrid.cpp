@@ -350,13 +350,13 @@ int fittingWidth(const QTableView& grid, const QFontMetrics& fm, const QString& 
 // Each shown column as wide as its heading and the format of its contents, measured on the first rows:
 // every row of a list's column has one format (dates, amounts, keys), and a list of many thousand rows
 // is not measured row by row. No column is narrowed and a hidden one stays hidden, so a bound list never
-// cuts a date or a key.
+// cuts a date or a key. The columns the screen sizes after each bind are left to it.
 void widenToContents(ListGrid& grid) {
     constexpr int kSampleRows = 200;
     const QAbstractItemModel* m = grid.model();
     const QFontMetrics heading = grid.horizontalHeader()->fontMetrics(), cells = grid.fontMetrics();
     const int rows = std::min(m->rowCount(), kSampleRows);
-    for (int c = 0; c < m->columnCount(); ++c) {
+    for (int c = grid.screenSizedColumns(); c < m->columnCount(); ++c) {
         if (grid.isColumnHidden(c)) continue;
         int need = fittingWidth(grid, heading, m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed());
         for (int r = 0; r < rows; ++r)

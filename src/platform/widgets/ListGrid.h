@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QTableView>
 
+#include <algorithm>
+
 class ListGridModel;
 
 /// A read-only grid with one fixed heading row, as the system's list grids: row 0 holds the headings
@@ -35,6 +37,10 @@ public:
     void setFormatString(const QString& pattern);
     /// Column width in twips (15 twips to a pixel); 0 hides the column.
     void setColWidthTwips(int col, int twips);
+    /// The first `count` columns have widths the screen sets again after every bind: a bind does not
+    /// measure their contents to widen them (the others it widens as usual). None by default.
+    void setScreenSizedColumns(int count) { screenSizedColumns_ = std::max(0, count); }
+    int screenSizedColumns() const { return screenSizedColumns_; }
     /// The column's width in twips (as set, else as shown; 0 for a hidden column).
     int ColWidthTwips(int col) const;
 
@@ -132,5 +138,6 @@ private:
 
     ListGridModel* model_;
     int fixedCols_ = 0;
+    int screenSizedColumns_ = 0;
     QHash<int, int> widthTwips_;
 };
