@@ -8,6 +8,7 @@
 // through the same Qt SQL driver on the same connection, read into a QVector of QVariant rows.
 #include "Benchmarks.h"
 #include "BenchKit.h"
+#include "ClaimsFileFloor.h"
 
 #include "AccountScreens.h"
 
@@ -83,6 +84,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -1926,118 +1928,39 @@ Timed programClaimsFile() {
     return {seconds, dayClaims()};
 }
 
-// What the writer reads, plainly: the claims' own columns in the writer's one statement, then its
-// lists of all the day's claims (diagnoses and procedures, doctors, case rates, drugs of both bill
-// tables), each in one statement; then the program's bytes written to a file.
+// The floor: what the writer reads, plainly (the claims' own columns in one statement, then each list
+// of all the day's claims in one statement: diagnoses and procedures, doctors, case rates, drugs of
+// both bill tables), the file's text made from those rows in plain code, and its bytes written as the
+// program writes its file (replaced whole, readable by its owner alone). Its bytes must be the
+// program's: a floor that writes another file measures nothing.
 Timed floorClaimsFile() {
     session().handle();
-    if (claimsFileBytes().isEmpty()) programClaimsFile();  // the floor alone: the bytes to write
+    if (claimsFileBytes().isEmpty()) programClaimsFile();  // the program's bytes, to compare
     const QDate day = busiestTransmittalDay();
     // the day's bounds in the text the program binds (a QDateTime bound as it is reaches SQLite as
     // "yyyy-MM-ddThh:mm:ss", which no stored time matches: the floor read no claim at all)
     const QVariantList period{dbDate(day), dbDate(day.addDays(1))};
-    const QString claims =
-        QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE TransDate >= ? AND TransDate < ?");
     static QTemporaryDir folder;
     Stopwatch clock;
-    qint64 rows = 0;  // read, not shown: the file has no rows to compare
-    const qint64 claimsRead =
-        session()
-            .plain(QStringLiteral(
-                       "SELECT p.IDNum, p.TrackingNumber, p.TransmittalNum, p.TransDate, p.MemberType, "
-                       "COALESCE(p.AdmDiagnosis, h.AdmDiagnosis), "
-                       "COALESCE(ip.AdmDate, op.AdmDate, p.AdmDate), COALESCE(ip.DcrDate, op.DcrDate, p.DcrDate), "
-                       "pm.LastName, pm.FirstName, pm.MiddleName, pm.BirthDate, pm.Sex, pm.Own_PHICMemberNumber, "
-                       "m.MemberNumber, m.LastName, m.FirstName, m.MiddleName, m.BirthDate, m.Sex, m.ZipCode, "
-                       "m.LandlineNo, m.MobileNo, m.EmailAddress, "
-                       "e.EmployerNum, e.Name, r.Relationship, "
-                       "ci.isPatientReferred, ci.pReferredIHCPAccreCode, ci.PatientDisposition, ci.ReferralReason, "
-                       "ci.AccomodationType, "
-                       "ci.isHemoProcedure, ci.HemoProcedureDates, ci.isChemoProcedure, ci.ChemoProcedureDates, "
-                       "ci.isPDProcedure, ci.PDProcedureDates, "
-                       "ci.isRLINACProcedure, ci.RLINACProcedureDates, ci.isRCOBALTProcedure, "
-                       "ci.RCOBALTProcedureDates, ci.isBTProcedure, "
-                       "ci.BTProcedureDates, ci.isBrachyProcedure, ci.BrachyProcedureDates, ci.isSDProcedure, "
-                       "ci.SDProcedureDates, "
-                       "ci.MCPPackageFirst, ci.MCPPackageSecond, ci.MCPPackageThird, ci.MCPPackageFourth, "
-                       "ci.TBDotsPackge, ci.NTPCardNo, "
-                       "ci.ABPackageDayZero, ci.ABPackageDayThree, ci.ABPackageDaySeven, ci.ABPackageRIG, "
-                       "ci.ABPackageOthers, "
-                       "ci.NewbornCarePackge, ci.NCPFilterCardNo, ci.ENewbornCareIDON, ci.ENewbornCareEStSC, "
-                       "ci.ENewbornCareTCC, ci.ENewbornCareEP, "
-                       "ci.ENewbornCareWotN, ci.ENewbornCareVkA, ci.ENewbornCareBCGV, ci.ENewbornCareNsoMBfEBFI, "
-                       "ci.ENewbornCareHepaB, ci.CataractPreAuth, "
-                       "x.IDNum, x.PatientType, x.ActualRoomBoard, x.ActualDrug, x.ActualOthers, x.ActualOR, "
-                       "x.MedRoomBoard, x.MedDrug, x.MedOthers, x.MedOR, "
-                       "x.PatRoomBoard, x.PatDrug, x.PatOthers, x.PatOR, x.DrugsOutside, x.LabOutside, d1.Diagnosis, "
-                       "d2.Diagnosis, "
-                       "(SELECT SUM(ActualPF) FROM Medicare.tbMedDoctors WHERE IDNum = p.IDNum), "
-                       "(SELECT SUM(MedicarePF) FROM Medicare.tbMedDoctors WHERE IDNum = p.IDNum), "
-                       "(SELECT SUM(PatientPF) FROM Medicare.tbMedDoctors WHERE IDNum = p.IDNum) "
-                       "FROM Medicare.tbMedPatient p "
-                       "LEFT JOIN Patient_Data.tbPatient ip ON ip.IDNum = p.IDNum "
-                       "LEFT JOIN Patient_Data.tbOutPatient op ON op.IDNum = p.IDNum "
-                       "LEFT JOIN Patient_Data.tbMaster pm ON pm.HospNum = COALESCE(p.HospNum, ip.HospNum, op.HospNum) "
-                       "LEFT JOIN Patient_Data.tbPatientHistory h ON h.IDNum = p.IDNum "
-                       "LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IDNum "
-                       "LEFT JOIN Medicare.tbMedMember m ON m.MemberNumber = COALESCE(f.MemberNumber, p.MemberNumber) "
-                       "LEFT JOIN Medicare.tbMedEmployer e ON e.EmployerNum = COALESCE(f.employernum, m.EmployerNum) "
-                       "LEFT JOIN Medicare.tbMedRelationship r ON r.IDNum = p.IDNum "
-                       "LEFT JOIN Medicare.tbMedConfinementInfo ci ON ci.IDNum = p.IDNum "
-                       "LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
-                       "LEFT JOIN Medicare.tbMedDiagnosis d1 ON d1.IDNum = p.IDNum AND d1.DiagID = 1 "
-                       "LEFT JOIN Medicare.tbMedDiagnosis d2 ON d2.IDNum = p.IDNum AND d2.DiagID = 2 "
-                       "WHERE p.TransDate >= ? AND p.TransDate < ? ORDER BY p.TransmittalNum, p.IDNum"),
-                   period)
-            .size();
-    rows += claimsRead;
-    rows += session()
-                .plain(QStringLiteral("SELECT IDNum, ICDCode, RVSCode, RelatedOperation, DateOfOperation, Laterality "
-                                      "FROM Medicare.tbMedDiagnosis "
-                                      "WHERE IDNum IN (") +
-                           claims + QStringLiteral(") ORDER BY IDNum, DiagID"),
-                       period)
-                .size();
-    rows +=
-        session()
-            .plain(QStringLiteral(
-                       "SELECT d.IDNum, COALESCE(m.PhilHealthNum, d.PHICNumber), COALESCE(d.DoctorName, m.DoctorName), "
-                       "d.PatientPF, d.DatePerformed FROM Medicare.tbMedDoctors d "
-                       "LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode WHERE d.IDNum IN (") +
-                       claims + QStringLiteral(") ORDER BY d.IDNum, COALESCE(d.OrderNum, 0), d.DocCode"),
-                   period)
-            .size();
-    rows +=
-        session()
-            .plain(
-                QStringLiteral(
-                    "SELECT x.IDNum, x.FirstICDRVS, x.SecondICDRVS, x.FirstICDRVSAmount, x.SecondICDRVSAmount, "
-                    "k1.caseratecode, k2.caseratecode FROM Medicare.tbMedActual x "
-                    "LEFT JOIN Medicare.tbmedpackage_New k1 ON k1.Code = x.FirstICDRVS AND k1.PackageID = x.PackageID "
-                    "LEFT JOIN Medicare.tbmedpackage_New k2 ON k2.Code = x.SecondICDRVS AND k2.PackageID = "
-                    "x.PackageIDSecondary "
-                    "WHERE x.IDNum IN (") +
-                    claims + QStringLiteral(") ORDER BY x.IDNum"),
-                period)
-            .size();
-    for (const auto& [table, date] :
-         {std::pair{"Billing.tbBillDailyBill", "NULL"}, std::pair{"Billing.tbBillOPDailyOut", "b.TransDate"}})
-        rows += session()
-                    .plain(QStringLiteral(
-                               "SELECT b.IDNum, %1, b.ItemID, b.Quantity FROM %2 b JOIN Build_File.tbcoRevenueCode r "
-                               "ON r.RevenueID = b.RevenueID WHERE r.LocationID = '20' AND b.IDNum IN (")
-                                   .arg(QLatin1String(date), QLatin1String(table)) +
-                               claims + QStringLiteral(") ORDER BY b.IDNum, b.RevenueID, b.ItemID, b.RefNum"),
-                           period)
-                    .size();
-    if (rows == 0) throw db::DbError(QStringLiteral("the floor read no claim"));
-    QFile file(folder.path() + QStringLiteral("/claims.xml"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(claimsFileBytes()) != claimsFileBytes().size())
+    const ClaimsFileRows rows = readClaimsFileRows(period);
+    if (rows.claims.isEmpty()) throw db::DbError(QStringLiteral("the floor read no claim"));
+    const QByteArray bytes = claimsFileText(rows);
+    QSaveFile file(folder.path() + QStringLiteral("/claims.xml"));
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(bytes) != bytes.size() || !file.commit())
         throw db::DbError(QStringLiteral("the floor's file was not written"));
-    file.close();
     const double seconds = clock.seconds();
-    return {seconds, claimsRead};
+    if (bytes != claimsFileBytes()) {
+        // where the two files part, for whoever mends the floor
+        qsizetype at = 0;
+        while (at < bytes.size() && at < claimsFileBytes().size() && bytes.at(at) == claimsFileBytes().at(at)) ++at;
+        throw db::DbError(
+            QStringLiteral("the floor's file differs from the program's at byte %1: \"%2\" against \"%3\"")
+                .arg(at)
+                .arg(QString::fromUtf8(bytes.mid(qMax<qsizetype>(0, at - 60), 160)),
+                     QString::fromUtf8(claimsFileBytes().mid(qMax<qsizetype>(0, at - 60), 160))));
+    }
+    return {seconds, qint64(rows.claims.size())};
 }
 
 // ---- the computation screen's save: an opened admission's computation written, beside the plain
