@@ -92,8 +92,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <optional>
 
@@ -838,15 +838,22 @@ Timed floorReportList() {
 
 Timed programRelativeValueScale() {
     session().window();
-    qint64 rows = 0;
-    const ScopedScript script(QStringLiteral("frmRVS"), [&rows](QWidget* widget) {
-        auto* tree = widget->findChild<QTreeWidget*>(QStringLiteral("tvRVS"));
-        QTreeWidgetItemIterator it(tree);
-        for (; *it; ++it) ++rows;
+    const QAbstractItemModel* model = nullptr;
+    const ScopedScript script(QStringLiteral("frmRVS"), [&model](QWidget* widget) {
+        model = widget->findChild<QTreeView*>(QStringLiteral("tvRVS"))->model();
     });
     Stopwatch clock;
     ui::screens().open(QStringLiteral("frmRVS"));
     const double seconds = clock.seconds();
+    // the nodes the tree holds, every branch walked (after the stopwatch: the clerk opens a few)
+    qint64 rows = 0;
+    const std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            ++rows;
+            walk(model->index(row, 0, parent));
+        }
+    };
+    if (model) walk({});
     if (rows < 2) throw db::DbError(QStringLiteral("the scale window showed no scale"));
     return {seconds, rows};
 }

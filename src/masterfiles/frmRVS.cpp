@@ -12,17 +12,18 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QScopedValueRollback>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace rvs = masterfiles::rvs;
 
 namespace {
-constexpr int kKeyRole = Qt::UserRole;
 bool isEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 }  // namespace
 
@@ -34,8 +35,10 @@ frmRVS::frmRVS(QWidget* parent) : ui::Screen(parent) {
     auto* body = new QHBoxLayout;
     auto* treeSide = new QVBoxLayout;
     treeSide->addWidget(label(this, QStringLiteral("Relative Value Scale Structure")));
-    tvRVS = new QTreeWidget(this);
+    tvRVS = new QTreeView(this);
     tvRVS->setObjectName(QStringLiteral("tvRVS"));
+    model_ = new rvs::TreeModel(this);
+    tvRVS->setModel(model_);
     tvRVS->setHeaderHidden(true);
     tvRVS->setUniformRowHeights(true);
     treeSide->addWidget(tvRVS, 1);
@@ -70,12 +73,14 @@ frmRVS::frmRVS(QWidget* parent) : ui::Screen(parent) {
 
     tvRVS->installEventFilter(this);
     txtSearch->installEventFilter(this);
-    connect(tvRVS, &QTreeWidget::currentItemChanged, this, [this] { showSelected(); });
-    connect(tvRVS, &QTreeWidget::itemClicked, this, [this] { showSelected(); });
-    connect(tvRVS, &QTreeWidget::itemCollapsed, this, [this] {
-        QTreeWidgetItem* current = tvRVS->currentItem();
-        if (current && current == nodeItem(1)) {
-            if (!current->isExpanded()) current->setExpanded(true);
+    connect(tvRVS->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!loading_) showSelected();
+    });
+    connect(tvRVS, &QTreeView::clicked, this, [this] { showSelected(); });
+    connect(tvRVS, &QTreeView::collapsed, this, [this] {
+        const QModelIndex current = tvRVS->currentIndex();
+        if (current.isValid() && current == nodeIndex(1)) {
+            if (!tvRVS->isExpanded(current)) tvRVS->expand(current);
         } else if (cmdOK->isEnabled()) {
             cmdOK_Click();
         }
@@ -104,29 +109,16 @@ void frmRVS::loadScreen() {
     }
 }
 
-// The whole scale, read once per opening.
+// The whole scale, read once per opening; the view makes rows only for the branches it opens.
 void frmRVS::LoadRVS() {
     ui::Busy busy;
     const QSignalBlocker quiet(tvRVS);
-    tvRVS->clear();
-    items_.clear();
-    tree_ = rvs::Tree::load(db::shared());
-    items_.reserve(tree_.count());
-    QList<QTreeWidgetItem*> tops;
-    for (int n = 1; n <= tree_.count(); ++n) {
-        const rvs::Node& node = tree_.node(n);
-        auto* item = new QTreeWidgetItem(QStringList{node.text});
-        item->setData(0, kKeyRole, node.key);
-        if (node.parent.isEmpty())
-            tops << item;
-        else
-            items_.at(tree_.numberOf(node.parent) - 1)->addChild(item);
-        items_.append(item);
-    }
-    tvRVS->addTopLevelItems(tops);
-    if (QTreeWidgetItem* root = nodeItem(1)) {
-        root->setExpanded(true);
-        tvRVS->setCurrentItem(root);  // shows no details
+    const QScopedValueRollback loading(loading_, true);
+    model_->setTree(rvs::Tree());  // a scale that cannot be read shows empty
+    model_->setTree(rvs::Tree::load(db::shared()));
+    if (const QModelIndex root = nodeIndex(1); root.isValid()) {
+        tvRVS->expand(root);
+        tvRVS->setCurrentIndex(root);  // shows no details
     }
 }
 
@@ -135,14 +127,11 @@ QVariant frmRVS::GetRVSPoints(const QString& code) {
     return rvs::units(db::shared(), code);
 }
 
-QString frmRVS::selectedKey() const {
-    QTreeWidgetItem* current = tvRVS->currentItem();
-    return current ? current->data(0, kKeyRole).toString() : QString();
-}
+QString frmRVS::selectedKey() const { return tvRVS->currentIndex().data(rvs::TreeModel::KeyRole).toString(); }
 
 void frmRVS::expandRootIfSelected() {
-    QTreeWidgetItem* current = tvRVS->currentItem();
-    if (current && current == nodeItem(1) && !current->isExpanded()) current->setExpanded(true);
+    const QModelIndex current = tvRVS->currentIndex();
+    if (current.isValid() && current == nodeIndex(1) && !tvRVS->isExpanded(current)) tvRVS->expand(current);
 }
 
 // The details of the selected node: a code entry with its points (OK available), else "n/a".
@@ -152,7 +141,7 @@ void frmRVS::showSelected() {
     if (rvs::isCodeEntry(key)) {
         const QString code = rvs::codeOfKey(key);
         lblRVSCode->setText(code);
-        txtDescription->setText(tvRVS->currentItem()->text(0));
+        txtDescription->setText(tvRVS->currentIndex().data().toString());
         try {
             lblRUV->setText(rvs::pointsText(GetRVSPoints(code)));
         } catch (const std::exception& e) {
@@ -172,23 +161,23 @@ void frmRVS::cmdSearch_Click() {
     ui::screens().open(QStringLiteral("frmRVSSearch"), {{QStringLiteral("SearchString"), txtSearch->text().trimmed()}});
     const QString found = ui::screens().property(QStringLiteral("frmRVSSearch"), "RVS").toString();
     if (found.isEmpty()) return;
-    const int n = tree_.find(found);
+    const int n = tree().find(found);
     if (n == 0) return;
-    QTreeWidgetItem* item = nodeItem(n);
-    tvRVS->setCurrentItem(item);
-    item->setExpanded(true);
-    tvRVS->scrollToItem(item);
+    const QModelIndex node = nodeIndex(n);
+    tvRVS->setCurrentIndex(node);
+    tvRVS->expand(node);
+    tvRVS->scrollTo(node);  // its closed branches open
     showSelected();
     txtSearch->clear();
 }
 
 void frmRVS::cmdOK_Click() {
-    QTreeWidgetItem* current = tvRVS->currentItem();
-    if (!current) return;
+    const QModelIndex current = tvRVS->currentIndex();
+    if (!current.isValid()) return;
     const QString key = selectedKey();
     RVSCode = rvs::codeOfKey(key);
-    RVSClassification = tree_.node(tree_.numberOf(key)).parent;
-    RVSDescription = current->text(0);
+    RVSClassification = tree().node(tree().numberOf(key)).parent;
+    RVSDescription = current.data().toString();
     RVSPoints = rvs::pointsValue(lblRUV->text());
     TheresSelection = true;
     unload();

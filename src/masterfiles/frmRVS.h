@@ -1,17 +1,16 @@
 // "Relative Value Scale New Version": the scale's tree, the points of a code, the search and the pick.
 #pragma once
 
-#include "RelativeValueScale.h"
+#include "RelativeValueScaleModel.h"
 #include "ScreenHost.h"
 
-#include <QVector>
+#include <QModelIndex>
 
 class ListGrid;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 /// Shows the scale as a tree of classifications and codes and hands the picked code and its points
 /// to the caller (OK, Enter or a collapse while a code is shown). One window for the run: the result
@@ -33,7 +32,7 @@ public:
     double RVSPoints = 0;
     bool TheresSelection = false;
 
-    QTreeWidget* tvRVS;
+    QTreeView* tvRVS;
     QLabel* lblRVSCode;
     QLineEdit* txtDescription;
     QLabel* lblRUV;
@@ -44,11 +43,9 @@ public:
 
     void LoadRVS();
     QVariant GetRVSPoints(const QString& code);
-    /// The node of that number (1 the root), as the tree holds it.
-    QTreeWidgetItem* nodeItem(int number) const {
-        return number >= 1 && number <= items_.size() ? items_.at(number - 1) : nullptr;
-    }
-    const masterfiles::rvs::Tree& tree() const { return tree_; }
+    /// The node of that number (1 the root) in the tree's model; invalid outside the tree.
+    QModelIndex nodeIndex(int number) const { return model_->indexOf(number); }
+    const masterfiles::rvs::Tree& tree() const { return model_->tree(); }
     void showSelected();
     void cmdSearch_Click();
     void cmdOK_Click();
@@ -60,8 +57,9 @@ protected:
 private:
     void expandRootIfSelected();
     QString selectedKey() const;
-    masterfiles::rvs::Tree tree_;
-    QVector<QTreeWidgetItem*> items_;
+    // the scale as read at the last opening: the view asks it for the rows of the branches it opens
+    masterfiles::rvs::TreeModel* model_;
+    bool loading_ = false;  // the opening's own choice of the root shows no details
 };
 
 /// "Search RVS": the entries of the scale that match `SearchString`; `RVS` answers the chosen one's code

@@ -6,17 +6,19 @@
 #include "MasterfilesScreens.h"
 #include "Procedures.h"
 #include "RelativeValueScale.h"
+#include "RelativeValueScaleModel.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "Setup.h"
 #include "TestMain.h"
 #include "frmRVS.h"
 
+#include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace rvs = masterfiles::rvs;
 
@@ -39,6 +41,15 @@ void scale() {
     fixture::insert("Medicare.tbMedRVSClass", {{"Node_Key", "44950"}, {"Parent_Key", "_4401"}});
 }
 
+// The model's tree as an outline: each node's key indented by its depth, as a view walks it.
+void outline(const QAbstractItemModel& m, const QModelIndex& parent, int depth, QStringList& out) {
+    for (int row = 0; row < m.rowCount(parent); ++row) {
+        const QModelIndex i = m.index(row, 0, parent);
+        out << QString(depth, ' ') + i.data(rvs::TreeModel::KeyRole).toString();
+        outline(m, i, depth + 1, out);
+    }
+}
+
 QStringList keys(const rvs::Tree& t) {
     QStringList out;
     for (int n = 1; n <= t.count(); ++n) out << t.node(n).key;
@@ -56,9 +67,9 @@ class tst_frmRVS : public QObject {
         w->loadScreen();
     }
     void select(const QString& key) {
-        QTreeWidgetItem* item = w->nodeItem(w->tree().numberOf(key));
-        QVERIFY(item);
-        w->tvRVS->setCurrentItem(item);
+        const QModelIndex node = w->nodeIndex(w->tree().numberOf(key));
+        QVERIFY(node.isValid());
+        w->tvRVS->setCurrentIndex(node);
     }
     // the search dialog answers `rvs` (closed by OK), or is closed by Esc
     void searchAnswers(const QString& rvs, bool ok = true) {
@@ -95,6 +106,27 @@ private slots:
         QCOMPARE(t.find("_4401"), 4);
         QCOMPARE(t.find("99999"), 0);
         QCOMPARE(rvs::codeOfKey("|44950_4401"), QString("44950"));
+    }
+
+    // The model shows every node under its parent in the order added, each found again by its number.
+    void theModelHoldsTheTreesShape() {
+        rvs::TreeModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.rowCount(), 0);
+        model.setTree(rvs::Tree::load(db::shared()));
+        QStringList shape;
+        outline(model, {}, 0, shape);
+        QCOMPARE(shape, (QStringList{"_0", " _10", "  |10060_10", "  |11402_10", " _44", "  _4401", "   |44950_4401",
+                                     "  |44950_44"}));
+        for (int n = 1; n <= model.tree().count(); ++n) {
+            const QModelIndex i = model.indexOf(n);
+            QCOMPARE(rvs::TreeModel::numberOf(i), n);
+            QCOMPARE(i.data(rvs::TreeModel::KeyRole).toString(), model.tree().node(n).key);
+            QCOMPARE(i.data().toString(), model.tree().node(n).text);
+            QCOMPARE(model.index(i.row(), 0, i.parent()), i);
+        }
+        QVERIFY(!model.indexOf(0).isValid());
+        QVERIFY(!model.indexOf(model.tree().count() + 1).isValid());
     }
 
     // The codes' descriptions stand in capitals, letters outside ASCII included.
@@ -140,7 +172,7 @@ private slots:
     // A code is shown with its points and picked by OK; the properties carry the pick.
     void aCodeIsPickedWithItsPoints() {
         open();
-        QVERIFY(w->nodeItem(1)->isExpanded());
+        QVERIFY(w->tvRVS->isExpanded(w->nodeIndex(1)));
         QVERIFY(!w->cmdOK->isEnabled());
         QVERIFY(!w->cmdSearch->isEnabled());
         // with the root selected, Enter does nothing
@@ -185,8 +217,10 @@ private slots:
         searchAnswers("44950");
         w->cmdSearch->click();
         QCOMPARE(ui::screens().requests().last().properties.value("SearchString").toString(), QString("append"));
-        QCOMPARE(w->tvRVS->currentItem(), w->nodeItem(7));
+        QCOMPARE(w->tvRVS->currentIndex(), w->nodeIndex(7));
+        QVERIFY(w->tvRVS->isExpanded(w->nodeIndex(3)));  // the closed branch it stands in is opened
         QCOMPARE(w->lblRVSCode->text(), QString("44950"));
+        QCOMPARE(w->txtDescription->text(), QString("APPENDECTOMY"));
         QCOMPARE(w->lblRUV->text(), QString("90"));
         QVERIFY(w->txtSearch->text().isEmpty());
         QVERIFY(!w->cmdSearch->isEnabled());
@@ -194,26 +228,26 @@ private slots:
         w->txtSearch->setText("appendix");
         searchAnswers("_4401");
         QTest::keyClick(w->txtSearch, Qt::Key_Return);
-        QCOMPARE(w->tvRVS->currentItem(), w->nodeItem(4));
+        QCOMPARE(w->tvRVS->currentIndex(), w->nodeIndex(4));
         QCOMPARE(w->lblRVSCode->text(), QString("n/a"));
         QVERIFY(!w->cmdOK->isEnabled());
         // no match: selection, details and search text stay
         w->txtSearch->setText("zzz");
         searchAnswers("");
         w->cmdSearch->click();
-        QCOMPARE(w->tvRVS->currentItem(), w->nodeItem(4));
+        QCOMPARE(w->tvRVS->currentIndex(), w->nodeIndex(4));
         QCOMPARE(w->txtSearch->text(), QString("zzz"));
         // Esc: the dialog's last answer stands ("" from the empty list's OK above), so nothing again
         searchAnswers("", false);
         w->cmdSearch->click();
-        QCOMPARE(w->tvRVS->currentItem(), w->nodeItem(4));
+        QCOMPARE(w->tvRVS->currentIndex(), w->nodeIndex(4));
     }
 
     // A collapse while a code is shown picks it; a collapse of the root opens it again; Esc picks nothing.
     void aCollapsePicksAndEscDoesNot() {
         open();
-        w->nodeItem(1)->setExpanded(false);
-        QVERIFY(w->nodeItem(1)->isExpanded());
+        w->tvRVS->collapse(w->nodeIndex(1));
+        QVERIFY(w->tvRVS->isExpanded(w->nodeIndex(1)));
         QVERIFY(w->isVisible());
         select("|10060_10");
         QTest::keyClick(w, Qt::Key_Escape);
@@ -222,7 +256,7 @@ private slots:
         QVERIFY(w->RVSCode.isEmpty());
         open();
         select("|44950_4401");
-        w->nodeItem(w->tree().numberOf("_44"))->setExpanded(false);
+        w->tvRVS->collapse(w->nodeIndex(w->tree().numberOf("_44")));
         QVERIFY(!w->isVisible());
         QVERIFY(w->TheresSelection);
         QCOMPARE(w->RVSCode, QString("44950"));

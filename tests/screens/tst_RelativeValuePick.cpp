@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 const QString kClaim = QStringLiteral("2612000101");
@@ -24,10 +24,11 @@ const QString kClaim = QStringLiteral("2612000101");
 // In the scale window: the appendectomy under the digestive system, picked by OK.
 void pickAppendectomy(QWidget* rvs) {
     QVERIFY(!rvs->findChild<QPushButton*>("cmdOK")->isHidden());
-    auto* tree = rvs->findChild<QTreeWidget*>("tvRVS");
-    const QList<QTreeWidgetItem*> found = tree->findItems("APPENDECTOMY", Qt::MatchExactly | Qt::MatchRecursive);
+    auto* tree = rvs->findChild<QTreeView*>("tvRVS");
+    const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "APPENDECTOMY", -1,
+                                                       Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(found.size(), 1);
-    tree->setCurrentItem(found.first());
+    tree->setCurrentIndex(found.first());
     QCOMPARE(rvs->findChild<QLabel*>("lblRUV")->text(), QString("120"));
     rvs->findChild<QPushButton*>("cmdOK")->click();
 }

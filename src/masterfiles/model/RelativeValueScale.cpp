@@ -32,6 +32,24 @@ bool Tree::add(const QString& key, const QString& parent, const QString& text) {
     return true;
 }
 
+void Tree::link() {
+    // a parent is always added before its children, so one pass finds every parent and each child's place
+    const int n = count();
+    parents_ = QVector<int>(n + 1, 0);
+    rows_ = QVector<int>(n + 1, 0);
+    QVector<int> counts(n + 1, 0);
+    for (int i = 1; i <= n; ++i) {
+        const QString& parent = nodes_.at(i - 1).parent;
+        const int p = parent.isEmpty() ? 0 : index_.value(parent);
+        parents_[i] = p;
+        rows_[i] = counts[p]++;
+    }
+    firstChild_ = QVector<int>(n + 2, 0);
+    for (int i = 0; i <= n; ++i) firstChild_[i + 1] = firstChild_[i] + counts[i];
+    children_ = QVector<int>(n, 0);
+    for (int i = 1; i <= n; ++i) children_[firstChild_[parents_[i]] + rows_[i]] = i;
+}
+
 Tree Tree::load(db::Connection& c) {
     Tree t;
     t.add(rootKey(), QString(), QStringLiteral("Relative Value Service"));
@@ -51,6 +69,7 @@ Tree Tree::load(db::Connection& c) {
         if (code.isEmpty() || parent.isEmpty()) continue;
         t.add(QLatin1Char('|') + code + parent, parent, upper(db::Recordset::toText(codes.at(i, textCol))));
     }
+    t.link();
     return t;
 }
 

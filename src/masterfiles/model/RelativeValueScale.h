@@ -40,10 +40,24 @@ public:
     /// classification key equal to `rvs`; 0 when none does.
     int find(const QString& rvs) const;
 
+    // The tree's shape by number, 0 standing for the tree itself (its one child is the root).
+    /// The number of node `number`'s parent; 0 for the root.
+    int parentOf(int number) const { return parents_.at(number); }
+    /// The place of node `number` among its parent's children, from 0.
+    int rowOf(int number) const { return rows_.at(number); }
+    /// How many children node `number` has (0: the top of the tree).
+    int childCount(int number) const { return firstChild_.at(number + 1) - firstChild_.at(number); }
+    /// The number of node `number`'s child at `row`, in the order added.
+    int childOf(int number, int row) const { return children_.at(firstChild_.at(number) + row); }
+
 private:
     bool add(const QString& key, const QString& parent, const QString& text);
+    void link();
     QVector<Node> nodes_;
     QHash<QString, int> index_;
+    // by number, 0 the tree itself: the parent, the place among its siblings; children_ holds every
+    // node's children one after the other, node n's from firstChild_[n] to firstChild_[n + 1]
+    QVector<int> parents_{0}, rows_{0}, firstChild_{0, 0}, children_;
 };
 
 /// The units of a code (NewUnit, else Unit); an invalid value when tbMedRVS has no row for it.
