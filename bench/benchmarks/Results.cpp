@@ -176,9 +176,11 @@ QString formatGrowth(const QList<TableRow>& smaller, const QList<TableRow>& larg
         if (it != before.constEnd() && it->programValue > 0 && r.programValue >= 0) {
             const double t = r.programValue / it->programValue;
             timeGrowth = times(t) + QStringLiteral(" (") + it->program + QLatin1Char(')');
-            if (it->floorValue > 0 && r.floorValue >= 0) floorGrowth = times(r.floorValue / it->floorValue);
-            // a path that counts no rows does the same work at any size (start-up, one claim's open)
-            bool sameRows = r.rows < 0 && it->rows < 0;
+            const double f = it->floorValue > 0 && r.floorValue >= 0 ? r.floorValue / it->floorValue : -1;
+            if (f >= 0) floorGrowth = times(f);
+            // a path that counts no rows (start-up, one claim's open, a report's sections) does the same work
+            // at both sizes when its floor, reading what it reads, stays
+            bool sameRows = r.rows < 0 && it->rows < 0 && f >= 0 && f <= kGrows;
             if (r.rows >= 0 && it->rows >= 0) {
                 const double n = it->rows > 0 ? double(r.rows) / double(it->rows) : (r.rows == 0 ? 1.0 : -1.0);
                 rowsGrowth = n < 0 ? QStringLiteral("from 0") : times(n);

@@ -65,8 +65,9 @@ QString formatTable(const QList<TableRow>& rows);
 void appendRows(const QString& file, const QList<TableRow>& rows);
 QList<TableRow> readRows(const QStringList& files);
 /// The rows of the larger hospital beside their growth from the smaller one (rows matched by
-/// operation and engine): the program's time and its rows, larger over smaller, and a mark on a path
-/// whose rows stay within kSameRows while its time grows past kGrows and past kNoiseSeconds.
+/// operation and engine): the program's and the floor's time and the rows, larger over smaller, and a
+/// mark on a path whose rows stay within kSameRows (a path that counts none: whose floor's time stays
+/// within kGrows) while its time grows past kGrows and past kNoiseSeconds.
 QString formatGrowth(const QList<TableRow>& smaller, const QList<TableRow>& larger);
 inline constexpr double kSameRows = 0.10;
 inline constexpr double kGrows = 1.5;
