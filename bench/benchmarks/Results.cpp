@@ -68,7 +68,8 @@ QList<TableRow> Results::table(const QString& where) const {
                         QStringLiteral("generate"),
                         generationSeconds_,
                         -1,
-                        generationRows_};
+                        generationRows_,
+                        -1};
     for (const Operation& op : operations_) {
         const Side p = program_.value(op.key), f = floor_.value(op.key);
         if (p.seconds.isEmpty() && p.megabytes < 0 && p.error.isEmpty() && f.seconds.isEmpty() && f.megabytes < 0)
@@ -77,6 +78,7 @@ QList<TableRow> Results::table(const QString& where) const {
         row.where = where;
         row.key = op.key;
         row.rows = p.rows;
+        row.floorRows = f.rows;
         row.operation = op.label;
         if (p.rows >= 0) row.operation += QStringLiteral(" (%1)").arg(rowsText(p.rows));
         // a floor that answers other rows than the program is no floor of it: the table says so
@@ -122,6 +124,7 @@ QList<TableRow> Results::table(const QString& where) const {
                         QStringLiteral("fivelists"),
                         p,
                         f,
+                        -1,
                         -1};
     return out;
 }
@@ -185,6 +188,9 @@ QString formatGrowth(const QList<TableRow>& smaller, const QList<TableRow>& larg
                 const double n = it->rows > 0 ? double(r.rows) / double(it->rows) : (r.rows == 0 ? 1.0 : -1.0);
                 rowsGrowth = n < 0 ? QStringLiteral("from 0") : times(n);
                 sameRows = n >= 0 && std::abs(n - 1) <= kSameRows;
+                // a floor that reads more than the program counts (a report's second list) must stay too
+                if (sameRows && r.floorRows >= 0 && it->floorRows > 0 && r.floorRows != r.rows)
+                    sameRows = std::abs(double(r.floorRows) / double(it->floorRows) - 1) <= kSameRows;
             }
             const bool isTime = r.program.endsWith(QLatin1String(" ms")) || r.program.endsWith(QLatin1String(" s"));
             if (sameRows && isTime && r.key != QLatin1String("generate") && t > kGrows &&
@@ -210,7 +216,8 @@ void appendRows(const QString& file, const QList<TableRow>& rows) {
                          r.key,
                          QString::number(r.programValue, 'g', 10),
                          QString::number(r.floorValue, 'g', 10),
-                         QString::number(r.rows)}
+                         QString::number(r.rows),
+                         QString::number(r.floorRows)}
                  .join(QLatin1Char('\t'))
           << '\n';
 }
@@ -222,10 +229,18 @@ QList<TableRow> readRows(const QStringList& files) {
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
         for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QStringList c = line.split(QLatin1Char('\t'));
-            if (c.size() == 5) rows << TableRow{c[0], c[1], c[2], c[3], c[4]};
-            if (c.size() == 9)
-                rows << TableRow{
-                    c[0], c[1], c[2], c[3], c[4], c[5], c[6].toDouble(), c[7].toDouble(), c[8].toLongLong()};
+            if (c.size() == 5) rows << TableRow{c[0], c[1], c[2], c[3], c[4], QString(), -1, -1, -1, -1};
+            if (c.size() == 10)
+                rows << TableRow{c[0],
+                                 c[1],
+                                 c[2],
+                                 c[3],
+                                 c[4],
+                                 c[5],
+                                 c[6].toDouble(),
+                                 c[7].toDouble(),
+                                 c[8].toLongLong(),
+                                 c[9].toLongLong()};
         }
     }
     return rows;

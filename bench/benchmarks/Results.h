@@ -37,6 +37,7 @@ struct TableRow {
     QString key;                                // the operation's key ("generate", "fivelists" for the sums)
     double programValue = -1, floorValue = -1;  // seconds (megabytes for a memory row); -1: none
     qint64 rows = -1;                           // the program's rows; -1: the path counts none
+    qint64 floorRows = -1;                      // the floor's (more when it reads what a report adds)
 };
 
 class Results {

@@ -234,13 +234,15 @@ QString confinement(const db::Recordset& rs) {
 db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::ProcArgs& a) {
     const QDateTime today = serverToday(c);
     const QString memberType = a.text(0).trimmed();
-    // the claims discharged in the warning days are found by their discharge dates' indexes first: the
-    // untransmitted claims of every year would otherwise be read at every start
+    // the claims discharged in the warning days are found by their discharge dates' indexes first, then
+    // tested: the untransmitted claims of every year are many, and the test is written as a CASE so that
+    // no engine reads them all through the transmittal date's index (PostgreSQL would, to meet the few of
+    // the warning days in a hash join)
     const QVariant from = dates::toDb(today.addDays(-kFilingDays)),
                    to = dates::toDb(today.addDays(kWarningDays - kFilingDays + 1));
     QVariantList params{from, to, from, to, from, to};
     QString condition = QStringLiteral(
-        "mp.TransDate IS NULL AND COALESCE(mp.isTagRTH, 0) = 0 "
+        "CASE WHEN mp.TransDate IS NULL AND COALESCE(mp.isTagRTH, 0) = 0 THEN 1 ELSE 0 END = 1 "
         "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) < ?");
     params << from << to;
     if (!memberType.isEmpty() && memberType != QLatin1String("0")) {
