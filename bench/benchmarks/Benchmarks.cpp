@@ -466,6 +466,8 @@ Timed floorStartup() {
                 d.setConnectOptions(where.pgInfo(where.pgDatabase));
             }
             if (!d.open()) throw db::DbError(QStringLiteral("floor connection: ") + d.lastError().text());
+            // the planner's costs the program's connection gives its session
+            for (const QString& statement : db::Dialect(where.engine).plannerCosts()) plainOn(d, statement);
             if (where.engine == db::Engine::SQLite)
                 for (const QString& schema : db::databaseNames())
                     plainOn(d, QStringLiteral("ATTACH DATABASE ? AS ") + schema,
