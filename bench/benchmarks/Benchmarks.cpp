@@ -468,6 +468,8 @@ Timed floorStartup() {
                 d.setConnectOptions(where.pgInfo(where.pgDatabase));
             }
             if (!d.open()) throw db::DbError(QStringLiteral("floor connection: ") + d.lastError().text());
+            // the planner's costs the program's connection gives its session
+            for (const QString& statement : db::Dialect(where.engine).plannerCosts()) plainOn(d, statement);
             if (where.engine == db::Engine::SQLite)
                 for (const QString& schema : db::databaseNames())
                     plainOn(d, QStringLiteral("ATTACH DATABASE ? AS ") + schema,
@@ -490,14 +492,26 @@ Timed floorStartup() {
                     "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
                     "LEFT JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE ")
                     .arg(kName);
-            rows += plainOn(d,
-                            claims + QStringLiteral("mp.TransDate IS NULL AND COALESCE(mp.isTagRTH, 0) = 0 "
-                                                    "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? "
-                                                    "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) < ? ORDER BY 5, 1"),
-                            {dbDate(today.addDays(-60)), dbDate(today.addDays(-44))})
-                        .size();
-            rows += plainOn(d, claims +
-                                   QStringLiteral("mp.isTagRTH = 1 AND COALESCE(mp.RefiledNum, '') = '' ORDER BY 2, 1"))
+            // the warning days' claims through the three discharge dates' indexes, then tested
+            const QVariant from = dbDate(today.addDays(-60)), to = dbDate(today.addDays(-44));
+            QString warning = claims;
+            warning.replace(QStringLiteral("FROM Medicare.tbMedPatient mp"),
+                            QStringLiteral("FROM k JOIN Medicare.tbMedPatient mp ON mp.IDNum = k.IDNum"));
+            rows +=
+                plainOn(d,
+                        QStringLiteral("WITH k AS (SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate >= ? AND "
+                                       "DcrDate < ? UNION SELECT IDNum FROM Patient_Data.tbOutPatient WHERE DcrDate "
+                                       ">= ? AND DcrDate < ? UNION SELECT IDNum FROM Medicare.tbMedPatient WHERE "
+                                       "DcrDate >= ? AND DcrDate < ?) ") +
+                            warning +
+                            QStringLiteral("CASE WHEN mp.TransDate IS NULL AND COALESCE(mp.isTagRTH, 0) = 0 THEN 1 "
+                                           "ELSE 0 END = 1 AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? "
+                                           "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) < ? ORDER BY 5, 1"),
+                        {from, to, from, to, from, to, from, to})
+                    .size();
+            // the claims returned and not refiled, as their partial index states them
+            rows += plainOn(d, claims + QStringLiteral("mp.isTagRTH = 1 AND TRIM(COALESCE(mp.RefiledNum, '')) = '' "
+                                                       "ORDER BY 2, 1"))
                         .size();
             rows += plainOn(d,
                             QStringLiteral("SELECT PHICExpireDate FROM Build_File.tbcoDoctor WHERE PHICExpireDate >= ? "

@@ -60,15 +60,25 @@ void Results::setGeneration(double seconds, qint64 rows) {
 QList<TableRow> Results::table(const QString& where) const {
     QList<TableRow> out;
     if (generationSeconds_ >= 0)
-        out << TableRow{QStringLiteral("generate the hospital (%1)").arg(rowsText(generationRows_)), where,
-                        QString::number(generationSeconds_, 'f', 1) + QStringLiteral(" s"), QStringLiteral("–"),
-                        QStringLiteral("–")};
+        out << TableRow{QStringLiteral("generate the hospital (%1)").arg(rowsText(generationRows_)),
+                        where,
+                        QString::number(generationSeconds_, 'f', 1) + QStringLiteral(" s"),
+                        QStringLiteral("–"),
+                        QStringLiteral("–"),
+                        QStringLiteral("generate"),
+                        generationSeconds_,
+                        -1,
+                        generationRows_,
+                        -1};
     for (const Operation& op : operations_) {
         const Side p = program_.value(op.key), f = floor_.value(op.key);
         if (p.seconds.isEmpty() && p.megabytes < 0 && p.error.isEmpty() && f.seconds.isEmpty() && f.megabytes < 0)
             continue;
         TableRow row;
         row.where = where;
+        row.key = op.key;
+        row.rows = p.rows;
+        row.floorRows = f.rows;
         row.operation = op.label;
         if (p.rows >= 0) row.operation += QStringLiteral(" (%1)").arg(rowsText(p.rows));
         // a floor that answers other rows than the program is no floor of it: the table says so
@@ -91,6 +101,8 @@ QList<TableRow> Results::table(const QString& where) const {
         if (!p.error.isEmpty()) row.program = QStringLiteral("failed: ") + p.error.left(80);
         if (!f.error.isEmpty()) row.floor = QStringLiteral("failed: ") + f.error.left(80);
         row.ratio = ratioText(pv, fv);
+        row.programValue = p.error.isEmpty() ? pv : -1;
+        row.floorValue = f.error.isEmpty() ? fv : -1;
         out << row;
     }
     // the five lists one after the other: the sum of their medians
@@ -104,27 +116,36 @@ QList<TableRow> Results::table(const QString& where) const {
         ++found;
     }
     if (found == 5)
-        out << TableRow{QStringLiteral("the five lists one after the other, default filters (sum)"), where,
-                        formatSeconds(p), formatSeconds(f), ratioText(p, f)};
+        out << TableRow{QStringLiteral("the five lists one after the other, default filters (sum)"),
+                        where,
+                        formatSeconds(p),
+                        formatSeconds(f),
+                        ratioText(p, f),
+                        QStringLiteral("fivelists"),
+                        p,
+                        f,
+                        -1,
+                        -1};
     return out;
 }
 
-QString formatTable(const QList<TableRow>& rows) {
-    QList<QStringList> cells{{QStringLiteral("operation"), QStringLiteral("engine, claims"), QStringLiteral("program"),
-                              QStringLiteral("floor"), QStringLiteral("ratio")}};
-    for (const TableRow& r : rows) cells << QStringList{r.operation, r.where, r.program, r.floor, r.ratio};
-    QVector<int> width(5, 0);
+namespace {
+// A Markdown table, its columns padded; the columns from `firstNumber` on are right-aligned.
+QString markdown(const QList<QStringList>& cells, int firstNumber) {
+    const int n = int(cells.first().size());
+    QVector<int> width(n, 0);
     for (const QStringList& c : cells)
-        for (int i = 0; i < 5; ++i) width[i] = std::max(width[i], int(c[i].size()));
+        for (int i = 0; i < n; ++i) width[i] = std::max(width[i], int(c[i].size()));
     auto line = [&](const QStringList& c) {
         QStringList padded;
-        for (int i = 0; i < 5; ++i) padded << (i >= 2 ? c[i].rightJustified(width[i]) : c[i].leftJustified(width[i]));
+        for (int i = 0; i < n; ++i)
+            padded << (i >= firstNumber ? c[i].rightJustified(width[i]) : c[i].leftJustified(width[i]));
         return QStringLiteral("| ") + padded.join(QStringLiteral(" | ")) + QStringLiteral(" |\n");
     };
     QString out = line(cells[0]);
     QStringList rule;
-    for (int i = 0; i < 5; ++i)
-        rule << QString(width[i], QLatin1Char('-')) + (i >= 2 ? QStringLiteral(":") : QString());
+    for (int i = 0; i < n; ++i)
+        rule << QString(width[i], QLatin1Char('-')) + (i >= firstNumber ? QStringLiteral(":") : QString());
     out += QStringLiteral("|-") +
            rule.join(QStringLiteral("-|-")).replace(QStringLiteral(":-|"), QStringLiteral(":|")) +
            QStringLiteral("|\n");
@@ -132,12 +153,73 @@ QString formatTable(const QList<TableRow>& rows) {
     return out;
 }
 
+QString engineOf(const TableRow& r) { return r.where.section(QLatin1Char(','), 0, 0); }
+
+QString times(double r) { return QString::number(r, 'f', r < 10 ? 1 : 0) + QStringLiteral("×"); }
+}  // namespace
+
+QString formatTable(const QList<TableRow>& rows) {
+    QList<QStringList> cells{{QStringLiteral("operation"), QStringLiteral("engine, claims"), QStringLiteral("program"),
+                              QStringLiteral("floor"), QStringLiteral("ratio")}};
+    for (const TableRow& r : rows) cells << QStringList{r.operation, r.where, r.program, r.floor, r.ratio};
+    return markdown(cells, 2);
+}
+
+QString formatGrowth(const QList<TableRow>& smaller, const QList<TableRow>& larger) {
+    QHash<QString, TableRow> before;
+    for (const TableRow& r : smaller) before.insert(engineOf(r) + QLatin1Char('\t') + r.key, r);
+    QList<QStringList> cells{{QStringLiteral("operation"), QStringLiteral("engine, claims"), QStringLiteral("program"),
+                              QStringLiteral("floor"), QStringLiteral("ratio"),
+                              QStringLiteral("program: larger/smaller"), QStringLiteral("floor: larger/smaller"),
+                              QStringLiteral("rows: larger/smaller"), QStringLiteral("grows, rows the same")}};
+    for (const TableRow& r : larger) {
+        QString timeGrowth = QStringLiteral("–"), floorGrowth = QStringLiteral("–"), rowsGrowth = QStringLiteral("–"),
+                mark;
+        const auto it = before.constFind(engineOf(r) + QLatin1Char('\t') + r.key);
+        if (it != before.constEnd() && it->programValue > 0 && r.programValue >= 0) {
+            const double t = r.programValue / it->programValue;
+            timeGrowth = times(t) + QStringLiteral(" (") + it->program + QLatin1Char(')');
+            const double f = it->floorValue > 0 && r.floorValue >= 0 ? r.floorValue / it->floorValue : -1;
+            if (f >= 0) floorGrowth = times(f);
+            // a path that counts no rows (start-up, one claim's open, a report's sections) does the same work
+            // at both sizes when its floor, reading what it reads, stays
+            bool sameRows = r.rows < 0 && it->rows < 0 && f >= 0 && f <= kGrows;
+            if (r.rows >= 0 && it->rows >= 0) {
+                const double n = it->rows > 0 ? double(r.rows) / double(it->rows) : (r.rows == 0 ? 1.0 : -1.0);
+                rowsGrowth = n < 0 ? QStringLiteral("from 0") : times(n);
+                sameRows = n >= 0 && std::abs(n - 1) <= kSameRows;
+                // a floor that reads more than the program counts (a report's second list) must stay too
+                if (sameRows && r.floorRows >= 0 && it->floorRows > 0 && r.floorRows != r.rows)
+                    sameRows = std::abs(double(r.floorRows) / double(it->floorRows) - 1) <= kSameRows;
+            }
+            const bool isTime = r.program.endsWith(QLatin1String(" ms")) || r.program.endsWith(QLatin1String(" s"));
+            if (sameRows && isTime && r.key != QLatin1String("generate") && t > kGrows &&
+                r.programValue > kNoiseSeconds)
+                mark = QStringLiteral("**grows**");
+        }
+        cells << QStringList{r.operation, r.where,     r.program,  r.floor, r.ratio,
+                             timeGrowth,  floorGrowth, rowsGrowth, mark};
+    }
+    return markdown(cells, 2);
+}
+
 void appendRows(const QString& file, const QList<TableRow>& rows) {
     QFile f(file);
     if (!f.open(QIODevice::Append | QIODevice::Text)) return;
     QTextStream s(&f);
     for (const TableRow& r : rows)
-        s << QStringList{r.operation, r.where, r.program, r.floor, r.ratio}.join(QLatin1Char('\t')) << '\n';
+        s << QStringList{r.operation,
+                         r.where,
+                         r.program,
+                         r.floor,
+                         r.ratio,
+                         r.key,
+                         QString::number(r.programValue, 'g', 10),
+                         QString::number(r.floorValue, 'g', 10),
+                         QString::number(r.rows),
+                         QString::number(r.floorRows)}
+                 .join(QLatin1Char('\t'))
+          << '\n';
 }
 
 QList<TableRow> readRows(const QStringList& files) {
@@ -147,7 +229,18 @@ QList<TableRow> readRows(const QStringList& files) {
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
         for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QStringList c = line.split(QLatin1Char('\t'));
-            if (c.size() == 5) rows << TableRow{c[0], c[1], c[2], c[3], c[4]};
+            if (c.size() == 5) rows << TableRow{c[0], c[1], c[2], c[3], c[4], QString(), -1, -1, -1, -1};
+            if (c.size() == 10)
+                rows << TableRow{c[0],
+                                 c[1],
+                                 c[2],
+                                 c[3],
+                                 c[4],
+                                 c[5],
+                                 c[6].toDouble(),
+                                 c[7].toDouble(),
+                                 c[8].toLongLong(),
+                                 c[9].toLongLong()};
         }
     }
     return rows;

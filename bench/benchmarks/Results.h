@@ -30,9 +30,14 @@ struct Side {
     double median() const;
 };
 
-/// One line of the table.
+/// One line of the table, and what it was made of (kept with it, so that the runs of two hospital
+/// sizes can be compared: the growth table).
 struct TableRow {
     QString operation, where, program, floor, ratio;
+    QString key;                                // the operation's key ("generate", "fivelists" for the sums)
+    double programValue = -1, floorValue = -1;  // seconds (megabytes for a memory row); -1: none
+    qint64 rows = -1;                           // the program's rows; -1: the path counts none
+    qint64 floorRows = -1;                      // the floor's (more when it reads what a report adds)
 };
 
 class Results {
@@ -60,6 +65,14 @@ QString formatTable(const QList<TableRow>& rows);
 /// Appends rows to a file (tab-separated), so that several runs (engines) print one table.
 void appendRows(const QString& file, const QList<TableRow>& rows);
 QList<TableRow> readRows(const QStringList& files);
+/// The rows of the larger hospital beside their growth from the smaller one (rows matched by
+/// operation and engine): the program's and the floor's time and the rows, larger over smaller, and a
+/// mark on a path whose rows stay within kSameRows (a path that counts none: whose floor's time stays
+/// within kGrows) while its time grows past kGrows and past kNoiseSeconds.
+QString formatGrowth(const QList<TableRow>& smaller, const QList<TableRow>& larger);
+inline constexpr double kSameRows = 0.10;
+inline constexpr double kGrows = 1.5;
+inline constexpr double kNoiseSeconds = 0.002;
 
 /// "1.70 ms", "8,640 ms", "643 s".
 QString formatSeconds(double seconds);

@@ -2,6 +2,7 @@
 //   phic_bench --engine sqlite --folder DIR --claims N [options] [--benchmark_filter=...]
 //   phic_bench --engine pgsql --pg CONNINFO --database NAME --claims N [options]
 //   phic_bench --print-table FILE[,FILE...]     prints the rows saved by earlier runs as one table
+//   phic_bench --print-growth SMALLER,LARGER    the larger hospital's rows with their growth from the smaller
 // Options: --reps N (5), --min-time S (0.5), --budget S (120), --table-out FILE (append this run's rows),
 // --generation SECONDS:ROWS (the hospital was generated in this run: shown as the first row).
 // Any --benchmark_* option goes to Google Benchmark.
@@ -24,7 +25,8 @@ void usage() {
     std::fprintf(stderr,
                  "usage: phic_bench --engine sqlite|pgsql (--folder DIR | --pg CONNINFO --database NAME) --claims N\n"
                  "                  [--reps N] [--min-time S] [--budget S] [--table-out FILE] [--generation S:ROWS]\n"
-                 "       phic_bench --print-table FILE[,FILE...]\n");
+                 "       phic_bench --print-table FILE[,FILE...]\n"
+                 "       phic_bench --print-growth SMALLER,LARGER\n");
 }
 }  // namespace
 
@@ -32,7 +34,7 @@ int main(int argc, char** argv) {
     // as the program does before anything else
     dates::readLocalZoneOnce();
     // our options first; Google Benchmark's (and Qt's) pass on
-    QString engine = QStringLiteral("sqlite"), folder, pg, database, tableOut, printTable, generation;
+    QString engine = QStringLiteral("sqlite"), folder, pg, database, tableOut, printTable, printGrowth, generation;
     int claims = 0;
     bench::RunConfig config;
     std::vector<char*> rest{argv[0]};
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
             tableOut = v;
         else if (a == "--print-table" && value(v))
             printTable = v;
+        else if (a == "--print-growth" && value(v))
+            printGrowth = v;
         else if (a == "--generation" && value(v))
             generation = v;
         else if (a == "--help" || a == "-h") {
@@ -74,6 +78,15 @@ int main(int argc, char** argv) {
     }
     if (!printTable.isEmpty()) {
         std::printf("%s", qPrintable(bench::formatTable(bench::readRows(printTable.split(QLatin1Char(','))))));
+        return 0;
+    }
+    if (!printGrowth.isEmpty()) {
+        const QStringList files = printGrowth.split(QLatin1Char(','));
+        if (files.size() != 2) {
+            usage();
+            return 2;
+        }
+        std::printf("%s", qPrintable(bench::formatGrowth(bench::readRows({files[0]}), bench::readRows({files[1]}))));
         return 0;
     }
 

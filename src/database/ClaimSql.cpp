@@ -23,4 +23,11 @@ QString claimAmount() {
 
 QString paidAmount() { return balance::paidSql(QStringLiteral("mp.IDNum")); }
 
+QString dischargedKeys() {
+    return QStringLiteral(
+        "WITH k AS (SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate >= ? AND DcrDate < ? "
+        "UNION SELECT IDNum FROM Patient_Data.tbOutPatient WHERE DcrDate >= ? AND DcrDate < ? "
+        "UNION SELECT IDNum FROM Medicare.tbMedPatient WHERE DcrDate >= ? AND DcrDate < ?) ");
+}
+
 }  // namespace database::claimsql

@@ -16,4 +16,12 @@ QString claimAmount();
 /// What the insurer has paid on the claim `mp`, by the one rule of `balance::paidSql` (0 when none).
 QString paidAmount();
 
+/// A `WITH k AS (...)` naming the keys of the claims discharged in a period by any of their three
+/// discharge dates (the admission's, the visit's, the claim's), each found through its date's index: it
+/// binds the period's start and end three times (start, end, start, end, start, end). The keys are the
+/// few of the period however many claims the hospital holds; a caller joins `k` to the claim and still
+/// states the discharge its list shows (the admission's, else the visit's, else the claim's), which
+/// these keys include.
+QString dischargedKeys();
+
 }  // namespace database::claimsql

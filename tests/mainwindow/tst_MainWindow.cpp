@@ -194,6 +194,32 @@ private slots:
         QCOMPARE(db::shared().call("Medicare..Medic_CheckNearlyElapsedClaims", {"2"}).rowCount(), listed ? 1 : 0);
     }
 
+    // The discharge the list shows decides: the admission's, else the visit's, else the claim's own.
+    void nearlyElapsedByTheDischargeShown_data() {
+        QTest::addColumn<int>("admitted");  // days since the admission's discharge; 0: no admission
+        QTest::addColumn<int>("visited");   // days since the visit; 0: no visit
+        QTest::addColumn<int>("claimRow");  // days since the claim row's own discharge; 0: none
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("the claim row alone") << 0 << 0 << 50 << true;
+        QTest::newRow("a visit") << 0 << 50 << 0 << true;
+        QTest::newRow("the admission over the claim row") << 50 << 0 << 10 << true;
+        QTest::newRow("the admission outside, the claim row inside") << 10 << 0 << 50 << false;
+        QTest::newRow("the visit over the claim row") << 0 << 70 << 50 << false;
+    }
+    void nearlyElapsedByTheDischargeShown() {
+        QFETCH(int, admitted);
+        QFETCH(int, visited);
+        QFETCH(int, claimRow);
+        QFETCH(bool, listed);
+        patient("H1", "SANTOS", "MARIA");
+        if (admitted) admission("2610000001", "H1", today().addDays(-admitted - 3), today().addDays(-admitted));
+        if (visited) visit("2610000001", "H1", today().addDays(-visited));
+        QVariantMap row{{"MemberNumber", "0102"}};
+        if (claimRow) row["DcrDate"] = today().addDays(-claimRow);
+        posted("2610000001", row);
+        QCOMPARE(db::shared().call("Medicare..Medic_CheckNearlyElapsedClaims", {"0"}).rowCount(), listed ? 1 : 0);
+    }
+
     void returnedClaimsButtonFollowsItsTimer() {
         frmMedicare* w = window("TEST", {{"isAllowShowRTHClaims", 1}});
         QVERIFY(child::of<QTimer>(w, "TimerRTH")->isActive());

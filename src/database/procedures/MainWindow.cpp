@@ -5,6 +5,7 @@
 // Patient_Data.tbPatient, Patient_Data.tbOutPatient, Patient_Data.tbMaster, Password.tbPasswordMaster.
 #include "ClaimKey.h"
 #include "ClaimNameSearch.h"
+#include "ClaimSql.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -211,14 +212,15 @@ const char* kClaimRows =
     "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS DcrDate, "
     "COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) AS Claims, "
     "mp.RTHDate "
-    "FROM Medicare.tbMedPatient mp "
+    "FROM %3 "
     "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
     "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
     "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
     "LEFT OUTER JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE ";
 
-QString claimRows(const QString& condition) {
-    return QString::fromLatin1(kClaimRows).arg(kClaimName, kMasterName) + condition;
+// `from` names the claims `mp` the rows start from: every claim, or some keys joined to their claim.
+QString claimRows(const QString& condition, const QString& from = QStringLiteral("Medicare.tbMedPatient mp")) {
+    return QString::fromLatin1(kClaimRows).arg(kClaimName, kMasterName, from) + condition;
 }
 
 QString confinement(const db::Recordset& rs) {
@@ -232,17 +234,26 @@ QString confinement(const db::Recordset& rs) {
 db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::ProcArgs& a) {
     const QDateTime today = serverToday(c);
     const QString memberType = a.text(0).trimmed();
-    QVariantList params;
+    // the claims discharged in the warning days are found by their discharge dates' indexes first, then
+    // tested: the untransmitted claims of every year are many, and the test is written as a CASE so that
+    // no engine reads them all through the transmittal date's index (PostgreSQL would, to meet the few of
+    // the warning days in a hash join)
+    const QVariant from = dates::toDb(today.addDays(-kFilingDays)),
+                   to = dates::toDb(today.addDays(kWarningDays - kFilingDays + 1));
+    QVariantList params{from, to, from, to, from, to};
     QString condition = QStringLiteral(
-        "mp.TransDate IS NULL AND COALESCE(mp.isTagRTH, 0) = 0 "
+        "CASE WHEN mp.TransDate IS NULL AND COALESCE(mp.isTagRTH, 0) = 0 THEN 1 ELSE 0 END = 1 "
         "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) < ?");
-    params << dates::toDb(today.addDays(-kFilingDays)) << dates::toDb(today.addDays(kWarningDays - kFilingDays + 1));
+    params << from << to;
     if (!memberType.isEmpty() && memberType != QLatin1String("0")) {
         condition += QStringLiteral(" AND TRIM(COALESCE(mp.MemberType, '')) = ?");
         params << memberType;
     }
-    db::Recordset rs = c.query(claimRows(condition) + QStringLiteral(" ORDER BY 5, 1"), params,
-                               QStringLiteral("Medic_CheckNearlyElapsedClaims"));
+    db::Recordset rs =
+        c.query(database::claimsql::dischargedKeys() +
+                    claimRows(condition, QStringLiteral("k JOIN Medicare.tbMedPatient mp ON mp.IDNum = k.IDNum")) +
+                    QStringLiteral(" ORDER BY 5, 1"),
+                params, QStringLiteral("Medic_CheckNearlyElapsedClaims"));
     db::Recordset out({QStringLiteral("IDNum"), QStringLiteral("Patient Name"), QStringLiteral("Member Number"),
                        QStringLiteral("Confinement"), QStringLiteral("Claims"), QStringLiteral("Days")});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -258,8 +269,8 @@ db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::ProcAr
 // Patient Name, Member Number, Confinement, Claims (insurer amount), Days (since the return).
 db::Recordset Medic_CheckRTHClaims(db::Connection& c, const db::ProcArgs&) {
     const QDateTime today = serverToday(c);
-    // "isTagRTH = 1" as the partial index of the returned claims (schema step 150) says it: the check
-    // reads the returned claims, not every claim
+    // the condition as the partial index of the claims returned and not refiled (schema step 176) says
+    // it: the check reads those claims, not every claim returned in the hospital's years
     db::Recordset rs = c.query(claimRows(QStringLiteral("mp.isTagRTH = 1 AND TRIM(COALESCE(mp.RefiledNum, '')) = ''")) +
                                    QStringLiteral(" ORDER BY 2, 1"),
                                {}, QStringLiteral("Medic_CheckRTHClaims"));

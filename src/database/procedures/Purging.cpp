@@ -55,11 +55,9 @@ Recordset Medic_PatientLoadForPurging(Connection& c, const ProcArgs& a) {
     // the discharge the list shows (the admission's, else the visit's, else the claim's) decides
     QVariantList params;
     for (int i = 0; i < 4; ++i) params << dates::toDb(dates::periodStart(start)) << dates::toDb(dates::periodEnd(end));
-    QString sql = QStringLiteral(
-                      "WITH k AS (SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate >= ? AND DcrDate < ? "
-                      "UNION SELECT IDNum FROM Patient_Data.tbOutPatient WHERE DcrDate >= ? AND DcrDate < ? "
-                      "UNION SELECT IDNum FROM Medicare.tbMedPatient WHERE DcrDate >= ? AND DcrDate < ?), "
-                      "pay AS (SELECT y.IDNum, SUM(COALESCE(y.Amount, 0)) AS Paid FROM Medicare.tbMedPayment y "
+    QString sql = database::claimsql::dischargedKeys() +
+                  QStringLiteral(
+                      ", pay AS (SELECT y.IDNum, SUM(COALESCE(y.Amount, 0)) AS Paid FROM Medicare.tbMedPayment y "
                       "JOIN k ON k.IDNum = y.IDNum GROUP BY y.IDNum) "
                       "SELECT CASE WHEN mp.ForPurging = '1' THEN '*' ELSE '' END AS Marked, mp.IDNum, "
                       "COALESCE(p.HospNum, o.HospNum, mp.HospNum) AS HospNum, %1 AS FullName, "
