@@ -2317,7 +2317,7 @@ Timed programReceiptAccepted() {
         w->IdNum = nextPaidKey();
         w->EntryMode = 1;
         w->ORNumber.clear();
-        w->Payment = 0;
+        w->Payment = Money();
         w->DatePaid = QDate::currentDate();
         w->loadScreen();
         loaded = true;

@@ -332,7 +332,7 @@ void frmLookUp::cmdSelect_Click() {
         }
         const double factor = fmt::leadingNumber(txtRepitition->text());
         const int count = txtRepitition->text().trimmed().isEmpty() ? 1 : to16Bit(roundHalfEven(factor, 0));
-        Money fee = Money::fromDouble(fmt::leadingNumber(pf) * factor);
+        Money fee = fmt::leadingMoney(pf).times(factor);
         if (first && code == QLatin1String("OPER1")) {
             const bool emergent = ui::yesNo(
                 inPatient

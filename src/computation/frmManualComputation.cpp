@@ -54,7 +54,7 @@ QIcon picture(bool senior) {
 }
 
 /// An allocation cell read as an amount (its leading number, to the centavo).
-Money cellAmount(const QString& text) { return Money::fromDouble(fmt::leadingNumber(text)); }
+Money cellAmount(const QString& text) { return fmt::leadingMoney(text); }
 
 QString employee() { return CurrentUser().EmployeeCode(); }
 
@@ -207,19 +207,18 @@ void frmManualComputation::CheckPackage() {
         else
             lblPackageName->setText(saved->package);
     }
-    lblPackageAmount->setText(fmt::shortest(PackageAmount));
+    lblPackageAmount->setText(fmt::shortest(PackageAmount.toDouble()));
+    package_ = PackageAmount;
     ShowAllocatableAmount();
 }
 
-Money frmManualComputation::packageAmount() const {
-    return Money::fromDouble(fmt::leadingNumber(lblPackageAmount->text()));
-}
+Money frmManualComputation::packageAmount() const { return package_; }
 
 void frmManualComputation::ShowAllocatableAmount() {
     const Money allocated =
         database::charges::statementAmount(db::shared(), IdNum, database::charges::StatementPart::All,
                                            objectName() + QStringLiteral(".ShowAllocatableAmount"));
-    lblAllocatableAmount->setText(fmt::number(Money::fromDouble(PackageAmount) - allocated, kAmount));
+    lblAllocatableAmount->setText(fmt::number(PackageAmount - allocated, kAmount));
 }
 
 // ---- the grids
@@ -349,8 +348,7 @@ bool frmManualComputation::UpdateCurrentItem() {
     const int row = grdManualAllocation->Row();
     if (row < 1) return false;
     try {
-        const Money allocation =
-            cellAmount(fmt::number(fmt::leadingNumber(grdManualAllocation->TextMatrix(row, Allocation)), kAmount));
+        const Money allocation = cellAmount(grdManualAllocation->TextMatrix(row, Allocation));
         db::Connection& c = db::shared();
         db::Transaction t(c, objectName() + QStringLiteral(".UpdateCurrentItem"), db::Transaction::Allocation);
         lockClaim(c, IdNum, objectName() + QStringLiteral(".UpdateCurrentItem"));
@@ -445,9 +443,7 @@ void frmManualComputation::cmdSave_Click() {
         const QString revenue = currentRevenue();
         for (int r = 1; r < grdManualAllocation->Rows(); ++r) {
             capAllocation(r);
-            writeItem(
-                r, revenue,
-                cellAmount(fmt::number(fmt::leadingNumber(grdManualAllocation->TextMatrix(r, Allocation)), kAmount)));
+            writeItem(r, revenue, cellAmount(grdManualAllocation->TextMatrix(r, Allocation)));
         }
         t.commit();
     } catch (const std::exception& e) {

@@ -21,7 +21,7 @@ class frmManualComputation : public ui::Screen {
     Q_PROPERTY(QString PackageID MEMBER PackageID)
     Q_PROPERTY(QString PackageIDSecondary MEMBER PackageIDSecondary)
     Q_PROPERTY(QString Package MEMBER Package)
-    Q_PROPERTY(double PackageAmount MEMBER PackageAmount)
+    Q_PROPERTY(Money PackageAmount MEMBER PackageAmount)
     Q_PROPERTY(QString PatientType MEMBER PatientType)
 public:
     explicit frmManualComputation(QWidget* parent = nullptr);
@@ -31,7 +31,7 @@ public:
     QString PackageID;
     QString PackageIDSecondary;
     QString Package;
-    double PackageAmount = 0;
+    Money PackageAmount;
     QString PatientType;
 
     /// The allocation grid's columns.
@@ -97,4 +97,5 @@ private:
     void cmdExit_Click();
     void tmrSave_Timer();
     int previousRow_ = 0;
+    Money package_;  // the package amount shown (none until the package is checked)
 };

@@ -349,9 +349,9 @@ const comp::PatientRecord& frmMedComputationACR::patientRecord() const {
     return PatientLibrary().clsAdmission();
 }
 
-double frmMedComputationACR::kindAmount(int kind, int col) const {
+Money frmMedComputationACR::kindAmount(int kind, int col) const {
     const int row = rowOf(kind);
-    return row < 0 ? 0 : fmt::amountElseLeading(geCompute->CellText(row, col));
+    return row < 0 ? Money() : fmt::amountElseLeadingMoney(geCompute->CellText(row, col));
 }
 
 int frmMedComputationACR::daysAllowance() const {

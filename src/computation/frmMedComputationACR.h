@@ -94,7 +94,7 @@ public:
     /// last earlier visit to this visit); 0 without one.
     int GetDaysDiffer();
     /// The total of the doctors' PhilHealth column, to two decimals.
-    double TotalDoctorsPF() const;
+    Money TotalDoctorsPF() const;
     /// The first case rate's code, package and fee of the claim (its multiplier and amounts) loaded again.
     void GETFirstICDRVS(const QString& key);
     /// The cell-edit recalculation of geCompute.
@@ -259,7 +259,7 @@ private:
     /// The patient library's record of the claim: the visit (out-patient screen) or the admission.
     const comp::PatientRecord& patientRecord() const;
     /// A charge kind's cell of the computation grid as an amount (separators allowed); 0 without the row.
-    double kindAmount(int kind, int col) const;
+    Money kindAmount(int kind, int col) const;
     QString K() const;
     QString bareKey() const;
     bool emergencyVisit() const;
@@ -349,7 +349,7 @@ private:
     // the doctors' grid
     void buildDoctorControls(QGridLayout* frame);
     /// The case rates' fee (lblPF) to a whole number, a half to the even one: the fee ceiling.
-    double caseRatesFee() const;
+    Money caseRatesFee() const;
     /// PhilHealth of a row := its 1st Case plus its 2nd Case.
     void coveredFee(int row);
     /// The doctors' grid with its specialization panel, as the computation screens share its handlers.
@@ -405,10 +405,10 @@ private:
     bool mIsCataract = false;
     bool mActualsReloaded = false;
     bool mLoadSavedSilently = true;  // out-patient: the opening's first other case type shows the saved amounts unasked
-    std::array<double, 101> mLoadedActualPF{};
-    std::array<double, 101> mCopiedActualPF{};  // the actual fee a row took from its covered fee
-    QString mDoctorExpireDate;                  // the accreditation end of the current row's doctor, at each Enter
-    std::array<bool, 2> mPicked{};              // a pick priced the slot while its search was open
+    std::array<Money, 101> mLoadedActualPF{};
+    std::array<Money, 101> mCopiedActualPF{};  // the actual fee a row took from its covered fee
+    QString mDoctorExpireDate;                 // the accreditation end of the current row's doctor, at each Enter
+    std::array<bool, 2> mPicked{};             // a pick priced the slot while its search was open
 
     /// The reads one opening would otherwise repeat, each made once while the screen loads: the
     /// screen's columns of the saved computation row, whether a computation and a first case rate

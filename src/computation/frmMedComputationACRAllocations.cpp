@@ -20,10 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-QString allocated(double value) { return fmt::number(value, QStringLiteral("#########0.00")); }
-}  // namespace
-
 void frmMedComputationACR::buildAllocationControls(QBoxLayout* frame) {
     // two captionless frames of buttons under the grid
     auto* senior = new QHBoxLayout;
@@ -60,24 +56,24 @@ void frmMedComputationACR::copyIntoPhilHealth(int column) {
         geCompute->setCellText(r, 2,
                                mOutPatient && text.trimmed().isEmpty()
                                    ? QString()
-                                   : fmt::number(fmt::amountElseLeading(text), QStringLiteral("########0.00")));
+                                   : fmt::number(fmt::amountElseLeadingMoney(text), QStringLiteral("########0.00")));
     }
     recalculate();
 }
 
 void frmMedComputationACR::cmdTuvoManualAllocate_Click() {
-    const double package = fmt::amountElseLeading(lblPackageAmount->text());
-    const double ward =
-        database::settings::wardRate(db::shared(), objectName() + QStringLiteral(".cmdTuvoManualAllocate")).toDouble();
-    const double roomAndBoard = fmt::leadingNumber(txtDays->text()) * ward;
-    geCompute->setCellText(1, 2, allocated(roomAndBoard));
-    const double remainder = package - roomAndBoard;
-    const double drugs = fmt::leadingNumber(geCompute->CellText(2, 1));
-    geCompute->setCellText(2, 2, allocated(drugs > remainder ? remainder : drugs));
+    const Money package = fmt::amountElseLeadingMoney(lblPackageAmount->text());
+    const Money ward =
+        database::settings::wardRate(db::shared(), objectName() + QStringLiteral(".cmdTuvoManualAllocate"));
+    const Money roomAndBoard = ward.times(fmt::leadingNumber(txtDays->text()));
+    geCompute->setCellText(1, 2, fmt::plain(roomAndBoard));
+    const Money remainder = package - roomAndBoard;
+    const Money drugs = fmt::leadingMoney(geCompute->CellText(2, 1));
+    geCompute->setCellText(2, 2, fmt::plain(drugs > remainder ? remainder : drugs));
     for (int r = 3; r <= 4; ++r) {
-        double given = 0;
-        for (int above = 1; above < r; ++above) given += fmt::leadingNumber(geCompute->CellText(above, 2));
-        geCompute->setCellText(r, 2, allocated(package == given ? 0 : package - given));
+        Money given;
+        for (int above = 1; above < r; ++above) given += fmt::leadingMoney(geCompute->CellText(above, 2));
+        geCompute->setCellText(r, 2, fmt::plain(package == given ? Money() : package - given));
     }
     recalculate();
 }
@@ -87,10 +83,11 @@ void frmMedComputationACR::cmdManual_Click() {
     QVariantMap properties{{QStringLiteral("PackageID"), cmbPackageID[0]->currentText()}};
     if (lblCaseRates[1]->text() != QLatin1String("NONE"))
         properties.insert(QStringLiteral("PackageIDSecondary"), cmbPackageID[1]->currentText());
-    const double roomAndBoard = kindAmount(0, 2);
-    const double package = (slotHospital(0) + slotHospital(1)).toDouble() - roomAndBoard;
-    const double actual = fmt::amountElseLeading(geCompute->CellText(totalRow(), 1));
-    properties.insert(QStringLiteral("PackageAmount"), actual < package ? actual - roomAndBoard : package);
+    const Money roomAndBoard = kindAmount(0, 2);
+    const Money package = slotHospital(0) + slotHospital(1) - roomAndBoard;
+    const Money actual = fmt::amountElseLeadingMoney(geCompute->CellText(totalRow(), 1));
+    properties.insert(QStringLiteral("PackageAmount"),
+                      QVariant::fromValue(actual < package ? actual - roomAndBoard : package));
     QString name = lblCaseRates[0]->text();
     if (lblCaseRates[1]->text().toUpper() != QLatin1String("NONE"))
         name += QStringLiteral(" and ") + lblCaseRates[1]->text();

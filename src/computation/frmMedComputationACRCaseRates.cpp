@@ -77,8 +77,7 @@ void frmMedComputationACR::totalPackageGrid() {
     // the split-case grid's TOTAL row of its three case columns; the grid holds what the user types
     for (int col = 2; col <= 4; ++col) {
         Money sum;
-        for (int r = 1; r < totalRow(); ++r)
-            sum += Money::fromDouble(fmt::amountElseLeading(geCompute_Package->CellText(r, col)));
+        for (int r = 1; r < totalRow(); ++r) sum += fmt::amountElseLeadingMoney(geCompute_Package->CellText(r, col));
         geCompute_Package->setCellText(totalRow(), col, fmt::number(sum, QStringLiteral("######0.00")));
     }
 }
@@ -236,8 +235,8 @@ void frmMedComputationACR::DistributeCaseRate() {
         const char* cols[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
         for (int i = 0; i < 4; ++i) categories[i] = rs.money(QLatin1String(cols[i]));
         amount = form_.clients().categoryAmountsFromProcedure
-                     ? Money::fromDouble(fmt::leadingNumber(rs.text(QStringLiteral("MedRoomBoard"))) +
-                                         fmt::leadingNumber(rs.text(QStringLiteral("PF"))))
+                     ? fmt::leadingMoney(rs.text(QStringLiteral("MedRoomBoard"))) +
+                           fmt::leadingMoney(rs.text(QStringLiteral("PF")))
                      : categories[0];
     }
     GridCells cells(geCompute);

@@ -117,16 +117,16 @@ void frmMedComputationACR::setDoctorType(const QString& code) {
 void frmMedComputationACR::doctorMenuClosed(int row) {
     const size_t slot = size_t(row - 1);
     const bool remembered = row >= 1 && slot < mCopiedActualPF.size();
-    if (fmt::amountElseLeading(geDoctor->CellText(row, 2)) == 0) {
+    if (fmt::amountElseLeadingMoney(geDoctor->CellText(row, 2)).isZero()) {
         if (form_.clients().doctorFeeOnTop) geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
         geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
-        if (remembered) mCopiedActualPF[slot] = fmt::amountElseLeading(geDoctor->CellText(row, 2));
+        if (remembered) mCopiedActualPF[slot] = fmt::amountElseLeadingMoney(geDoctor->CellText(row, 2));
     } else if (form_.clients().doctorFeeOnTop && remembered) {
-        const double actual = mLoadedActualPF[slot] != 0 ? mLoadedActualPF[slot] : mCopiedActualPF[slot];
-        geDoctor->setCellText(row, 5, fmt::shortest(actual));
+        const Money actual = !mLoadedActualPF[slot].isZero() ? mLoadedActualPF[slot] : mCopiedActualPF[slot];
+        geDoctor->setCellText(row, 5, fmt::shortest(actual.toDouble()));
         geDoctor->setCellText(
             row, 2,
-            fmt::number(fmt::leadingNumber(geDoctor->CellText(row, 5)) + fmt::leadingNumber(geDoctor->CellText(row, 3)),
+            fmt::number(fmt::leadingMoney(geDoctor->CellText(row, 5)) + fmt::leadingMoney(geDoctor->CellText(row, 3)),
                         QStringLiteral("#######0.0")));
     }
 }

@@ -21,7 +21,7 @@
 
 namespace {
 // Amount texts of the grid and its total.
-QString feeText(double value) { return fmt::number(value, QStringLiteral("#######0.00")); }
+QString feeText(Money value) { return fmt::number(value, QStringLiteral("#######0.00")); }
 const QString kOverCaseRate = QStringLiteral("You entered an amount that is greater than the Case rate's amount!");
 }  // namespace
 
@@ -78,19 +78,19 @@ void frmMedComputationACR::InitGridDoctor() {
     geDoctor->SetColumnButton(0, 1);
 }
 
-double frmMedComputationACR::TotalDoctorsPF() const {
-    double total = 0;
-    for (int r = 1; r < geDoctor->RowCount(); ++r)
-        total = fmt::leadingNumber(feeText(total + fmt::leadingNumber(geDoctor->CellText(r, 3))));
+Money frmMedComputationACR::TotalDoctorsPF() const {
+    Money total;
+    for (int r = 1; r < geDoctor->RowCount(); ++r) total += fmt::leadingMoney(geDoctor->CellText(r, 3));
     return total;
 }
 
-double frmMedComputationACR::caseRatesFee() const { return roundHalfEven(fmt::amountElseLeading(lblPF->text()), 0); }
+Money frmMedComputationACR::caseRatesFee() const {
+    return Money::fromDouble(roundHalfEven(fmt::amountElseLeading(lblPF->text()), 0));
+}
 
 void frmMedComputationACR::coveredFee(int row) {
     geDoctor->setCellText(
-        row, 3,
-        feeText(fmt::leadingNumber(geDoctor->CellText(row, 4)) + fmt::leadingNumber(geDoctor->CellText(row, 5))));
+        row, 3, feeText(fmt::leadingMoney(geDoctor->CellText(row, 4)) + fmt::leadingMoney(geDoctor->CellText(row, 5))));
 }
 
 computation::screen::DoctorGrid frmMedComputationACR::doctors() const { return {geDoctor, fraDocSpec, lblDocSpec}; }
@@ -129,18 +129,18 @@ void frmMedComputationACR::geDoctor_Enter() {
         geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
         if (form_.clients().doctorFeeOnTop) {
             geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
-            geDoctor->setCellText(row, 2,
-                                  feeText(fmt::leadingNumber(geDoctor->CellText(row, 3)) +
-                                          fmt::leadingNumber(geDoctor->CellText(row, 5))));
+            geDoctor->setCellText(
+                row, 2,
+                feeText(fmt::leadingMoney(geDoctor->CellText(row, 3)) + fmt::leadingMoney(geDoctor->CellText(row, 5))));
         }
     }
     // accreditation reminders
     accreditationReminder(row);
-    const double fee = caseRatesFee();
+    const Money fee = caseRatesFee();
     geDoctor->setEnabled(true);
     // the fee ceiling of two clients
     if (form_.clients().doctorFeeCeiling) {
-        const double total = TotalDoctorsPF();
+        const Money total = TotalDoctorsPF();
         txtPFpackage->setText(feeText(total));
         cmdSave->setEnabled(!mdlMembers::HasFirstCaseRate(K()));
         if (total > fee) {
@@ -160,7 +160,7 @@ void frmMedComputationACR::visitDoctorEnter(int row) {
     if (geDoctor->CurrentColumn() == 0) {
         doctors().enterCode(row, idNum_);
         if (form_.clients().doctorFeeCeiling) {
-            const double total = TotalDoctorsPF();
+            const Money total = TotalDoctorsPF();
             txtPFpackage->setText(feeText(total));
             if (total > caseRatesFee()) ui::msg(kOverCaseRate, ui::Icon::None);
             cmdSave->setEnabled(!mdlMembers::HasFirstCaseRate(K()));
@@ -175,8 +175,8 @@ void frmMedComputationACR::geDoctor_CellLeave() {
     const int row = geDoctor->CurrentRow();
     if (geDoctor->CurrentColumn() == 0 && !geDoctor->CurrentText().isEmpty()) {
         if (form_.clients().doctorFeeCeilingOnLeave && !mOutPatient) {
-            const double fee = caseRatesFee();
-            const double total = TotalDoctorsPF();
+            const Money fee = caseRatesFee();
+            const Money total = TotalDoctorsPF();
             txtPFpackage->setText(feeText(total));
             if (total > fee) {
                 ui::msg(kOverCaseRate, ui::Icon::None);

@@ -307,7 +307,7 @@ void frmMedComputationACR::loadDoctors() {
     }
     for (int row = 1; row < geDoctor->RowCount() && row - 1 < int(mLoadedActualPF.size()); ++row)
         if (!geDoctor->CellText(row, 0).isEmpty())
-            mLoadedActualPF[size_t(row - 1)] = fmt::amountElseLeading(geDoctor->CellText(row, 2));
+            mLoadedActualPF[size_t(row - 1)] = fmt::amountElseLeadingMoney(geDoctor->CellText(row, 2));
 }
 
 void frmMedComputationACR::loadClaimFlags() {

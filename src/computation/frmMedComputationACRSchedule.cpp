@@ -78,8 +78,8 @@ void frmMedComputationACR::AskComputeUnderCaseType() {
     if (patientFromScreen)
         for (int r = 1; r < totalRow(); ++r)
             geCompute->setCellText(r, 3,
-                                   amountText(fmt::leadingNumber(geCompute->CellText(r, 1)) -
-                                              fmt::leadingNumber(geCompute->CellText(r, 2))));
+                                   fmt::plain(fmt::leadingMoney(geCompute->CellText(r, 1)) -
+                                              fmt::leadingMoney(geCompute->CellText(r, 2))));
     geCompute->TotalColumn(1, totalRow(), 1);
     if (mOutPatient) return;  // the visit's TOTAL row stays until the next recompute
     recalculate();
@@ -170,7 +170,7 @@ void frmMedComputationACR::operationSize_Click(QRadioButton* option) {
     const QString sizes[] = {QStringLiteral("optMinor"), QStringLiteral("optMedium"), QStringLiteral("optMajor")};
     for (int size = 1; size <= 3; ++size)
         if (option->objectName() == sizes[size - 1] && option->isChecked() &&
-            fmt::leadingNumber(geCompute->CellText(4, 1)) > 0)
+            fmt::leadingMoney(geCompute->CellText(4, 1)) > Money())
             geCompute->setCellText(
                 4, 2, amountText(computation::dated::operationSizeAmount(QString::number(size))->toDouble()));
     recalculate();

@@ -179,7 +179,7 @@ void frmMedComputationNew::cmdManual_Click() {
         const Money actual = computation::cellAmount(geCompute->CellText(form_.options().grid.totalRow(), 1));
         ui::screens().open(QStringLiteral("frmManualComputation"),
                            {{QStringLiteral("PackageID"), cmbPackageID->currentText()},
-                            {QStringLiteral("PackageAmount"), std::min(actual, package).toDouble()},
+                            {QStringLiteral("PackageAmount"), QVariant::fromValue(std::min(actual, package))},
                             {QStringLiteral("Package"), cmbPackage->currentText()},
                             {QStringLiteral("PatientType"), form_.options().dialogPatientType},
                             {QStringLiteral("IdNum"), idNum_}});
@@ -195,7 +195,7 @@ void frmMedComputationNew::cmdManual_Click() {
     const Money net = packageAmount_ - roomAndBoard;
     packageAmount_ = net;
     const Money actual = computation::cellAmount(geCompute->CellText(5, 1));
-    properties.insert(QStringLiteral("PackageAmount"), (actual < net ? actual - roomAndBoard : net).toDouble());
+    properties.insert(QStringLiteral("PackageAmount"), QVariant::fromValue(actual < net ? actual - roomAndBoard : net));
     properties.insert(QStringLiteral("Package"), cmbPackage->currentText());
     properties.insert(QStringLiteral("PatientType"), form_.options().dialogPatientType);
     properties.insert(QStringLiteral("IdNum"), idNum_);

@@ -173,7 +173,7 @@ void frmPHICAmountNew::LoadGrid() {
     grdPHICAmount->bind(rs);
     loadedShares_.clear();
     for (int r = 1; r < grdPHICAmount->Rows(); ++r)
-        loadedShares_ << Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)));
+        loadedShares_ << fmt::leadingMoney(grdPHICAmount->TextMatrix(r, PHIC));
 }
 
 void frmPHICAmountNew::Grid_Init() {
@@ -211,15 +211,16 @@ void frmPHICAmountNew::GetTotalPHIC() {
 void frmPHICAmountNew::ComputeAmount(int row) {
     const int category = categoryOf(grdPHICAmount->TextMatrix(row, Position));
     Money total;
+    Money shown;  // the category's amount the label shows (none before the claim is computed)
     if (category >= 0) {
         lblPHICAmount->setText(amountText_[size_t(category)]);
+        if (!amountText_[size_t(category)].isEmpty()) shown = categoryAmount_[size_t(category)];
         for (int r = 1; r < grdPHICAmount->Rows(); ++r)
             if (categoryOf(grdPHICAmount->TextMatrix(r, Position)) == category)
-                total += Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)));
+                total += fmt::leadingMoney(grdPHICAmount->TextMatrix(r, PHIC));
     }
     lblTotalCompensable->setText(fmt::number(total, QStringLiteral("#######0.00")));
-    lblAmountLeft->setText(fmt::number(Money::fromDouble(fmt::leadingNumber(lblPHICAmount->text())) - total,
-                                       QStringLiteral("#######0.00")));
+    lblAmountLeft->setText(fmt::number(shown - total, QStringLiteral("#######0.00")));
 }
 
 void frmPHICAmountNew::cmdDistribute_Click() {
@@ -227,7 +228,7 @@ void frmPHICAmountNew::cmdDistribute_Click() {
         const int category = categoryOf(grdPHICAmount->TextMatrix(r, Position));
         if (category < 0) continue;
         Money& left = remaining_[size_t(category)];
-        const Money amount = Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, Amount)));
+        const Money amount = fmt::leadingMoney(grdPHICAmount->TextMatrix(r, Amount));
         if (amount <= left) {
             grdPHICAmount->setTextMatrix(r, PHIC, grdPHICAmount->TextMatrix(r, Amount));
             left -= amount;
@@ -310,7 +311,7 @@ bool frmPHICAmountNew::save() {
             const int category = categoryOf(grdPHICAmount->TextMatrix(r, Position));
             if (category < 0) continue;
             present[size_t(category)] = true;
-            given[size_t(category)] += Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)));
+            given[size_t(category)] += fmt::leadingMoney(grdPHICAmount->TextMatrix(r, PHIC));
         }
         for (int i = 0; i < 3; ++i)
             if (present[size_t(i)] && given[size_t(i)] != categoryAmount_[size_t(i)]) {
@@ -329,8 +330,8 @@ bool frmPHICAmountNew::save() {
             const int written = database::computed::writeDistributedShare(
                 c, IdNum,
                 {grdPHICAmount->TextMatrix(r, ItemID).trimmed(), grdPHICAmount->TextMatrix(r, Revenue).trimmed(),
-                 grdPHICAmount->TextMatrix(r, Location),
-                 Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC))), loadedShares_.value(r - 1)},
+                 grdPHICAmount->TextMatrix(r, Location), fmt::leadingMoney(grdPHICAmount->TextMatrix(r, PHIC)),
+                 loadedShares_.value(r - 1)},
                 caller);
             if (written != 1)
                 throw db::DbError(
@@ -343,7 +344,7 @@ bool frmPHICAmountNew::save() {
         c.call(QStringLiteral("Medic_SavePHICSOANew"), {IdNum, CurrentUser().EmployeeCode()});
         t.commit();
         for (int r = 1; r < grdPHICAmount->Rows() && r - 1 < loadedShares_.size(); ++r)
-            loadedShares_[r - 1] = Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)));
+            loadedShares_[r - 1] = fmt::leadingMoney(grdPHICAmount->TextMatrix(r, PHIC));
     } catch (const std::exception& e) {
         ui::showError(e);
         return false;

@@ -83,7 +83,7 @@ void frmSlashingInfo::loadScreen() {
         cmbType->clear();
         const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
         for (int i = 1; i <= types.Count(); ++i) cmbType->addItem(types.Item(i).TypeName);
-        const int position = mdlMembers::GetPatientMemberType(lblPatInfo[3]->text().trimmed());
+        const int position = mdlMembers::GetPatientMemberType(workKey_);
         // a member type beyond the list chooses the first entry
         cmbType->setCurrentIndex(position >= 1 && position <= cmbType->count() ? position - 1
                                                                                : (cmbType->count() ? 0 : -1));
@@ -96,6 +96,7 @@ void frmSlashingInfo::loadScreen() {
 void frmSlashingInfo::LoadInfo() {
     for (QLabel* l : lblPatInfo) l->clear();
     found_ = false;
+    workKey_.clear();
     const QString key = IdNum.trimmed();
     auto name = [this](const comp::PatientRecord& r) {
         lblPatInfo[0]->setText(QLatin1Char(' ') +
@@ -109,6 +110,7 @@ void frmSlashingInfo::LoadInfo() {
         lblPatInfo[4]->setText(QLatin1Char(' ') + adm.Account.Number);
         if (adm.AdmissionDate.isValid())
             lblPatInfo[1]->setText(QLatin1Char(' ') + dates::text(adm.AdmissionDate.date()));
+        workKey_ = adm.IDNumber.trimmed();
         lblPatInfo[3]->setText(QLatin1Char(' ') + adm.IDNumber);
         const QString discharge = mdlMembers::GetDischargeDate(key);
         if (!discharge.isEmpty())
@@ -121,6 +123,7 @@ void frmSlashingInfo::LoadInfo() {
     name(visit);
     lblPatInfo[4]->setText(visit.Account.Company);
     lblPatInfo[1]->setText(dates::text(visit.AdmissionDate.date()));
+    workKey_ = visit.IDNumber.trimmed();
     lblPatInfo[3]->setText(visit.IDNumber);
     lblPatInfo[2]->setText(lblPatInfo[1]->text());
 }
@@ -144,22 +147,21 @@ QString frmSlashingInfo::caseCode() const {
 }
 
 void frmSlashingInfo::cmdSlashing_Click() {
-    const QString workKey = lblPatInfo[3]->text().trimmed();
     // without the admission or visit there is no claim to slash
-    if (!found_ || workKey.isEmpty()) {
+    if (!found_ || workKey_.isEmpty()) {
         ui::msg(QStringLiteral("Admission not found!"), ui::Icon::Exclamation, QStringLiteral("Pharmacy's Slashing"));
         return;
     }
     const QString code = caseCode();
     try {
-        sl::recordCaseType(db::shared(), IdNum, code, ChkRecompute->isChecked(), workKey);
+        sl::recordCaseType(db::shared(), IdNum, code, ChkRecompute->isChecked(), workKey_);
     } catch (const std::exception& e) {
         ui::showError(e);
         return;
     }
     ui::screens().open(
         QStringLiteral("frmSlashingNew"),
-        {{QStringLiteral("IdNum"), workKey},
+        {{QStringLiteral("IdNum"), workKey_},
          {QStringLiteral("CaseType"), code},
          {QStringLiteral("MedType"), QLatin1Char(' ') + QString::number(cmbType->currentIndex() + 1)},
          {QStringLiteral("PatientType"),

@@ -40,4 +40,5 @@ public:
 
 private:
     bool found_ = false;
+    QString workKey_;  // the admission's or visit's number the slashing works under (shown in lblPatInfo[3])
 };

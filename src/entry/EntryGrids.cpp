@@ -646,7 +646,7 @@ bool chargesRecomputeShare(bool ptbYes, bool cashMedicinesTicked) {
     return g().isAllowEntryAutomaticCompute;
 }
 
-Money chargeValue(const QString& text) { return Money::fromDouble(fmt::amountElseLeading(text)); }
+Money chargeValue(const QString& text) { return fmt::amountElseLeadingMoney(text); }
 
 void recomputeCharges(GridEntry* grid, const ChargesRule& rule) {
     if (rule.patientShare)

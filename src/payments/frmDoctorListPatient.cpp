@@ -139,7 +139,7 @@ void frmDoctorListPatient::loadScreen() {
     carried_.clear();
     DoctorID.clear();
     DoctorName.clear();
-    DoctorsAmount = 0;
+    DoctorsAmount = Money();
     txtDocAmount->hide();
     Frame2->setEnabled(false);
     cmdAddPayment->setText(QStringLiteral("Add Payment"));
@@ -328,7 +328,7 @@ void frmDoctorListPatient::cmdSave_Click() {
 void frmDoctorListPatient::cmdCancel_Click() {
     DoctorID.clear();
     DoctorName.clear();
-    DoctorsAmount = 0;
+    DoctorsAmount = Money();
     unload();
 }
 
@@ -337,7 +337,7 @@ void frmDoctorListPatient::cmdSelect_Click() {
     if (r >= 0) {
         DoctorID = cell(r, ColID);
         DoctorName = cell(r, ColDoctor);
-        DoctorsAmount = fmt::leadingNumber(cell(r, ColAmount));
+        DoctorsAmount = fmt::leadingMoney(cell(r, ColAmount));
     }
     unload();
 }

@@ -1,6 +1,7 @@
 // The doctors' fee payment: each doctor's share of one receipt of a claim.
 #pragma once
 
+#include "Money.h"
 #include "ScreenHost.h"
 
 #include <QDate>
@@ -25,7 +26,7 @@ class frmDoctorListPatient : public ui::Screen {
     Q_PROPERTY(QDate DatePaid MEMBER DatePaid)
     Q_PROPERTY(QString DoctorID MEMBER DoctorID)
     Q_PROPERTY(QString DoctorName MEMBER DoctorName)
-    Q_PROPERTY(double DoctorsAmount MEMBER DoctorsAmount)
+    Q_PROPERTY(Money DoctorsAmount MEMBER DoctorsAmount)
 public:
     enum Column { ColID, ColDoctor, ColAmount, ColPayment, ColVAT, ColTaxable, ColRate, ColWTax, ColNet, ColumnCount };
 
@@ -37,7 +38,7 @@ public:
     QDate DatePaid;
     QString DoctorID;
     QString DoctorName;
-    double DoctorsAmount = 0;
+    Money DoctorsAmount;
 
     QLineEdit* txtORNumber;
     QLabel* lblHospPayment;

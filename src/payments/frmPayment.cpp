@@ -167,7 +167,7 @@ void frmPayment::loadScreen() {
         if (store.OpenClaim(IdNum)) {
             boxes::showHeader(lblPatInfo, payments::claimHeader(store, payments::HeaderId::HospitalNumber));
             txtPayment->setText(ORNumber);
-            if (Payment > 0) {
+            if (Payment > Money()) {
                 txtEntry->setText(fmt::number(Payment, QStringLiteral("#########0.00")));
                 if (const std::optional<Money> held = payments::cashierAmount(ORNumber)) LoadORAmount(held);
                 if (const auto stored = payments::LoadPaymentDetails(IdNum, ORNumber, PaymentOrder)) {

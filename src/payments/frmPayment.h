@@ -25,7 +25,7 @@ class frmPayment : public ui::Screen {
     Q_PROPERTY(QString IdNum MEMBER IdNum)
     Q_PROPERTY(int EntryMode MEMBER EntryMode)
     Q_PROPERTY(QString ORNumber MEMBER ORNumber)
-    Q_PROPERTY(double Payment MEMBER Payment)
+    Q_PROPERTY(Money Payment MEMBER Payment)
     Q_PROPERTY(QDate DatePaid MEMBER DatePaid)
     Q_PROPERTY(QString PaymentOrder MEMBER PaymentOrder)
     Q_PROPERTY(bool EntryChanged MEMBER EntryChanged)
@@ -36,7 +36,7 @@ public:
     QString IdNum;
     int EntryMode = 1;
     QString ORNumber;
-    double Payment = 0;
+    Money Payment;
     QDate DatePaid;
     QString PaymentOrder;
     bool EntryChanged = false;

@@ -379,6 +379,7 @@ void frmPaymentBatchEntry::LoadORAmount() {
 
 void frmPaymentBatchEntry::clearClaimLabels(bool totalClaimToo) {
     for (int i = 0; i < (totalClaimToo ? 7 : 6); ++i) lblPatInfo[i]->clear();
+    if (totalClaimToo) totalClaim_ = Money();
     for (QLabel* l : lblPayment) l->clear();
 }
 
@@ -420,12 +421,13 @@ bool frmPaymentBatchEntry::LoadPatientClaim(const QString& key) {
     comp::ClaimStore& store = ClaimLibrary();
     if (!store.OpenClaim(key)) return false;
     boxes::showHeader(lblPatInfo, payments::claimHeader(store, payments::HeaderId::HospitalNumber));
-    if (Payment > 0) txtEntry->setText(fmt::number(Payment, kPlain));
+    if (Payment > Money()) txtEntry->setText(fmt::number(Payment, kPlain));
     lblPayment[0]->setText(
         shown(fmt::number(store.ClaimComputation().SavedComputation().SavedHospitalClaim(), kPlain)));
     lblPayment[1]->setText(payments::totalPaidText(store));
     const Money five = payments::hospitalCharges(store.ClaimComputation().ClaimChargeBreakdown(), true);
-    lblPatInfo[6]->setText(fmt::shortest(batch::totalClaim(key, five).toDouble()));
+    totalClaim_ = batch::totalClaim(key, five);
+    lblPatInfo[6]->setText(fmt::shortest(totalClaim_.toDouble()));
     const std::optional<Money> over = batch::storedOverPayment(key);
     txtOverPayment->setText(over ? fmt::number(*over, kPlain) : QStringLiteral("0"));
     if (const auto proposed = batch::proposedAllocation(key)) boxes::showSplit(split_, *proposed, kBox, false);
@@ -507,8 +509,7 @@ void frmPaymentBatchEntry::compute_Click() {
         if (store.OpenClaim(key))
             four = payments::hospitalCharges(store.ClaimComputation().ClaimChargeBreakdown(), false);
         const bool package = batch::isPackageClaim(key);
-        const Money tax = batch::autoComputeTax(
-            package, four, Money::fromText(QString::number(fmt::leadingNumber(lblPatInfo[6]->text()), 'f', 4)));
+        const Money tax = batch::autoComputeTax(package, four, totalClaim_);
         txtTax->setText(package ? fmt::number(tax, QStringLiteral("#######0.00"))
                                 : shown(fmt::number(tax, QStringLiteral("#########0.00"))));
         ComputeTotalEntry();

@@ -26,7 +26,7 @@ class frmPaymentBatchEntry : public ui::Screen {
     Q_OBJECT
     Q_PROPERTY(QString IdNum MEMBER IdNum)
     Q_PROPERTY(QString ORNumber MEMBER ORNumber)
-    Q_PROPERTY(double Payment MEMBER Payment)
+    Q_PROPERTY(Money Payment MEMBER Payment)
     Q_PROPERTY(QDate DatePaid MEMBER DatePaid)
     Q_PROPERTY(int EntryMode MEMBER EntryMode)
     Q_PROPERTY(bool EntryChanged MEMBER EntryChanged)
@@ -36,7 +36,7 @@ public:
 
     QString IdNum;
     QString ORNumber;
-    double Payment = 0;
+    Money Payment;
     QDate DatePaid;
     int EntryMode = 0;
     bool EntryChanged = false;
@@ -49,6 +49,7 @@ protected:
 
 private:
     bool ListRowSelected = false;
+    Money totalClaim_;  // the claim's total (HB+PF), shown in lblPatInfo[6]
 
     QLineEdit* txtPayment;  // the receipt
     QDateEdit* dtPayment;

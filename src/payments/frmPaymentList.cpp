@@ -307,7 +307,7 @@ void frmPaymentList::cmdNew_Click() {
     try {
         ui::screens().open(QStringLiteral("frmPayment"), {{QStringLiteral("EntryMode"), 1},
                                                           {QStringLiteral("IdNum"), IdNum},
-                                                          {QStringLiteral("Payment"), 0.0},
+                                                          {QStringLiteral("Payment"), QVariant::fromValue(Money())},
                                                           {QStringLiteral("ORNumber"), QString()},
                                                           {QStringLiteral("DatePaid"), QDate::currentDate()}});
         if (lvPayment->isEnabled()) lvPayment->setFocus();
@@ -324,7 +324,7 @@ void frmPaymentList::cmdEdit_Click() {
         ui::screens().open(QStringLiteral("frmPayment"),
                            {{QStringLiteral("EntryMode"), 2},
                             {QStringLiteral("IdNum"), IdNum},
-                            {QStringLiteral("Payment"), Money::fromText(row->text(2)).toDouble()},
+                            {QStringLiteral("Payment"), QVariant::fromValue(Money::fromText(row->text(2)))},
                             {QStringLiteral("ORNumber"), row->text(0)},
                             {QStringLiteral("DatePaid"), dates::parseDate(row->text(1))},
                             {QStringLiteral("PaymentOrder"), QString::number(orderOf(row))}});

@@ -152,7 +152,7 @@ void frmSearchOR::pick() {
     const QTreeWidgetItem* row = grdOR->currentItem();
     if (!row || row->text(1).trimmed().isEmpty()) return;
     ORNumber = row->text(1);
-    ORAmount = Money::fromText(row->text(3)).toDouble();
+    ORAmount = Money::fromText(row->text(3));
     OK_ = true;
     unload();
 }

@@ -1,6 +1,7 @@
 // The receipt search: the insurer's receipts of a period as the cashier recorded them.
 #pragma once
 
+#include "Money.h"
 #include "ScreenHost.h"
 
 #include <QVariant>
@@ -17,14 +18,14 @@ class frmSearchOR : public ui::Screen {
     Q_OBJECT
     Q_PROPERTY(bool OK READ ok)
     Q_PROPERTY(QString ORNumber MEMBER ORNumber)
-    Q_PROPERTY(double ORAmount MEMBER ORAmount)
+    Q_PROPERTY(Money ORAmount MEMBER ORAmount)
 public:
     explicit frmSearchOR(QWidget* parent = nullptr);
     void loadScreen() override;
 
     bool ok() const { return OK_; }
     QString ORNumber;
-    double ORAmount = 0;
+    Money ORAmount;
 
     QPushButton* cmdExit;
     QDateEdit* dpStart;

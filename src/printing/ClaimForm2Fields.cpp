@@ -221,8 +221,7 @@ PatientShare fillCharges(report::Report& r, comp::ClaimStore& claim, const QStri
     Money totalCharges = actualTotal;
     if (printingOptions().totalCharges == TotalCharges::LessMaternityPackage &&
         core::claimForm2Values().IsMaternityPackage) {
-        totalCharges =
-            actualTotal - Money::fromDouble(fmt::readNumber(modLookup::GetTempActualTotal(key, QStringLiteral("5"))));
+        totalCharges = actualTotal - Money::fromText(modLookup::GetTempActualTotal(key, QStringLiteral("5")));
     } else if (printingOptions().totalCharges == TotalCharges::LessOutsideWithCashMedicines && cashMeds &&
                formsPeriod) {
         totalCharges = actualTotal - actual[4];
@@ -235,7 +234,7 @@ PatientShare fillCharges(report::Report& r, comp::ClaimStore& claim, const QStri
     for (int i = 0; i < 5; ++i) put(r, field::at(field::HospitalClaim, i), formAmount(hospitalClaim[i]));
     if (modLookup::HasPackage(key)) {
         LoadPackageAmount(modLookup::GetFirstICDRVS(key));
-        put(r, field::TotalHospitalClaim, formAmount(Money::fromDouble(state().PackageAmount)));
+        put(r, field::TotalHospitalClaim, formAmount(state().PackageAmount));
     } else {
         put(r, field::TotalHospitalClaim, formAmount(hospitalTotal));
     }
@@ -295,8 +294,7 @@ void fillPeriodBlocks(report::Report& r, comp::ClaimStore& claim, const QString&
             const bool package = modLookup::HasPackage(key);
             put(r, field::Package, package);
             LoadPackageAmount(modLookup::GetFirstICDRVS(key));
-            put(r, field::PackagePF,
-                package ? formAmount(Money::fromDouble(state().PackagePF)) : QStringLiteral("0.00"));
+            put(r, field::PackagePF, package ? formAmount(state().PackagePF) : QStringLiteral("0.00"));
             put(r, field::RoomClass, GetRoomClass(key).trimmed());
         }
     } else if (formsPeriod && !acrPeriod) {

@@ -31,8 +31,8 @@ struct State {
     bool HasSeeAttached = false;   // a services text was too long and "SEE ATTACHED" was printed
     int DiagnosisCount = 0;        // the claim's diagnoses
     Money TotalHospitalDeduction;  // the five patient-claim amounts
-    double PackageAmount = 0;      // LoadPackageAmount
-    double PackagePF = 0;
+    Money PackageAmount;           // LoadPackageAmount
+    Money PackagePF;
     QString PatientRVS;  // LoadPatientRVSIllness
     QString PatientIllnessCode;
     QString FirstCaseRateText;  // LoadCaseRateCodes

@@ -41,8 +41,8 @@ double GetTotalPFWithBilling(const QString& idNum) {
 void LoadPackageAmount(const QString& packageId) {
     const auto package = database::caserates::packageInForce(db::shared(), packageId.trimmed());
     if (!package) return;
-    state().PackagePF = package->pf.toDouble();
-    state().PackageAmount = package->amount.toDouble();
+    state().PackagePF = package->pf;
+    state().PackageAmount = package->amount;
 }
 
 QString GetMembershipName(int code) { return database::codes::memberTypeName(db::shared(), code); }

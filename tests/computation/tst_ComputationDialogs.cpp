@@ -197,11 +197,12 @@ private slots:
             if (typed == "0") w->grdManualAllocation->setTextMatrix(1, frmManualComputation::Allocation, "0");
             w->cmdSave->click();
         });
-        ui::screens().open(QStringLiteral("frmManualComputation"), {{"IdNum", "3001"},
-                                                                    {"PackageID", "5"},
-                                                                    {"Package", "DENGUE FEVER"},
-                                                                    {"PackageAmount", 10000.0},
-                                                                    {"PatientType", "INPATIENT"}});
+        ui::screens().open(QStringLiteral("frmManualComputation"),
+                           {{"IdNum", "3001"},
+                            {"PackageID", "5"},
+                            {"Package", "DENGUE FEVER"},
+                            {"PackageAmount", QVariant::fromValue(Money::fromCentavos(1000000))},
+                            {"PatientType", "INPATIENT"}});
         QCOMPARE(soaRows(QStringLiteral("3001")), stored);
         QCOMPARE(scripted::recorder().texts().contains(message), !message.isEmpty());
     }
@@ -256,9 +257,11 @@ private slots:
             QCOMPARE(soaRows("3001"), (QStringList{"RB/I1/L1 300.00", "RB/I2/L1 1000.00"}));
             QCOMPARE(w->lblAllocatableAmount->text(), QString("3700.00"));
         });
-        ui::screens().open(
-            QStringLiteral("frmManualComputation"),
-            {{"IdNum", "3001"}, {"PackageID", "5"}, {"Package", "DENGUE FEVER"}, {"PackageAmount", 5000.0}});
+        ui::screens().open(QStringLiteral("frmManualComputation"),
+                           {{"IdNum", "3001"},
+                            {"PackageID", "5"},
+                            {"Package", "DENGUE FEVER"},
+                            {"PackageAmount", QVariant::fromValue(Money::fromCentavos(500000))}});
     }
 
     void aChangedPackageAsksToDropTheAllocations_data() {
@@ -274,9 +277,11 @@ private slots:
         soa(QStringLiteral("3001"), QStringLiteral("RB"), QStringLiteral("I1"), 100);
         scripted::recorder().answers.enqueue(yes);
         ui::screens().script(QStringLiteral("frmManualComputation"), [](QWidget*) {});
-        ui::screens().open(
-            QStringLiteral("frmManualComputation"),
-            {{"IdNum", "3001"}, {"PackageID", "5"}, {"Package", "NEW PACKAGE"}, {"PackageAmount", 900.0}});
+        ui::screens().open(QStringLiteral("frmManualComputation"),
+                           {{"IdNum", "3001"},
+                            {"PackageID", "5"},
+                            {"Package", "NEW PACKAGE"},
+                            {"PackageAmount", QVariant::fromValue(Money::fromCentavos(90000))}});
         QCOMPARE(scripted::recorder().asked.size(), 1);
         QCOMPARE(scripted::recorder().asked[0].text,
                  QString("The type of package has been changed. Do you want to delete previous allocations?"));

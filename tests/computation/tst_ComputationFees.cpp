@@ -232,7 +232,7 @@ private slots:
         child::of<QPushButton>(w, "cmdMD")->click();
         QCOMPARE(ui::screens().requests().last().name, QString("frmDoctorsFee"));
         QCOMPARE(ui::screens().requests().last().properties.value("IdNum").toString(), QString("3001"));
-        QCOMPARE(w->TotalDoctorsPF(), 0.0);
+        QCOMPARE(w->TotalDoctorsPF(), Money());
         w->hide();
     }
 

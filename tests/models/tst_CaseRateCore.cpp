@@ -28,32 +28,52 @@ QStringList column(const CellTable& t, int col, int rows) {
 class tst_CaseRateCore : public QObject {
     Q_OBJECT
 private slots:
+    // Each text also read as Money: the same number, to the centavo, with no double in between
+    // (centavos; a third decimal rounds half away from zero).
     void readings_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("leading");
         QTest::addColumn<double>("amountElseLeading");
         QTest::addColumn<bool>("isAmount");
-        QTest::newRow("plain") << "1250.50" << 1250.5 << 1250.5 << true;
-        QTest::newRow("separators") << "1,250.00" << 1.0 << 1250.0 << true;
-        QTest::newRow("words") << "12 days" << 12.0 << 12.0 << false;
-        QTest::newRow("empty") << "" << 0.0 << 0.0 << false;
-        QTest::newRow("letters first") << "NONE" << 0.0 << 0.0 << false;
-        QTest::newRow("bad grouping") << "12,34" << 12.0 << 12.0 << false;
-        QTest::newRow("negative") << "-40.25" << -40.25 << -40.25 << true;
-        QTest::newRow("leading blank") << " 7" << 7.0 << 7.0 << true;
-        QTest::newRow("inner blank") << "1 2\t5" << 125.0 << 125.0 << false;
-        QTest::newRow("line ends") << "2\r\n50.5 kg" << 250.5 << 250.5 << false;
+        QTest::addColumn<qint64>("leadingCentavos");
+        QTest::addColumn<qint64>("amountElseLeadingCentavos");
+        QTest::newRow("plain") << "1250.50" << 1250.5 << 1250.5 << true << 125050LL << 125050LL;
+        QTest::newRow("separators") << "1,250.00" << 1.0 << 1250.0 << true << 100LL << 125000LL;
+        QTest::newRow("words") << "12 days" << 12.0 << 12.0 << false << 1200LL << 1200LL;
+        QTest::newRow("empty") << "" << 0.0 << 0.0 << false << 0LL << 0LL;
+        QTest::newRow("letters first") << "NONE" << 0.0 << 0.0 << false << 0LL << 0LL;
+        QTest::newRow("bad grouping") << "12,34" << 12.0 << 12.0 << false << 1200LL << 1200LL;
+        QTest::newRow("negative") << "-40.25" << -40.25 << -40.25 << true << -4025LL << -4025LL;
+        QTest::newRow("leading blank") << " 7" << 7.0 << 7.0 << true << 700LL << 700LL;
+        QTest::newRow("inner blank") << "1 2\t5" << 125.0 << 125.0 << false << 12500LL << 12500LL;
+        QTest::newRow("line ends") << "2\r\n50.5 kg" << 250.5 << 250.5 << false << 25050LL << 25050LL;
+        QTest::newRow("sign and point only") << "+.5x" << 0.5 << 0.5 << false << 50LL << 50LL;
+        QTest::newRow("dot only") << ".abc" << 0.0 << 0.0 << false << 0LL << 0LL;
+        QTest::newRow("second point ends it") << "1.2.3" << 1.2 << 1.2 << false << 120LL << 120LL;
+        QTest::newRow("third decimal, half") << "1.005" << 1.005 << 1.005 << true << 101LL << 101LL;
+        QTest::newRow("third decimal, negative") << "-2.675 php" << -2.675 << -2.675 << false << -268LL << -268LL;
+        QTest::newRow("largest stored amount")
+            << "999999999999.99" << 999999999999.99 << 999999999999.99 << true << 99999999999999LL << 99999999999999LL;
     }
     void readings() {
         QFETCH(QString, text);
         QFETCH(double, leading);
         QFETCH(double, amountElseLeading);
         QFETCH(bool, isAmount);
+        QFETCH(qint64, leadingCentavos);
+        QFETCH(qint64, amountElseLeadingCentavos);
         QCOMPARE(fmt::leadingNumber(text), leading);
         QCOMPARE(fmt::amountElseLeading(text), amountElseLeading);
         bool ok = false;
         fmt::amount(text, &ok);
         QCOMPARE(ok, isAmount);
+        QCOMPARE(fmt::leadingMoney(text).centavos(), leadingCentavos);
+        QCOMPARE(fmt::amountElseLeadingMoney(text).centavos(), amountElseLeadingCentavos);
+        // the exact reading agrees with the reading through a double wherever the double is exact
+        QCOMPARE(fmt::leadingMoney(text), Money::fromDouble(leading));
+        bool moneyOk = !isAmount;
+        QCOMPARE(fmt::amountMoney(text, &moneyOk).centavos(), isAmount ? amountElseLeadingCentavos : 0LL);
+        QCOMPARE(moneyOk, isAmount);
     }
 
     void writingsAndRounding() {

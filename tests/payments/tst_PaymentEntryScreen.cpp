@@ -42,7 +42,7 @@ frmPayment* openEntry(int mode, const QString& receipt = {}, double payment = 0,
     w->IdNum = kClaim;
     w->EntryMode = mode;
     w->ORNumber = receipt;
-    w->Payment = payment;
+    w->Payment = Money::fromDouble(payment);
     w->DatePaid = QDate(2024, 4, 10);
     w->PaymentOrder = order;
     w->loadScreen();
@@ -472,7 +472,7 @@ private slots:
         s->lblSelect->click();
         QVERIFY(s->ok());
         QCOMPARE(s->ORNumber, QString("OR5"));
-        QCOMPARE(s->ORAmount, 1250.5);
+        QCOMPARE(s->ORAmount, Money::fromCentavos(125050));
 
         // the payment entry takes the pick with what remains of it
         cashier("OR5", "1250.50");

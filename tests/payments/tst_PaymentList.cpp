@@ -159,14 +159,14 @@ private slots:
         w->cmdNew->click();
         QCOMPARE(lastRequest("frmPayment"), (QVariantMap{{"EntryMode", 1},
                                                          {"IdNum", kClaim},
-                                                         {"Payment", 0.0},
+                                                         {"Payment", QVariant::fromValue(Money())},
                                                          {"ORNumber", QString()},
                                                          {"DatePaid", QDate::currentDate()}}));
         selectRow(w, 1);
         w->cmdEdit->click();
         QCOMPARE(lastRequest("frmPayment"), (QVariantMap{{"EntryMode", 2},
                                                          {"IdNum", kClaim},
-                                                         {"Payment", 500.0},
+                                                         {"Payment", QVariant::fromValue(Money::fromCentavos(50000))},
                                                          {"ORNumber", "OR2"},
                                                          {"DatePaid", QDate(2024, 4, 10)},
                                                          {"PaymentOrder", "2"}}));

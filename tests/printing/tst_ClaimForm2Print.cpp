@@ -790,7 +790,7 @@ private slots:
         PrintClaimForm2(QStringLiteral("240002"), 3, false);
         QCOMPARE(cf2fixture::pages().last().fields, alone);
         QVERIFY(first != alone);
-        QCOMPARE(printing::cf2::state().PackageAmount, 0.0);
+        QCOMPARE(printing::cf2::state().PackageAmount, Money());
     }
 
     // an error of the print shows a message and leaves no report behind

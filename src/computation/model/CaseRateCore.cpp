@@ -56,7 +56,7 @@ Money cellAmount(const QString& text) {
     bool ok = false;
     fmt::amount(text, &ok);
     // an amount is read exactly from its digits; anything else by its leading number
-    return ok ? Money::fromText(text.trimmed()) : Money::fromDouble(fmt::leadingNumber(text));
+    return ok ? Money::fromText(text.trimmed()) : fmt::leadingMoney(text);
 }
 
 Policy Policy::inPatient() {
@@ -115,7 +115,7 @@ Spread distribute(CellTable& grid, const Policy& policy, Money amount, const QVe
     const int total = policy.totalRow();
     Spread out;
     Money actualTotal;
-    for (int r = 1; r < total; ++r) actualTotal += Money::fromDouble(fmt::amount(grid.text(r, ActualHB)));
+    for (int r = 1; r < total; ++r) actualTotal += fmt::amountMoney(grid.text(r, ActualHB));
     out.target = std::min(amount, actualTotal);
     if (actualTotal.isZero() && policy.zeroTotalKeepsCells) return out;
 
@@ -131,7 +131,7 @@ Spread distribute(CellTable& grid, const Policy& policy, Money amount, const QVe
         const double base = out.target.toDouble();
         const double t = actualTotal.toDouble();
         QVector<Money> actuals, shares(total - 1);
-        for (int r = 1; r < total; ++r) actuals << Money::fromDouble(fmt::amount(grid.text(r, ActualHB)));
+        for (int r = 1; r < total; ++r) actuals << fmt::amountMoney(grid.text(r, ActualHB));
         int p = 2;
         for (;;) {
             ++out.passes;
@@ -142,7 +142,7 @@ Spread distribute(CellTable& grid, const Policy& policy, Money amount, const QVe
                 grid.setText(r, PhilHealth, shareText(policy, share));
                 grid.setText(r, Actual, grid.text(r, PhilHealth));
                 sum += share;
-                if (fmt::leadingNumber(grid.text(r, ActualHB)) < fmt::amount(grid.text(r, PhilHealth))) ++p;
+                if (fmt::leadingMoney(grid.text(r, ActualHB)) < fmt::amountMoney(grid.text(r, PhilHealth))) ++p;
             }
             out.precision = p;
             if (sum == out.target) {
@@ -170,7 +170,7 @@ Spread distribute(CellTable& grid, const Policy& policy, Money amount, const QVe
     if (!policy.distributionWritesPatient) return out;
     for (int r = 1; r < total; ++r)
         grid.setText(r, Patient,
-                     fmt::number(fmt::leadingNumber(grid.text(r, ActualHB)) - fmt::amount(grid.text(r, PhilHealth)),
+                     fmt::number(fmt::leadingMoney(grid.text(r, ActualHB)) - fmt::amountMoney(grid.text(r, PhilHealth)),
                                  kPatientPattern));
     return out;
 }
@@ -179,7 +179,7 @@ Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensabl
     const int total = policy.totalRow();
     Spread out;
     Money actualTotal;
-    for (int r = fromRow; r < total; ++r) actualTotal += Money::fromDouble(fmt::amount(grid.text(r, ActualHB)));
+    for (int r = fromRow; r < total; ++r) actualTotal += fmt::amountMoney(grid.text(r, ActualHB));
     out.target = std::min(compensable, actualTotal);
     if (actualTotal.isZero()) {
         for (int r = fromRow; r < total; ++r) {
@@ -195,20 +195,20 @@ Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensabl
     const double base = out.target.toDouble();
     const double t = actualTotal.toDouble();
     QVector<Money> shares(total - fromRow), actuals;
-    for (int r = fromRow; r < total; ++r) actuals << Money::fromDouble(fmt::amount(grid.text(r, ActualHB)));
+    for (int r = fromRow; r < total; ++r) actuals << fmt::amountMoney(grid.text(r, ActualHB));
     int p = 2;
     for (;;) {
         ++out.passes;
         Money sum;
         for (int r = fromRow; r < total; ++r) {
             for (;;) {
-                const Money share = Money::fromDouble(base * roundHalfEven(fmt::amount(grid.text(r, ActualHB)) / t, p));
+                const Money share = Money::fromDouble(base * roundHalfEven(actuals[r - fromRow].toDouble() / t, p));
                 shares[r - fromRow] = share;
                 grid.setText(r, PhilHealth, fmt::number(share, kCategoryPattern));
                 grid.setText(r, Actual, grid.text(r, PhilHealth));
                 // a share above its charge is priced again at the next precision, and only the
                 // repriced share counts in the pass's total
-                if (fmt::leadingNumber(grid.text(r, ActualHB)) < fmt::leadingNumber(grid.text(r, PhilHealth)) &&
+                if (fmt::leadingMoney(grid.text(r, ActualHB)) < fmt::leadingMoney(grid.text(r, PhilHealth)) &&
                     p < kLastPrecision) {
                     ++p;
                     continue;

@@ -16,12 +16,12 @@ void computeAllowedAmount(CellTable& grid, int row) {
     const double n = fmt::leadingNumber(grid.text(row, Quantity));
     const QString pattern = QStringLiteral("#######0.00");
     if (q > 0 && q < n) {
-        const double amount = q * (fmt::leadingNumber(grid.text(row, Amount)) / n);
-        grid.setText(row, MedAmount, fmt::number(Money::fromDouble(amount), pattern));
+        // the charge's share of the allowed quantity
+        const Money amount = fmt::leadingMoney(grid.text(row, Amount)).times(q / n);
+        grid.setText(row, MedAmount, fmt::number(amount, pattern));
     } else {
         grid.setText(row, MedQty, fmt::shortest(n));
-        grid.setText(row, MedAmount,
-                     fmt::number(Money::fromDouble(fmt::leadingNumber(grid.text(row, MedAmount))), pattern));
+        grid.setText(row, MedAmount, fmt::number(fmt::leadingMoney(grid.text(row, MedAmount)), pattern));
     }
 }
 
@@ -65,7 +65,7 @@ int writeRows(db::Connection& c, const Target& target, const CellTable& grid, co
     db::Transaction t(c, caller);
     for (int r : rows) {
         const double qty = fmt::leadingNumber(grid.text(r, MedQty));
-        const Money amount = Money::fromDouble(fmt::leadingNumber(grid.text(r, MedAmount)));
+        const Money amount = fmt::leadingMoney(grid.text(r, MedAmount));
         const QString code = grid.text(r, Code).trimmed(), revenue = grid.text(r, Revenue).trimmed();
         if (target.user.isEmpty())
             database::slashing::allowAtLocation(

@@ -17,6 +17,8 @@ QString cell(const CellTable& t, int row, int col) { return t.text(row, col); }
 
 /// The number a typed cell starts with (0 when none).
 double typed(const QString& text) { return fmt::leadingNumber(text); }
+/// The amount a typed cell starts with, to the centavo (0 when none).
+Money typedAmount(const QString& text) { return fmt::leadingMoney(text); }
 
 }  // namespace
 
@@ -37,7 +39,7 @@ Totals totals(const CellTable& list, int dataRows, bool codedOnly) {
     for (int r = 1; r <= dataRows; ++r) {
         if (codedOnly && cell(list, r, Code).isEmpty() && cell(list, r, Revenue).trimmed() != QLatin1String("RA"))
             continue;
-        const Money amount = Money::fromDouble(typed(cell(list, r, Amount)));
+        const Money amount = typedAmount(cell(list, r, Amount));
         if (cell(list, r, Tag) == QLatin1String("1"))
             t.nonCompensable += amount;
         else
@@ -65,7 +67,7 @@ QVariantList insertArguments(const CellTable& list, int row, const CopyContext& 
     return {cell(list, row, Code),
             cell(list, row, Description),
             typed(cell(list, row, Quantity)),
-            db::money(Money::fromDouble(typed(cell(list, row, Amount)))),
+            db::money(typedAmount(cell(list, row, Amount))),
             cell(list, row, Revenue),
             position,
             context.key,
@@ -183,7 +185,7 @@ void saveTag(db::Connection& c, const QString& key, const CellTable& list, int r
     db::Transaction t(c, caller);
     database::slashing::tagItem(c, key, item, nonCompensable, caller);
     const QVariant quantity = nonCompensable ? 0.0 : typed(cell(list, row, Quantity));
-    const Money amount = nonCompensable ? Money() : Money::fromDouble(typed(cell(list, row, Amount)));
+    const Money amount = nonCompensable ? Money() : typedAmount(cell(list, row, Amount));
     database::slashing::allowItem(c, key, item, quantity, amount, caller);
     rebuild(c, key);
     t.commit();
@@ -213,7 +215,7 @@ void saveListed(db::Connection& c, const QString& key, const QString& user, cons
         const QString code = cell(list, r, Code).trimmed(), revenue = cell(list, r, Revenue).trimmed();
         const QString refNum = cell(list, r, RefNum).trimmed();
         const double quantity = nonCompensable ? 0.0 : fmt::leadingNumber(cell(list, r, Quantity));
-        const Money amount = nonCompensable ? Money() : Money::fromDouble(fmt::leadingNumber(cell(list, r, Amount)));
+        const Money amount = nonCompensable ? Money() : fmt::leadingMoney(cell(list, r, Amount));
         database::slashing::writeUserItem(c, key, user, {code, revenue, refNum}, nonCompensable, quantity, amount,
                                           caller);
     }
@@ -264,7 +266,7 @@ void writeDumpChargeTotal(CellTable& grid, bool inPatient, const QString& positi
     const int r = categoryRow(inPatient, position);
     grid.setText(r, PhilHealth,
                  fmt::number(amount, drugs ? QStringLiteral("###,###.00") : QStringLiteral("###,##0.00")));
-    const Money patient = Money::fromDouble(fmt::leadingNumber(grid.text(r, ActualHB))) - amount;
+    const Money patient = fmt::leadingMoney(grid.text(r, ActualHB)) - amount;
     grid.setText(r, computation::Patient,
                  fmt::number(patient, drugs ? QStringLiteral("###,##0.00") : QStringLiteral("####,##0.00")));
 }

@@ -42,7 +42,10 @@ double readNumber(const QString& text) {
     return t.toDouble();
 }
 
-double leadingNumber(const QString& raw) {
+namespace {
+// The text of the number a text begins with ("1 250.5 kg" gives "1250.5"), empty when it begins with
+// none: the one reading of leadingNumber() and leadingMoney().
+QString leadingNumberText(const QString& raw) {
     // blanks, tabs and line ends are skipped wherever they stand ("1 250" reads 1250); this runs for
     // every cell read, so without a regular expression
     QString text = raw;
@@ -64,9 +67,16 @@ double leadingNumber(const QString& raw) {
         else
             break;
     }
-    if (!digits) return 0;
-    return text.mid(start, i - start).toDouble();
+    return digits ? text.mid(start, i - start) : QString();
 }
+}  // namespace
+
+double leadingNumber(const QString& raw) {
+    const QString number = leadingNumberText(raw);
+    return number.isEmpty() ? 0 : number.toDouble();
+}
+
+Money leadingMoney(const QString& text) { return Money::fromText(leadingNumberText(text)); }
 
 double amount(const QString& text, bool* ok) {
     static const QRegularExpression form(QStringLiteral("^[-+]?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d*)?$"));
@@ -81,6 +91,19 @@ double amountElseLeading(const QString& text) {
     bool ok = false;
     const double a = amount(text, &ok);
     return ok ? a : leadingNumber(text);
+}
+
+Money amountMoney(const QString& text, bool* ok) {
+    bool good = false;
+    amount(text, &good);
+    if (ok) *ok = good;
+    return good ? Money::fromText(text) : Money();
+}
+
+Money amountElseLeadingMoney(const QString& text) {
+    bool ok = false;
+    const Money a = amountMoney(text, &ok);
+    return ok ? a : leadingMoney(text);
 }
 
 QString shortest(double value) {

@@ -31,6 +31,10 @@ inline QString standard(double value) { return number(value, QStringLiteral("#,#
 /// blank, a letter or any other character that cannot continue a number ends it ("1,250.00" reads 1,
 /// "12 days" 12, "2e" 2). A text that does not begin with a number reads 0.
 double leadingNumber(const QString& text);
+/// The leading number of a text as an amount, read exactly (no double between the text and the
+/// centavos): the number leadingNumber() reads, a third decimal rounded half away from zero.
+/// This is how a grid's or a box's amount text becomes Money.
+Money leadingMoney(const QString& text);
 
 /// The text taken as a formatted amount: an optional sign, digits with or without thousands
 /// separators (groups of three), an optional decimal part. `ok` is false for any other text
@@ -39,6 +43,10 @@ double amount(const QString& text, bool* ok = nullptr);
 
 /// The amount when the text is one, else its leading number (an empty text reads 0).
 double amountElseLeading(const QString& text);
+
+/// amount() and amountElseLeading() read exactly as Money.
+Money amountMoney(const QString& text, bool* ok = nullptr);
+Money amountElseLeadingMoney(const QString& text);
 
 /// A number in its shortest plain form: no separators, no trailing zeros of the decimals
 /// (1500 "1500", 1250.5 "1250.5", 0.1 + 0.2 "0.3"); at most 10 decimals, as values meet amounts.
