@@ -158,7 +158,6 @@ void fillMember(report::Report& r, comp::ClaimMemberRecord& member) {
 /// The admitting diagnosis (254 characters, the rest on the all-case-rates forms' second line) and the
 /// confinement's dates and times, with the date of death of a patient who expired.
 void fillConfinement(report::Report& r, comp::ClaimStore& claim, const QDate& admitted) {
-    const Globals& gl = g();
     const QString admitting = claim.ClaimDiagnoses().ClaimAdmittingDiagnosis();
     put(r, field::AdmittingDiagnosis, admitting.left(254));
     if (claimperiod::allCaseRatesAfterFirstDay(admitted))

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <utility>
+
 namespace db {
 
 /// How the search text meets a column. The text is a bound value; pattern characters typed ('%', '_')
@@ -29,6 +31,9 @@ struct SearchMatch {
 /// One column the list shows after the row's code. Null shows as blank text, unless `orColumn` is given
 /// (Null shows that column's value) or `asStored` (dates and numbers stay as stored).
 struct ListColumn {
+    ListColumn(QString column, QString orColumn = {}, QString as = {}, bool asStored = false)
+        : column(std::move(column)), orColumn(std::move(orColumn)), as(std::move(as)), asStored(asStored) {}
+
     QString column;
     QString orColumn;
     /// The heading name of a column read through `orColumn` ("" for `column`).

@@ -15,8 +15,6 @@ namespace mandatory {
 
 namespace {
 
-QDateTime midnight(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
-
 /// The message for a count cell that holds no storable count.
 QString countProblem(const QString& section, int row, const QString& column) {
     return QStringLiteral("The %1 count of row %2 of \"%3\" is not a whole number from 0 to 2147483647.")
