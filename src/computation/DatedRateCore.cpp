@@ -236,12 +236,12 @@ bool otherComputedVisits(const QString& idNumber, const QString& hospitalNumber,
 
 // ---- doctors' fees
 
-FeeRules visitFeeRules(bool xeb, bool farneb) {
+FeeRules visitFeeRules(bool billedFeesKept, bool feeNotWritten) {
     FeeRules rules;
-    rules.feeNotWritten = farneb;
+    rules.feeNotWritten = feeNotWritten;
     rules.firstOfKindOnly = true;
     rules.overwrites = true;
-    rules.billedRowsUntouched = xeb;
+    rules.billedRowsUntouched = billedFeesKept;
     return rules;
 }
 

@@ -165,8 +165,9 @@ struct FeeRules {
     bool overwrites = false;           // the fee is written whatever the row's Medicare holds
     bool billedRowsUntouched = false;  // XEB: rows with an actual fee are passed over, the others computed
 };
-/// The fee rules of the visit's grid for the installation's client.
-FeeRules visitFeeRules(bool xeb, bool farneb);
+/// The fee rules of the visit's grid: `billedFeesKept` passes over the rows with an actual fee,
+/// `feeNotWritten` writes no fee (the client options billedDoctorFeesKept, visitUnitsFeeNotWritten).
+FeeRules visitFeeRules(bool billedFeesKept, bool feeNotWritten);
 /// The visit's fee of the units: the label's number × the hospital's peso conversion factor.
 Money visitRvuFee(const QString& ruv, double pcf);
 /// The surgeons' and anesthesiologists' Medicare fees of the units' `fee`, rows 1 to `lastRow` in

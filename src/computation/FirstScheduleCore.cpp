@@ -124,8 +124,8 @@ void applyVisitLimits(CellTable& grid, const Policy& policy, const dated::Schedu
     dated::patientShares(grid, policy);
 }
 
-QString visitDefaultCase(bool xeb, bool chargesLoaded) {
-    return xeb || chargesLoaded ? QString() : QStringLiteral("O");
+QString visitDefaultCase(bool noDefaultCase, bool chargesLoaded) {
+    return noDefaultCase || chargesLoaded ? QString() : QStringLiteral("O");
 }
 
 VisitOpening visitOpening(const VisitOpeningInputs& in) {
@@ -149,7 +149,7 @@ VisitOpening visitOpening(const VisitOpeningInputs& in) {
         out.caseLetter = letter;
         out.slashingEnabled = true;
     };
-    if (const QString letter = visitDefaultCase(in.xeb, in.chargesLoaded); !letter.isEmpty()) select(letter);
+    if (const QString letter = visitDefaultCase(in.noDefaultCase, in.chargesLoaded); !letter.isEmpty()) select(letter);
     if (in.savedCaseType && dated::caseTypeOfLetter(*in.savedCaseType)) select(*in.savedCaseType);
     // the buttons
     if (in.allowSlashing) {

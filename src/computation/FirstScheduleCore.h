@@ -55,8 +55,8 @@ void applyVisitLimits(CellTable& grid, const Policy& policy, const dated::Schedu
                       const dated::CaseType* caseType);
 
 /// The case letter the visit's opening selects before the saved one: "O" (A) when the charges did not
-/// load, except for XEB; else "" (none).
-QString visitDefaultCase(bool xeb, bool chargesLoaded);
+/// load, unless `noDefaultCase` (the client option ordinaryCaseByDefault off); else "" (none).
+QString visitDefaultCase(bool noDefaultCase, bool chargesLoaded);
 
 /// What the visit's opening reads of the installation and the claim.
 struct VisitOpeningInputs {
@@ -64,7 +64,7 @@ struct VisitOpeningInputs {
     bool allowDistributeSlashing = false;  // isAllowDistributeSlashing
     QString slashingForm;                  // SlashingForm
     bool computationSaved = false;         // the visit has a computation row (HasActualEntry)
-    bool xeb = false;                      // the client XEB
+    bool noDefaultCase = false;            // ordinaryCaseByDefault off (the client XEB)
     bool chargesLoaded = false;            // the claims library loaded the visit's charges
     std::optional<QString> savedCaseType;  // CaseType of Medic_GetMemberCaseType; nullopt without a row
     bool compensableRows = false;          // the user's slashing work rows of the visit (CheckCompensable)

@@ -31,11 +31,11 @@ void frmMedComputationACR::buildAllocationControls(QBoxLayout* frame) {
     senior->addWidget(cmdSeniorAllocate);
     senior->addWidget(cmdAllocateOverCase);
     frame->addWidget(fraCompute6);
-    auto* tuvo = new QHBoxLayout;
-    fraCompute7 = ui::kit::frame(Frame2, QStringLiteral("fraCompute7"), QString(), tuvo);
+    auto* allocation = new QHBoxLayout;
+    fraCompute7 = ui::kit::frame(Frame2, QStringLiteral("fraCompute7"), QString(), allocation);
     cmdTuvoManualAllocate =
         ui::kit::button(fraCompute7, QStringLiteral("cmdTuvoManualAllocate"), QStringLiteral("Manual &Allocation"));
-    tuvo->addWidget(cmdTuvoManualAllocate);
+    allocation->addWidget(cmdTuvoManualAllocate);
     frame->addWidget(fraCompute7);
     connect(cmdSeniorAllocate, &QPushButton::clicked, this, [this] { copyIntoPhilHealth(1); });
     connect(cmdAllocateOverCase, &QPushButton::clicked, this, [this] { copyIntoPhilHealth(4); });

@@ -100,23 +100,23 @@ void frmMedComputationNew::cmbPackage_Click() {
     const QString otherColour = QStringLiteral("background-color: palette(highlight);");
     lblCaseRates->setStyleSheet(zBenefit ? otherColour : kindColour);
     lblZBenefits->setStyleSheet(zBenefit ? kindColour : otherColour);
-    const bool zuh = form_.clients().manualAllocation;
+    const bool manualAllocation = form_.clients().manualAllocation;
     if (claimperiod::afterBenefitsDate(admitted)) {
         QWidget* caseType = findChild<QWidget*>(QStringLiteral("fraCompute0"));
         if (cmbPackageID->currentText() != packages::kNone) {
             caseType->setEnabled(false);
-            if (zuh)
+            if (manualAllocation)
                 ClearMedicareAmounts();
             else
                 ApplyPackageAmount();
         } else {
-            if (zuh && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearMedicareAmounts();
+            if (manualAllocation && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearMedicareAmounts();
             caseType->setEnabled(true);
             LoadSavedMedicareAmounts(idNum_);
         }
         RecomputeGrid();
     }
-    if (zuh) {
+    if (manualAllocation) {
         packageButtons();
     } else if (visit() && !form_.clients().caseRatePickKeepsCommands) {
         // the visit's other clients: slashing or the save and print by the package's flag

@@ -18,7 +18,7 @@ namespace kit = ui::kit;
 namespace om = computation::overmed;
 
 frmOverMedication::frmOverMedication(QWidget* parent)
-    : OverMedicationForm(QStringLiteral("frmOverMedication"), QStringLiteral("Updates Over Medication"), parent) {
+    : OverMedicationScreen(QStringLiteral("frmOverMedication"), QStringLiteral("Updates Over Medication"), parent) {
     layout_->addWidget(grdMedication, 1);
     cmdUpdate = kit::button(this, QStringLiteral("cmdUpdate"), QStringLiteral("Update"));
     cmdCancel = kit::button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
@@ -82,7 +82,7 @@ bool frmOverMedication::eventFilter(QObject* watched, QEvent* event) {
         toggleHmo();
         return true;
     }
-    return OverMedicationForm::eventFilter(watched, event);
+    return OverMedicationScreen::eventFilter(watched, event);
 }
 
 void frmOverMedication::cmdUpdate_Click() {

@@ -2,12 +2,12 @@
 // slashing work rows of one department.
 #pragma once
 
-#include "OverMedicationForm.h"
+#include "OverMedicationScreen.h"
 
 /// Shows the claim's work rows (`IdNum`) of the department `Department` ("PHARMA" the pharmacy's rows,
 /// "BILLING" the others), lets the user edit their allowed values and HMO flags, and on Update writes
 /// the changed rows in one transaction and closes.
-class frmOverMedication : public OverMedicationForm {
+class frmOverMedication : public OverMedicationScreen {
     Q_OBJECT
     Q_PROPERTY(QString Department MEMBER Department)
 public:

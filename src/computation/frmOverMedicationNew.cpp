@@ -20,7 +20,7 @@ namespace kit = ui::kit;
 namespace om = computation::overmed;
 
 frmOverMedicationNew::frmOverMedicationNew(QWidget* parent)
-    : OverMedicationForm(QStringLiteral("frmOverMedicationNew"), QStringLiteral("Update Over Medication"), parent) {
+    : OverMedicationScreen(QStringLiteral("frmOverMedicationNew"), QStringLiteral("Update Over Medication"), parent) {
     auto* options = new QHBoxLayout;
     options->addWidget(kit::label(this, QStringLiteral("Search by:")));
     const char* captions[] = {"All", "Room and Board", "Drugs", "Xray/Lab/Others", "OR"};

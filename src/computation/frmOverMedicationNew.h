@@ -2,7 +2,7 @@
 // work rows of a claim, narrowed to a charge category.
 #pragma once
 
-#include "OverMedicationForm.h"
+#include "OverMedicationScreen.h"
 
 #include <array>
 
@@ -11,7 +11,7 @@ class QRadioButton;
 /// Shows the work rows of `UserID` for the claim `IdNum` of the category chosen under "Search by:",
 /// lets the user edit their allowed values, and writes the changed rows ("&Update", the screen stays)
 /// or every row ("Update/&Exit", then closes), each write in one transaction.
-class frmOverMedicationNew : public OverMedicationForm {
+class frmOverMedicationNew : public OverMedicationScreen {
     Q_OBJECT
     Q_PROPERTY(QString UserID MEMBER UserID)
 public:

@@ -36,14 +36,14 @@ Payment fromCallerOrder(CallerOrder order, const QVariantList& a) {
         case CallerOrder::Insert:
             p.orNumber = textAt(a, 2), p.tax = moneyAt(a, 3), p.datePaid = dateAt(a, 4), p.user = textAt(a, 5);
             break;
-        case CallerOrder::InsertFoy:
+        case CallerOrder::InsertTaxLast:
             p.datePaid = dateAt(a, 2), p.orNumber = textAt(a, 3), p.user = textAt(a, 4), p.tax = taxTextAt(a, 5);
             break;
         case CallerOrder::Edit:
-        case CallerOrder::EditFoy:
+        case CallerOrder::EditTaxLast:
             p.datePaid = dateAt(a, 2), p.orNumber = textAt(a, 3), p.oldOrNumber = textAt(a, 4), p.user = textAt(a, 5);
             p.order = orderAt(a, 6);
-            if (order == CallerOrder::EditFoy) p.tax = taxTextAt(a, 7);
+            if (order == CallerOrder::EditTaxLast) p.tax = taxTextAt(a, 7);
             break;
         case CallerOrder::EditBatch:
             p.datePaid = dateAt(a, 2), p.orNumber = textAt(a, 3), p.tax = moneyAt(a, 4), p.oldOrNumber = textAt(a, 5);

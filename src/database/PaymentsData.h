@@ -42,11 +42,11 @@ struct Payment {
 /// The argument orders in which the system's callers send a payment (the writer's own order is
 /// insertArguments / editArguments).
 enum class CallerOrder {
-    Insert,     ///< Medic_InsertPayment: key, amount, receipt, tax, date, user
-    InsertFoy,  ///< Medic_InsertPayment at the client FOY: key, amount, date, receipt, user, tax (text)
-    Edit,       ///< Medic_EditPayment, single payment: key, amount, date, new receipt, old receipt, user, order
-    EditFoy,    ///< the same at the client FOY, then tax (text)
-    EditBatch,  ///< batch entry: key, amount, date, receipt, tax, old receipt (""), user, order
+    Insert,         ///< Medic_InsertPayment: key, amount, receipt, tax, date, user
+    InsertTaxLast,  ///< Medic_InsertPayment, the tax last: key, amount, date, receipt, user, tax (text)
+    Edit,           ///< Medic_EditPayment, single payment: key, amount, date, new receipt, old receipt, user, order
+    EditTaxLast,    ///< Medic_EditPayment as Edit, then tax (text)
+    EditBatch,      ///< batch entry: key, amount, date, receipt, tax, old receipt (""), user, order
 };
 
 /// The typed payment of a caller's arguments in that caller's order.

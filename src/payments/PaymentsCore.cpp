@@ -212,7 +212,7 @@ Money paymentTax(Money base) { return Money::fromCentavos(divideHalfEven(base.ce
 
 Money wholePesosHalfEven(Money amount) { return Money::fromCentavos(divideHalfEven(amount.centavos(), 100) * 100); }
 
-Money foyPackageClaim(int firstMultiplier, Money packageAmount, int secondMultiplier, Money packageClaims) {
+Money multipliedPackageClaim(int firstMultiplier, Money packageAmount, int secondMultiplier, Money packageClaims) {
     const Money first = Money::fromCentavos(packageAmount.centavos() * firstMultiplier);
     const Money second = Money::fromCentavos(packageClaims.centavos() * secondMultiplier);
     return wholePesosHalfEven(first) + wholePesosHalfEven(second);
@@ -225,10 +225,10 @@ QString totalHospitalClaimText(const QString& idNum, Money breakdownTotal, Money
     const bool packageRule = claimperiod::afterBenefitsDate(admitted) && modLookup::HasPackage(key);
     if (!packageRule) return shown(savedTotal);
     if (rule == HospitalClaimShown::SavedOrMultipliedPackages) {
-        const Money claim = foyPackageClaim(modLookup::GetFirstMultiplier(key),
-                                            LoadPackage(QString::number(modLookup::GetPackageID(key))),
-                                            modLookup::GetSecondMultiplier(key),
-                                            LoadPackageClaims(QString::number(modLookup::GetSecondaryPackageID(key))));
+        const Money claim = multipliedPackageClaim(
+            modLookup::GetFirstMultiplier(key), LoadPackage(QString::number(modLookup::GetPackageID(key))),
+            modLookup::GetSecondMultiplier(key),
+            LoadPackageClaims(QString::number(modLookup::GetSecondaryPackageID(key))));
         return QString::number(claim.centavos() / 100);
     }
     const database::caserates::CaseRate p = database::caserates::activePackage(

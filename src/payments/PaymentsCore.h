@@ -123,12 +123,13 @@ Money LoadPackageClaims(const QString& packageId);
 /// one (2% of 1000.25 is 20.00, of 1000.75 is 20.02).
 Money paymentTax(Money base);
 
-/// An amount rounded to whole pesos, a half going to the even peso (FOY's package products).
+/// An amount rounded to whole pesos, a half going to the even peso (the multiplied package products).
 Money wholePesosHalfEven(Money amount);
 
-/// FOY's package claim: first multiplier x the first package's amount plus second multiplier x the
-/// secondary package's two shares, each product in whole pesos (half to the even peso).
-Money foyPackageClaim(int firstMultiplier, Money packageAmount, int secondMultiplier, Money packageClaims);
+/// The package claim by multipliers (HospitalClaimShown::SavedOrMultipliedPackages): first multiplier x the first
+/// package's amount plus second multiplier x the secondary package's two shares, each product in whole pesos (half to
+/// the even peso).
+Money multipliedPackageClaim(int firstMultiplier, Money packageAmount, int secondMultiplier, Money packageClaims);
 
 /// "Total Hospital Claim" of the payment entry, by client. `breakdownTotal` is the sum of the claim's
 /// five charge categories, `savedTotal` the four of its saved computation, `admissionDate` the

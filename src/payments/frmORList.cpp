@@ -439,7 +439,7 @@ void frmORList::cmdGenerate_Click() {
     s.end = dpEnd->date();
     receiptlist::Report report;
     if (payments::paymentsOptions().paymentSummaryReport) {
-        report = receiptlist::generateRavo(s, payments::cashierAmount(s.number).value_or(Money()).toDouble());
+        report = receiptlist::generatePaymentSummary(s, payments::cashierAmount(s.number).value_or(Money()).toDouble());
     } else {
         report = receiptlist::generate(s);
     }

@@ -152,7 +152,7 @@ void printFollowUps(const QString& idNum, const QDate& admitted, int page, const
                   {QStringLiteral("Index"), secondSheetIndex(page)}});
     }
     // Parts III and IV; the claim's print count changes only when they were printed
-    if (!showTuvoPartsIIIandIV(idNum)) return;
+    if (!showPartsIIIandIVWatched(idNum)) return;
     if (how.countEachPrint)
         database::computed::countPartsPrinting(db::shared(), idNum.trimmed());
     else

@@ -37,7 +37,7 @@ bool showReportWatched(int number, QVariantMap values) {
     return watch.printed;
 }
 
-bool showTuvoPartsIIIandIV(const QString& idNum) {
+bool showPartsIIIandIVWatched(const QString& idNum) {
     const QString key = idNum.trimmed();
     const QString user = mdlMembers::GetActualUserID(idNum).trimmed();
     prepareClaimCharges(key, user);

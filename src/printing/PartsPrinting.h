@@ -11,10 +11,10 @@ namespace printing {
 /// of the report went through while it was open (a print that failed, or none, answers false).
 bool showReportWatched(int number, QVariantMap values);
 
-/// Client TUVO's Parts III and IV after a Claim Form 2 page: the claim's charge work rows for the user
+/// Parts III and IV after a Claim Form 2 page (option `secondSheetAndParts`): the claim's charge work rows for the user
 /// who computed it, then report 2 type 1 (first case-rate kind "4") or report 61, watched. Answers
 /// whether it was printed.
-bool showTuvoPartsIIIandIV(const QString& idNum);
+bool showPartsIIIandIVWatched(const QString& idNum);
 
 /// Counts the claim's Parts III and IV printed: its computation's CountPrinting becomes 1.
 void markPartsPrinted(const QString& idNum);

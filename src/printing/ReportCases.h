@@ -130,7 +130,7 @@ void Report61(frmView& v);
 void Report64(frmView& v);
 void Report73(frmView& v);
 
-/// Reports 65 to 72 and 74 to 96, the cases of LoadReportByNumber (Reports65to96.cpp): operations,
+/// Reports 65 to 72 and 74 to 96, the cases of LoadReportByNumber (LoadReportByNumberCases.cpp): operations,
 /// census and monitoring, logbook, untransmitted claims, payment summaries and registers, transmittal
 /// lists, unclaimed refunds, the pre-printed Parts III and IV, the claim signature form, Claim Forms 1, 4
 /// and 5, patient logs, the daily transmittal report and the emergency-room summary form.

@@ -337,9 +337,9 @@ ReportPlan plan(const Inputs& in) {
 
 }  // namespace logbook
 
-// ---- the logbook dialog of client ZUH ----
+// ---- the logbooks and remittances from a case and page number (frmReportLogZUH) ----
 
-namespace zuh {
+namespace numberedlog {
 
 QString caption(int reportType, bool inpatient) {
     if (reportType == 1) return QStringLiteral("Medicare LogBook");
@@ -375,7 +375,7 @@ ReportPlan plan(int reportType, const QDate& start, const QDate& end, const QStr
     }
 }
 
-}  // namespace zuh
+}  // namespace numberedlog
 
 // ---- the daily report dialog ----
 

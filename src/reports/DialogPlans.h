@@ -67,7 +67,8 @@ ReportPlan plan(const Inputs& in);
 
 }  // namespace logbook
 
-namespace zuh {
+/// frmReportLogZUH: the logbooks and the remittance and voucher reports, from a case and page number.
+namespace numberedlog {
 
 /// The caption of a kind; kind 2 follows the patient type.
 QString caption(int reportType, bool inpatient);
@@ -76,7 +77,7 @@ QString number(const QString& typed);
 ReportPlan plan(int reportType, const QDate& start, const QDate& end, const QString& caseNumber,
                 const QString& pageNumber, bool inpatient);
 
-}  // namespace zuh
+}  // namespace numberedlog
 
 namespace daily {
 

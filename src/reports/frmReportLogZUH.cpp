@@ -57,7 +57,7 @@ frmReportLogZUH::frmReportLogZUH(QWidget* parent)
     frmDescription->setVisible(false);  // this dialog shows no description
 
     // A click on either option sets the laboratory logbook's caption, whatever the kind.
-    const auto follow = [this] { setWindowTitle(reports::zuh::caption(2, optPatientType0->isChecked())); };
+    const auto follow = [this] { setWindowTitle(reports::numberedlog::caption(2, optPatientType0->isChecked())); };
     connect(optPatientType0, &QRadioButton::clicked, this, follow);
     connect(optPatientType1, &QRadioButton::clicked, this, follow);
     connect(cmdGenerate0, &QPushButton::clicked, this, &frmReportLogZUH::cmdGenerate_Click);
@@ -70,7 +70,7 @@ void frmReportLogZUH::loadScreen() {
     optPatientType0->setChecked(true);
     txtStartCase->clear();
     txtStartPage->clear();
-    setWindowTitle(reports::zuh::caption(ReportType, true));
+    setWindowTitle(reports::numberedlog::caption(ReportType, true));
     int height = ReportType == 2 ? 3780 : 4200;
     if (FormHeight > 0) height = FormHeight;
     ui::resizeWithinScreen(this, QSize(twips::toPixels(5200), twips::toPixels(height)));
@@ -78,7 +78,7 @@ void frmReportLogZUH::loadScreen() {
 
 void frmReportLogZUH::cmdGenerate_Click() {
     const reports::ReportPlan plan =
-        reports::zuh::plan(ReportType, dpStart->date(), dpEnd->date(), txtStartCase->text(), txtStartPage->text(),
-                           optPatientType0->isChecked());
+        reports::numberedlog::plan(ReportType, dpStart->date(), dpEnd->date(), txtStartCase->text(),
+                                   txtStartPage->text(), optPatientType0->isChecked());
     if (!plan.isEmpty()) generate(plan);
 }

@@ -113,11 +113,11 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget* parent) : ui::Screen(paren
     f->addWidget(Frame2, 2, 0, 1, 3);
     fraRAVO = new QWidget(filters);
     fraRAVO->setObjectName(QStringLiteral("fraRAVO"));
-    auto* ravo = new QHBoxLayout(fraRAVO);
+    auto* hemoVoluntary = new QHBoxLayout(fraRAVO);
     chkHemo = kit::checkBox(fraRAVO, QStringLiteral("chkHemo"), QStringLiteral("Hemodialysis"));
     chkVoluntary = kit::checkBox(fraRAVO, QStringLiteral("chkVoluntary"), QStringLiteral("Voluntary"));
-    ravo->addWidget(chkHemo);
-    ravo->addWidget(chkVoluntary);
+    hemoVoluntary->addWidget(chkHemo);
+    hemoVoluntary->addWidget(chkVoluntary);
     f->addWidget(fraRAVO, 2, 3);
     chkEClaims = kit::checkBox(filters, QStringLiteral("chkEClaims"), QStringLiteral("E-Claims"));
     f->addWidget(chkEClaims, 3, 0);

@@ -9,6 +9,7 @@
 #include "Scripted.h"
 #include "TestMain.h"
 #include "frmCF4Entry.h"
+#include "frmPatientResults.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,6 +5,7 @@
 #include "ScreenHost.h"
 #include "ScriptedMemberCheck.h"
 #include "TestMain.h"
+#include "frmMemberCheck.h"
 
 #include <QLabel>
 #include <QLineEdit>

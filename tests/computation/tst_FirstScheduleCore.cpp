@@ -287,7 +287,7 @@ private slots:
     void visitOpening_data() {
         QTest::addColumn<QString>("installation");  // slashing form ("" no slashing), "+distribute"
         QTest::addColumn<bool>("computed");         // a computation row
-        QTest::addColumn<bool>("xeb");
+        QTest::addColumn<bool>("noDefaultCase");
         QTest::addColumn<bool>("charges");       // the charges loaded
         QTest::addColumn<QString>("savedCase");  // "-" no row
         QTest::addColumn<bool>("compensable");
@@ -336,7 +336,7 @@ private slots:
     void visitOpening() {
         QFETCH(QString, installation);
         QFETCH(bool, computed);
-        QFETCH(bool, xeb);
+        QFETCH(bool, noDefaultCase);
         QFETCH(bool, charges);
         QFETCH(QString, savedCase);
         QFETCH(bool, compensable);
@@ -347,7 +347,7 @@ private slots:
         in.slashingForm = installation.section(QLatin1Char('+'), 0, 0);
         in.allowSlashing = !in.slashingForm.isEmpty();
         in.computationSaved = computed;
-        in.xeb = xeb;
+        in.noDefaultCase = noDefaultCase;
         in.chargesLoaded = charges;
         if (savedCase != QLatin1String("-")) in.savedCaseType = savedCase;
         in.compensableRows = compensable;

@@ -64,7 +64,7 @@ int rowOf(ListGrid* g, const QString& code) {
 }
 
 /// Types `text` into the entry box over a cell of the row and presses `key`.
-void type(OverMedicationForm* s, int row, int col, const QString& text, int key = Qt::Key_Return) {
+void type(OverMedicationScreen* s, int row, int col, const QString& text, int key = Qt::Key_Return) {
     s->grdMedication->setCurrentCell(row - 1, col);
     s->enterCell();
     QVERIFY(s->txtEntry->isVisible());

@@ -373,8 +373,8 @@ private slots:
         p = ui::screens().requests().last().properties;
         QCOMPARE(p.value("ORNumber").toString(), QString("OR-B"));
         QCOMPARE(p.value("TotalORAmount").toDouble(), 0.0);
-        QCOMPARE(receiptlist::ravoMemberType("Indigent"), QString("3"));
-        QCOMPARE(receiptlist::ravoMemberType("INDIGENT"), QString("INDIGENT"));
+        QCOMPARE(receiptlist::paymentSummaryMemberType("Indigent"), QString("3"));
+        QCOMPARE(receiptlist::paymentSummaryMemberType("INDIGENT"), QString("INDIGENT"));
     }
 
     // reports 24 and 92 lay out the receipt's payments from the values Generate passes

@@ -81,13 +81,13 @@ private slots:
         QTest::newRow("insert") << pay::CallerOrder::Insert
                                 << QVariantList{kClaim, "1500.00", "OR555", "30.00", "03/05/2024", "E01"} << same;
         QTest::newRow("insert at FOY: date before receipt, tax last as text")
-            << pay::CallerOrder::InsertFoy << QVariantList{kClaim, "1500.00", "03/05/2024", "OR555", "E01", "30.00"}
+            << pay::CallerOrder::InsertTaxLast << QVariantList{kClaim, "1500.00", "03/05/2024", "OR555", "E01", "30.00"}
             << same;
         QTest::newRow("edit of one payment: no tax, the stored one stays")
             << pay::CallerOrder::Edit << QVariantList{kClaim, "1500.00", "03/05/2024", "OR555", "OR100", "E01", "1"}
             << "OR555 | 1500.00 | 1.00 | 03/05/2024 | E01";
         QTest::newRow("edit at FOY: tax last as text")
-            << pay::CallerOrder::EditFoy
+            << pay::CallerOrder::EditTaxLast
             << QVariantList{kClaim, "1500.00", "03/05/2024", "OR555", "OR100", "E01", "1", "30.00"} << same;
         QTest::newRow("edit in a batch: tax fifth, no old receipt")
             << pay::CallerOrder::EditBatch
@@ -97,7 +97,7 @@ private slots:
         QFETCH(pay::CallerOrder, order);
         QFETCH(QVariantList, args);
         const pay::Payment p = pay::fromCallerOrder(order, args);
-        if (order == pay::CallerOrder::Insert || order == pay::CallerOrder::InsertFoy) {
+        if (order == pay::CallerOrder::Insert || order == pay::CallerOrder::InsertTaxLast) {
             const db::Recordset rs = db::shared().call("Medicare..Medic_InsertPayment", pay::insertArguments(p));
             QCOMPARE(rs.integer("PaymentOrder"), 1);
         } else {

@@ -20,8 +20,9 @@ using namespace printingfixture;
 
 namespace database::procedures {  // the report catalogue's procedures (src/database/procedures)
 void registerReports(db::ProcedureRegistry& r);
-void registerReports25to64(db::ProcedureRegistry& r);
-void registerReports65to96(db::ProcedureRegistry& r);
+void registerReportWorkRows(db::ProcedureRegistry& r);
+void registerStatementOfAccountRows(db::ProcedureRegistry& r);
+void registerClaimFormWorkRows(db::ProcedureRegistry& r);
 }  // namespace database::procedures
 
 namespace cataloguefixture {
@@ -31,13 +32,13 @@ void recordReportProcedures() {
     // the catalogue's procedures as registered, called through a wrapper that notes each call
     printingfixture::recordProcedures(database::procedures::registerReports,
                                       {"MedicRep_AddInfo_Part34", "Medic_GetPatientInfoForSOA", "MedicRep_Aging",
-                                       "MedicRep_ReasonUnderpaymentLetter"});
+                                       "MedicRep_ReasonUnderpaymentLetter", "MedicRep_MonthlyTransmittal"});
+    printingfixture::recordProcedures(database::procedures::registerReportWorkRows, {"MedicRep_LogBook"});
     printingfixture::recordProcedures(
-        database::procedures::registerReports25to64,
-        {"MedicRep_LogBook", "Medic_SaveDiscount", "Medic_SaveHMO", "Billing.sp_KELO_LoadSOA",
-         "Billing.sp_KELO_LoadSOA_PHIC_SPLIT", "Billing.sp_KELO_LoadSOA_PHIC_SPLIT_MULTIPLE",
-         "Patient_Data.sp_adm_loadoutpatient_phic", "MedicRep_MonthlyTransmittal"});
-    printingfixture::recordProcedures(database::procedures::registerReports65to96, {"Medic_InsertDocDumpTable"});
+        database::procedures::registerStatementOfAccountRows,
+        {"Medic_SaveDiscount", "Medic_SaveHMO", "Billing.sp_KELO_LoadSOA", "Billing.sp_KELO_LoadSOA_PHIC_SPLIT",
+         "Billing.sp_KELO_LoadSOA_PHIC_SPLIT_MULTIPLE", "Patient_Data.sp_adm_loadoutpatient_phic"});
+    printingfixture::recordProcedures(database::procedures::registerClaimFormWorkRows, {"Medic_InsertDocDumpTable"});
 }
 
 void claimRow(const QString& key, const QDateTime& adm, const QDateTime& dcr, const QVariantMap& more) {

@@ -24,14 +24,14 @@
 using namespace printingfixture;
 
 namespace database::procedures {
-void registerReports65to96(db::ProcedureRegistry& r);
+void registerClaimFormWorkRows(db::ProcedureRegistry& r);
 }
 
 namespace {
 
 /// Records the procedures of these reports.
 void recordTheseProcedures() {
-    printingfixture::recordProcedures(database::procedures::registerReports65to96,
+    printingfixture::recordProcedures(database::procedures::registerClaimFormWorkRows,
                                       {"Medic_InsertDocDumpTable", "Medic_LoadPHIC_CF5", "Medic_Get_EECL_ERPatientData",
                                        "MedicRep_ItemizedBilling_ER"});
 }

@@ -331,18 +331,18 @@ private slots:
 
     // ---- the logbook dialog of ZUH and the daily dialog ----
 
-    void zuhAndDaily() {
+    void numberedLogAndDaily() {
         QCOMPARE(
-            describe(zuh::plan(1, S, E, QString(), QStringLiteral("abc"), true)),
+            describe(numberedlog::plan(1, S, E, QString(), QStringLiteral("abc"), true)),
             "frmView 34|EndDate=03/15/2024;PageCount=0;ReportType=3;StartCount=0;StartDate=03/01/2024|prep:|clear:|"
             "hourglass");
-        QCOMPARE(describe(zuh::plan(2, S, E, QStringLiteral(" 12"), QStringLiteral("3"), false)),
+        QCOMPARE(describe(numberedlog::plan(2, S, E, QStringLiteral(" 12"), QStringLiteral("3"), false)),
                  "frmView 69|EndDate=03/15/2024;PageCount=3;ReportType=2;RevenueID=LB;StartCount= 12;StartDate=03/01/"
                  "2024|prep:|clear:|hourglass");
         QCOMPARE(
-            describe(zuh::plan(4, S, E, QStringLiteral("5"), QString(), true)),
+            describe(numberedlog::plan(4, S, E, QStringLiteral("5"), QString(), true)),
             QStringLiteral("frmView2 36|EndDate=03/15/2024;ReportType=4;StartDate=03/01/2024|prep:|clear:|hourglass"));
-        QCOMPARE(zuh::caption(2, false), QStringLiteral("Lab LogBook Out Patient"));
+        QCOMPARE(numberedlog::caption(2, false), QStringLiteral("Lab LogBook Out Patient"));
         QCOMPARE(describe(daily::plan(6, S, QStringLiteral("U1"))),
                  QStringLiteral("frmView 94|StartDate=03/01/2024|prep:|clear:|hourglass"));
         QCOMPARE(

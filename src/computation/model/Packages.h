@@ -46,26 +46,27 @@ struct PartsChoice {
     int whatReport = 2;
     int reportType = 0;
 };
-/// The first matching row of the print's table: distribution off → 2; TUVO with a distributed claim →
-/// 2/1 for package "4", else 61; the Package box ticked → 72; TUVO with package "4" → 2/1; else 2.
+/// The first matching row of the print's table: distribution off → 2; `byDistributedPackage` (the client
+/// option partsByDistributedPackage) with a distributed claim → 2/1 for package "4", else 61; the Package
+/// box ticked → 72; `byDistributedPackage` with package "4" → 2/1; else 2.
 /// `distributed` is asked only where the table needs it.
 template <typename Distributed>
-PartsChoice partsThreeAndFour(bool distributeSlashing, bool tuvo, Distributed distributed, const QString& packageId,
-                              bool packageTicked) {
+PartsChoice partsThreeAndFour(bool distributeSlashing, bool byDistributedPackage, Distributed distributed,
+                              const QString& packageId, bool packageTicked) {
     const bool four = packageId == QLatin1String("4");
     if (!distributeSlashing) return {2, 0};
-    if (tuvo && distributed()) return four ? PartsChoice{2, 1} : PartsChoice{61, 0};
+    if (byDistributedPackage && distributed()) return four ? PartsChoice{2, 1} : PartsChoice{61, 0};
     if (packageTicked) return {72, 0};
-    if (tuvo && four) return {2, 1};
+    if (byDistributedPackage && four) return {2, 1};
     return {2, 0};
 }
 
-/// The visit's Parts III and IV: with distributed slashing, TUVO and a distributed claim, 2/1 for package
-/// "4", else 61; in every other case 2.
+/// The visit's Parts III and IV: with distributed slashing, `byDistributedPackage` and a distributed claim,
+/// 2/1 for package "4", else 61; in every other case 2.
 template <typename Distributed>
-PartsChoice visitPartsThreeAndFour(bool distributeSlashing, bool tuvo, Distributed distributed,
+PartsChoice visitPartsThreeAndFour(bool distributeSlashing, bool byDistributedPackage, Distributed distributed,
                                    const QString& packageId) {
-    if (distributeSlashing && tuvo && distributed())
+    if (distributeSlashing && byDistributedPackage && distributed())
         return packageId == QLatin1String("4") ? PartsChoice{2, 1} : PartsChoice{61, 0};
     return {2, 0};
 }

@@ -5,6 +5,7 @@
 #include "DbError.h"
 #include "Formats.h"
 #include "Procedures.h"
+#include "RecordStamp.h"
 #include "Registration.h"
 #include "Transaction.h"
 
@@ -79,13 +80,12 @@ Recordset Medic_SaveMaternity(Connection& c, const ProcArgs& a) {
     const auto refuse = [&] {
         const Recordset now = c.query(
             QStringLiteral("SELECT ChangedBy, ChangedAt FROM Medicare.tbMedMaternity WHERE IDNum = ?"), {key}, caller);
-        const QDateTime at = now.isEmpty() ? QDateTime() : now.dateTime(QStringLiteral("ChangedAt"));
-        throw db::DbError(QStringLiteral("The maternity record of claim %1 was saved by %2 on %3 at %4, after you "
-                                         "opened it. Your changes were not saved, so that they do not overwrite that "
-                                         "change; open the record again.")
-                              .arg(key, now.isEmpty() ? QString() : now.text(QStringLiteral("ChangedBy")).trimmed(),
-                                   dates::text(at), dates::timeText(at)),
-                          {}, {}, caller);
+        // the screen keeps what was typed
+        const database::stamps::RecordKind record{QStringLiteral("The maternity record of claim %1").arg(key),
+                                                  QStringLiteral("changes"), QStringLiteral("the record")};
+        if (now.isEmpty()) throw database::stamps::RecordChangedError(record, {}, {}, {}, true, caller);
+        throw database::stamps::RecordChangedError(record, now.text(QStringLiteral("ChangedBy")).trimmed(), {},
+                                                   now.dateTime(QStringLiteral("ChangedAt")), false, caller);
     };
     if (stamp < 0) {
         if (c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedMaternity"), {QStringLiteral("IDNum")},

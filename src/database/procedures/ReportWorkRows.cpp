@@ -1,12 +1,14 @@
-// Procedures that prepare the user's work rows of the daily deduction reports and of the laboratory,
-// X-ray and operating-room logbooks, and clear them again. Each preparation replaces the user's rows of
-// its kind in one transaction, so two users (or two requests of one user) never mix.
+// Procedures that prepare the user's work rows of the daily deduction reports, of the PhilHealth logbook
+// of a period and of the laboratory, X-ray and operating-room logbooks, and clear them again. Each
+// preparation replaces the user's rows of its kind in one transaction, so two users (or two requests of
+// one user) never mix.
 // Tables: REPORTS.rpt_DailyMedicare, rpt_LogBook (written); Medicare.tbMedPatient, tbMedActual,
 // tbMedDoctors; Billing.tbBillDailyBill, tbBillOPDailyOut; Patient_Data.tbPatient, tbOutPatient,
 // tbMaster (read).
 #include "ClaimSql.h"
 #include "Connection.h"
 #include "Formats.h"
+#include "PersonName.h"
 #include "Procedures.h"
 #include "Registration.h"
 #include "Transaction.h"
@@ -100,9 +102,38 @@ Recordset clearRows(Connection& c, const ProcArgs& a, const QString& table, cons
     return db::noRows();
 }
 
+// The PhilHealth logbook of a period as the user's rows (kind 'P'): one row per claim discharged from
+// the start to the end day, with its actual charges and the insurer's hospital share.
+// Arguments: start, end ("mm/dd/yyyy"), the user's employee code.
+Recordset MedicRep_LogBook(Connection& c, const ProcArgs& a) {
+    const QString caller = QStringLiteral("MedicRep_LogBook");
+    const QDate from = dates::parseDate(a.text(0)), to = dates::parseDate(a.text(1));
+    const QString user = a.text(2).trimmed();
+    db::Transaction t(c, caller);
+    c.execute(QStringLiteral("DELETE FROM REPORTS.rpt_LogBook WHERE UserID = ? AND LogBookKind = 'P'"), {user}, caller);
+    if (from.isValid() && to.isValid())
+        c.execute(QStringLiteral("INSERT INTO REPORTS.rpt_LogBook (UserID, LogBookKind, IDNum, HospNum, PatientName, "
+                                 "MemberNumber, TransDate, "
+                                 "Description, Amount, PHICAmount) "
+                                 "SELECT ?, 'P', p.IDNum, p.HospNum, %1, p.MemberNumber, p.DcrDate, t.Name, "
+                                 "COALESCE(x.ActualRoomBoard, 0) + COALESCE(x.ActualDrug, 0) + "
+                                 "COALESCE(x.ActualOthers, 0) + COALESCE(x.ActualOR, 0), "
+                                 "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
+                                 "COALESCE(x.MedOR, 0) "
+                                 "FROM Medicare.tbMedPatient p LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
+                                 "LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType "
+                                 "WHERE p.DcrDate >= ? AND p.DcrDate < ?")
+                      .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
+                                                  QStringLiteral("p.MiddleName"))),
+                  {user, dates::periodStart(from), dates::periodEnd(to)}, caller);
+    t.commit();
+    return db::noRows();
+}
+
 }  // namespace
 
 void registerReportWorkRows(db::ProcedureRegistry& r) {
+    r.add(QStringLiteral("MedicRep_LogBook"), MedicRep_LogBook);
     r.add(QStringLiteral("MedicRep_DailyMedicare"), [](Connection& c, const ProcArgs& a) {
         return fillDailyMedicare(c, a, false, QStringLiteral("MedicRep_DailyMedicare"));
     });

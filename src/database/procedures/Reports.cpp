@@ -1,7 +1,9 @@
 // Procedures behind the report viewer's catalogue: the claim texts of Parts III and IV, the
-// statement-of-account header of a claim and the aging rows of the insurer's receivables.
+// statement-of-account header of a claim, the aging rows of the insurer's receivables and the claims
+// transmitted in a period.
 // Tables: Patient_Data.tbPatient, tbOutPatient, tbMaster, tbCompanyAccount, tbHospitalInfo;
-// Billing.tbBillDailyBill; Medicare.tbMedPatient, tbMedActual, tbMedPayment, tbMedType (all read).
+// Billing.tbBillDailyBill; Medicare.tbMedPatient, tbMedActual, tbMedDoctors, tbMedPayment, tbMedType (all
+// read).
 #include "ClaimBalance.h"
 #include "ClaimKey.h"
 #include "Connection.h"
@@ -177,6 +179,44 @@ Recordset MedicRep_ReasonUnderpaymentLetter(Connection& c, const ProcArgs& a) {
     return Recordset({QStringLiteral("LineNo"), QStringLiteral("Line"), QStringLiteral("PatientName")}, rows);
 }
 
+// The claims transmitted in a period (start and end), or with no end in the month of the start, each
+// with its member type, transmittal, discharge and the insurer's hospital share and professional fees.
+// The third argument chooses the patients: "A" in-patients, "B" out-patients, anything else all.
+Recordset MedicRep_MonthlyTransmittal(Connection& c, const ProcArgs& a) {
+    QDate from = dates::parseDate(a.text(0)), to = dates::parseDate(a.text(1));
+    if (from.isValid() && !to.isValid()) {
+        from = QDate(from.year(), from.month(), 1);
+        to = QDate(from.year(), from.month(), from.daysInMonth());
+    }
+    const QString option = a.text(2).trimmed().toUpper();
+    const QString outPatient = QStringLiteral("p.IDNum LIKE '%B'");
+    const QString which = option == QLatin1String("A")   ? QStringLiteral(" AND NOT (%1)").arg(outPatient)
+                          : option == QLatin1String("B") ? QStringLiteral(" AND %1").arg(outPatient)
+                                                         : QString();
+    if (!from.isValid() || !to.isValid()) from = to = QDate(1900, 1, 1);  // no period: no claim
+    return c.query(
+        QStringLiteral(
+            "SELECT p.IDNum, %1 AS PatientName, p.MemberNumber, COALESCE(t.Name, p.MemberType) AS MemberTypeName, "
+            "p.TransmittalNum, p.TransDate, p.DcrDate, "
+            "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS "
+            "HospitalClaim, "
+            "COALESCE((SELECT SUM(d.MedicarePF) FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum), 0) AS "
+            "ProfessionalFees, "
+            "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) + "
+            "COALESCE((SELECT SUM(d.MedicarePF) FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum), 0) AS "
+            "TotalClaim "
+            "FROM Medicare.tbMedPatient p LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
+            "LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType "
+            "WHERE p.TransDate >= ? AND p.TransDate < ?%2 "
+            // ordered by an expression: ordered by the column itself, SQLite would read every claim through its
+            // transmittal index instead of the period's through the transmittal date's
+            "ORDER BY COALESCE(p.TransmittalNum, ''), MemberTypeName, PatientName")
+            .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
+                                        QStringLiteral("p.MiddleName")),
+                 which),
+        {dates::periodStart(from), dates::periodEnd(to)}, QStringLiteral("MedicRep_MonthlyTransmittal"));
+}
+
 }  // namespace
 
 void registerReports(db::ProcedureRegistry& r) {
@@ -184,6 +224,7 @@ void registerReports(db::ProcedureRegistry& r) {
     r.add(QStringLiteral("Medic_GetPatientInfoForSOA"), Medic_GetPatientInfoForSOA);
     r.add(QStringLiteral("MedicRep_Aging"), MedicRep_Aging);
     r.add(QStringLiteral("MedicRep_ReasonUnderpaymentLetter"), MedicRep_ReasonUnderpaymentLetter);
+    r.add(QStringLiteral("MedicRep_MonthlyTransmittal"), MedicRep_MonthlyTransmittal);
 }
 
 }  // namespace database::procedures

@@ -100,16 +100,16 @@ Report generate(const Selection& s) {
     return {};
 }
 
-Report generateRavo(const Selection& s, double receiptAmount) {
+Report generatePaymentSummary(const Selection& s, double receiptAmount) {
     return {QStringLiteral("frmView3"),
             {{QStringLiteral("WhatReport"), 16},
              {QStringLiteral("TotalORAmount"), receiptAmount},
              {QStringLiteral("StartDate"), s.date},
              {QStringLiteral("ORNumber"), s.number},
-             {QStringLiteral("MemberType"), ravoMemberType(s.memberTypeName)}}};
+             {QStringLiteral("MemberType"), paymentSummaryMemberType(s.memberTypeName)}}};
 }
 
-QString ravoMemberType(const QString& name) {
+QString paymentSummaryMemberType(const QString& name) {
     static const QHash<QString, QString> codes{
         {QStringLiteral("SSS"), QStringLiteral("1")},       {QStringLiteral("GSIS"), QStringLiteral("2")},
         {QStringLiteral("Indigent"), QStringLiteral("3")},  {QStringLiteral("OWP"), QStringLiteral("4")},

@@ -56,16 +56,17 @@ struct Report {
     QVariantMap properties;
 };
 
-/// The report of every client but RAVO: report 92 for "All" receipts (receipts only), report 24 for a
-/// receipt or a voucher; none for the "Date" option.
+/// The report where the payment summary is not asked (`paymentSummaryReport` off): report 92 for "All"
+/// receipts (receipts only), report 24 for a receipt or a voucher; none for the "Date" option.
 Report generate(const Selection& s);
 
-/// RAVO's summary of the insurer's payment (the third viewer's report 16); `receiptAmount` is the
-/// cashier's amount of the receipt (0 when the cashier does not hold it).
-Report generateRavo(const Selection& s, double receiptAmount);
+/// The summary of the insurer's payment (the third viewer's report 16), where the option
+/// `paymentSummaryReport` asks it; `receiptAmount` is the cashier's amount of the receipt (0 when the
+/// cashier does not hold it).
+Report generatePaymentSummary(const Selection& s, double receiptAmount);
 
-/// RAVO's member-type code of a type name: "SSS" "1", "GSIS" "2", "Indigent" "3", "OWP" "4",
+/// The payment summary's member-type code of a type name: "SSS" "1", "GSIS" "2", "Indigent" "3", "OWP" "4",
 /// "Voluntary" "5", "Lifetime" "6" (exact); any other name unchanged.
-QString ravoMemberType(const QString& name);
+QString paymentSummaryMemberType(const QString& name);
 
 }  // namespace payments::receiptlist

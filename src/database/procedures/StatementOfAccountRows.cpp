@@ -1,9 +1,9 @@
-// Procedures behind the viewer's reports 25 to 64 and 73: the PhilHealth logbook rows of a period, the
-// doctor rows of a claim's Parts III and IV, and the summarized statement of account (the claim's
-// discount and HMO rows, the billing statement rows, the patient record).
-// Tables: REPORTS.rpt_LogBook, rpt_DoctorDump, rpt_DiscountHMO; Billing.rpt_SOA (written);
-// Medicare.tbMedPatient, tbMedActual, tbMedDoctors; Build_File.tbcoDoctor, tbcoRevenueCode;
-// Billing.tbBillDailyBill, tbBillOPDailyOut, tbBillHMOChargesDetailed; Patient_Data.tbPatient (read).
+// Procedures behind a claim's summarized statement of account in the viewer: the claim's discount and HMO
+// rows, the billing statement rows (combined, split, or over the hospital account's claims) and the
+// patient record of its header.
+// Tables: REPORTS.rpt_DiscountHMO; Billing.rpt_SOA (written); Medicare.tbMedPatient, tbMedActual,
+// tbMedDoctors; Build_File.tbcoDoctor, tbcoRevenueCode; Billing.tbBillDailyBill, tbBillOPDailyOut,
+// tbBillHMOChargesDetailed; Patient_Data.tbPatient (read).
 #include "ClaimKey.h"
 #include "Connection.h"
 #include "Formats.h"
@@ -23,34 +23,6 @@ using db::Recordset;
 QString billTable(const QString& key) {
     return claimkey::isOutPatient(key) ? QStringLiteral("Billing.tbBillOPDailyOut")
                                        : QStringLiteral("Billing.tbBillDailyBill");
-}
-
-// The PhilHealth logbook of a period as the user's rows (kind 'P'): one row per claim discharged from
-// the start to the end day, with its actual charges and the insurer's hospital share.
-// Arguments: start, end ("mm/dd/yyyy"), the user's employee code.
-Recordset MedicRep_LogBook(Connection& c, const ProcArgs& a) {
-    const QString caller = QStringLiteral("MedicRep_LogBook");
-    const QDate from = dates::parseDate(a.text(0)), to = dates::parseDate(a.text(1));
-    const QString user = a.text(2).trimmed();
-    db::Transaction t(c, caller);
-    c.execute(QStringLiteral("DELETE FROM REPORTS.rpt_LogBook WHERE UserID = ? AND LogBookKind = 'P'"), {user}, caller);
-    if (from.isValid() && to.isValid())
-        c.execute(QStringLiteral("INSERT INTO REPORTS.rpt_LogBook (UserID, LogBookKind, IDNum, HospNum, PatientName, "
-                                 "MemberNumber, TransDate, "
-                                 "Description, Amount, PHICAmount) "
-                                 "SELECT ?, 'P', p.IDNum, p.HospNum, %1, p.MemberNumber, p.DcrDate, t.Name, "
-                                 "COALESCE(x.ActualRoomBoard, 0) + COALESCE(x.ActualDrug, 0) + "
-                                 "COALESCE(x.ActualOthers, 0) + COALESCE(x.ActualOR, 0), "
-                                 "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-                                 "COALESCE(x.MedOR, 0) "
-                                 "FROM Medicare.tbMedPatient p LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
-                                 "LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType "
-                                 "WHERE p.DcrDate >= ? AND p.DcrDate < ?")
-                      .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
-                                                  QStringLiteral("p.MiddleName"))),
-                  {user, dates::periodStart(from), dates::periodEnd(to)}, caller);
-    t.commit();
-    return db::noRows();
 }
 
 // Replaces the claim's rows of one position ('D' discounts, 'H' HMO shares) in REPORTS.rpt_DiscountHMO with
@@ -215,55 +187,15 @@ Recordset sp_adm_loadoutpatient_phic(Connection& c, const ProcArgs& a) {
           h("DcrTIME"), QString(), db::money(Money()), h("Room"), h("Room"), h("RoomRate"), doctor, doctorId}});
 }
 
-// The claims transmitted in a period (start and end), or with no end in the month of the start, each
-// with its member type, transmittal, discharge and the insurer's hospital share and professional fees.
-// The third argument chooses the patients: "A" in-patients, "B" out-patients, anything else all.
-Recordset MedicRep_MonthlyTransmittal(Connection& c, const ProcArgs& a) {
-    QDate from = dates::parseDate(a.text(0)), to = dates::parseDate(a.text(1));
-    if (from.isValid() && !to.isValid()) {
-        from = QDate(from.year(), from.month(), 1);
-        to = QDate(from.year(), from.month(), from.daysInMonth());
-    }
-    const QString option = a.text(2).trimmed().toUpper();
-    const QString outPatient = QStringLiteral("p.IDNum LIKE '%B'");
-    const QString which = option == QLatin1String("A")   ? QStringLiteral(" AND NOT (%1)").arg(outPatient)
-                          : option == QLatin1String("B") ? QStringLiteral(" AND %1").arg(outPatient)
-                                                         : QString();
-    if (!from.isValid() || !to.isValid()) from = to = QDate(1900, 1, 1);  // no period: no claim
-    return c.query(
-        QStringLiteral(
-            "SELECT p.IDNum, %1 AS PatientName, p.MemberNumber, COALESCE(t.Name, p.MemberType) AS MemberTypeName, "
-            "p.TransmittalNum, p.TransDate, p.DcrDate, "
-            "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS "
-            "HospitalClaim, "
-            "COALESCE((SELECT SUM(d.MedicarePF) FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum), 0) AS "
-            "ProfessionalFees, "
-            "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) + "
-            "COALESCE((SELECT SUM(d.MedicarePF) FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum), 0) AS "
-            "TotalClaim "
-            "FROM Medicare.tbMedPatient p LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
-            "LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType "
-            "WHERE p.TransDate >= ? AND p.TransDate < ?%2 "
-            // ordered by an expression: ordered by the column itself, SQLite would read every claim through its
-            // transmittal index instead of the period's through the transmittal date's
-            "ORDER BY COALESCE(p.TransmittalNum, ''), MemberTypeName, PatientName")
-            .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
-                                        QStringLiteral("p.MiddleName")),
-                 which),
-        {dates::periodStart(from), dates::periodEnd(to)}, QStringLiteral("MedicRep_MonthlyTransmittal"));
-}
-
 }  // namespace
 
-void registerReports25to64(db::ProcedureRegistry& r) {
-    r.add(QStringLiteral("MedicRep_LogBook"), MedicRep_LogBook);
+void registerStatementOfAccountRows(db::ProcedureRegistry& r) {
     r.add(QStringLiteral("Medic_SaveDiscount"), Medic_SaveDiscount);
     r.add(QStringLiteral("Medic_SaveHMO"), Medic_SaveHMO);
     r.add(QStringLiteral("Billing.sp_KELO_LoadSOA"), sp_KELO_LoadSOA);
     r.add(QStringLiteral("Billing.sp_KELO_LoadSOA_PHIC_SPLIT"), sp_KELO_LoadSOA_PHIC_SPLIT);
     r.add(QStringLiteral("Billing.sp_KELO_LoadSOA_PHIC_SPLIT_MULTIPLE"), sp_KELO_LoadSOA_PHIC_SPLIT_MULTIPLE);
     r.add(QStringLiteral("Patient_Data.sp_adm_loadoutpatient_phic"), sp_adm_loadoutpatient_phic);
-    r.add(QStringLiteral("MedicRep_MonthlyTransmittal"), MedicRep_MonthlyTransmittal);
 }
 
 }  // namespace database::procedures

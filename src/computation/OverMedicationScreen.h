@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
-class OverMedicationForm : public ui::Screen {
+class OverMedicationScreen : public ui::Screen {
     Q_OBJECT
     Q_PROPERTY(QString IdNum MEMBER IdNum)
 public:
@@ -42,7 +42,7 @@ public:
     int dataRows() const;
 
 protected:
-    OverMedicationForm(const QString& name, const QString& caption, QWidget* parent);
+    OverMedicationScreen(const QString& name, const QString& caption, QWidget* parent);
     /// The grid's layout: columns, headings, widths, row numbers.
     void initGrid(int columns, const QString& format, const QList<int>& widths);
     /// Binds the grid to the procedure's rows when there are any; answers whether there were.

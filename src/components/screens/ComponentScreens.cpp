@@ -1,11 +1,11 @@
 // Registration of the component libraries' windows.
 #include "Components.h"
 #include "FieldLimits.h"
-#include "MemberCheck.h"
-#include "PatientResults.h"
 #include "ScreenHost.h"
 #include "SearchWindow.h"
 #include "frmCF4Entry.h"
+#include "frmMemberCheck.h"
+#include "frmPatientResults.h"
 
 namespace comp {
 

@@ -1,5 +1,5 @@
 // The over-medication screens' common part: header, grid, entry box and the writes.
-#include "OverMedicationForm.h"
+#include "OverMedicationScreen.h"
 
 #include "ClaimPatientLabels.h"
 #include "Components.h"
@@ -30,7 +30,7 @@ using GridCells = computation::ListGridCells;
 
 }  // namespace
 
-OverMedicationForm::OverMedicationForm(const QString& name, const QString& caption, QWidget* parent)
+OverMedicationScreen::OverMedicationScreen(const QString& name, const QString& caption, QWidget* parent)
     : ui::Screen(parent) {
     setObjectName(name);
     setWindowTitle(caption);
@@ -61,16 +61,16 @@ OverMedicationForm::OverMedicationForm(const QString& name, const QString& capti
     connect(grdMedication, &ListGrid::cellEntered, this, [this] { enterCell(); });
 }
 
-int OverMedicationForm::dataRows() const { return grdMedication->Rows() - 1; }
+int OverMedicationScreen::dataRows() const { return grdMedication->Rows() - 1; }
 
-bool OverMedicationForm::rowHidden(int row) const { return grdMedication->RowHeightTwips(row) <= 0; }
+bool OverMedicationScreen::rowHidden(int row) const { return grdMedication->RowHeightTwips(row) <= 0; }
 
-void OverMedicationForm::LoadInfo() {
+void OverMedicationScreen::LoadInfo() {
     for (QLabel* l : {lblName, lblIDNum, lblAdmDate, lblDcrDate}) l->clear();
     computation::showClaimPatient(IdNum.trimmed(), lblName, lblIDNum, lblAdmDate, lblDcrDate);
 }
 
-bool OverMedicationForm::bindRows(const QVariantList& args) {
+bool OverMedicationScreen::bindRows(const QVariantList& args) {
     const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_LoadCompensable"), args);
     if (rs.isEmpty()) return false;  // the grid keeps what it showed
     grdMedication->setEnabled(true);
@@ -78,7 +78,7 @@ bool OverMedicationForm::bindRows(const QVariantList& args) {
     return true;
 }
 
-void OverMedicationForm::initGrid(int columns, const QString& format, const QList<int>& widths) {
+void OverMedicationScreen::initGrid(int columns, const QString& format, const QList<int>& widths) {
     grdMedication->setCols(columns);
     grdMedication->setFormatString(format);
     for (int c = 0; c < columns; ++c) grdMedication->setColWidthTwips(c, widths.value(c));
@@ -87,12 +87,12 @@ void OverMedicationForm::initGrid(int columns, const QString& format, const QLis
     loaded_ = om::snapshot(GridCells(grdMedication), dataRows());
 }
 
-void OverMedicationForm::ComputeAllowedAmount(int row) {
+void OverMedicationScreen::ComputeAllowedAmount(int row) {
     GridCells cells(grdMedication);
     om::computeAllowedAmount(cells, row);
 }
 
-void OverMedicationForm::enterCell() {
+void OverMedicationScreen::enterCell() {
     const int row = grdMedication->Row();
     if (row < 1 || rowHidden(row) || !om::editable(grdMedication->Col())) return;
     txtEntry->setGeometry(twips::toPixels(grdMedication->CellLeft()), twips::toPixels(grdMedication->CellTop()),
@@ -104,7 +104,7 @@ void OverMedicationForm::enterCell() {
     txtEntry->setFocus();
 }
 
-bool OverMedicationForm::storeEntry() {
+bool OverMedicationScreen::storeEntry() {
     const int row = grdMedication->Row();
     const int col = grdMedication->Col();
     if (row < 1 || !om::editable(col) || !txtEntry->isVisible()) return false;
@@ -113,14 +113,14 @@ bool OverMedicationForm::storeEntry() {
     return true;
 }
 
-void OverMedicationForm::moveTo(om::Cell to) {
+void OverMedicationScreen::moveTo(om::Cell to) {
     if (to.row == grdMedication->Row() && to.col == grdMedication->Col())
         enterCell();  // the same cell: the box takes its text again
     else
         grdMedication->setCurrentCell(to.row - 1, to.col);  // the cell entry follows
 }
 
-void OverMedicationForm::entryReturn() {
+void OverMedicationScreen::entryReturn() {
     const int row = grdMedication->Row();
     if (row < 1) return;
     storeEntry();
@@ -129,7 +129,7 @@ void OverMedicationForm::entryReturn() {
                                 row < last && rowHidden(row + 1)));
 }
 
-void OverMedicationForm::entryArrow(int key) {
+void OverMedicationScreen::entryArrow(int key) {
     const int row = grdMedication->Row();
     const int col = grdMedication->Col();
     if (row < 1) return;
@@ -143,7 +143,7 @@ void OverMedicationForm::entryArrow(int key) {
     moveTo(to);
 }
 
-bool OverMedicationForm::eventFilter(QObject* watched, QEvent* event) {
+bool OverMedicationScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtEntry && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         switch (key) {
@@ -166,7 +166,7 @@ bool OverMedicationForm::eventFilter(QObject* watched, QEvent* event) {
     return ui::Screen::eventFilter(watched, event);
 }
 
-QVector<int> OverMedicationForm::changedRows() const {
+QVector<int> OverMedicationScreen::changedRows() const {
     QVector<int> rows;
     const GridCells cells(grdMedication);
     for (int r = 1; r <= dataRows(); ++r)
@@ -174,13 +174,13 @@ QVector<int> OverMedicationForm::changedRows() const {
     return rows;
 }
 
-QVector<int> OverMedicationForm::allRows() const {
+QVector<int> OverMedicationScreen::allRows() const {
     QVector<int> rows;
     for (int r = 1; r <= dataRows(); ++r) rows << r;
     return rows;
 }
 
-bool OverMedicationForm::writeRows(const QString& remarks, const QVector<int>& rows, const om::Target& target) {
+bool OverMedicationScreen::writeRows(const QString& remarks, const QVector<int>& rows, const om::Target& target) {
     if (!revalidation::approve(remarks, IdNum)) return false;
     try {
         const GridCells cells(grdMedication);

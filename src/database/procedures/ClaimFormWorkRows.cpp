@@ -115,7 +115,7 @@ Recordset MedicRep_ItemizedBilling_ER(Connection& c, const ProcArgs& a) {
 
 }  // namespace
 
-void registerReports65to96(db::ProcedureRegistry& r) {
+void registerClaimFormWorkRows(db::ProcedureRegistry& r) {
     r.add(QStringLiteral("Medic_InsertDocDumpTable"), Medic_InsertDocDumpTable);
     r.add(QStringLiteral("Medic_LoadPHIC_CF5"), Medic_LoadPHIC_CF5);
     r.add(QStringLiteral("Medic_Get_EECL_ERPatientData"), Medic_Get_EECL_ERPatientData);
