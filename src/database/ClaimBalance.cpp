@@ -2,11 +2,11 @@
 #include "ClaimBalance.h"
 
 #include "Connection.h"
-#include "Globals.h"
+#include "StorageOptions.h"
 
 namespace database::balance {
 
-bool taxCountsAsPaid() { return !isClient({"FOY"}); }
+bool taxCountsAsPaid() { return storageOptions().taxCountsAsPaid; }
 
 Money paidBy(Money amount, Money tax) { return taxCountsAsPaid() ? amount + tax : amount; }
 

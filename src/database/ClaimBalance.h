@@ -14,7 +14,7 @@ namespace database::balance {
 
 /// Whether the tax withheld from a payment counts as paid on the claim. The insurer pays the claim
 /// less the tax it withholds, so the claim is paid in full when the payments and their tax make it;
-/// the client FOY counts the payments' amounts alone.
+/// where the storage options say otherwise, the payments' amounts alone count.
 bool taxCountsAsPaid();
 
 /// What one payment counts toward its claim: its amount (the cash the receipt carries) and, where
