@@ -74,6 +74,7 @@ void Session::configure(const BenchDatabase& where, int claims) {
         return c;
     });
     ui::setMessageService(&recorder());
+    ui::installAsker();
     if (!registered_) {
         registered_ = true;
         database::registerProcedures();
@@ -114,7 +115,7 @@ frmMedicare* Session::startProgram() {
 }
 
 frmMedicare* Session::window() {
-    if (ui::screens().isLoaded(QStringLiteral("frmMedicare")) && comp::components().CurrentUser &&
+    if (ui::screens().isLoaded(QStringLiteral("frmMedicare")) && comp::stores().CurrentUser &&
         CurrentUser().Connected())
         return static_cast<frmMedicare*>(ui::screens().screen(QStringLiteral("frmMedicare")));
     resetProgram();

@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "LocalZone.h"
 #include "MainCommands.h"
+#include "Messages.h"
 #include "ReportViewer.h"
 #include "Setup.h"
 #include "Startup.h"
@@ -46,6 +47,7 @@ int main(int argc, char* argv[]) {
     }
 
     database::registerProcedures();
+    ui::installAsker();
     subsystems::registerScreens();
     report::askForPdfFileWhenNoPrinter();
 

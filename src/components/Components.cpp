@@ -1,6 +1,10 @@
 // The component globals.
 #include "Components.h"
 
+#include "LoginDialog.h"
+#include "OnFirstUse.h"
+#include "ScreenHost.h"
+
 namespace comp {
 
 Components& components() {
@@ -8,39 +12,38 @@ Components& components() {
     return c;
 }
 
-void resetComponents() { components() = Components{}; }
+void resetComponents() {
+    resetStores();
+    components() = Components{};
+    installStoreWindows();
+}
 
-LoginGuard& loginGuard() {
-    auto& p = components().LoginAttempts;
-    if (!p) p = std::make_unique<LoginGuard>();
-    return *p;
+void installStoreWindows() {
+    StoreWindows& w = storeWindows();
+    w.login = [](CurrentUserComponent& user) {
+        auto* dialog = new LoginDialog(&user);
+        ui::showModal(dialog);
+        delete dialog;
+    };
+    w.cf4Entry = [](const Cf4Entry& e) {
+        ui::screens().open(QStringLiteral("frmCF4Entry"),
+                           {{QStringLiteral("IdNum"), e.IdNum},
+                            {QStringLiteral("StationID"), e.StationID},
+                            {QStringLiteral("Title"), e.Title},
+                            {QStringLiteral("EmployeeCode"), e.EmployeeCode}},
+                           e.nonmodal ? ui::Modality::Modeless : ui::Modality::Modal);
+    };
 }
 
 }  // namespace comp
 
-namespace {
-template <typename T>
-T& ensure(std::unique_ptr<T>& p) {
-    if (!p) p = std::make_unique<T>();
-    return *p;
-}
-}  // namespace
-
-comp::ClaimStore& ClaimLibrary() { return ensure(comp::components().ClaimLibrary); }
-comp::CurrentUserComponent& CurrentUser() { return ensure(comp::components().CurrentUser); }
-comp::PatientStore& PatientLibrary() { return ensure(comp::components().PatientLibrary); }
-comp::IcdSearch& ICDSearch() { return ensure(comp::components().ICDSearch); }
-comp::CodeSearch& CodeSearch() { return ensure(comp::components().CodeSearchLibrary); }
-comp::SharedClasses& SharedClasses() { return ensure(comp::components().SharedClassesObject); }
-comp::EmployerStore& EmployerList() { return ensure(comp::components().EmployerList); }
-comp::DoctorStore& DoctorLibrary() { return ensure(comp::components().DoctorLibrary); }
-comp::DoctorListSearch& DoctorListLibrary() { return ensure(comp::components().DoctorListLibrary); }
-comp::ZipCodeStore& ZipCodeLibrary() { return ensure(comp::components().ZipCodeLibrary); }
-comp::ZipSearch& ZipSearchLibrary() { return ensure(comp::components().ZipSearchLibrary); }
-comp::MemberTypeStore& MedicareTypeLibrary() { return ensure(comp::components().MedicareTypeLibrary); }
-comp::MemberListSearch& MemberListLibrary() { return ensure(comp::components().MemberListLibrary); }
-comp::BuildFilesStore& BuildFilesLibrary() { return ensure(comp::components().BuildFilesLibrary); }
-comp::RvsSearch& RVSLibrary() { return ensure(comp::components().RVSLibrary); }
+comp::IcdSearch& ICDSearch() { return comp::onFirstUse(comp::components().ICDSearch); }
+comp::CodeSearch& CodeSearch() { return comp::onFirstUse(comp::components().CodeSearchLibrary); }
+comp::EmployerStore& EmployerList() { return comp::onFirstUse(comp::components().EmployerList); }
+comp::DoctorListSearch& DoctorListLibrary() { return comp::onFirstUse(comp::components().DoctorListLibrary); }
+comp::ZipSearch& ZipSearchLibrary() { return comp::onFirstUse(comp::components().ZipSearchLibrary); }
+comp::MemberListSearch& MemberListLibrary() { return comp::onFirstUse(comp::components().MemberListLibrary); }
+comp::RvsSearch& RVSLibrary() { return comp::onFirstUse(comp::components().RVSLibrary); }
 comp::MemberCheck& MemberCheckLibrary() {
     auto& p = comp::components().MemberCheckLibrary;
     if (!p) p = std::make_unique<comp::ManualMemberCheck>();

@@ -101,12 +101,6 @@ void dropNul(QLineEdit* box) {
     });
 }
 
-QString tooLong(const QString& label, const QString& value, const QString& table, const QString& column) {
-    const int width = database::columnWidth(table, column);
-    if (width <= 0 || value.size() <= width) return {};
-    return QStringLiteral("The %1 can hold at most %2 characters.").arg(label).arg(width);
-}
-
 QString tooLong(QWidget* screen) {
     for (GridEntry* grid : screen->findChildren<GridEntry*>()) {
         const QVariantMap columns = grid->property(kGridColumns).toMap();

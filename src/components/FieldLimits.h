@@ -1,6 +1,8 @@
 // Text boxes, grid columns and save paths that know how many characters their column holds.
 #pragma once
 
+#include "ColumnLimit.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,11 +62,6 @@ QString columnOf(const QWidget* box, int gridColumn = -1);
 /// The box drops the character U+0000 as it is typed, pasted or set (a text pasted from another
 /// program may hold it; no database column stores it, and the connection refuses a value holding it).
 void dropNul(QLineEdit* box);
-
-/// The program's message when `value` holds more characters than the column: "The <label> can hold
-/// at most N characters."; empty when it fits or the column has no width. Save paths ask it before
-/// they write, so that no length error of the database driver reaches the user.
-QString tooLong(const QString& label, const QString& value, const QString& table, const QString& column);
 
 /// The message for the first cell of the screen's limited grid columns (grid by grid, column by
 /// column, row by row) that holds more than its column: a text the program wrote there (a name read

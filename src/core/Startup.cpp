@@ -82,7 +82,7 @@ bool ConnectClassLibraries() {
 }
 
 bool Main() {
-    comp::Components& c = comp::components();
+    comp::Stores& c = comp::stores();
     // the seven objects of the run, in their order (a test may have put its own in place)
     ClaimLibrary();
     if (!c.CurrentUser) c.CurrentUser = std::make_unique<comp::CurrentUserComponent>();

@@ -4,7 +4,9 @@
 #include "Busy.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimStore.h"
+#include "ClaimsData.h"
 #include "Components.h"
+#include "Connection.h"
 #include "EmployerStore.h"
 #include "EntryForm.h"
 #include "EntryGrids.h"
@@ -649,3 +651,26 @@ bool redirectEmployerFocus(const MemberBoxes& b, const QObject* watched, bool& t
 }
 
 }  // namespace entryfields
+
+namespace entry {
+
+MemberCheckOutcome checkMemberOnline(const QString& key, const QString& memberNumber, Money totalCharges,
+                                     Money claimAmount) {
+    comp::MemberCheckRequest request;
+    request.setMemberNumber(memberNumber);
+    request.MemberCheckTotalCharges = totalCharges;
+    request.MemberCheckClaimAmount = claimAmount;
+    request.MemberCheckOption = 1;
+    request.MemberCheckHospitalCode = g().HospitalCode;
+    request.MemberCheckHospitalName = ClaimLibrary().ClaimHospitalInfo().HospitalInfoName();
+    request.MemberCheckClaimKey = key;
+    const comp::MemberCheckAnswer answer = MemberCheckLibrary().MemberCheckTrackingNumber(request);
+    const QString number = answer ? answer.storedNumber().trimmed() : QString();
+    if (number.isEmpty())
+        return {{}, false, answer.reason.isEmpty() ? QStringLiteral("no tracking number came back") : answer.reason};
+    const int updated =
+        database::claims::setTrackingNumber(db::shared(), key, number, QStringLiteral("entry.checkMemberOnline"));
+    return {number, updated > 0, {}};
+}
+
+}  // namespace entry

@@ -33,6 +33,7 @@ namespace entry {
 class EntryForm;
 struct EntryOptions;
 struct EntryValues;
+struct MemberCheckOutcome;
 }  // namespace entry
 
 namespace comp {
@@ -291,6 +292,20 @@ void printFailed(const entry::EntryForm& form, bool saved, QLabel* status, QComb
                  const std::exception& e);
 
 // ---------------------------------------------------------------- the online member check
+
+}  // namespace entryfields
+
+namespace entry {
+/// The online member check of claim `key` (the admission number, trimmed): the check gets the member
+/// number as typed, the two totals and the hospital's code and name, nothing else; a tracking number
+/// it gives is stored on the claim without its dashes. A claim not yet saved has no row to take it:
+/// the number is answered unstored, for the screen to keep and its save to store. A failure, a cancel
+/// or a number without digits stores nothing (a stored number is never replaced by an empty one).
+MemberCheckOutcome checkMemberOnline(const QString& key, const QString& memberNumber, Money totalCharges,
+                                     Money claimAmount);
+}  // namespace entry
+
+namespace entryfields {
 
 /// The online member check's controls: the wait frame, "E-Claims" and "&Print Form 2".
 struct MemberCheckBoxes {

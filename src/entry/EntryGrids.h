@@ -4,6 +4,7 @@
 // "The shared grids and rules"); nothing here is a screen's own copy.
 #pragma once
 
+#include "DoctorPlacements.h"
 #include "EntryForm.h"
 #include "Money.h"
 
@@ -42,18 +43,6 @@ int doctorKind(const QString& type);
 /// The kind on the out-patient road: only the bare letters "S", "A" and "C" are told apart.
 int visitDoctorKind(const QString& type);
 
-/// A placement table: a listed doctor's row by its type code and its position within its kind.
-using Placement = entry::EntryOptions::Placement;
-/// The all-case-rates screen's table of a new claim's doctors (A4, C4 and P4 also at position 3).
-QVector<Placement> allCaseRatesPlacement();
-/// The new-format screen's table of a new claim's doctors.
-QVector<Placement> newFormatPlacement();
-/// The new-format screen's table of its doctor-list reload (Update Order): P4 places by position as an
-/// unlisted physician code; S4, A4 and C4 take their kind's fourth row.
-QVector<Placement> doctorListPlacement();
-/// The cardiologists' own table (a claim whose cardiologists are not stored yet).
-QVector<Placement> cardiologistPlacement();
-
 /// The position counters of one pass over a doctor list, one per kind, each from 1.
 struct DoctorCounters {
     int next[5] = {0, 1, 1, 1, 1};
@@ -70,13 +59,6 @@ struct PlacedDoctor {
 /// place by position and every other code as a physician. No row past the fourth of a kind.
 PlacedDoctor placeListedDoctor(const QVector<Placement>& table, const QString& type, DoctorCounters& counters,
                                bool inPatient);
-
-/// The old-format screen's table of a new claim's doctors (physicians, surgeons, anesthesiologists to
-/// the fifth; S4, A4, P4 and the fifth codes by their rank).
-QVector<Placement> oldFormatPlacement();
-/// The old-format screen's table of its doctor-list reload (Update Order): S4 and A4 are not named, so
-/// they count and place as physicians.
-QVector<Placement> oldFormatListPlacement();
 
 /// The shape of a fixed doctors grid: the kinds of one rank in row order and the number of ranks.
 /// The all-case-rates and new-format grids are P, S, C, A × 4; the old-format grid P, S, A × 5.

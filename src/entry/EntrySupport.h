@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Money.h"
+#include "PlainAmount.h"
 
 #include <QDateTime>
 #include <QList>
@@ -162,8 +163,6 @@ void setPicker(QDateTimeEdit* picker, const QDateTime& value);
 QString daysText(const QDateTimeEdit* admitted, const QDateTimeEdit* discharged);
 /// Gives a time picker the time of an "hh:mm:ss" text; other texts leave it.
 void setPickerTime(QDateTimeEdit* picker, const QString& time);
-/// An amount as its shortest decimal text ("250", "312.5", "-12").
-QString plainAmount(Money m);
 /// The value of a grid cell: its leading number, blanks skipped; no number is 0. A comma between
 /// digits before the decimal point is a thousands separator ("1,500.00" is 1500).
 Money cellValue(const QString& text);

@@ -1,12 +1,15 @@
 // The base of the report dialogs.
 #include "ReportDialog.h"
 
+#include "Busy.h"
 #include "Components.h"
+#include "Connection.h"
 #include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "Kit.h"
 #include "MemberTypeStore.h"
+#include "Messages.h"
 #include "modLookup.h"
 
 #include <QBoxLayout>
@@ -17,6 +20,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <optional>
+#include <stdexcept>
 
 ReportDialog::ReportDialog(const QString& name, const QString& caption, QWidget* parent) : ui::Screen(parent) {
     setObjectName(name);
@@ -97,3 +102,44 @@ void ReportDialog::applyCallerSettings() {
     each(ShownControls, [](QWidget* w) { w->setVisible(true); });
     each(EnabledControls, [](QWidget* w) { w->setEnabled(true); });
 }
+
+namespace reports {
+
+namespace {
+
+// the statements of a plan, in order
+void execute(const QList<Statement>& statements) {
+    for (const Statement& s : statements) db::shared().call(s.procedure, s.args);
+}
+
+}  // namespace
+
+bool run(const ReportPlan& plan) {
+    std::optional<std::exception_ptr> failure;
+    {
+        std::optional<ui::Busy> busy;
+        if (plan.hourglass) busy.emplace();
+        try {
+            execute(plan.prepare);
+            if (!plan.target.isEmpty()) ui::screens().open(plan.target, plan.properties);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        try {
+            execute(plan.clear);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (!failure) return true;
+    try {
+        std::rethrow_exception(*failure);
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    } catch (...) {
+        ui::showError(std::runtime_error("The report could not be prepared."));
+    }
+    return false;
+}
+
+}  // namespace reports

@@ -13,6 +13,14 @@ class QDateEdit;
 class QGroupBox;
 class QPlainTextEdit;
 
+namespace reports {
+/// Runs a plan (ReportPlan.h): the hourglass, the preparing statements in order, the target shown
+/// modally with its properties; then, whatever happened before, the clearing statements and the default
+/// pointer. The first error (of a statement or of opening the target) is shown once it is cleared up;
+/// answers false then. A plan without a target runs its statements alone.
+bool run(const ReportPlan& plan);
+}  // namespace reports
+
 /// A report dialog is one instance for the whole run (the screen host keeps it), so its Q_PROPERTYs
 /// keep what the last caller set: a caller that sets no DescriptionType shows the previous one.
 /// A dialog builds its controls, places descriptionFrame() below its inputs with addDescription(), and in

@@ -25,7 +25,7 @@ struct TableAway {
 
 // A store of its own, as another run of the program would have.
 comp::ClaimStore& freshStore() {
-    comp::components().ClaimLibrary.reset();
+    comp::stores().ClaimLibrary.reset();
     return ClaimLibrary();
 }
 

@@ -259,7 +259,7 @@ private slots:
         }
         QCOMPARE(clock->asked, QList<qint64>({1000}));
         // Lock makes a new current user: the next window still waits for this ID, not for another
-        comp::components().CurrentUser = std::make_unique<comp::CurrentUserComponent>();
+        comp::stores().CurrentUser = std::make_unique<comp::CurrentUserComponent>();
         CurrentUser().PasswordDeptCode = "8";
         QString shown;
         bool okOff = false;

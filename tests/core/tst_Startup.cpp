@@ -54,17 +54,18 @@ struct FakeEmployers : comp::EmployerStore {
 // Puts a fake at library step `failing` answering `a`; every other step answers Yes.
 void installLibraries(int failing, Answer a) {
     auto pick = [&](int step) { return step == failing ? a : Yes; };
+    comp::Stores& s = comp::stores();
     comp::Components& c = comp::components();
-    c.ClaimLibrary = std::make_unique<FakeLibrary<comp::ClaimStore>>(1, pick(1));
-    c.DoctorLibrary = std::make_unique<FakeLibrary<comp::DoctorStore>>(2, pick(2));
+    s.ClaimLibrary = std::make_unique<FakeLibrary<comp::ClaimStore>>(1, pick(1));
+    s.DoctorLibrary = std::make_unique<FakeLibrary<comp::DoctorStore>>(2, pick(2));
     c.DoctorListLibrary = std::make_unique<FakeLibrary<comp::DoctorListSearch>>(3, pick(3));
-    c.ZipCodeLibrary = std::make_unique<FakeLibrary<comp::ZipCodeStore>>(4, pick(4));
+    s.ZipCodeLibrary = std::make_unique<FakeLibrary<comp::ZipCodeStore>>(4, pick(4));
     c.ZipSearchLibrary = std::make_unique<FakeLibrary<comp::ZipSearch>>(5, pick(5));
-    c.MedicareTypeLibrary = std::make_unique<FakeLibrary<comp::MemberTypeStore>>(6, pick(6));
-    c.PatientLibrary = std::make_unique<FakePatients>(pick(7));
+    s.MedicareTypeLibrary = std::make_unique<FakeLibrary<comp::MemberTypeStore>>(6, pick(6));
+    s.PatientLibrary = std::make_unique<FakePatients>(pick(7));
     c.MemberListLibrary = std::make_unique<FakeLibrary<comp::MemberListSearch>>(8, pick(8));
     c.EmployerList = std::make_unique<FakeEmployers>(pick(9));
-    c.BuildFilesLibrary = std::make_unique<FakeLibrary<comp::BuildFilesStore>>(10, pick(10));
+    s.BuildFilesLibrary = std::make_unique<FakeLibrary<comp::BuildFilesStore>>(10, pick(10));
     c.RVSLibrary = std::make_unique<FakeLibrary<comp::RvsSearch>>(11, pick(11));
 }
 
@@ -77,7 +78,7 @@ struct FailingUser : comp::CurrentUserComponent {
 
 // The program's end: nothing of the run is left (startup::closeProgram ran).
 bool programClosed() {
-    return !db::hasShared() && !comp::components().CurrentUser && !ui::screens().isLoaded("frmSplash") &&
+    return !db::hasShared() && !comp::stores().CurrentUser && !ui::screens().isLoaded("frmSplash") &&
            !ui::screens().isLoaded("frmMedicare");
 }
 }  // namespace
@@ -231,7 +232,7 @@ private slots:
     }
 
     void runShowsAnErrorNoWindowHandled() {
-        comp::components().CurrentUser = std::make_unique<FailingUser>();
+        comp::stores().CurrentUser = std::make_unique<FailingUser>();
         QCOMPARE(startup::run([] { return 0; }), int(startup::ExitError));
         QCOMPARE(scripted::recorder().texts(), QStringList({"the login window could not be made"}));
         QVERIFY(programClosed());

@@ -50,6 +50,7 @@ Messages& install() {
     instance.clear();
     current() = &instance;
     ui::setMessageService(&instance);
+    ui::installAsker();
     return instance;
 }
 

@@ -20,6 +20,7 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmMemberCheck"), [] { return new frmMemberCheck; });
     host.registerScreen(QStringLiteral("frmPatientResults"), [] { return new frmPatientResults; });
     host.registerScreen(QStringLiteral("frmCF4Entry"), [] { return new frmCF4Entry; });
+    installStoreWindows();
 }
 
 }  // namespace comp

@@ -33,7 +33,7 @@ frmStandBy::frmStandBy(QWidget* parent) : ui::Screen(parent) {
 }
 
 void frmStandBy::vkCmdOK_Click() {
-    comp::components().CurrentUser = std::make_unique<comp::CurrentUserComponent>();
+    comp::stores().CurrentUser = std::make_unique<comp::CurrentUserComponent>();
     CurrentUser().PasswordDeptCode = QStringLiteral("8");
     CurrentUser().ShowMain();
     if (!CurrentUser().Connected()) return;

@@ -56,10 +56,21 @@ public:
 
 ShippedMessages shipped;
 MessageService* installed = nullptr;
+
+// the cores' messages and questions, shown by the service in use
+class ServiceAsker : public ask::Asker {
+public:
+    void show(const QString& text, const QString& title, Icon icon) override { messages().show(text, title, icon); }
+    bool ask(const QString& text, const QString& title, Icon icon) override {
+        return messages().ask(text, title, icon);
+    }
+};
+ServiceAsker serviceAsker;
 }  // namespace
 
 MessageService& messages() { return installed ? *installed : shipped; }
 void setMessageService(MessageService* service) { installed = service; }
+void installAsker() { ask::setAsker(&serviceAsker); }
 
 void msg(const QString& text, Icon icon, const QString& title) { messages().show(text, title, icon); }
 bool yesNo(const QString& text, const QString& title, Icon icon) { return messages().ask(text, title, icon); }

@@ -1,6 +1,8 @@
 // Messages, questions and file dialogs of the program, through one service tests can script.
 #pragma once
 
+#include "Ask.h"
+
 #include <QString>
 #include <QStringList>
 #include <exception>
@@ -10,7 +12,7 @@ class QWidget;
 
 namespace ui {
 
-enum class Icon { None, Information, Warning, Critical, Question, Exclamation };
+using Icon = ask::Icon;
 
 /// The program's message boxes, yes/no questions and file dialogs. Screens never call QMessageBox
 /// or QFileDialog directly; the shipped service shows them, the test service records and scripts them.
@@ -32,6 +34,9 @@ public:
 MessageService& messages();
 /// Installs a service (tests); nullptr puts back the shipped one.
 void setMessageService(MessageService* service);
+/// Makes the service in use (messages()) the asker of the cores (ask::setAsker): the program calls it at
+/// start-up, the test support when it installs its scripted service.
+void installAsker();
 
 /// Shorthands with the system's usual titles.
 void msg(const QString& text, Icon icon = Icon::Information, const QString& title = {});

@@ -390,14 +390,6 @@ struct MemberCheckOutcome {
     bool stored = false;     // false with a number: the claim has no row yet (it was never saved)
     QString reason;          // when no number came
 };
-/// The online member check of claim `key` (the admission number, trimmed): the check gets the member
-/// number as typed, the two totals and the hospital's code and name, nothing else; a tracking number
-/// it gives is stored on the claim without its dashes. A claim not yet saved has no row to take it:
-/// the number is answered unstored, for the screen to keep and its save to store. A failure, a cancel
-/// or a number without digits stores nothing (a stored number is never replaced by an empty one).
-MemberCheckOutcome checkMemberOnline(const QString& key, const QString& memberNumber, Money totalCharges,
-                                     Money claimAmount);
-
 /// The direct-filing key of a claim (DirectIdnum): the trimmed key with "D" appended, or the key itself
 /// when it already ends in a capital "D" ("12345" gives "12345D", "777D" stays "777D").
 QString directIdnum(const QString& key);

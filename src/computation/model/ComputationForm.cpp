@@ -3,7 +3,6 @@
 
 #include "ChargesData.h"
 #include "ClaimKey.h"
-#include "Components.h"
 #include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "DbError.h"
@@ -11,7 +10,9 @@
 #include "Globals.h"
 #include "LateSubmission.h"
 #include "PatientsData.h"
+#include "RecordStamp.h"
 #include "Recordset.h"
+#include "Stores.h"
 #include "Transaction.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
@@ -26,19 +27,16 @@ const QString kSave = QStringLiteral("frmMedComputationACR.cmdSave");
 
 QString saver() { return CurrentUser().EmployeeCode(); }
 
-/// The computation was saved by another workstation after the screen read it (or removed).
-[[noreturn]] void refuseStale(db::Connection& c, const QString& key) {
-    const std::optional<database::computed::LastChange> last = database::computed::lastChange(c, key, kSave);
-    const QString who = last ? last->by : QStringLiteral("another workstation");
-    // when, as far as the row tells: a row of before the stamps has none
-    const QDateTime at = last ? last->at : QDateTime();
-    const QString when =
-        at.isValid() ? QStringLiteral(" on %1 at %2").arg(dates::text(at), dates::timeText(at)) : QString();
-    throw db::DbError(
-        QStringLiteral("The computation of claim %1 was saved by %2%3, after you opened it. Nothing was saved; "
-                       "open the computation again, then save.")
-            .arg(key, who.isEmpty() ? QStringLiteral("another workstation") : who, when),
-        {}, {}, kSave);
+/// The computation was saved by another workstation after the screen read it, or removed (`removed`):
+/// the one refusal of a stale save, naming who saved it and when as far as the row tells (a row of
+/// before the stamps tells neither).
+[[noreturn]] void refuseStale(db::Connection& c, const QString& key, bool removed) {
+    const std::optional<database::computed::LastChange> last =
+        removed ? std::nullopt : database::computed::lastChange(c, key, kSave);
+    const database::stamps::RecordKind computation{QStringLiteral("The computation of claim %1").arg(key),
+                                                   QStringLiteral("changes"), QStringLiteral("the computation")};
+    throw database::stamps::RecordChangedError(computation, last ? last->by : QString(), {},
+                                               last ? last->at : QDateTime(), removed, kSave);
 }
 
 void call(const char* procedure, const QVariantList& args) { db::shared().call(QLatin1String(procedure), args); }
@@ -244,7 +242,7 @@ std::optional<Failure> ComputationForm::endorsedAccount() const {
         QStringLiteral(
             "You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
             "permission from KELO to Adjust the Account."),
-        ui::Icon::Information,
+        ask::Icon::Information,
         QStringLiteral("MESSAGE"),
         {}};
 }
@@ -259,7 +257,7 @@ std::optional<Failure> ComputationForm::unpaidBill() const {
     account.toDouble(&numeric);
     const bool company = clients_.companyAccountsListed ? mdlMembers::IsCompanyAccount(account) : !numeric;
     if (values.package || company || amount <= Money()) return std::nullopt;
-    return Failure{QStringLiteral("This patient has an unpaid bill! "), ui::Icon::None, {}, {}};
+    return Failure{QStringLiteral("This patient has an unpaid bill! "), ask::Icon::None, {}, {}};
 }
 
 std::optional<Failure> ComputationForm::sharesWithinActual() const {
@@ -272,7 +270,7 @@ std::optional<Failure> ComputationForm::sharesWithinActual() const {
         if (options_.grid.rowOf(kind) < 0) continue;
         const CategoryAmounts& a = values.categories[size_t(kind)];
         if (a.philHealth > a.actualHB)
-            return Failure{QLatin1String(kMessages[kind]), ui::Icon::Critical, QStringLiteral("Information"), {}};
+            return Failure{QLatin1String(kMessages[kind]), ask::Icon::Critical, QStringLiteral("Information"), {}};
     }
     return std::nullopt;
 }
@@ -335,7 +333,7 @@ ComputationForm::Locked ComputationForm::lockRow() {
     Locked row;
     row.saved = locked.has_value();
     row.stamp = row.saved ? locked->stamp : -1;
-    if (row.stamp != values.stamp) refuseStale(c, values.key);
+    if (row.stamp != values.stamp) refuseStale(c, values.key, !row.saved);
     row.savedBy = row.saved ? locked->savedBy : QString();
     row.savedAt = row.saved ? QVariant(locked->savedAt) : QVariant(c.serverTime());
     return row;

@@ -2,8 +2,8 @@
 #include "LoginGuard.h"
 
 #include "ColumnWidths.h"
-#include "Components.h"
 #include "Connection.h"
+#include "Stores.h"
 #include "Transaction.h"
 #include "UsersData.h"
 

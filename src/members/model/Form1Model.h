@@ -3,9 +3,9 @@
 // member and employer records, the patient as member, the lists). Every statement binds its values.
 #pragma once
 
+#include "Ask.h"
 #include "DbError.h"
-#include "MemberCheck.h"
-#include "Messages.h"
+#include "MemberCheckRequest.h"
 #include "Recordset.h"
 
 #include <QDate>
@@ -130,7 +130,7 @@ struct AccreditationVerdict {
     };
     Save save = Save::Kept;
     QString text, title;
-    ui::Icon icon = ui::Icon::None;
+    ask::Icon icon = ask::Icon::None;
 };
 
 /// The verdict on a doctor's accreditation from the values as read: the claim's admission day (the

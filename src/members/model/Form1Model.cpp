@@ -5,7 +5,6 @@
 #include "ClaimKey.h"
 #include "ClaimStore.h"
 #include "ClaimsData.h"
-#include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -16,6 +15,7 @@
 #include "PatientsData.h"
 #include "ProgramVersion.h"
 #include "RecordStamp.h"
+#include "Stores.h"
 #include "Transaction.h"
 #include "ZipCodeStore.h"
 #include "mdlMembers.h"
@@ -272,7 +272,7 @@ AccreditationVerdict accreditationVerdict(const QString& doctorCode, const QStri
         v.text = QStringLiteral("Dr. ") + doctor +
                  QStringLiteral(" is a Non-Philhealth Accredited. No Philhealth Validity Period found.");
         v.title = reminders;
-        v.icon = ui::Icon::Exclamation;
+        v.icon = ask::Icon::Exclamation;
         return v;
     }
     const QDate from = dates::parseDate(validFrom);
@@ -283,7 +283,7 @@ AccreditationVerdict accreditationVerdict(const QString& doctorCode, const QStri
         v.text = QStringLiteral("Invalid Validity Period! ") + QStringLiteral(" ") + validFrom +
                  QStringLiteral(" to ") + expiry + QStringLiteral(". ") +
                  QStringLiteral("Please Verify the Doctor's validation period in Build File.");
-        v.icon = ui::Icon::Information;
+        v.icon = ask::Icon::Information;
         return v;
     }
     // an admission not found has the zero date: every real period starts after it
@@ -292,12 +292,12 @@ AccreditationVerdict accreditationVerdict(const QString& doctorCode, const QStri
             QStringLiteral("Patient's confinement is out of the  Philhealth Accreditation Validity Period of Dr. ") +
             doctor + QStringLiteral(": ") + validFrom + QStringLiteral(" to ") + expiry;
         v.title = reminders;
-        v.icon = ui::Icon::Exclamation;
+        v.icon = ask::Icon::Exclamation;
         return v;
     }
     const qint64 days = today.daysTo(to);
     v.title = reminders;
-    v.icon = ui::Icon::Exclamation;
+    v.icon = ask::Icon::Exclamation;
     if (days < 0) {
         v.save = AccreditationVerdict::Save::Refused;
         v.text = QStringLiteral("PhilHealth Accreditation License for Dr. ") + doctor +
@@ -328,7 +328,7 @@ AccreditationVerdict checkDoctorAccreditation(const QString& idNum, const QStrin
         if (!record->AdmissionDate.isValid()) {
             AccreditationVerdict v;
             v.text = QStringLiteral("Invalid Admission Date! Please contact EDP personnel for assistance.");
-            v.icon = ui::Icon::Information;
+            v.icon = ask::Icon::Information;
             return v;
         }
         admission = record->AdmissionDate.date();

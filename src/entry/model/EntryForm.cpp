@@ -2,22 +2,18 @@
 // each entry screen: EntryOptions.cpp).
 #include "EntryForm.h"
 
-#include "EntryGrids.h"
-
 #include "AuditLog.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimKey.h"
 #include "ClaimPeriod.h"
 #include "ClaimStore.h"
-#include "Components.h"
 #include "Connection.h"
 #include "DoctorStore.h"
-#include "EntrySupport.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Globals.h"
-#include "MemberCheck.h"
 #include "ProgramVersion.h"
+#include "Stores.h"
 #include "Transaction.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
@@ -765,25 +761,6 @@ int form2Layout(const EntryOptions& options, bool prePrinted, int variant, bool 
     else if (!options.otherVariantsKeepMaternity)
         maternity = false;
     return layout;
-}
-
-MemberCheckOutcome checkMemberOnline(const QString& key, const QString& memberNumber, Money totalCharges,
-                                     Money claimAmount) {
-    comp::MemberCheckRequest request;
-    request.setMemberNumber(memberNumber);
-    request.MemberCheckTotalCharges = totalCharges;
-    request.MemberCheckClaimAmount = claimAmount;
-    request.MemberCheckOption = 1;
-    request.MemberCheckHospitalCode = g().HospitalCode;
-    request.MemberCheckHospitalName = ClaimLibrary().ClaimHospitalInfo().HospitalInfoName();
-    request.MemberCheckClaimKey = key;
-    const comp::MemberCheckAnswer answer = MemberCheckLibrary().MemberCheckTrackingNumber(request);
-    const QString number = answer ? answer.storedNumber().trimmed() : QString();
-    if (number.isEmpty())
-        return {{}, false, answer.reason.isEmpty() ? QStringLiteral("no tracking number came back") : answer.reason};
-    const int updated =
-        database::claims::setTrackingNumber(db::shared(), key, number, QStringLiteral("entry.checkMemberOnline"));
-    return {number, updated > 0, {}};
 }
 
 }  // namespace entry

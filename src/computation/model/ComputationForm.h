@@ -4,10 +4,10 @@
 // build, bind, handle and show; what they save is this model's. docs/computation.md.
 #pragma once
 
+#include "Ask.h"
 #include "CaseRateCore.h"
 #include "ComputationOptions.h"
 #include "ComputedAmountsData.h"
-#include "Messages.h"
 #include "Money.h"
 
 #include <QString>
@@ -160,7 +160,7 @@ std::array<CategoryAmounts, 4> categoriesOf(const CellTable& grid, const Policy&
 /// A check that refuses the save: the message as the system shows it and the field to focus ("" none).
 struct Failure {
     QString message;
-    ui::Icon icon = ui::Icon::None;
+    ask::Icon icon = ask::Icon::None;
     QString title;
     QString field;
 };

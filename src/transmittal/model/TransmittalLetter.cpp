@@ -1,7 +1,7 @@
 // What the transmittal letter is told of the transmittal's member type or case type.
 #include "TransmittalLetter.h"
 
-#include "Components.h"
+#include "Stores.h"
 #include "TransmittalOptions.h"
 
 namespace transmittal {

@@ -3,21 +3,20 @@
 
 #include "AppSettings.h"
 #include "AuditLog.h"
+#include "ColumnLimit.h"
 #include "ColumnWidths.h"
-#include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "EncryptDecrypt.h"
-#include "FieldLimits.h"
-#include "LoginDialog.h"
-#include "ScreenHost.h"
 #include "Setup.h"
+#include "Stores.h"
 #include "Transaction.h"
 #include "UsersData.h"
 
 #include <QDir>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <stdexcept>
 
 namespace comp {
 
@@ -57,9 +56,9 @@ CurrentUserComponent::CurrentUserComponent() = default;
 CurrentUserComponent::~CurrentUserComponent() = default;
 
 void CurrentUserComponent::ShowMain() {
-    auto* dialog = new LoginDialog(this);
-    ui::showModal(dialog);
-    delete dialog;
+    const auto& login = storeWindows().login;
+    if (!login) throw std::logic_error("The login window is not installed.");
+    login(*this);
 }
 
 db::Connection& CurrentUserComponent::SQLConnection() const {

@@ -1,6 +1,6 @@
 // What a report dialog does on Generate, as data: the statements that prepare the user's work rows, the
 // window shown with its properties, the statements that clear the rows again. Dialogs compute a plan from
-// their inputs (tested as a table) and hand it to run().
+// their inputs (tested as a table) and hand it to run() (ReportDialog.h).
 #pragma once
 
 #include <QDate>
@@ -45,11 +45,5 @@ QString dateText(const QDate& d);
 
 /// The employee code of the logged-in user, the key of the work rows.
 QString userCode();
-
-/// Runs a plan: the hourglass, the preparing statements in order, the target shown modally with its
-/// properties; then, whatever happened before, the clearing statements and the default pointer. The
-/// first error (of a statement or of opening the target) is shown once it is cleared up; answers false
-/// then. A plan without a target runs its statements alone.
-bool run(const ReportPlan& plan);
 
 }  // namespace reports

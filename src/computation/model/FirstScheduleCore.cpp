@@ -2,10 +2,10 @@
 #include "FirstScheduleCore.h"
 
 #include "CaseRatesData.h"
-#include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Recordset.h"
+#include "Stores.h"
 #include "mdlMembers.h"
 
 namespace computation::first {

@@ -1,6 +1,7 @@
 // The lookup module: doctors' fees, case rates, payments and the computation's lookups.
 #include "modLookup.h"
 
+#include "Ask.h"
 #include "CaseRatesData.h"
 #include "ChargesData.h"
 #include "ClaimBalance.h"
@@ -13,7 +14,6 @@
 #include "Globals.h"
 #include "LookupSupport.h"
 #include "MembersData.h"
-#include "Messages.h"
 #include "PatientsData.h"
 #include "SettingsData.h"
 
@@ -55,7 +55,7 @@ bool updatePayment(const QString& procedure, const QVariantList& args) {
         db::shared().call(procedure, args);
         return true;
     } catch (const db::DbError& e) {
-        ui::showError(e);
+        ask::error(e);
         return false;
     }
 }

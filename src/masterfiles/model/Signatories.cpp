@@ -2,11 +2,11 @@
 #include "Signatories.h"
 
 #include "ClaimStore.h"
-#include "Components.h"
 #include "Connection.h"
 #include "Dialect.h"
 #include "RecordStamp.h"
 #include "SettingsData.h"
+#include "Stores.h"
 #include "Transaction.h"
 
 #include <algorithm>

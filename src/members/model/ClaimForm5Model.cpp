@@ -5,11 +5,11 @@
 #include "ClaimKey.h"
 #include "ClaimStore.h"
 #include "ClaimsData.h"
-#include "Components.h"
 #include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "DiagnosesData.h"
+#include "Stores.h"
 #include "Transaction.h"
 
 namespace cf5 {

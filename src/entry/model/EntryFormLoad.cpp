@@ -2,8 +2,8 @@
 #include "EntryForm.h"
 
 #include "Connection.h"
-#include "EntrySupport.h"
 #include "Formats.h"
+#include "PlainAmount.h"
 #include "modLookup.h"
 
 #include "ClaimsData.h"

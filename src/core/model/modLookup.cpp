@@ -1,20 +1,20 @@
 // The lookup module: audit log, users and rights, one claim, the patient behind a claim.
 #include "modLookup.h"
 
+#include "Ask.h"
 #include "AuditLog.h"
 #include "ChargesData.h"
 #include "ClaimsData.h"
-#include "Components.h"
 #include "ComputedAmountsData.h"
 #include "DbError.h"
 #include "DiagnosesData.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "LookupSupport.h"
-#include "Messages.h"
 #include "PatientsData.h"
 #include "SettingsData.h"
 #include "SlashingData.h"
+#include "Stores.h"
 #include "TempActualAmounts.h"
 #include "TempActualTotals.h"
 #include "UsersData.h"
@@ -72,7 +72,7 @@ bool IsClaimFiled(const QString& key) {
     try {
         return database::claims::isFiled(db::shared(), key);
     } catch (const db::DbError& e) {
-        ui::msg(QStringLiteral("ERROR : ") + e.message(), ui::Icon::Critical, QStringLiteral("Message"));
+        ask::message(QStringLiteral("ERROR : ") + e.message(), ask::Icon::Critical, QStringLiteral("Message"));
         return false;
     }
 }
@@ -139,10 +139,10 @@ Money GetCFChargeAmount(const QString& key) { return database::charges::cfCharge
 
 void DeleteSOAComputation(const QString& key, const QString& mode) {
     if (mode == QLatin1String("2"))
-        ui::msg(
+        ask::message(
             QStringLiteral(
                 "Previous computation is greater than the amount of this package. It will be automatically deleted. "),
-            ui::Icon::Information, QStringLiteral("MESSAGE"));
+            ask::Icon::Information, QStringLiteral("MESSAGE"));
     database::charges::deleteSOA(db::shared(), key);
 }
 

@@ -1,7 +1,7 @@
 // The claim record store: opening and saving the current claim, the print register, the lists.
 #include "ClaimStore.h"
 
-#include "Components.h"
+#include "Stores.h"
 
 #include "ClaimKey.h"
 #include "ClaimPatientLists.h"

@@ -2,13 +2,13 @@
 #include "HospitalInfo.h"
 
 #include "ClaimStore.h"
-#include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "RecordStamp.h"
 #include "Settings.h"
 #include "SettingsData.h"
+#include "Stores.h"
 #include "Transaction.h"
 
 namespace masterfiles::hospital {

@@ -2,7 +2,7 @@
 // filing) its grids' placement, its save's steps and the client variants it follows.
 #include "EntryForm.h"
 
-#include "EntryGrids.h"
+#include "DoctorPlacements.h"
 #include "Globals.h"
 
 namespace entry {

@@ -1,11 +1,11 @@
 // mdlMembers: confinement, receipt, doctor, rate and claim-record lookups.
 #include "mdlMembers.h"
 
+#include "Ask.h"
 #include "CaseRatesData.h"
 #include "ClaimDoctorsData.h"
 #include "ClaimKey.h"
 #include "ClaimsData.h"
-#include "Components.h"
 #include "ComputedAmountsData.h"
 #include "CoreOptions.h"
 #include "DoctorsData.h"
@@ -13,10 +13,10 @@
 #include "Globals.h"
 #include "LookupSupport.h"
 #include "MembersData.h"
-#include "Messages.h"
 #include "PatientsData.h"
 #include "PaymentsData.h"
 #include "SettingsData.h"
+#include "Stores.h"
 #include "UsersData.h"
 
 namespace mdlMembers {
@@ -172,8 +172,8 @@ QString GetDoctorPMCC(const QString& doctorId) { return database::doctors::pmcc(
 QString GetDoctorPHICExpireDate(const QString& doctorId) {
     const QString expiry = dates::text(database::doctors::accreditationEnd(db::shared(), doctorId));
     if (expiry.isEmpty())
-        ui::msg(QStringLiteral("A Non-Philhealth Accredited. Please contact IT Personnel!"), ui::Icon::Information,
-                QStringLiteral("MESSAGE"));
+        ask::message(QStringLiteral("A Non-Philhealth Accredited. Please contact IT Personnel!"),
+                     ask::Icon::Information, QStringLiteral("MESSAGE"));
     return expiry;
 }
 
