@@ -175,7 +175,7 @@ private slots:
                                                   {"Password.tbPasswordMaster", "EmployeeID"}};
         for (const auto& [table, key] : rows) {
             QStringList names;
-            for (const QString& column : {"LastName", "FirstName", "MiddleName"})
+            for (const char* column : {"LastName", "FirstName", "MiddleName"})
                 if (database::columnWidths().contains((table + "." + column).toLower())) names << column;
             QStringList marks(names.size() + 1, "?");
             QVariantList values{"K60"};
