@@ -44,19 +44,12 @@ frmPHICAmountNew::frmPHICAmountNew(QWidget* parent) : ui::Screen(parent) {
     setWindowTitle(QStringLiteral("Distribution of PHIC Amount"));
     resize(twips::toPixels(13500), twips::toPixels(8500));
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QGridLayout;
-    lblName = kit::label(this, QString(), QStringLiteral("lblName"));
-    lblIDNum = kit::label(this, QString(), QStringLiteral("lblIDNum"));
-    lblAdmDate = kit::label(this, QString(), QStringLiteral("lblAdmDate"));
-    lblDcrDate = kit::label(this, QString(), QStringLiteral("lblDcrDate"));
-    head->addWidget(kit::label(this, QStringLiteral("Patient Name:")), 0, 0);
-    head->addWidget(lblName, 0, 1);
-    head->addWidget(kit::label(this, QStringLiteral("Admission #   :")), 1, 0);
-    head->addWidget(lblIDNum, 1, 1);
-    head->addWidget(kit::label(this, QStringLiteral("Adm. Date   :")), 0, 2);
-    head->addWidget(lblAdmDate, 0, 3);
-    head->addWidget(kit::label(this, QStringLiteral("Dcr. Date     :")), 1, 2);
-    head->addWidget(lblDcrDate, 1, 3);
+    const computation::ClaimPatientHeader patient = computation::claimPatientHeader(this);
+    QGridLayout* head = patient.grid;
+    lblName = patient.name;
+    lblIDNum = patient.idNum;
+    lblAdmDate = patient.admitted;
+    lblDcrDate = patient.discharged;
     layout->addLayout(head);
 
     auto* options = new QHBoxLayout;
