@@ -209,11 +209,11 @@ qint64 shownRows(const ListGrid* grid) {
     return rows;
 }
 
-// A control of the main window by its object name (the window keeps its controls to itself).
+// A control of a window by its object name (the windows keep their controls to themselves).
 template <class T>
-T* control(const frmMedicare* w, const QString& name) {
+T* control(const QWidget* w, const QString& name) {
     T* c = w->findChild<T*>(name);
-    if (!c) throw db::DbError(QStringLiteral("the main window has no ") + name);
+    if (!c) throw db::DbError(w->objectName() + QStringLiteral(" has no ") + name);
     return c;
 }
 
@@ -2323,8 +2323,9 @@ Timed programReceiptAccepted() {
         loaded = true;
     }
     const QString receipt = nextReceipt();
+    auto* box = control<QLineEdit>(w, QStringLiteral("txtPayment"));
     Stopwatch clock;
-    w->txtPayment->setText(receipt);
+    box->setText(receipt);
     const bool accepted = w->receiptEntered();
     const double seconds = clock.seconds();
     if (!accepted) throw db::DbError(QStringLiteral("receipt %1 was not accepted").arg(receipt));
@@ -2374,17 +2375,20 @@ Timed programReceiptSearch() {
     session().window();
     auto* w = static_cast<frmSearchOR*>(ui::screens().screen(QStringLiteral("frmSearchOR")));
     const auto [from, to] = receiptMonth();
+    auto* start = control<QDateEdit>(w, QStringLiteral("dpStart"));
+    auto* end = control<QDateEdit>(w, QStringLiteral("dpEnd"));
+    auto* rows = control<QTreeWidget>(w, QStringLiteral("grdOR"));
     {
-        const QSignalBlocker a(w->dpStart), b(w->dpEnd);
-        w->dpStart->setDate(from);
-        w->dpEnd->setDate(to);
+        const QSignalBlocker a(start), b(end);
+        start->setDate(from);
+        end->setDate(to);
     }
-    w->grdOR->clear();
+    rows->clear();
     Stopwatch clock;
     w->LoadReceipts();
     w->InitReceiptGrid();
     const double seconds = clock.seconds();
-    return {seconds, w->grdOR->topLevelItemCount()};
+    return {seconds, rows->topLevelItemCount()};
 }
 
 // The floor: the month's receipt lines of the insurer's payer codes, summed per payer and receipt.
@@ -2746,20 +2750,26 @@ Timed programReceiptList(bool month) {
     session().window();
     auto* w = static_cast<frmORList*>(ui::screens().screen(QStringLiteral("frmORList")));
     const auto [from, to] = paymentMonth();
+    auto* all = control<QCheckBox>(w, QStringLiteral("chkAll"));
+    auto* byDate = control<QCheckBox>(w, QStringLiteral("chkDate"));
+    auto* allReceipts = control<QCheckBox>(w, QStringLiteral("chkAllOR"));
+    auto* start = control<QDateEdit>(w, QStringLiteral("dpStart"));
+    auto* end = control<QDateEdit>(w, QStringLiteral("dpEnd"));
+    auto* list = control<ListGrid>(w, QStringLiteral("flexMSHORList"));
     {
-        const QSignalBlocker a(w->chkAll), b(w->chkDate), c(w->chkAllOR), d(w->dpStart), e(w->dpEnd);
-        w->OptByOR->setChecked(true);
-        w->chkAllOR->setChecked(false);
-        w->chkAll->setChecked(true);  // every member type
-        w->chkDate->setChecked(month);
-        w->dpStart->setDate(from);
-        w->dpEnd->setDate(to);
+        const QSignalBlocker a(all), b(byDate), c(allReceipts), d(start), e(end);
+        control<QRadioButton>(w, QStringLiteral("OptByOR"))->setChecked(true);
+        allReceipts->setChecked(false);
+        all->setChecked(true);  // every member type
+        byDate->setChecked(month);
+        start->setDate(from);
+        end->setDate(to);
     }
     Stopwatch clock;
     w->LoadORList(QStringLiteral("1"), QString(), month ? from : QDate(), month ? to : QDate());
     const double seconds = clock.seconds();
-    const qint64 rows = w->flexMSHORList->Rows() - 1;
-    if (rows < 1 || w->flexMSHORList->TextMatrix(1, 0).isEmpty())
+    const qint64 rows = list->Rows() - 1;
+    if (rows < 1 || list->TextMatrix(1, 0).isEmpty())
         throw db::DbError(QStringLiteral("the receipt list shows no receipt"));
     return {seconds, rows};
 }
@@ -2807,15 +2817,17 @@ Timed programPaymentsByPatient() {
     w->ReportType = QStringLiteral("1");
     w->FromReport = false;
     w->loadScreen();
-    w->chkViewAll->setChecked(true);
-    w->dpStart->setMaximumDate(to);
-    w->dpEnd->setMaximumDate(to);
-    w->dpStart->setDate(from);
-    w->dpEnd->setDate(to);
+    auto* start = control<QDateEdit>(w, QStringLiteral("dpStart"));
+    auto* end = control<QDateEdit>(w, QStringLiteral("dpEnd"));
+    control<QCheckBox>(w, QStringLiteral("chkViewAll"))->setChecked(true);
+    start->setMaximumDate(to);
+    end->setMaximumDate(to);
+    start->setDate(from);
+    end->setDate(to);
     Stopwatch clock;
     w->cmdSearch_Click();
     const double seconds = clock.seconds();
-    return {seconds, w->grdMedPayment->Rows() - 1};
+    return {seconds, control<ListGrid>(w, QStringLiteral("grdMedPayment"))->Rows() - 1};
 }
 
 // The floor: the year's under-paid claims read bare, the clerk's rows replaced by them in one
