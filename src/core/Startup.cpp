@@ -44,7 +44,7 @@ void registerSplash() {
 
 bool ConnectClassLibraries() {
     frmSplash* s = splash();
-    auto raise = [s] { s->pb->setValue(s->pb->value() + 1); };
+    auto raise = [s] { s->advance(); };
     auto cs = [] { return CurrentUser().SQLConnection().connectionString(); };
     try {
         if (!CurrentUser().Connected()) return false;
@@ -74,9 +74,7 @@ bool ConnectClassLibraries() {
         raise();
         return true;
     } catch (const std::exception&) {
-        s->pb->setVisible(false);
-        s->lblLoad->setText(libraryDisplayName(s->pb->value()) +
-                            QStringLiteral(".dll was not able to connect to server."));
+        s->showFailure(libraryDisplayName(s->step()) + QStringLiteral(".dll was not able to connect to server."));
         return false;
     }
 }
@@ -120,7 +118,7 @@ bool Main() {
         splash()->unload();
         if (mainWindow) ui::screens().open(QStringLiteral("frmMedicare"), {}, ui::Modality::Modeless);
     } else {
-        splash()->cmdExit->setVisible(true);
+        splash()->showExit();
     }
     g().ClientReportPath = g().AppPath + QStringLiteral("/Reports/") + g().ClientName;
     return true;
@@ -149,7 +147,7 @@ int run(const std::function<int()>& exec) {
                           QStringLiteral("the database could not be opened: ") + CurrentUser().connectionError());
         }
         // a library that did not connect leaves the splash window with its EXIT button up
-        const QString unfinished = librariesConnected ? QString() : libraryDisplayName(splash()->pb->value());
+        const QString unfinished = librariesConnected ? QString() : libraryDisplayName(splash()->step());
         const int rc = exec();
         if (!unfinished.isEmpty())
             return failed(ExitStartFailed,

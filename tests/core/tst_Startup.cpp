@@ -1,4 +1,5 @@
 // Start-up: the login, the library connections with the splash window, the hand-over to the main window.
+#include "Child.h"
 #include "Components.h"
 #include "DbError.h"
 #include "Fixture.h"
@@ -70,6 +71,8 @@ void installLibraries(int failing, Answer a) {
 }
 
 frmSplash* splash() { return static_cast<frmSplash*>(ui::screens().screen("frmSplash")); }
+QProgressBar* bar() { return child::of<QProgressBar>(splash(), "pb"); }
+QPushButton* exitButton() { return child::of<QPushButton>(splash(), "cmdExit"); }
 
 // A login window that fails with an error no window handles.
 struct FailingUser : comp::CurrentUserComponent {
@@ -112,7 +115,7 @@ private slots:
         fixture::scriptLogin("  CLERK1 ", "secret");  // the ID is trimmed
         QVERIFY(startup::Main());
         QCOMPARE(calls, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-        QCOMPARE(splash()->pb->value(), 12);
+        QCOMPARE(bar()->value(), 12);
         QVERIFY(!splash()->isVisible());
         QVERIFY(ui::screens().isLoaded("frmMedicare"));
         QCOMPARE(g().ClientName, QString("ZUH"));
@@ -164,16 +167,16 @@ private slots:
         installLibraries(step, Answer(answer));
         fixture::scriptLogin("CLERK1", "secret");
         QVERIFY(startup::Main());
-        QCOMPARE(splash()->pb->value(), step);
-        QCOMPARE(splash()->lblLoad->text(), label);
-        QCOMPARE(splash()->pb->isVisibleTo(splash()), barVisible);
-        QVERIFY(splash()->cmdExit->isVisibleTo(splash()));
+        QCOMPARE(bar()->value(), step);
+        QCOMPARE(child::of<QLabel>(splash(), "lblLoad")->text(), label);
+        QCOMPARE(bar()->isVisibleTo(splash()), barVisible);
+        QVERIFY(exitButton()->isVisibleTo(splash()));
         QVERIFY(splash()->isVisible());
         QCOMPARE(calls.last(), step);  // no later library was tried
         QVERIFY(!ui::screens().isLoaded("frmMedicare"));
         QCOMPARE(g().HospitalName, QString());  // settings not read
         QCOMPARE(g().ClientReportPath, QString("/opt/phic/Reports/"));
-        splash()->cmdExit->click();
+        exitButton()->click();
         QVERIFY(!splash()->isVisible());
     }
 
@@ -222,8 +225,8 @@ private slots:
         fixture::scriptLogin("CLERK1", "secret");
         bool exitShown = false;
         const int rc = startup::run([&exitShown] {
-            exitShown = splash()->cmdExit->isVisibleTo(splash());
-            splash()->cmdExit->click();  // the user ends the program
+            exitShown = exitButton()->isVisibleTo(splash());
+            exitButton()->click();  // the user ends the program
             return 0;
         });
         QVERIFY(exitShown);
@@ -241,7 +244,7 @@ private slots:
     void shippedLibrariesConnectToTheProgramsDatabase() {
         fixture::scriptLogin("CLERK1", "secret");
         QVERIFY(startup::Main());
-        QCOMPARE(splash()->pb->value(), 12);
+        QCOMPARE(bar()->value(), 12);
         QVERIFY(DoctorLibrary().isConnected() && RVSLibrary().isConnected() && PatientLibrary().ActiveConnection());
         QVERIFY(!DoctorListLibrary().ConnectLibrary("Provider=Other;Data Source=elsewhere"));
     }

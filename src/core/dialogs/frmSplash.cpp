@@ -44,3 +44,14 @@ void frmSplash::loadScreen() {
 }
 
 void frmSplash::cmdExit_Click() { unload(); }
+
+int frmSplash::step() const { return pb->value(); }
+
+void frmSplash::advance() { pb->setValue(pb->value() + 1); }
+
+void frmSplash::showFailure(const QString& text) {
+    pb->setVisible(false);
+    lblLoad->setText(text);
+}
+
+void frmSplash::showExit() { cmdExit->setVisible(true); }

@@ -14,10 +14,19 @@ public:
     explicit frmSplash(QWidget* parent = nullptr);
     void loadScreen() override;
 
+    /// The libraries connected so far: the bar's value.
+    int step() const;
+    /// One more library connected: the bar moves on.
+    void advance();
+    /// A library failed: the bar hides and the label tells `text`.
+    void showFailure(const QString& text);
+    /// Start-up did not finish: EXIT shows.
+    void showExit();
+
+private:
     QProgressBar* pb;
     QLabel* lblLoad;
     QPushButton* cmdExit;
 
-private:
     void cmdExit_Click();
 };
