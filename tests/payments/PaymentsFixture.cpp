@@ -1,10 +1,10 @@
 // Claims with their hospital claims, payments and saved computations for the payment tests.
 #include "PaymentsFixture.h"
 
+#include "Child.h"
 #include "ClaimKey.h"
 #include "Connection.h"
 #include "Fixture.h"
-#include "PasswordDialog.h"
 #include "ScreenHost.h"
 
 #include <QDateTime>
@@ -88,10 +88,9 @@ int count(const QString& table, const QString& key) {
 
 void scriptDeletePassword(const QString& password) {
     ui::screens().script(QStringLiteral("frmDeletePassword"), [password](QWidget* w) {
-        auto* d = static_cast<PasswordDialog*>(w);
-        d->txtUserID->setText(QStringLiteral("E01"));
-        d->txtPassword->setText(password);
-        d->cmdEnter_Click();
+        child::of<QLineEdit>(w, QStringLiteral("txtUserID"))->setText(QStringLiteral("E01"));
+        child::of<QLineEdit>(w, QStringLiteral("txtPassword"))->setText(password);
+        child::press(w, QStringLiteral("cmdEnter"));
     });
 }
 

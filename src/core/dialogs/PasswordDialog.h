@@ -21,19 +21,21 @@ public:
     void loadScreen() override;
 
     bool OKCharge = false;
-    QLineEdit* txtUserID;
-    QLineEdit* txtPassword;
-    QPushButton* cmdEnter;
 
     /// True when the password table holds a matching row of the dialog's departments; a password that
     /// is not passwords::storable() is refused before any comparison.
     bool GetPassword(const QString& userId, const QString& password) const;
-    void cmdEnter_Click();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    QLineEdit* txtUserID;
+    QLineEdit* txtPassword;
+    QPushButton* cmdEnter;
+
+    void cmdEnter_Click();
+
     QStringList departments_;
     qint16 attempts_ = 0;
 };
