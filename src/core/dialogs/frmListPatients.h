@@ -26,6 +26,13 @@ public:
     QString ListOptions;
     QString MemberNumber;
 
+    /// Loads the list for the current text, dates and switch.
+    void LoadList();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
     QLineEdit* txtSearch;
     QCheckBox* chkRange;
     QGroupBox* fraRange;
@@ -36,13 +43,6 @@ public:
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
 
-    /// Loads the list for the current text, dates and switch.
-    void LoadList();
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     void setColumnWidths();
     void choose();
     bool loading_ = false;

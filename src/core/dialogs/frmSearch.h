@@ -27,16 +27,16 @@ public:
     /// Runs the search with the current choices and fills the grid.
     void LoadInfo();
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
     QComboBox* cmbSearch;
     QLineEdit* txtSearch;
     QPushButton* cmdSearch;
     QRadioButton* OptType[3];
     ListGrid* grdAdmInfo;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     void search_click();
     void setUpGrid();
     void chooseRow(int row);

@@ -34,6 +34,11 @@ public:
     QString selectedCode() const { return code_; }
     QString description() const { return description_; }
 
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
     ListGrid* grdDispWindow;
     QLineEdit* txtSearchStr;
     QPushButton* cmdSelect;
@@ -42,11 +47,6 @@ public:
     QLabel* lblTitle;
     QLabel* lblHospital;
 
-protected:
-    bool event(QEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     void select();
     void showCurrent();
     int topVisibleRow() const;

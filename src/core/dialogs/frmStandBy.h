@@ -11,14 +11,15 @@ class frmStandBy : public ui::Screen {
     Q_OBJECT
 public:
     explicit frmStandBy(QWidget* parent = nullptr);
-    QPushButton* vkCmdOK;
-
-    void vkCmdOK_Click();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    QPushButton* vkCmdOK;
+
+    void vkCmdOK_Click();
+
     bool unlocked_ = false;
 };

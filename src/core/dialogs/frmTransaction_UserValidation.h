@@ -23,11 +23,6 @@ public:
     QString idNum() const;
     void setIdNum(const QString& v);
 
-    QLineEdit* txtUserID;
-    QLineEdit* txtAccessCode;
-    QLineEdit* txtIdnum;
-    QPushButton* cmdOK;
-
     /// True when the hospital's password table holds a matching supervisor row.
     static bool IsPasswordValid(const QString& userCode, const QString& password);
     void signIn();
@@ -38,6 +33,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    QLineEdit* txtUserID;
+    QLineEdit* txtAccessCode;
+    QLineEdit* txtIdnum;
+    QPushButton* cmdOK;
+
     bool answered_ = false;
 };
 
