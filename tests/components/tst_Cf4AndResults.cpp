@@ -1,4 +1,5 @@
 // The Claim Form 4 entry window and the patient-results viewer.
+#include "Child.h"
 #include "ComponentData.h"
 #include "Components.h"
 #include "Fixture.h"
@@ -19,6 +20,38 @@
 #include <QTest>
 
 namespace {
+
+// The clinical form's controls the tests use, found by their object names.
+struct Cf4Controls {
+    explicit Cf4Controls(const QObject* w)
+        : txtChiefComplaint(child::of<QPlainTextEdit>(w, "txtChiefComplaint")),
+          txtHistoryOfIllness(child::of<QPlainTextEdit>(w, "txtHistoryOfIllness")),
+          txtPertinentFindings(child::of<QPlainTextEdit>(w, "txtPertinentFindings")),
+          grdCourse(child::of<QTableWidget>(w, "grdCourse")),
+          cmdAddRow(child::of<QPushButton>(w, "cmdAddRow")),
+          cmdRemoveRow(child::of<QPushButton>(w, "cmdRemoveRow")),
+          cmdSave(child::of<QPushButton>(w, "cmdSave")) {}
+    QPlainTextEdit* txtChiefComplaint;
+    QPlainTextEdit* txtHistoryOfIllness;
+    QPlainTextEdit* txtPertinentFindings;
+    QTableWidget* grdCourse;
+    QPushButton* cmdAddRow;
+    QPushButton* cmdRemoveRow;
+    QPushButton* cmdSave;
+};
+
+Cf4Controls cf4Ctl(const QObject* w) { return Cf4Controls(w); }
+
+// The results window's controls the tests read, found by their object names.
+struct ResultsControls {
+    explicit ResultsControls(const QObject* w)
+        : lblPatient(child::of<QLabel>(w, "lblPatient")), grdResults(child::of<ListGrid>(w, "grdResults")) {}
+    QLabel* lblPatient;
+    ListGrid* grdResults;
+};
+
+ResultsControls results(const QObject* w) { return ResultsControls(w); }
+
 comp::Cf4Entry& cf4(const QString& idNum) {
     comp::Cf4Entry& e = CurrentUser().VELQUAClasses().clsCF4();
     e.IdNum = idNum;
@@ -30,9 +63,9 @@ comp::Cf4Entry& cf4(const QString& idNum) {
 }
 
 void setCourse(frmCF4Entry* f, int row, const QString& date, const QString& action) {
-    while (f->grdCourse->rowCount() <= row) QTest::mouseClick(f->cmdAddRow, Qt::LeftButton);
-    f->grdCourse->item(row, 0)->setText(date);
-    f->grdCourse->item(row, 1)->setText(action);
+    while (cf4Ctl(f).grdCourse->rowCount() <= row) QTest::mouseClick(cf4Ctl(f).cmdAddRow, Qt::LeftButton);
+    cf4Ctl(f).grdCourse->item(row, 0)->setText(date);
+    cf4Ctl(f).grdCourse->item(row, 1)->setText(action);
 }
 
 int courseRows(const QString& idNum) {
@@ -52,13 +85,13 @@ private slots:
         ui::screens().script("frmCF4Entry", [](QWidget* w) {
             auto* f = static_cast<frmCF4Entry*>(w);
             QCOMPARE(f->windowTitle(), QString("CF4 Entries - 1001 DELA CRUZ, MARIA"));
-            QTest::keyClicks(f->txtChiefComplaint, "FEVER FOR 3 DAYS");
-            QTest::keyClicks(f->txtHistoryOfIllness, "ONSET 3 DAYS PTA, O'NEILL'S CLINIC CONSULT");
-            QTest::keyClicks(f->txtPertinentFindings, "T 39.2");
+            QTest::keyClicks(cf4Ctl(f).txtChiefComplaint, "FEVER FOR 3 DAYS");
+            QTest::keyClicks(cf4Ctl(f).txtHistoryOfIllness, "ONSET 3 DAYS PTA, O'NEILL'S CLINIC CONSULT");
+            QTest::keyClicks(cf4Ctl(f).txtPertinentFindings, "T 39.2");
             setCourse(f, 0, "03/01/2024", "ADMITTED; IVF STARTED");
             setCourse(f, 1, "", "");  // an empty row is skipped
             setCourse(f, 2, "3/2/2024", "AFEBRILE");
-            QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+            QTest::mouseClick(cf4Ctl(f).cmdSave, Qt::LeftButton);
         });
         cf4("1001").showEntry();
         const QString sql =
@@ -77,12 +110,12 @@ private slots:
         // shown again; a removed row is gone after the next save
         ui::screens().script("frmCF4Entry", [](QWidget* w) {
             auto* f = static_cast<frmCF4Entry*>(w);
-            QCOMPARE(f->txtChiefComplaint->toPlainText(), QString("FEVER FOR 3 DAYS"));
-            QCOMPARE(f->grdCourse->rowCount(), 2);
-            QCOMPARE(f->grdCourse->item(1, 0)->text(), QString("03/02/2024"));
-            f->grdCourse->setCurrentCell(0, 1);
-            QTest::mouseClick(f->cmdRemoveRow, Qt::LeftButton);
-            QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+            QCOMPARE(cf4Ctl(f).txtChiefComplaint->toPlainText(), QString("FEVER FOR 3 DAYS"));
+            QCOMPARE(cf4Ctl(f).grdCourse->rowCount(), 2);
+            QCOMPARE(cf4Ctl(f).grdCourse->item(1, 0)->text(), QString("03/02/2024"));
+            cf4Ctl(f).grdCourse->setCurrentCell(0, 1);
+            QTest::mouseClick(cf4Ctl(f).cmdRemoveRow, Qt::LeftButton);
+            QTest::mouseClick(cf4Ctl(f).cmdSave, Qt::LeftButton);
         });
         cf4("1001").showEntry();
         QCOMPARE(courseRows("1001"), 1);
@@ -94,12 +127,12 @@ private slots:
     void aBadCourseDateSavesNothing() {
         ui::screens().script("frmCF4Entry", [](QWidget* w) {
             auto* f = static_cast<frmCF4Entry*>(w);
-            QTest::keyClicks(f->txtChiefComplaint, "COUGH");
+            QTest::keyClicks(cf4Ctl(f).txtChiefComplaint, "COUGH");
             setCourse(f, 0, "03/01/2024", "ADMITTED");
             setCourse(f, 1, "YESTERDAY", "DISCHARGED");
-            QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+            QTest::mouseClick(cf4Ctl(f).cmdSave, Qt::LeftButton);
             QVERIFY(f->isVisible());
-            QCOMPARE(f->grdCourse->currentRow(), 1);
+            QCOMPARE(cf4Ctl(f).grdCourse->currentRow(), 1);
             scripted::recorder().answers.enqueue(true);  // closing: leave the unsaved entries
         });
         cf4("1002").showEntry();
@@ -113,7 +146,7 @@ private slots:
     void noClaimNoWindowAndNoSave() {
         cf4("").showEntry();  // the command opens it only with a key; the window itself cannot save without one
         ui::screens().script("frmCF4Entry",
-                             [](QWidget* w) { QVERIFY(!static_cast<frmCF4Entry*>(w)->cmdSave->isEnabled()); });
+                             [](QWidget* w) { QVERIFY(!child::of<QPushButton>(w, "cmdSave")->isEnabled()); });
         ui::screens().open("frmCF4Entry", {{"IdNum", "  "}});
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedCF4", {}, "n"), 0);
     }
@@ -138,9 +171,9 @@ private slots:
         QString header;
         ui::screens().script("frmPatientResults", [&](QWidget* w) {
             auto* f = static_cast<comp::frmPatientResults*>(w);
-            header = f->lblPatient->text();
-            for (int r = 1; r < f->grdResults->Rows(); ++r)
-                exams << f->grdResults->TextMatrix(r, 0) + " " + f->grdResults->TextMatrix(r, 2);
+            header = results(f).lblPatient->text();
+            for (int r = 1; r < results(f).grdResults->Rows(); ++r)
+                exams << results(f).grdResults->TextMatrix(r, 0) + " " + results(f).grdResults->TextMatrix(r, 2);
         });
         comp::PatientResultsViewer viewer;
         viewer.mvarIDNum = "1001";

@@ -1,4 +1,5 @@
 // The online member check: what is sent, the tracking number that comes back, and failures.
+#include "Child.h"
 #include "ColumnWidths.h"
 #include "Components.h"
 #include "Fixture.h"
@@ -13,6 +14,22 @@
 #include <QTest>
 
 namespace {
+
+// The window's controls the tests use, found by their object names.
+struct CheckControls {
+    explicit CheckControls(const QObject* w)
+        : lblDetails(child::of<QLabel>(w, "lblDetails")),
+          txtTrackingNumber(child::of<QLineEdit>(w, "txtTrackingNumber")),
+          cmdOK(child::of<QPushButton>(w, "cmdOK")),
+          cmdCancel(child::of<QPushButton>(w, "cmdCancel")) {}
+    QLabel* lblDetails;
+    QLineEdit* txtTrackingNumber;
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
+};
+
+CheckControls ctl(const QObject* w) { return CheckControls(w); }
+
 comp::MemberCheckRequest request() {
     comp::MemberCheckRequest r;
     r.setMemberNumber(" 01-234/567-89 ");
@@ -67,11 +84,11 @@ private slots:
         QString shown;
         ui::screens().script("frmMemberCheck", [&shown](QWidget* w) {
             auto* f = static_cast<comp::frmMemberCheck*>(w);
-            shown = f->lblDetails->text();
-            QVERIFY(!f->cmdOK->isEnabled());
-            QTest::keyClicks(f->txtTrackingNumber, "TN-77");
-            QVERIFY(f->cmdOK->isEnabled());
-            QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+            shown = ctl(f).lblDetails->text();
+            QVERIFY(!ctl(f).cmdOK->isEnabled());
+            QTest::keyClicks(ctl(f).txtTrackingNumber, "TN-77");
+            QVERIFY(ctl(f).cmdOK->isEnabled());
+            QTest::mouseClick(ctl(f).cmdOK, Qt::LeftButton);
         });
         const comp::MemberCheckAnswer a = MemberCheckLibrary().MemberCheckTrackingNumber(request());
         QVERIFY(a.ok);
@@ -83,9 +100,9 @@ private slots:
         int limit = -1;
         ui::screens().script("frmMemberCheck", [&limit](QWidget* w) {
             auto* f = static_cast<comp::frmMemberCheck*>(w);
-            limit = f->txtTrackingNumber->maxLength();
-            QTest::keyClicks(f->txtTrackingNumber, QString(40, '7'));
-            QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+            limit = ctl(f).txtTrackingNumber->maxLength();
+            QTest::keyClicks(ctl(f).txtTrackingNumber, QString(40, '7'));
+            QTest::mouseClick(ctl(f).cmdOK, Qt::LeftButton);
         });
         const comp::MemberCheckAnswer a = MemberCheckLibrary().MemberCheckTrackingNumber(request());
         QCOMPARE(limit, database::columnWidth("Medicare.tbMedPatient", "TrackingNumber"));
@@ -95,8 +112,8 @@ private slots:
     void cancelledOrEmptyWindowIsAFailure() {
         ui::screens().script("frmMemberCheck", [](QWidget* w) {
             auto* f = static_cast<comp::frmMemberCheck*>(w);
-            QTest::keyClicks(f->txtTrackingNumber, "TN-1");
-            QTest::mouseClick(f->cmdCancel, Qt::LeftButton);
+            QTest::keyClicks(ctl(f).txtTrackingNumber, "TN-1");
+            QTest::mouseClick(ctl(f).cmdCancel, Qt::LeftButton);
         });
         comp::MemberCheckAnswer a = MemberCheckLibrary().MemberCheckTrackingNumber(request());
         QVERIFY(!a.ok);
@@ -104,17 +121,17 @@ private slots:
         // only dashes typed: OK stays off, Enter takes nothing, the window is closed unanswered
         ui::screens().script("frmMemberCheck", [](QWidget* w) {
             auto* f = static_cast<comp::frmMemberCheck*>(w);
-            QTest::keyClicks(f->txtTrackingNumber, "--");
-            QVERIFY(!f->cmdOK->isEnabled());
-            QTest::keyClick(f->txtTrackingNumber, Qt::Key_Return);
+            QTest::keyClicks(ctl(f).txtTrackingNumber, "--");
+            QVERIFY(!ctl(f).cmdOK->isEnabled());
+            QTest::keyClick(ctl(f).txtTrackingNumber, Qt::Key_Return);
         });
         a = MemberCheckLibrary().MemberCheckTrackingNumber(request());
         QVERIFY(!a.ok);
         // the number of an earlier check is not answered again
         ui::screens().script("frmMemberCheck", [](QWidget* w) {
             auto* f = static_cast<comp::frmMemberCheck*>(w);
-            QTest::keyClicks(f->txtTrackingNumber, "TN-2");
-            QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+            QTest::keyClicks(ctl(f).txtTrackingNumber, "TN-2");
+            QTest::mouseClick(ctl(f).cmdOK, Qt::LeftButton);
         });
         QVERIFY(MemberCheckLibrary().MemberCheckTrackingNumber(request()).ok);
         ui::screens().script("frmMemberCheck", [](QWidget* w) { w->close(); });

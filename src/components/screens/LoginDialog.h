@@ -23,6 +23,7 @@ class LoginDialog : public ui::Screen {
 public:
     explicit LoginDialog(CurrentUserComponent* user, QWidget* parent = nullptr);
 
+private:
     QLineEdit* txtUserID;
     QLineEdit* txtPassword;
     QLineEdit* txtLastName;
@@ -32,7 +33,6 @@ public:
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
 
-private:
     void accept() override;
     void waitBeforeNextTry(qint64 ms);
     /// Shows the boxes of the first administrator (name, confirmation) while the window creates one.

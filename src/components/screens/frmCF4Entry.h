@@ -23,16 +23,6 @@ class frmCF4Entry : public ui::Screen {
 public:
     explicit frmCF4Entry(QWidget* parent = nullptr);
 
-    QLabel* lblTitle;
-    QPlainTextEdit* txtChiefComplaint;
-    QPlainTextEdit* txtHistoryOfIllness;
-    QPlainTextEdit* txtPertinentFindings;
-    QTableWidget* grdCourse;  // columns: 0 date "mm/dd/yyyy", 1 doctor's order or action
-    QPushButton* cmdAddRow;
-    QPushButton* cmdRemoveRow;
-    QPushButton* cmdSave;
-    QPushButton* cmdClose;
-
     QString IdNum() const { return idNum_; }
     void setIdNum(const QString& v) { idNum_ = v; }
     QString StationID() const { return stationID_; }
@@ -51,6 +41,16 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    QLabel* lblTitle;
+    QPlainTextEdit* txtChiefComplaint;
+    QPlainTextEdit* txtHistoryOfIllness;
+    QPlainTextEdit* txtPertinentFindings;
+    QTableWidget* grdCourse;  // columns: 0 date "mm/dd/yyyy", 1 doctor's order or action
+    QPushButton* cmdAddRow;
+    QPushButton* cmdRemoveRow;
+    QPushButton* cmdSave;
+    QPushButton* cmdClose;
+
     void addRow(const QString& date = {}, const QString& action = {});
     QString idNum_, stationID_, title_, employeeCode_;
     bool saved_ = false;

@@ -27,11 +27,6 @@ class frmMemberCheck : public ui::Screen {
 public:
     explicit frmMemberCheck(QWidget* parent = nullptr);
 
-    QLabel* lblDetails;
-    QLineEdit* txtTrackingNumber;
-    QPushButton* cmdOK;
-    QPushButton* cmdCancel;
-
     QString MemberNumber() const { return memberNumber_; }
     void setMemberNumber(const QString& v) { memberNumber_ = v; }
     QString MemberNumberText() const { return memberNumberText_; }
@@ -52,6 +47,11 @@ public:
     void loadScreen() override;
 
 private:
+    QLabel* lblDetails;
+    QLineEdit* txtTrackingNumber;
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
+
     void takeNumber();
     QString memberNumber_, memberNumberText_, totalCharges_, claimAmount_, hospitalCode_, hospitalName_, idNum_;
     QString tracking_;

@@ -18,10 +18,6 @@ class frmPatientResults : public ui::Screen {
 public:
     explicit frmPatientResults(QWidget* parent = nullptr);
 
-    QLabel* lblPatient;
-    ListGrid* grdResults;
-    QPushButton* cmdClose;
-
     QString IdNum() const { return idNum_; }
     void setIdNum(const QString& v) { idNum_ = v; }
     QString HospNum() const { return hospNum_; }
@@ -30,6 +26,10 @@ public:
     void loadScreen() override;
 
 private:
+    QLabel* lblPatient;
+    ListGrid* grdResults;
+    QPushButton* cmdClose;
+
     QString idNum_, hospNum_;
 };
 
