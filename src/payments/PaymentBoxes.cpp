@@ -48,19 +48,19 @@ void showTaxBox(QLineEdit* tax, QLabel* caption) {
 }
 
 Split readSplit(const SplitBoxes& b, bool withTax) {
-    return Split{boxAmount(b.roomBoard->text()), boxAmount(b.drugs->text()), boxAmount(b.others->text()),
-                 boxAmount(b.operatingRoom->text()), withTax ? boxAmount(b.tax->text()) : Money()};
+    return Split{boxAmount(b.roomBoard_->text()), boxAmount(b.drugs_->text()), boxAmount(b.others_->text()),
+                 boxAmount(b.operatingRoom_->text()), withTax ? boxAmount(b.tax_->text()) : Money()};
 }
 
 void showSplit(const SplitBoxes& b, const Split& s, const QString& pattern, bool withTax) {
     const auto text = [&](Money m) {
         return pattern.isEmpty() ? fmt::shortest(m.toDouble()) : fmt::number(m, pattern);
     };
-    b.roomBoard->setText(text(s.roomBoard));
-    b.drugs->setText(text(s.drugs));
-    b.others->setText(text(s.others));
-    b.operatingRoom->setText(text(s.operatingRoom));
-    if (withTax) b.tax->setText(text(s.tax));
+    b.roomBoard_->setText(text(s.roomBoard));
+    b.drugs_->setText(text(s.drugs));
+    b.others_->setText(text(s.others));
+    b.operatingRoom_->setText(text(s.operatingRoom));
+    if (withTax) b.tax_->setText(text(s.tax));
 }
 
 QList<QPair<QString, QWidget*>> headerRows(QLabel* const* labels, HeaderId second) {

@@ -24,13 +24,23 @@ class QWidget;
 
 namespace payments::boxes {
 
-/// The boxes of a payment's split: the four charge categories and the tax.
-struct SplitBoxes {
-    QLineEdit* roomBoard = nullptr;
-    QLineEdit* drugs = nullptr;
-    QLineEdit* others = nullptr;
-    QLineEdit* operatingRoom = nullptr;
-    QLineEdit* tax = nullptr;
+/// The boxes of a payment's split: the four charge categories and the tax, read and shown only by
+/// readSplit and showSplit (the screen holding them keeps them private).
+class SplitBoxes {
+public:
+    SplitBoxes() = default;
+    SplitBoxes(QLineEdit* roomBoard, QLineEdit* drugs, QLineEdit* others, QLineEdit* operatingRoom, QLineEdit* tax)
+        : roomBoard_(roomBoard), drugs_(drugs), others_(others), operatingRoom_(operatingRoom), tax_(tax) {}
+
+private:
+    friend Split readSplit(const SplitBoxes& b, bool withTax);
+    friend void showSplit(const SplitBoxes& b, const Split& s, const QString& pattern, bool withTax);
+
+    QLineEdit* roomBoard_ = nullptr;
+    QLineEdit* drugs_ = nullptr;
+    QLineEdit* others_ = nullptr;
+    QLineEdit* operatingRoom_ = nullptr;
+    QLineEdit* tax_ = nullptr;
 };
 
 /// The split's boxes on `parent`: `txtRoomBoard`, `txtDrugs`, `txtOthers`, `txtORAmt` and `txtTax`,
