@@ -140,8 +140,10 @@ frmPaymentList::frmPaymentList(QWidget* parent) : ui::Screen(parent) {
                      cmdSaveRefunded, txtVoucherNum, txtDebitMemo, txtRefund, txtDoctorRefunded, cmdOk, cmdClose});
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
     Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(1000);
 
     connect(cmdNew, &QPushButton::clicked, this, &frmPaymentList::cmdNew_Click);

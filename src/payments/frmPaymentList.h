@@ -33,6 +33,28 @@ public:
     /// The hospital claim (LoadHospitalClaim), the total paid (GetTotalPayment) and the claim's refunds.
     Money BillingMedicareAmount, MedicarePaymentAmount, dblTotalRefunded;
 
+    /// Reads the claim's payments again and refills the rows, the three amounts, the status and the
+    /// balance or refund from the amounts the screen holds.
+    void LoadList();
+    /// The order of the claim's first payment of that amount ("0" when none).
+    QString GetPaymentOrder(Money Amount);
+    /// Reads the claim's refund details into the refund boxes and dblTotalRefunded.
+    void TotalRefunded();
+
+    /// The row's payment order (0 for no row).
+    static int orderOf(const QTreeWidgetItem* row);
+    bool lateSubmission() const { return late_; }
+    bool refunded() const { return refunded_; }
+
+    /// One blink of "Late!" and of "Refunded!" (Timer1, Timer2): what the tests run in place of a
+    /// timer's tick.
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
     QLabel* lblPatInfo[7];  // Name, Adm. #, Confinement, Member, Number, Date of Claim, Acc. #
     QLabel* lblDetails[3];  // Total Hospital Claim, Total Deduction, Balance/Refund
     QLabel* Label1_6;       // "Balance" or "Refund"
@@ -63,19 +85,6 @@ public:
     QTimer* Timer1;  // 500 ms: "Late!"
     QTimer* Timer2;  // 1000 ms: "Refunded!"
 
-    /// Reads the claim's payments again and refills the rows, the three amounts, the status and the
-    /// balance or refund from the amounts the screen holds.
-    void LoadList();
-    /// The order of the claim's first payment of that amount ("0" when none).
-    QString GetPaymentOrder(Money Amount);
-    /// Reads the claim's refund details into the refund boxes and dblTotalRefunded.
-    void TotalRefunded();
-
-    /// The row's payment order (0 for no row).
-    static int orderOf(const QTreeWidgetItem* row);
-    bool lateSubmission() const { return late_; }
-    bool refunded() const { return refunded_; }
-
     void cmdNew_Click();
     void cmdEdit_Click();
     void cmdDelete_Click();
@@ -87,13 +96,7 @@ public:
     void chkDenied_Click();
     /// The user's click of the Refunded box.
     void chkRefund_Click();
-    void Timer1_Timer();
-    void Timer2_Timer();
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     QString key() const;
     void fillList();
     void applyDenied(bool denied);

@@ -1,6 +1,7 @@
 // The payment list of a claim: header, status and amounts on fixture claims, New and Edit with the
 // row's own payment order, Delete of the selected payment behind its password, the refund of an
 // over-payment, the Denied box as the gate to the denial window, the blinking labels.
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Formats.h"
@@ -26,6 +27,63 @@
 #include <QTreeWidget>
 
 namespace {
+
+// The list's controls the tests read and use, found by their object names.
+struct ListControls {
+    explicit ListControls(const QObject* w)
+        : lblPatInfo(child::all<QLabel>(w, "lblPatInfo_", 7)),
+          lblDetails(child::all<QLabel>(w, "lblDetails_", 3)),
+          Label1_6(child::of<QLabel>(w, "Label1_6")),
+          optOver(child::of<QRadioButton>(w, "optOver")),
+          lvPayment(child::of<QTreeWidget>(w, "lvPayment")),
+          cmdNew(child::of<QPushButton>(w, "cmdNew")),
+          cmdEdit(child::of<QPushButton>(w, "cmdEdit")),
+          cmdDelete(child::of<QPushButton>(w, "cmdDelete")),
+          chkDenied(child::of<QCheckBox>(w, "chkDenied")),
+          fraReason(child::of<QGroupBox>(w, "fraReason")),
+          Command1(child::of<QPushButton>(w, "Command1")),
+          chkRefund(child::of<QCheckBox>(w, "chkRefund")),
+          fraRefund(child::of<QGroupBox>(w, "fraRefund")),
+          dpRefund(child::of<QDateEdit>(w, "dpRefund")),
+          cmdActivate(child::of<QPushButton>(w, "cmdActivate")),
+          cmdSaveRefunded(child::of<QPushButton>(w, "cmdSaveRefunded")),
+          picRefunded(child::of<QFrame>(w, "picRefunded")),
+          txtVoucherNum(child::of<QLineEdit>(w, "txtVoucherNum")),
+          txtDebitMemo(child::of<QLineEdit>(w, "txtDebitMemo")),
+          txtRefund(child::of<QLineEdit>(w, "txtRefund")),
+          txtDoctorRefunded(child::of<QLineEdit>(w, "txtDoctorRefunded")),
+          lblLate(child::of<QLabel>(w, "lblLate")),
+          lblRefunded(child::of<QLabel>(w, "lblRefunded")),
+          Timer1(child::of<QTimer>(w, "Timer1")),
+          Timer2(child::of<QTimer>(w, "Timer2")) {}
+    QList<QLabel*> lblPatInfo;
+    QList<QLabel*> lblDetails;
+    QLabel* Label1_6;
+    QRadioButton* optOver;
+    QTreeWidget* lvPayment;
+    QPushButton* cmdNew;
+    QPushButton* cmdEdit;
+    QPushButton* cmdDelete;
+    QCheckBox* chkDenied;
+    QGroupBox* fraReason;
+    QPushButton* Command1;
+    QCheckBox* chkRefund;
+    QGroupBox* fraRefund;
+    QDateEdit* dpRefund;
+    QPushButton* cmdActivate;
+    QPushButton* cmdSaveRefunded;
+    QFrame* picRefunded;
+    QLineEdit* txtVoucherNum;
+    QLineEdit* txtDebitMemo;
+    QLineEdit* txtRefund;
+    QLineEdit* txtDoctorRefunded;
+    QLabel* lblLate;
+    QLabel* lblRefunded;
+    QTimer* Timer1;
+    QTimer* Timer2;
+};
+
+ListControls ctl(const QObject* w) { return ListControls(w); }
 
 const QString kClaim = QStringLiteral("2403000001");
 
@@ -59,8 +117,8 @@ QStringList auditRows() {
 }
 
 void selectRow(frmPaymentList* w, int row) {
-    w->lvPayment->setCurrentItem(w->lvPayment->topLevelItem(row));
-    w->lvPayment->topLevelItem(row)->setSelected(true);
+    ctl(w).lvPayment->setCurrentItem(ctl(w).lvPayment->topLevelItem(row));
+    ctl(w).lvPayment->topLevelItem(row)->setSelected(true);
 }
 
 }  // namespace
@@ -117,16 +175,17 @@ private slots:
         for (int i = 0; i < paid.size(); ++i) payfix::payment(kClaim, i + 1, QString("OR%1").arg(i + 1), paid[i]);
         frmPaymentList* w = openList(kClaim);
         QVERIFY(w->findChild<QRadioButton*>(option)->isChecked());
-        QTEST(w->Label1_6->text(), "caption");
-        QTEST((QStringList{w->lblDetails[0]->text(), w->lblDetails[1]->text(), w->lblDetails[2]->text()}), "details");
-        QTEST(w->cmdNew->isEnabled(), "newEnabled");
-        QCOMPARE(w->cmdEdit->isEnabled(), !paid.isEmpty());
-        QVERIFY(!w->cmdDelete->isEnabled());
+        QTEST(ctl(w).Label1_6->text(), "caption");
+        QTEST((QStringList{ctl(w).lblDetails[0]->text(), ctl(w).lblDetails[1]->text(), ctl(w).lblDetails[2]->text()}),
+              "details");
+        QTEST(ctl(w).cmdNew->isEnabled(), "newEnabled");
+        QCOMPARE(ctl(w).cmdEdit->isEnabled(), !paid.isEmpty());
+        QVERIFY(!ctl(w).cmdDelete->isEnabled());
         // the refund controls wait for "Over Paid" to be clicked
-        QVERIFY(!w->chkRefund->isEnabled());
-        QVERIFY(!w->fraRefund->isEnabled());
-        QVERIFY(w->picRefunded->isHidden());
-        QCOMPARE(w->lvPayment->topLevelItemCount(), paid.size());
+        QVERIFY(!ctl(w).chkRefund->isEnabled());
+        QVERIFY(!ctl(w).fraRefund->isEnabled());
+        QVERIFY(ctl(w).picRefunded->isHidden());
+        QCOMPARE(ctl(w).lvPayment->topLevelItemCount(), paid.size());
         QVERIFY(scripted::recorder().shown.isEmpty());
     }
 
@@ -135,18 +194,18 @@ private slots:
         payfix::hospitalClaim(kClaim, "1000.00");
         payfix::payment(kClaim, 1, "OR77", "400.00", "8.00");
         frmPaymentList* w = openList(" " + kClaim);
-        QCOMPARE(w->lblPatInfo[0]->text(), QString(" SANTOS, ANA REYES"));
-        QCOMPARE(w->lblPatInfo[1]->text(), " " + kClaim);
-        QCOMPARE(w->lblPatInfo[2]->text(), QString(" 03/01/2024-03/04/2024"));
-        QCOMPARE(w->lblPatInfo[4]->text(), QString(" 01-234567890-1"));
-        QCOMPARE(w->lblPatInfo[5]->text(), QString(" 03/05/2024"));
-        QCOMPARE(w->lblPatInfo[6]->text(), QString(" 0"));  // no account row of the admission
-        QVERIFY(w->lblPatInfo[3]->text().startsWith(" "));
+        QCOMPARE(ctl(w).lblPatInfo[0]->text(), QString(" SANTOS, ANA REYES"));
+        QCOMPARE(ctl(w).lblPatInfo[1]->text(), " " + kClaim);
+        QCOMPARE(ctl(w).lblPatInfo[2]->text(), QString(" 03/01/2024-03/04/2024"));
+        QCOMPARE(ctl(w).lblPatInfo[4]->text(), QString(" 01-234567890-1"));
+        QCOMPARE(ctl(w).lblPatInfo[5]->text(), QString(" 03/05/2024"));
+        QCOMPARE(ctl(w).lblPatInfo[6]->text(), QString(" 0"));  // no account row of the admission
+        QVERIFY(ctl(w).lblPatInfo[3]->text().startsWith(" "));
         // the row shows the amount, the total paid the amount and its tax
-        QTreeWidgetItem* row = w->lvPayment->topLevelItem(0);
+        QTreeWidgetItem* row = ctl(w).lvPayment->topLevelItem(0);
         QCOMPARE((QStringList{row->text(0), row->text(1), row->text(2)}),
                  (QStringList{"OR77", "04/10/2024", "400.00"}));
-        QCOMPARE(w->lblDetails[1]->text(), QString(" 408.00"));
+        QCOMPARE(ctl(w).lblDetails[1]->text(), QString(" 408.00"));
     }
 
     // New and Edit ask for the payment entry screen with the row's own payment order.
@@ -156,14 +215,14 @@ private slots:
         payfix::payment(kClaim, 1, "OR1", "500.00");
         payfix::payment(kClaim, 2, "OR2", "500.00");
         frmPaymentList* w = openList(kClaim);
-        w->cmdNew->click();
+        ctl(w).cmdNew->click();
         QCOMPARE(lastRequest("frmPayment"), (QVariantMap{{"EntryMode", 1},
                                                          {"IdNum", kClaim},
                                                          {"Payment", QVariant::fromValue(Money())},
                                                          {"ORNumber", QString()},
                                                          {"DatePaid", QDate::currentDate()}}));
         selectRow(w, 1);
-        w->cmdEdit->click();
+        ctl(w).cmdEdit->click();
         QCOMPARE(lastRequest("frmPayment"), (QVariantMap{{"EntryMode", 2},
                                                          {"IdNum", kClaim},
                                                          {"Payment", QVariant::fromValue(Money::fromCentavos(50000))},
@@ -181,15 +240,15 @@ private slots:
         payfix::payment(kClaim, 1, "OR1", "500.00");
         frmPaymentList* w = openList(kClaim);
         selectRow(w, 0);
-        QVERIFY(w->cmdDelete->isEnabled());
+        QVERIFY(ctl(w).cmdDelete->isEnabled());
         payfix::scriptDeletePassword("wrong");
         scripted::recorder().clear();
-        w->cmdDelete->click();
+        ctl(w).cmdDelete->click();
         QCOMPARE(scripted::recorder().texts(),
                  (QStringList{"Password not valid!", "Sorry.. you are not allowed to remove payments."}));
         QCOMPARE(scripted::recorder().shown.last().title, QString("Message"));
         QCOMPARE(payfix::count("Medicare.tbMedPayment", kClaim), 1);
-        QCOMPARE(w->lvPayment->topLevelItemCount(), 1);
+        QCOMPARE(ctl(w).lvPayment->topLevelItemCount(), 1);
     }
 
     // Of two payments of one amount under one receipt, the selected one goes; an audit row says which.
@@ -200,20 +259,20 @@ private slots:
         payfix::payment(kClaim, 2, "OR1", "500.00", "0", QDate(2024, 4, 20));
         g().IsAllowUserVerification = true;
         frmPaymentList* w = openList(kClaim);
-        QVERIFY(!w->cmdDelete->isEnabled());
+        QVERIFY(!ctl(w).cmdDelete->isEnabled());
         selectRow(w, 1);
         payfix::scriptDeletePassword("pw");
-        w->cmdDelete->click();
+        ctl(w).cmdDelete->click();
         QCOMPARE(lastRequest("frmTransaction_UserValidation").value("Remarks"), QVariant("Delete Payment"));
         const db::Recordset rs =
             db::shared().query("SELECT PaymentOrder FROM Medicare.tbMedPayment WHERE IDNum = ?", {kClaim});
         QCOMPARE(rs.rowCount(), 1);
         QCOMPARE(rs.integer("PaymentOrder"), 1);
         QVERIFY(auditRows().contains("E01|Delete Payment OR# OR1|" + kClaim));
-        QCOMPARE(w->lvPayment->topLevelItemCount(), 1);
-        QCOMPARE(w->lvPayment->topLevelItem(0)->text(1), QString("04/10/2024"));
-        QCOMPARE(w->lblDetails[1]->text(), QString(" 500.00"));
-        QVERIFY(!w->cmdDelete->isEnabled());  // no row is selected after the reload
+        QCOMPARE(ctl(w).lvPayment->topLevelItemCount(), 1);
+        QCOMPARE(ctl(w).lvPayment->topLevelItem(0)->text(1), QString("04/10/2024"));
+        QCOMPARE(ctl(w).lblDetails[1]->text(), QString(" 500.00"));
+        QVERIFY(!ctl(w).cmdDelete->isEnabled());  // no row is selected after the reload
     }
 
     // The refund: the seven values stored and read back; the figure then 0.00 and "Refunded!" blinks.
@@ -222,29 +281,29 @@ private slots:
         payfix::hospitalClaim(kClaim, "1000.00");
         payfix::payment(kClaim, 1, "OR1", "2500.00");
         frmPaymentList* w = openList(kClaim);
-        QCOMPARE(w->lblDetails[2]->text(), QString(" -1500.00"));
-        QCOMPARE(w->txtRefund->text(), QString("0.00"));
-        w->optOver->click();
-        QVERIFY(w->fraRefund->isEnabled());
-        w->cmdActivate->click();
-        QVERIFY(w->chkRefund->isEnabled());
-        w->chkRefund->click();
-        QVERIFY(!w->picRefunded->isHidden());
-        QVERIFY(!w->cmdNew->isEnabled());
-        w->txtVoucherNum->setText("V'01");
-        w->txtDebitMemo->setText("DM'02");
-        w->txtDoctorRefunded->setText("abc");
-        w->cmdSaveRefunded->click();
+        QCOMPARE(ctl(w).lblDetails[2]->text(), QString(" -1500.00"));
+        QCOMPARE(ctl(w).txtRefund->text(), QString("0.00"));
+        ctl(w).optOver->click();
+        QVERIFY(ctl(w).fraRefund->isEnabled());
+        ctl(w).cmdActivate->click();
+        QVERIFY(ctl(w).chkRefund->isEnabled());
+        ctl(w).chkRefund->click();
+        QVERIFY(!ctl(w).picRefunded->isHidden());
+        QVERIFY(!ctl(w).cmdNew->isEnabled());
+        ctl(w).txtVoucherNum->setText("V'01");
+        ctl(w).txtDebitMemo->setText("DM'02");
+        ctl(w).txtDoctorRefunded->setText("abc");
+        ctl(w).cmdSaveRefunded->click();
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(scripted::recorder().shown[0].text.startsWith("The Doctor Refunded \"abc\" is not an amount."));
         QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "isRefunded"), QString("0"));
-        w->txtRefund->setText("1,500.00");
-        w->txtDoctorRefunded->setText("250");
-        QTest::keyClick(w->txtDoctorRefunded, Qt::Key_Return);  // formats the amount and closes the panel
-        QCOMPARE(w->txtDoctorRefunded->text(), QString("250.00"));
-        QVERIFY(w->picRefunded->isHidden());
-        w->dpRefund->setDate(QDate(2024, 5, 2));
-        w->cmdSaveRefunded->click();
+        ctl(w).txtRefund->setText("1,500.00");
+        ctl(w).txtDoctorRefunded->setText("250");
+        QTest::keyClick(ctl(w).txtDoctorRefunded, Qt::Key_Return);  // formats the amount and closes the panel
+        QCOMPARE(ctl(w).txtDoctorRefunded->text(), QString("250.00"));
+        QVERIFY(ctl(w).picRefunded->isHidden());
+        ctl(w).dpRefund->setDate(QDate(2024, 5, 2));
+        ctl(w).cmdSaveRefunded->click();
         QCOMPARE(scripted::recorder().shown.size(), 1);
         const db::Recordset rs = db::shared().query(
             "SELECT isRefunded, RefundDate, TotalRefunded, VoucherNum, DebitMemo, DoctorRefunded FROM "
@@ -254,23 +313,23 @@ private slots:
                               fmt::plain(rs.money("TotalRefunded")), rs.text("VoucherNum"), rs.text("DebitMemo"),
                               fmt::plain(rs.money("DoctorRefunded"))}),
                  (QStringList{"1", "05/02/2024", "1500.00", "V'01", "DM'02", "250.00"}));
-        QCOMPARE(w->lblDetails[2]->text(), QString(" 0.00"));
-        QCOMPARE(w->txtRefund->text(), QString("1500.00"));
-        QVERIFY(!w->chkRefund->isEnabled());
-        QVERIFY(!w->cmdSaveRefunded->isEnabled());
+        QCOMPARE(ctl(w).lblDetails[2]->text(), QString(" 0.00"));
+        QCOMPARE(ctl(w).txtRefund->text(), QString("1500.00"));
+        QVERIFY(!ctl(w).chkRefund->isEnabled());
+        QVERIFY(!ctl(w).cmdSaveRefunded->isEnabled());
         QVERIFY(w->refunded());
-        const bool before = w->lblRefunded->isHidden();
+        const bool before = ctl(w).lblRefunded->isHidden();
         w->Timer2_Timer();
-        QCOMPARE(w->lblRefunded->isHidden(), !before);
+        QCOMPARE(ctl(w).lblRefunded->isHidden(), !before);
 
         // opened again: the refund read back, New and Edit as the list leaves them
         frmPaymentList* again = openList(kClaim);
-        QVERIFY(again->chkRefund->isChecked());
-        QCOMPARE(again->dpRefund->date(), QDate(2024, 5, 2));
-        QCOMPARE(again->txtVoucherNum->text(), QString("V'01"));
-        QCOMPARE(again->lblDetails[2]->text(), QString(" 0.00"));
+        QVERIFY(ctl(again).chkRefund->isChecked());
+        QCOMPARE(ctl(again).dpRefund->date(), QDate(2024, 5, 2));
+        QCOMPARE(ctl(again).txtVoucherNum->text(), QString("V'01"));
+        QCOMPARE(ctl(again).lblDetails[2]->text(), QString(" 0.00"));
         QVERIFY(again->refunded());
-        QVERIFY(again->picRefunded->isHidden());
+        QVERIFY(ctl(again).picRefunded->isHidden());
     }
 
     // The refund is written into the claim's row under its change stamp: after another save of the
@@ -283,11 +342,11 @@ private slots:
         db::shared().execute(
             "UPDATE Medicare.tbMedPatient SET ChangeStamp = ChangeStamp + 1, ChangedBy = 'E02' WHERE IDNum = ?",
             {kClaim});
-        w->optOver->click();
-        w->cmdActivate->click();
-        w->chkRefund->click();
-        w->txtRefund->setText("500");
-        w->cmdSaveRefunded->click();
+        ctl(w).optOver->click();
+        ctl(w).cmdActivate->click();
+        ctl(w).chkRefund->click();
+        ctl(w).txtRefund->setText("500");
+        ctl(w).cmdSaveRefunded->click();
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY2(scripted::recorder().shown[0].text.contains("Claim 2403000001 was saved by"),
                  qPrintable(scripted::recorder().shown[0].text));
@@ -295,11 +354,11 @@ private slots:
         QVERIFY(!w->refunded());
         // opened again, the refund goes through and moves the stamp
         w = openList(kClaim);
-        w->optOver->click();
-        w->cmdActivate->click();
-        w->chkRefund->click();
-        w->txtRefund->setText("500");
-        w->cmdSaveRefunded->click();
+        ctl(w).optOver->click();
+        ctl(w).cmdActivate->click();
+        ctl(w).chkRefund->click();
+        ctl(w).txtRefund->setText("500");
+        ctl(w).cmdSaveRefunded->click();
         QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "isRefunded"), QString("1"));
         QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "ChangeStamp"), QString("2"));
         QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "ChangedBy"), QString("E01"));
@@ -312,9 +371,9 @@ private slots:
         payfix::payment(kClaim, 1, "OR1", "1500.00");
         frmPaymentList* w = openList(kClaim);
         const QDate today = db::shared().serverTime().date();
-        QCOMPARE(w->dpRefund->date(), today);
-        w->dpRefund->setDate(today.addDays(3));
-        QCOMPARE(w->dpRefund->date(), today);
+        QCOMPARE(ctl(w).dpRefund->date(), today);
+        ctl(w).dpRefund->setDate(today.addDays(3));
+        QCOMPARE(ctl(w).dpRefund->date(), today);
     }
 
     // A denied claim opens without a question; the user's tick asks; the box shows the stored denial
@@ -325,38 +384,38 @@ private slots:
         payfix::claim("2403000002");
         payfix::hospitalClaim(kClaim, "1000.00");
         frmPaymentList* w = openList(kClaim);
-        QVERIFY(w->chkDenied->isChecked());
-        QVERIFY(w->fraReason->isEnabled());
+        QVERIFY(ctl(w).chkDenied->isChecked());
+        QVERIFY(ctl(w).fraReason->isEnabled());
         QVERIFY(!requested().contains("frmTransaction_UserValidation"));
-        QVERIFY(w->cmdNew->isEnabled());  // the list's rule decides after loading
+        QVERIFY(ctl(w).cmdNew->isEnabled());  // the list's rule decides after loading
 
         frmPaymentList* other = openList("2403000002");
-        QVERIFY(!other->chkDenied->isChecked());
-        QVERIFY(!other->fraReason->isEnabled());
-        other->chkDenied->click();
+        QVERIFY(!ctl(other).chkDenied->isChecked());
+        QVERIFY(!ctl(other).fraReason->isEnabled());
+        ctl(other).chkDenied->click();
         QCOMPARE(lastRequest("frmTransaction_UserValidation").value("Remarks"), QVariant("Tagged as Denied"));
-        QVERIFY(other->fraReason->isEnabled());
-        QVERIFY(!other->cmdNew->isEnabled());
-        other->Command1->click();  // the denial window closed without saving
+        QVERIFY(ctl(other).fraReason->isEnabled());
+        QVERIFY(!ctl(other).cmdNew->isEnabled());
+        ctl(other).Command1->click();  // the denial window closed without saving
         QCOMPARE(lastRequest("frmDenied"),
                  (QVariantMap{{"IdNum", "2403000002"}, {"PatientName", "SANTOS, ANA REYES"}}));
-        QVERIFY(!other->chkDenied->isChecked());
-        QVERIFY(!other->fraReason->isEnabled());
+        QVERIFY(!ctl(other).chkDenied->isChecked());
+        QVERIFY(!ctl(other).fraReason->isEnabled());
 
         // a refused re-validation leaves the box as it was
         g().UserValidated = false;
-        other->chkDenied->click();
-        QVERIFY(!other->chkDenied->isChecked());
+        ctl(other).chkDenied->click();
+        QVERIFY(!ctl(other).chkDenied->isChecked());
         g().UserValidated = true;
 
         // the window stores the denial: the box shows it
-        other->chkDenied->click();
+        ctl(other).chkDenied->click();
         ui::screens().script("frmDenied", [](QWidget*) {
             db::shared().execute("UPDATE Medicare.tbMedPatient SET PaymentDenied = 1 WHERE IDNum = '2403000002'");
         });
-        other->Command1->click();
-        QVERIFY(other->chkDenied->isChecked());
-        QVERIFY(other->fraReason->isEnabled());
+        ctl(other).Command1->click();
+        QVERIFY(ctl(other).chkDenied->isChecked());
+        QVERIFY(ctl(other).fraReason->isEnabled());
     }
 
     void lateClaimBlinks() {
@@ -364,23 +423,23 @@ private slots:
         db::shared().execute("UPDATE Medicare.tbMedPatient SET LateSubmission = 1 WHERE IDNum = ?", {kClaim});
         frmPaymentList* w = openList(kClaim);
         QVERIFY(w->lateSubmission());
-        QVERIFY(w->lblLate->isHidden());
+        QVERIFY(ctl(w).lblLate->isHidden());
         w->Timer1_Timer();
-        QVERIFY(!w->lblLate->isHidden());
+        QVERIFY(!ctl(w).lblLate->isHidden());
         w->Timer1_Timer();
-        QVERIFY(w->lblLate->isHidden());
-        QCOMPARE(w->Timer1->interval(), 500);
-        QCOMPARE(w->Timer2->interval(), 1000);
+        QVERIFY(ctl(w).lblLate->isHidden());
+        QCOMPARE(ctl(w).Timer1->interval(), 500);
+        QCOMPARE(ctl(w).Timer2->interval(), 1000);
         QVERIFY(!w->refunded());
         w->Timer2_Timer();
-        QVERIFY(w->lblRefunded->isHidden());
+        QVERIFY(ctl(w).lblRefunded->isHidden());
     }
 
     void claimNotStored() {
         frmPaymentList* w = openList("NOSUCH1");
-        QCOMPARE(w->lblPatInfo[0]->text(), QString());
-        QCOMPARE(w->lblDetails[0]->text(), QString());
-        QVERIFY(!w->cmdEdit->isEnabled());
+        QCOMPARE(ctl(w).lblPatInfo[0]->text(), QString());
+        QCOMPARE(ctl(w).lblDetails[0]->text(), QString());
+        QVERIFY(!ctl(w).cmdEdit->isEnabled());
         QVERIFY(scripted::recorder().shown.isEmpty());
     }
 };
