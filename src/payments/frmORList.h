@@ -30,6 +30,15 @@ public:
     int DescriptionType = 0;
     int ReportType = 0;
 
+    /// Fills the receipt list by the three switches; with rows, loads the patients of row 1.
+    void LoadORList(const QString& memberType, const QString& searchKey, const QDate& start, const QDate& end);
+    void LoadORDetails(const QString& number, const QString& memberType);
+    void LoadAPVDetails(const QString& number, const QString& memberType);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
     QComboBox* cmbType;
     QCheckBox* chkAll;  // every member type
     QRadioButton* OptByOR;
@@ -51,11 +60,6 @@ public:
     QPushButton* cmdGenerate;
     QPushButton* cmdClose;
 
-    /// Fills the receipt list by the three switches; with rows, loads the patients of row 1.
-    void LoadORList(const QString& memberType, const QString& searchKey, const QDate& start, const QDate& end);
-    void LoadORDetails(const QString& number, const QString& memberType);
-    void LoadAPVDetails(const QString& number, const QString& memberType);
-
     void cmbType_Click();
     void chkAll_Click();
     void chkAllOR_Click();
@@ -68,10 +72,6 @@ public:
     void flexMSHORList_EnterCell();
     void cmdGenerate_Click();
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
-private:
     QString memberTypeCode() const;
     QString memberTypeName() const;
     payments::receiptlist::Mode mode() const;

@@ -1,5 +1,6 @@
 // The receipt and voucher lists: the procedure each switch chooses and what it lists, the patients of a
 // receipt, the Generate rule and the reports Generate asks for, the openings by client.
+#include "Child.h"
 #include "ComponentData.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -28,6 +29,43 @@ using Mode = receiptlist::Mode;
 using Option = receiptlist::Selection::Option;
 
 namespace {
+
+// The receipt list's controls the tests read and use, found by their object names.
+struct ListControls {
+    explicit ListControls(const QObject* w)
+        : cmbType(child::of<QComboBox>(w, "cmbType")),
+          chkAll(child::of<QCheckBox>(w, "chkAll")),
+          optByAPV(child::of<QRadioButton>(w, "optByAPV")),
+          OptByDate(child::of<QRadioButton>(w, "OptByDate")),
+          chkAllOR(child::of<QCheckBox>(w, "chkAllOR")),
+          chkDate(child::of<QCheckBox>(w, "chkDate")),
+          txtSearch(child::of<QLineEdit>(w, "txtSearch")),
+          lblFrom(child::of<QLabel>(w, "lblFrom")),
+          dpStart(child::of<QDateEdit>(w, "dpStart")),
+          dpEnd(child::of<QDateEdit>(w, "dpEnd")),
+          Frame1(child::of<QGroupBox>(w, "Frame1")),
+          flexMSHORList(child::of<ListGrid>(w, "flexMSHORList")),
+          fraOrDetails(child::of<QGroupBox>(w, "fraOrDetails")),
+          flexMSHORDetails(child::of<ListGrid>(w, "flexMSHORDetails")),
+          cmdGenerate(child::of<QPushButton>(w, "cmdGenerate")) {}
+    QComboBox* cmbType;
+    QCheckBox* chkAll;
+    QRadioButton* optByAPV;
+    QRadioButton* OptByDate;
+    QCheckBox* chkAllOR;
+    QCheckBox* chkDate;
+    QLineEdit* txtSearch;
+    QLabel* lblFrom;
+    QDateEdit* dpStart;
+    QDateEdit* dpEnd;
+    QGroupBox* Frame1;
+    ListGrid* flexMSHORList;
+    QGroupBox* fraOrDetails;
+    ListGrid* flexMSHORDetails;
+    QPushButton* cmdGenerate;
+};
+
+ListControls ctl(const QObject* w) { return ListControls(w); }
 
 QStringList column0(const db::Recordset& rs) {
     QStringList out;
@@ -277,62 +315,62 @@ private slots:
     void openings() {
         open("TEST");
         QCOMPARE(w->windowTitle(), QString("Payment Register"));
-        QVERIFY(!w->optByAPV->isVisibleTo(w) && !w->OptByDate->isVisibleTo(w));
-        QVERIFY(!w->dpStart->isEnabled() && !w->dpEnd->isEnabled());
-        QCOMPARE(w->dpEnd->date(), QDate(1990, 1, 1));
-        QVERIFY(w->lblFrom->isVisibleTo(w));
-        QCOMPARE(w->cmbType->currentText(), QString("SSS"));
-        QCOMPARE(gridColumn0(w->flexMSHORList), (QStringList{"OR-A", "OR-B"}));
-        QCOMPARE(gridColumn0(w->flexMSHORDetails), QStringList{"100"});  // OR-A's SSS claim
-        QVERIFY(w->cmdGenerate->isEnabled());
+        QVERIFY(!ctl(w).optByAPV->isVisibleTo(w) && !ctl(w).OptByDate->isVisibleTo(w));
+        QVERIFY(!ctl(w).dpStart->isEnabled() && !ctl(w).dpEnd->isEnabled());
+        QCOMPARE(ctl(w).dpEnd->date(), QDate(1990, 1, 1));
+        QVERIFY(ctl(w).lblFrom->isVisibleTo(w));
+        QCOMPARE(ctl(w).cmbType->currentText(), QString("SSS"));
+        QCOMPARE(gridColumn0(ctl(w).flexMSHORList), (QStringList{"OR-A", "OR-B"}));
+        QCOMPARE(gridColumn0(ctl(w).flexMSHORDetails), QStringList{"100"});  // OR-A's SSS claim
+        QVERIFY(ctl(w).cmdGenerate->isEnabled());
 
         w->hide();
         open("ZUH");
-        QVERIFY(w->chkAllOR->isChecked());
-        QVERIFY(!w->txtSearch->isEnabled() && !w->flexMSHORList->isEnabled());
-        QVERIFY(!w->dpStart->isEnabled());
-        QVERIFY(!w->OptByDate->isVisibleTo(w));
-        w->cmdGenerate->click();
+        QVERIFY(ctl(w).chkAllOR->isChecked());
+        QVERIFY(!ctl(w).txtSearch->isEnabled() && !ctl(w).flexMSHORList->isEnabled());
+        QVERIFY(!ctl(w).dpStart->isEnabled());
+        QVERIFY(!ctl(w).OptByDate->isVisibleTo(w));
+        ctl(w).cmdGenerate->click();
         QCOMPARE(ui::screens().requests().last().properties.value("WhatReport").toInt(), 92);
         QCOMPARE(ui::screens().requests().last().properties.value("ReportType").toInt(), 1);
 
         w->hide();
         open("ZOPAR", 3);
         QCOMPARE(w->windowTitle(), QString("Schedule of UnderPayment Per OR"));
-        QVERIFY(w->optByAPV->isVisibleTo(w));
-        QVERIFY(!w->chkAll->isVisibleTo(w) && !w->chkDate->isVisibleTo(w));
-        QVERIFY(!w->chkAllOR->isChecked());
+        QVERIFY(ctl(w).optByAPV->isVisibleTo(w));
+        QVERIFY(!ctl(w).chkAll->isVisibleTo(w) && !ctl(w).chkDate->isVisibleTo(w));
+        QVERIFY(!ctl(w).chkAllOR->isChecked());
 
         w->hide();
         open("FOY");
-        QVERIFY(w->dpStart->isEnabled());
-        QVERIFY(!w->lblFrom->isVisibleTo(w));
+        QVERIFY(ctl(w).dpStart->isEnabled());
+        QVERIFY(!ctl(w).lblFrom->isVisibleTo(w));
     }
 
     // the reactions: search, member type, the Generate rule, the date range, the voucher mode
     void reactions() {
         open("FOY");
-        QTest::keyClicks(w->txtSearch, "or-b");
-        QCOMPARE(w->txtSearch->text(), QString("OR-B"));
-        QCOMPARE(gridColumn0(w->flexMSHORList), QStringList{"OR-B"});
-        w->txtSearch->clear();
-        w->cmbType->setCurrentIndex(1);  // GSIS
-        QCOMPARE(gridColumn0(w->flexMSHORList), QStringList{"OR-A"});
-        QCOMPARE(gridColumn0(w->flexMSHORDetails), QStringList{"200"});
-        w->cmbType->setCurrentIndex(2);  // no payment of an indigent member
-        QVERIFY(!w->cmdGenerate->isEnabled());
-        QCOMPARE(w->flexMSHORList->TextMatrix(0, 1), QString("Date"));
+        QTest::keyClicks(ctl(w).txtSearch, "or-b");
+        QCOMPARE(ctl(w).txtSearch->text(), QString("OR-B"));
+        QCOMPARE(gridColumn0(ctl(w).flexMSHORList), QStringList{"OR-B"});
+        ctl(w).txtSearch->clear();
+        ctl(w).cmbType->setCurrentIndex(1);  // GSIS
+        QCOMPARE(gridColumn0(ctl(w).flexMSHORList), QStringList{"OR-A"});
+        QCOMPARE(gridColumn0(ctl(w).flexMSHORDetails), QStringList{"200"});
+        ctl(w).cmbType->setCurrentIndex(2);  // no payment of an indigent member
+        QVERIFY(!ctl(w).cmdGenerate->isEnabled());
+        QCOMPARE(ctl(w).flexMSHORList->TextMatrix(0, 1), QString("Date"));
 
         // all receipts and all types without a date: no report; the date range enables it, report 92/2
-        w->chkAll->click();
-        QVERIFY(!w->cmbType->isEnabled());
-        w->chkAllOR->click();
-        QVERIFY(!w->cmdGenerate->isEnabled());
-        w->chkDate->click();
-        QVERIFY(w->cmdGenerate->isEnabled() && w->dpEnd->isEnabled());
-        w->dpStart->setDate(QDate(2024, 4, 1));
-        w->dpEnd->setDate(QDate(2024, 4, 30));
-        w->cmdGenerate->click();
+        ctl(w).chkAll->click();
+        QVERIFY(!ctl(w).cmbType->isEnabled());
+        ctl(w).chkAllOR->click();
+        QVERIFY(!ctl(w).cmdGenerate->isEnabled());
+        ctl(w).chkDate->click();
+        QVERIFY(ctl(w).cmdGenerate->isEnabled() && ctl(w).dpEnd->isEnabled());
+        ctl(w).dpStart->setDate(QDate(2024, 4, 1));
+        ctl(w).dpEnd->setDate(QDate(2024, 4, 30));
+        ctl(w).cmdGenerate->click();
         const QVariantMap p = ui::screens().requests().last().properties;
         QCOMPARE(p.value("WhatReport").toInt(), 92);
         QCOMPARE(p.value("ReportType").toInt(), 2);
@@ -340,16 +378,16 @@ private slots:
         QCOMPARE(p.value("Agency").toString(), QString("ALL - "));
 
         // the voucher mode lists the vouchers; entering a row names it and lists its patients
-        w->chkAllOR->click();
-        w->optByAPV->click();
-        QCOMPARE(w->Frame1->title(), QString("APV List"));
-        w->dpStart->setDate(QDate(2024, 1, 1));
-        w->dpEnd->setDate(QDate(2024, 12, 31));
-        QCOMPARE(gridColumn0(w->flexMSHORList), (QStringList{"V-1", "V-2"}));
-        w->flexMSHORList->setRow(2);
-        QCOMPARE(w->fraOrDetails->title(), QString("APV # V-2 Details"));
-        QCOMPARE(gridColumn0(w->flexMSHORDetails), QStringList{"300"});
-        w->cmdGenerate->click();
+        ctl(w).chkAllOR->click();
+        ctl(w).optByAPV->click();
+        QCOMPARE(ctl(w).Frame1->title(), QString("APV List"));
+        ctl(w).dpStart->setDate(QDate(2024, 1, 1));
+        ctl(w).dpEnd->setDate(QDate(2024, 12, 31));
+        QCOMPARE(gridColumn0(ctl(w).flexMSHORList), (QStringList{"V-1", "V-2"}));
+        ctl(w).flexMSHORList->setRow(2);
+        QCOMPARE(ctl(w).fraOrDetails->title(), QString("APV # V-2 Details"));
+        QCOMPARE(gridColumn0(ctl(w).flexMSHORDetails), QStringList{"300"});
+        ctl(w).cmdGenerate->click();
         QCOMPARE(ui::screens().requests().last().properties.value("APVNumber").toString(), QString("V-2"));
         QVERIFY(ui::screens().requests().last().properties.value("PaymentByAPV").toBool());
     }
@@ -360,7 +398,7 @@ private slots:
         fixture::insert("Billing.tbCashORMaster",
                         {{"RefNum", "OR-AN"}, {"RevenueID", "CP"}, {"IDNum", "PHIC"}, {"CheckAmount", "5000.00"}});
         open("RAVO");
-        w->cmdGenerate->click();
+        ctl(w).cmdGenerate->click();
         QVariantMap p = ui::screens().requests().last().properties;
         QCOMPARE(ui::screens().requests().last().name, QString("frmView3"));
         QCOMPARE(p.value("WhatReport").toInt(), 16);
@@ -368,8 +406,8 @@ private slots:
         QCOMPARE(p.value("ORNumber").toString(), QString("OR-A"));
         QCOMPARE(p.value("StartDate").toString(), QString("04/10/2024"));
         QCOMPARE(p.value("MemberType").toString(), QString("1"));
-        w->flexMSHORList->setRow(2);
-        w->cmdGenerate->click();
+        ctl(w).flexMSHORList->setRow(2);
+        ctl(w).cmdGenerate->click();
         p = ui::screens().requests().last().properties;
         QCOMPARE(p.value("ORNumber").toString(), QString("OR-B"));
         QCOMPARE(p.value("TotalORAmount").toDouble(), 0.0);
