@@ -32,6 +32,17 @@ public:
     QString IdNum, Patient, PayFor, DateNow, Entry, ORandDate, DatePrint;
     double Amount = 0;
 
+    void LoadList();
+
+    QString searchText() const;
+    void setSearchText(const QString& t);
+    QString orText() const;
+    void setOrText(const QString& t);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
     QLineEdit* txtSearch;
     QPushButton* cmdSearch;
     QLabel* lblPatInfo[3];
@@ -53,22 +64,12 @@ public:
     QPushButton* cmdClose;
 
     void cmdSearch_Click();
-    void LoadList();
     /// Save; true when the allocation was stored.
     bool cmdSave_Click();
     void cmdSavePrint_Click();
     void cmdDelete_Click();
     void cmdPrint_Click();
 
-    QString searchText() const;
-    void setSearchText(const QString& t);
-    QString orText() const;
-    void setOrText(const QString& t);
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     void clearFields();
     std::optional<payments::pettycash::Refundable> refundable_;
 };

@@ -1,5 +1,6 @@
 // The over-payment entry screen: the claim's load, Save & Print only after a save, the message of a
 // claim without a payment, and the list of over payments asked for by name.
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Globals.h"
@@ -17,6 +18,26 @@
 #include <QTest>
 
 namespace {
+
+// The screen's controls the tests read and use, found by their object names.
+struct EntryControls {
+    explicit EntryControls(const QObject* w)
+        : txtSearch(child::of<QLineEdit>(w, "txtSearch")),
+          txtOR(child::of<QLineEdit>(w, "txtOR")),
+          txtOriginalRefund(child::of<QLineEdit>(w, "txtOriginalRefund")),
+          txtRefund(child::of<QLineEdit>(w, "txtRefund")),
+          txtLastAmountEnter(child::of<QLineEdit>(w, "txtLastAmountEnter")),
+          cmdSave(child::of<QPushButton>(w, "cmdSave")) {}
+    QLineEdit* txtSearch;
+    QLineEdit* txtOR;
+    QLineEdit* txtOriginalRefund;
+    QLineEdit* txtRefund;
+    QLineEdit* txtLastAmountEnter;
+    QPushButton* cmdSave;
+};
+
+EntryControls ctl(const QObject* w) { return EntryControls(w); }
+
 const QString kClaim = QStringLiteral("2403000001");
 
 frmPettyCash* openPetty() {
@@ -56,18 +77,18 @@ private slots:
         frmPettyCash* w = openPetty();
         w->setProperty("txtSearch", kClaim);
         w->setProperty("txtOR", "OR9001");
-        w->cmdSearch_Click();
-        QVERIFY(w->cmdSave->isEnabled());
-        QCOMPARE(w->txtOriginalRefund->text(), QString("1000.00"));
-        QCOMPARE(w->txtRefund->text(), QString("1000.00"));
-        QCOMPARE(w->txtOR->text(), QString("OR9001"));
-        w->txtRefund->setText("900");
+        child::press(w, "cmdSearch");
+        QVERIFY(ctl(w).cmdSave->isEnabled());
+        QCOMPARE(ctl(w).txtOriginalRefund->text(), QString("1000.00"));
+        QCOMPARE(ctl(w).txtRefund->text(), QString("1000.00"));
+        QCOMPARE(ctl(w).txtOR->text(), QString("OR9001"));
+        ctl(w).txtRefund->setText("900");
         ui::screens().clearRequests();
         scripted::recorder().answers.enqueue(false);
-        w->cmdSavePrint_Click();  // No: nothing stored, nothing printed
+        child::press(w, "cmdSavePrint");  // No: nothing stored, nothing printed
         QCOMPARE(requestsOf("frmView2"), 0);
         QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 0);
-        w->cmdSavePrint_Click();
+        child::press(w, "cmdSavePrint");
         QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 1);
         QCOMPARE(requestsOf("frmView2"), 1);
         const ui::ScreenRequest& r = ui::screens().requests().last();
@@ -75,17 +96,17 @@ private slots:
         QCOMPARE(r.properties.value("Amount").toDouble(), 900.0);
         QCOMPARE(r.properties.value("ORandDate").toString(), QString("OR9001"));
         QVERIFY(scripted::recorder().texts().contains("Successfully save!"));
-        QVERIFY(!w->cmdSave->isEnabled());
+        QVERIFY(!ctl(w).cmdSave->isEnabled());
     }
 
     void claimWithoutPayment() {
         frmPettyCash* w = openPetty();
-        w->txtSearch->setText(kClaim);
-        w->cmdSearch_Click();
+        ctl(w).txtSearch->setText(kClaim);
+        child::press(w, "cmdSearch");
         QCOMPARE(scripted::recorder().texts(), QStringList{"Unable to load data without payment transaction!"});
-        QVERIFY(!w->cmdSave->isEnabled());
+        QVERIFY(!ctl(w).cmdSave->isEnabled());
         ui::screens().clearRequests();
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         QCOMPARE(ui::screens().requests().last().properties.value("ReportType").toInt(), 47);
         QCOMPARE(ui::screens().requests().last().properties.value("windowTitle").toString(),
                  QString("List of Over Payment"));
@@ -102,21 +123,21 @@ private slots:
         frmPettyCash* w = openPetty();
         w->setProperty("txtSearch", kClaim);
         w->setProperty("txtOR", "OR1");
-        w->cmdSearch_Click();
-        w->cmdDelete_Click();  // no allocation yet
+        child::press(w, "cmdSearch");
+        child::press(w, "cmdDelete");  // no allocation yet
         QCOMPARE(scripted::recorder().texts(), QStringList{"Unable to delete no data from database!"});
         for (const char* amount : {"300", "200"}) {
-            w->txtRefund->setText(amount);
-            QVERIFY(w->cmdSave_Click());
-            w->txtSearch->setText(kClaim);  // the save empties the screen
-            w->cmdSearch_Click();
+            ctl(w).txtRefund->setText(amount);
+            child::press(w, "cmdSave");
+            ctl(w).txtSearch->setText(kClaim);  // the save empties the screen
+            child::press(w, "cmdSearch");
         }
         QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 2);
-        QCOMPARE(w->txtLastAmountEnter->text(), QString("500.00"));
+        QCOMPARE(ctl(w).txtLastAmountEnter->text(), QString("500.00"));
 
         scripted::recorder().clear();
         scripted::recorder().answers.enqueue(false);
-        w->cmdDelete_Click();
+        child::press(w, "cmdDelete");
         QCOMPARE(scripted::recorder().asked.size(), 1);
         QCOMPARE(scripted::recorder().asked.first().text, QString("Do you want to delete previous allocations?"));
         QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 2);
@@ -124,7 +145,7 @@ private slots:
         g().IsAllowUserVerification = true;
         g().UserValidated = false;
         ui::screens().clearRequests();
-        w->cmdDelete_Click();
+        child::press(w, "cmdDelete");
         QCOMPARE(ui::screens().requests().last().name, QString("frmTransaction_UserValidation"));
         QCOMPARE(ui::screens().requests().last().properties.value("Remarks").toString(),
                  QString("Delete Over Payment"));
@@ -132,7 +153,7 @@ private slots:
 
         g().UserValidated = true;
         scripted::recorder().clear();
-        w->cmdDelete_Click();
+        child::press(w, "cmdDelete");
         QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 0);
         QCOMPARE(payfix::count("Medicare.tbmedpettycash", "2403000002"), 1);  // another claim's stays
         QVERIFY(scripted::recorder().texts().contains("Successfully delete!"));
