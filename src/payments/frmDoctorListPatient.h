@@ -40,6 +40,19 @@ public:
     QString DoctorName;
     Money DoctorsAmount;
 
+    void LoadDoctors(const QString& idNum, const QString& search, const QString& orNumber);
+    void FormatGrid();
+    /// The hospital's switch isAutoComputeTaxPF (off without a row).
+    static bool IsAutoComputeTax();
+    /// Lays the editor over the current cell (columns Payment to NET); other columns hide it.
+    void ShowDocAmount();
+    /// Enter in the editor: the cell takes its value; Payment computes the row, Tax Rate the tax.
+    void editorEntered();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
     QLineEdit* txtORNumber;
     QLabel* lblHospPayment;
     QGroupBox* Frame2;
@@ -51,23 +64,11 @@ public:
     QPushButton* cmdCancel;
     QPushButton* cmdSelect;
 
-    void LoadDoctors(const QString& idNum, const QString& search, const QString& orNumber);
-    void FormatGrid();
-    /// The hospital's switch isAutoComputeTaxPF (off without a row).
-    static bool IsAutoComputeTax();
-    /// Lays the editor over the current cell (columns Payment to NET); other columns hide it.
-    void ShowDocAmount();
-    /// Enter in the editor: the cell takes its value; Payment computes the row, Tax Rate the tax.
-    void editorEntered();
     void cmdAddPayment_Click();
     void cmdSave_Click();
     void cmdCancel_Click();
     void cmdSelect_Click();
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     void computeRow(int row);
     void computeRate(int row);
     void moveRow(int delta);

@@ -47,6 +47,23 @@ public:
     /// The clerk confirmed in the receipt box that the claim takes another payment under its receipt.
     bool ReceiptReuseConfirmed = false;
 
+    /// The receipt box's Enter or Tab; false when the receipt was refused (the focus stays).
+    bool receiptEntered();
+    /// What is left of the receipt in the box before this payment; `held`: the cashier's amount as just
+    /// looked up, else it is looked up now (a receipt the cashier does not hold counts 0).
+    void LoadORAmount(std::optional<Money> held = std::nullopt);
+    /// "OR # already exists. Do you want to insert the new payment with the same OR #": the clerk's
+    /// answer, kept as `ReceiptReuseConfirmed`.
+    bool askReuse();
+    void SumORAmount();
+    void ComputeTax();
+    /// Enter in the operating-room box: the tax proposed.
+    void operatingRoomEntered();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
     QLabel* lblPatInfo[6];  // Name, Hospital #, Confinement, Member, Number, Date of Claim
     QLabel* lblPayment[2];  // Total Hospital Claim, Total Payments
     QGroupBox* Frame1;
@@ -67,28 +84,13 @@ public:
     QPushButton* cmdSave;
     QPushButton* cmdCancel;
 
-    /// The receipt box's Enter or Tab; false when the receipt was refused (the focus stays).
-    bool receiptEntered();
-    /// What is left of the receipt in the box before this payment; `held`: the cashier's amount as just
-    /// looked up, else it is looked up now (a receipt the cashier does not hold counts 0).
-    void LoadORAmount(std::optional<Money> held = std::nullopt);
-    /// "OR # already exists. Do you want to insert the new payment with the same OR #": the clerk's
-    /// answer, kept as `ReceiptReuseConfirmed`.
-    bool askReuse();
-    void SumORAmount();
-    void ComputeTax();
-    /// Enter in the operating-room box: the tax proposed.
-    void operatingRoomEntered();
     void cmdSearch_Click();
+
     void cmdAutoAllocate_Click();
     void cmdDoctorsPayment_Click();
     void cmdSave_Click();
     void cmdCancel_Click();
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     QString key() const { return IdNum.trimmed(); }
     bool edit() const { return EntryMode == 2; }
     void lockSplit();

@@ -27,6 +27,13 @@ public:
     QString ORNumber;
     Money ORAmount;
 
+    /// The receipts of the pickers' period; a period without receipts leaves the rows as they were.
+    void LoadReceipts();
+    void InitReceiptGrid();
+    /// Picks the current row (when its receipt is not empty) and closes.
+    void pick();
+
+private:
     QPushButton* cmdExit;
     QDateEdit* dpStart;
     QDateEdit* dpEnd;
@@ -36,14 +43,8 @@ public:
     QTreeWidget* grdOR;
     QLabel* lblResult;
 
-    /// The receipts of the pickers' period; a period without receipts leaves the rows as they were.
-    void LoadReceipts();
-    void InitReceiptGrid();
-    /// Picks the current row (when its receipt is not empty) and closes.
-    void pick();
     void lblCancel_Click();
 
-private:
     void periodChanged(QDateEdit* changed);
     bool OK_ = false;
 };

@@ -1,6 +1,7 @@
 // The payment entry screen: the receipt box, the amounts and the tax, AutoAllocate, the save in one
 // transaction (its order, audit rows, the receipt's dates, the change stamp, a failure at its last
 // statement), the receipt search and the doctors' fee payment.
+#include "Child.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Fixture.h"
@@ -28,6 +29,75 @@
 #include <QTreeWidget>
 
 namespace {
+
+// The payment entry's controls the tests read and use, found by their object names.
+struct EntryControls {
+    explicit EntryControls(const QObject* w)
+        : lblPatInfo(child::all<QLabel>(w, "lblPatInfo_", 6)),
+          txtPayment(child::of<QLineEdit>(w, "txtPayment")),
+          cmdSearch(child::of<QPushButton>(w, "cmdSearch")),
+          txtEntry(child::of<QLineEdit>(w, "txtEntry")),
+          dtPayment(child::of<QDateEdit>(w, "dtPayment")),
+          txtRoomBoard(child::of<QLineEdit>(w, "txtRoomBoard")),
+          txtDrugs(child::of<QLineEdit>(w, "txtDrugs")),
+          txtOthers(child::of<QLineEdit>(w, "txtOthers")),
+          txtORAmt(child::of<QLineEdit>(w, "txtORAmt")),
+          txtTax(child::of<QLineEdit>(w, "txtTax")),
+          txtORAmount(child::of<QLineEdit>(w, "txtORAmount")),
+          txtAPVNum(child::of<QLineEdit>(w, "txtAPVNum")),
+          cmdAutoAllocate(child::of<QPushButton>(w, "cmdAutoAllocate")),
+          cmdSave(child::of<QPushButton>(w, "cmdSave")) {}
+    QList<QLabel*> lblPatInfo;
+    QLineEdit* txtPayment;
+    QPushButton* cmdSearch;
+    QLineEdit* txtEntry;
+    QDateEdit* dtPayment;
+    QLineEdit* txtRoomBoard;
+    QLineEdit* txtDrugs;
+    QLineEdit* txtOthers;
+    QLineEdit* txtORAmt;
+    QLineEdit* txtTax;
+    QLineEdit* txtORAmount;
+    QLineEdit* txtAPVNum;
+    QPushButton* cmdAutoAllocate;
+    QPushButton* cmdSave;
+};
+
+EntryControls entry(const QObject* w) { return EntryControls(w); }
+
+// The receipt search's controls the tests read and use, found by their object names.
+struct ReceiptsControls {
+    explicit ReceiptsControls(const QObject* w)
+        : dpStart(child::of<QDateEdit>(w, "dpStart")),
+          dpEnd(child::of<QDateEdit>(w, "dpEnd")),
+          lblSelect(child::of<QPushButton>(w, "lblSelect")),
+          grdOR(child::of<QTreeWidget>(w, "grdOR")) {}
+    QDateEdit* dpStart;
+    QDateEdit* dpEnd;
+    QPushButton* lblSelect;
+    QTreeWidget* grdOR;
+};
+
+ReceiptsControls receipts(const QObject* w) { return ReceiptsControls(w); }
+
+// The doctors' list's controls the tests read and use, found by their object names.
+struct DoctorsControls {
+    explicit DoctorsControls(const QObject* w)
+        : lblHospPayment(child::of<QLabel>(w, "lblHospPayment")),
+          Frame2(child::of<QGroupBox>(w, "Frame2")),
+          gridDoctors(child::of<QTableWidget>(w, "gridDoctors")),
+          txtDocAmount(child::of<QLineEdit>(w, "txtDocAmount")),
+          cmdAddPayment(child::of<QPushButton>(w, "cmdAddPayment")),
+          cmdSave(child::of<QPushButton>(w, "cmdSave")) {}
+    QLabel* lblHospPayment;
+    QGroupBox* Frame2;
+    QTableWidget* gridDoctors;
+    QLineEdit* txtDocAmount;
+    QPushButton* cmdAddPayment;
+    QPushButton* cmdSave;
+};
+
+DoctorsControls doctors(const QObject* w) { return DoctorsControls(w); }
 
 const QString kClaim = QStringLiteral("2403000001");
 const QString kOther = QStringLiteral("2403000002");
@@ -153,13 +223,13 @@ private slots:
         cashier("OR555", "5000.00");
         cashier("OR777", "5000.00");
         frmPayment* w = openEntry(1);
-        QVERIFY(!w->cmdSave->isEnabled());
-        w->txtPayment->setText(typed);
-        enter(w->txtPayment);
-        QTEST(w->txtPayment->text(), "box");
+        QVERIFY(!entry(w).cmdSave->isEnabled());
+        entry(w).txtPayment->setText(typed);
+        enter(entry(w).txtPayment);
+        QTEST(entry(w).txtPayment->text(), "box");
         QTEST(shownTexts() + askedTexts(), "said");
-        QTEST(w->cmdSave->isEnabled(), "save");
-        QTEST(w->cmdAutoAllocate->isEnabled(), "allocate");
+        QTEST(entry(w).cmdSave->isEnabled(), "save");
+        QTEST(entry(w).cmdAutoAllocate->isEnabled(), "allocate");
     }
 
     // A receipt the claim holds but the cashier does not: "OR Amount" shows that nothing remains, not
@@ -168,12 +238,12 @@ private slots:
         payfix::payment(kClaim, 1, "OR888", "100.00");
         payfix::payment(kOther, 1, "OR888", "6300.00");
         frmPayment* w = openEntry(1);
-        w->txtPayment->setText("OR888");
+        entry(w).txtPayment->setText("OR888");
         scripted::recorder().answers.enqueue(true);  // another payment under the receipt
-        enter(w->txtPayment);
-        QCOMPARE(w->txtORAmount->text(), QString("0.00"));
-        w->txtRoomBoard->setText("500");
-        QCOMPARE(w->txtORAmount->text(), QString("0.00"));
+        enter(entry(w).txtPayment);
+        QCOMPARE(entry(w).txtORAmount->text(), QString("0.00"));
+        entry(w).txtRoomBoard->setText("500");
+        QCOMPARE(entry(w).txtORAmount->text(), QString("0.00"));
     }
 
     // The payment and the receipt's balance follow the split; Enter in the OR box proposes the tax.
@@ -203,31 +273,31 @@ private slots:
         fixture::insert("Medicare.tbMedDoctors", {{"IDNum", kClaim}, {"DocCode", "D1"}, {"Payment", "300.00"}});
         if (package) fixture::insert("Medicare.tbMedActual", {{"IDNum", kClaim}, {"PackageID", 5}});
         frmPayment* w = openEntry(1);
-        w->txtPayment->setText("OR9");
-        enter(w->txtPayment);
-        w->txtRoomBoard->setText("1000.25");
-        w->txtDrugs->setText("500");
-        w->txtTax->setText("99");  // Enter in the OR box replaces a typed tax
-        enter(w->txtORAmt);
-        QTEST(w->txtTax->text(), "tax");
-        QTEST(w->txtEntry->text(), "payment");
-        QTEST(w->txtORAmount->text(), "balance");
-        QVERIFY(w->cmdSave->isEnabled());
+        entry(w).txtPayment->setText("OR9");
+        enter(entry(w).txtPayment);
+        entry(w).txtRoomBoard->setText("1000.25");
+        entry(w).txtDrugs->setText("500");
+        entry(w).txtTax->setText("99");  // Enter in the OR box replaces a typed tax
+        enter(entry(w).txtORAmt);
+        QTEST(entry(w).txtTax->text(), "tax");
+        QTEST(entry(w).txtEntry->text(), "payment");
+        QTEST(entry(w).txtORAmount->text(), "balance");
+        QVERIFY(entry(w).cmdSave->isEnabled());
         // letters are dropped from an amount box
-        QTest::keyClicks(w->txtOthers, "1a.5.");
-        QCOMPARE(w->txtOthers->text(), QString("1.5"));
+        QTest::keyClicks(entry(w).txtOthers, "1a.5.");
+        QCOMPARE(entry(w).txtOthers->text(), QString("1.5"));
     }
 
     void yvTaxFollowsEveryCategory() {
         g().ClientName = "YV";
         frmPayment* w = openEntry(1);
-        QVERIFY(w->lblPatInfo[5]->isHidden());
-        w->txtTax->setText("5");
-        w->txtRoomBoard->setText("1000.25");
-        QCOMPARE(w->txtTax->text(), QString("20.00"));
-        w->txtDrugs->setText("100.50");
-        QCOMPARE(w->txtTax->text(), QString("22.02"));
-        QCOMPARE(w->txtEntry->text(), QString("1078.73"));
+        QVERIFY(entry(w).lblPatInfo[5]->isHidden());
+        entry(w).txtTax->setText("5");
+        entry(w).txtRoomBoard->setText("1000.25");
+        QCOMPARE(entry(w).txtTax->text(), QString("20.00"));
+        entry(w).txtDrugs->setText("100.50");
+        QCOMPARE(entry(w).txtTax->text(), QString("22.02"));
+        QCOMPARE(entry(w).txtEntry->text(), QString("1078.73"));
     }
 
     // A remaining of exactly 0 locks the split and AutoAllocate; AutoAllocate reads the saved computation.
@@ -238,23 +308,23 @@ private slots:
         fixture::insert("Medicare.tbMedActual",
                         {{"IDNum", kClaim}, {"MedRoomBoard", "600.25"}, {"MedDrug", "400.00"}, {"MedOR", "0"}});
         frmPayment* w = openEntry(1);
-        w->txtPayment->setText("OR9");
-        enter(w->txtPayment);
-        QCOMPARE(w->txtORAmount->text(), QString("0.00"));
-        QVERIFY(!w->txtRoomBoard->isEnabled());
-        QVERIFY(!w->cmdAutoAllocate->isEnabled());
+        entry(w).txtPayment->setText("OR9");
+        enter(entry(w).txtPayment);
+        QCOMPARE(entry(w).txtORAmount->text(), QString("0.00"));
+        QVERIFY(!entry(w).txtRoomBoard->isEnabled());
+        QVERIFY(!entry(w).cmdAutoAllocate->isEnabled());
 
         w = openEntry(1);
-        QVERIFY(w->txtRoomBoard->isEnabled());
-        w->txtPayment->setText("OR8");
-        enter(w->txtPayment);
-        QVERIFY(w->cmdAutoAllocate->isEnabled());
-        w->cmdAutoAllocate->click();
-        QCOMPARE(w->txtRoomBoard->text(), QString("600.25"));
-        QCOMPARE(w->txtDrugs->text(), QString("400"));
-        QCOMPARE(w->txtTax->text(), QString("20.00"));
-        QCOMPARE(w->txtEntry->text(), QString("980.25"));
-        QCOMPARE(w->txtORAmount->text(), QString("4019.75"));
+        QVERIFY(entry(w).txtRoomBoard->isEnabled());
+        entry(w).txtPayment->setText("OR8");
+        enter(entry(w).txtPayment);
+        QVERIFY(entry(w).cmdAutoAllocate->isEnabled());
+        entry(w).cmdAutoAllocate->click();
+        QCOMPARE(entry(w).txtRoomBoard->text(), QString("600.25"));
+        QCOMPARE(entry(w).txtDrugs->text(), QString("400"));
+        QCOMPARE(entry(w).txtTax->text(), QString("20.00"));
+        QCOMPARE(entry(w).txtEntry->text(), QString("980.25"));
+        QCOMPARE(entry(w).txtORAmount->text(), QString("4019.75"));
     }
 
     // A new payment: its answered order carries the split, the audit rows by client, the receipt's
@@ -288,14 +358,14 @@ private slots:
         payfix::payment(kClaim, 1, "OR1", "980.00");
         frmPayment* w = openEntry(1);
         w->show();
-        w->txtPayment->setText(receipt);
-        enter(w->txtPayment);
-        w->txtRoomBoard->setText("1000");
-        enter(w->txtORAmt);
-        w->txtAPVNum->setText("APV-7");
-        w->dtPayment->setDate(QDate(2024, 5, 2));
+        entry(w).txtPayment->setText(receipt);
+        enter(entry(w).txtPayment);
+        entry(w).txtRoomBoard->setText("1000");
+        enter(entry(w).txtORAmt);
+        entry(w).txtAPVNum->setText("APV-7");
+        entry(w).dtPayment->setDate(QDate(2024, 5, 2));
         scripted::recorder().answers.enqueue(true);  // re-date the receipt's payments
-        w->cmdSave->click();
+        entry(w).cmdSave->click();
         QVERIFY2(shownTexts().isEmpty(), qPrintable(shownTexts().join("\n")));
         QCOMPARE(askedTexts(), QStringList{"Do you want to update all payments with date 05/02/2024 to OR # OR9"});
         QCOMPARE(w->PaymentOrder, QString("2"));
@@ -310,9 +380,9 @@ private slots:
         QCOMPARE(w->isVisible(), !closes);
         w->hide();
         if (!closes) {
-            QCOMPARE(w->txtRoomBoard->text(), QString());
-            QCOMPARE(w->txtEntry->text(), QString("0.00"));
-            QVERIFY(!w->cmdSave->isEnabled());
+            QCOMPARE(entry(w).txtRoomBoard->text(), QString());
+            QCOMPARE(entry(w).txtEntry->text(), QString("0.00"));
+            QVERIFY(!entry(w).cmdSave->isEnabled());
         }
     }
 
@@ -322,9 +392,9 @@ private slots:
         payfix::payment(kClaim, 1, "OR9", "500.00");
         payfix::payment(kOther, 1, "OR9", "100.00");
         frmPayment* w = openEntry(2, "OR9", 500, "1");
-        w->txtRoomBoard->setText("800");
-        w->txtTax->setText("0");
-        w->cmdSave->click();
+        entry(w).txtRoomBoard->setText("800");
+        entry(w).txtTax->setText("0");
+        entry(w).cmdSave->click();
         QCOMPARE(amountOf(1, "Amount"), QString("800.00"));
         QCOMPARE(paymentValue(1, "ChangeStamp"), QString("1"));
         QCOMPARE(datePaid(kOther, 1), QDate(2024, 4, 10));
@@ -336,8 +406,8 @@ private slots:
                              {kClaim});
         const QStringList before = snapshot();
         scripted::recorder().clear();
-        w->txtRoomBoard->setText("900");
-        w->cmdSave->click();
+        entry(w).txtRoomBoard->setText("900");
+        entry(w).cmdSave->click();
         QCOMPARE(snapshot(), before);
         QVERIFY2(shownTexts().last().contains("was changed by E77"), qPrintable(shownTexts().join("\n")));
     }
@@ -348,9 +418,9 @@ private slots:
         cashier("OR9", "5000.00");
         payfix::payment(kClaim, 1, "OR9", "500.00");
         frmPayment* w = openEntry(1);
-        w->txtPayment->setText("OR9");  // as the search leaves it: no Enter
-        w->txtRoomBoard->setText("300");
-        w->cmdSave->click();
+        entry(w).txtPayment->setText("OR9");  // as the search leaves it: no Enter
+        entry(w).txtRoomBoard->setText("300");
+        entry(w).cmdSave->click();
         QCOMPARE(payfix::count("Medicare.tbMedPayment", kClaim), 1);
         QVERIFY(shownTexts().last().startsWith("OR # OR9 is already on this claim."));
         QCOMPARE(auditRemarks(), QStringList{"Save Payment Entry|" + kClaim});
@@ -372,18 +442,18 @@ private slots:
         payfix::payment(kClaim, 2, "OR7", "500.00");
         frmPayment* w = openEntry(1);
         scripted::recorder().answers.enqueue(true);
-        w->txtPayment->setText("OR9");
-        enter(w->txtPayment);
+        entry(w).txtPayment->setText("OR9");
+        enter(entry(w).txtPayment);
         ui::screens().script("frmSearchOR", [](QWidget* w) {
             auto* d = static_cast<frmSearchOR*>(w);
-            d->grdOR->setCurrentItem(d->grdOR->topLevelItem(0));
+            receipts(d).grdOR->setCurrentItem(receipts(d).grdOR->topLevelItem(0));
             d->pick();
         });
-        w->cmdSearch->click();
+        entry(w).cmdSearch->click();
         ui::screens().unscript("frmSearchOR");
-        QCOMPARE(w->txtPayment->text(), QString("OR7"));
-        w->txtRoomBoard->setText("300");
-        w->cmdSave->click();
+        QCOMPARE(entry(w).txtPayment->text(), QString("OR7"));
+        entry(w).txtRoomBoard->setText("300");
+        entry(w).cmdSave->click();
         QCOMPARE(payfix::count("Medicare.tbMedPayment", kClaim), 2);
         QVERIFY2(shownTexts().last().startsWith("OR # OR7 is already on this claim."),
                  qPrintable(shownTexts().join("\n")));
@@ -394,20 +464,20 @@ private slots:
         cashier("OR9", "5000.00");
         payfix::payment(kOther, 1, "OR9", "1000.00");
         frmPayment* w = openEntry(1);
-        w->txtPayment->setText("OR9");
-        enter(w->txtPayment);
-        w->txtRoomBoard->setText("1000");
+        entry(w).txtPayment->setText("OR9");
+        enter(entry(w).txtPayment);
+        entry(w).txtRoomBoard->setText("1000");
         const QStringList before = snapshot();
         db::ProcedureRegistry& r = db::ProcedureRegistry::instance();
         r.add("Medic_UpdatePaymentRoomDrugOthers", [](db::Connection&, const db::ProcArgs&) -> db::Recordset {
             throw db::DbError("injected failure", {}, "the disk is full", "test");
         });
         scripted::recorder().answers.enqueue(true);
-        w->cmdSave->click();
+        entry(w).cmdSave->click();
         database::procedures::registerClaimActions(r);
         QCOMPARE(snapshot(), before);
         QVERIFY2(shownTexts().last().contains("the disk is full"), qPrintable(shownTexts().join("\n")));
-        QCOMPARE(w->txtRoomBoard->text(), QString("1000"));
+        QCOMPARE(entry(w).txtRoomBoard->text(), QString("1000"));
         QVERIFY(!w->EntryChanged);
     }
 
@@ -416,21 +486,21 @@ private slots:
     void paymentAboveWhatRemains() {
         cashier("OR9", "1000.00");
         frmPayment* w = openEntry(1);
-        w->txtPayment->setText("OR9");
-        enter(w->txtPayment);
-        w->txtRoomBoard->setText("700");
+        entry(w).txtPayment->setText("OR9");
+        enter(entry(w).txtPayment);
+        entry(w).txtRoomBoard->setText("700");
         // meanwhile another workstation spends 500 of the receipt
         payfix::payment(kOther, 1, "OR9", "500.00");
         scripted::recorder().answers.enqueue(false);  // no re-dating
         scripted::recorder().answers.enqueue(false);  // not above the receipt
-        w->cmdSave->click();
+        entry(w).cmdSave->click();
         QCOMPARE(payfix::count("Medicare.tbMedPayment", kClaim), 0);
         QCOMPARE(askedTexts().last(),
                  QString("Only 500.00 is left of OR # OR9, less than this payment of 700.00. Do you want to save the "
                          "payment all the same?"));
         scripted::recorder().answers.enqueue(false);
         scripted::recorder().answers.enqueue(true);
-        w->cmdSave->click();
+        entry(w).cmdSave->click();
         QCOMPARE(amountOf(1, "Amount"), QString("700.00"));
     }
 
@@ -452,24 +522,25 @@ private slots:
         line("CASH", "OR6", "A", "999.00", today);
         auto* s = static_cast<frmSearchOR*>(ui::screens().screen("frmSearchOR"));
         s->loadScreen();
-        QCOMPARE(s->grdOR->topLevelItemCount(), 2);
+        QCOMPARE(receipts(s).grdOR->topLevelItemCount(), 2);
         QStringList amounts;
-        for (int i = 0; i < 2; ++i) amounts << s->grdOR->topLevelItem(i)->text(3);
+        for (int i = 0; i < 2; ++i) amounts << receipts(s).grdOR->topLevelItem(i)->text(3);
         amounts.sort();
         QCOMPARE(amounts, (QStringList{"1250.50", "300.00"}));
         // an earlier period without receipts keeps the rows
-        s->dpStart->setDate(today.addDays(-40));
-        s->dpEnd->setDate(today.addDays(-30));
-        QCOMPARE(s->grdOR->topLevelItemCount(), 2);
-        s->dpStart->setDate(today.addDays(-20));
+        receipts(s).dpStart->setDate(today.addDays(-40));
+        receipts(s).dpEnd->setDate(today.addDays(-30));
+        QCOMPARE(receipts(s).grdOR->topLevelItemCount(), 2);
+        receipts(s).dpStart->setDate(today.addDays(-20));
         QCOMPARE(shownTexts(), QStringList{"Invalid Date! Start date must be lower than the end date."});
         QCOMPARE(scripted::recorder().shown.first().title, QString("OR LIST"));
-        QCOMPARE(s->dpStart->date(), today);
+        QCOMPARE(receipts(s).dpStart->date(), today);
         // the pick
-        QTreeWidgetItem* big =
-            s->grdOR->topLevelItem(0)->text(3) == "1250.50" ? s->grdOR->topLevelItem(0) : s->grdOR->topLevelItem(1);
-        s->grdOR->setCurrentItem(big);
-        s->lblSelect->click();
+        QTreeWidgetItem* big = receipts(s).grdOR->topLevelItem(0)->text(3) == "1250.50"
+                                   ? receipts(s).grdOR->topLevelItem(0)
+                                   : receipts(s).grdOR->topLevelItem(1);
+        receipts(s).grdOR->setCurrentItem(big);
+        receipts(s).lblSelect->click();
         QVERIFY(s->ok());
         QCOMPARE(s->ORNumber, QString("OR5"));
         QCOMPARE(s->ORAmount, Money::fromCentavos(125050));
@@ -479,16 +550,16 @@ private slots:
         payfix::payment(kOther, 1, "OR5", "250.50");
         ui::screens().script("frmSearchOR", [](QWidget* w) {
             auto* d = static_cast<frmSearchOR*>(w);
-            for (int i = 0; i < d->grdOR->topLevelItemCount(); ++i)
-                if (d->grdOR->topLevelItem(i)->text(3) == "1250.50")
-                    d->grdOR->setCurrentItem(d->grdOR->topLevelItem(i));
+            for (int i = 0; i < receipts(d).grdOR->topLevelItemCount(); ++i)
+                if (receipts(d).grdOR->topLevelItem(i)->text(3) == "1250.50")
+                    receipts(d).grdOR->setCurrentItem(receipts(d).grdOR->topLevelItem(i));
             d->pick();
         });
         frmPayment* w = openEntry(1);
-        w->cmdSearch->click();
+        entry(w).cmdSearch->click();
         ui::screens().unscript("frmSearchOR");
-        QCOMPARE(w->txtPayment->text(), QString("OR5"));
-        QCOMPARE(w->txtORAmount->text(), QString("1000.00"));
+        QCOMPARE(entry(w).txtPayment->text(), QString("OR5"));
+        QCOMPARE(entry(w).txtORAmount->text(), QString("1000.00"));
     }
 
     // The doctors' fee payment: the row computation on Enter, Save of the entered rows only, the audit
@@ -511,34 +582,34 @@ private slots:
         d->ORNumber = "OR9";
         d->DatePaid = QDate(2024, 4, 10);
         d->loadScreen();
-        QCOMPARE(d->lblHospPayment->text(), QString("Hospital Payment: 15300"));
-        QCOMPARE(d->cmdAddPayment->text(), QString("Add Payment"));
-        QCOMPARE(d->gridDoctors->rowCount(), 2);
-        QCOMPARE(d->gridDoctors->item(1, 0)->text(), QString("D9"));
-        QVERIFY(!d->Frame2->isEnabled());
-        d->cmdAddPayment->click();
-        QVERIFY(d->Frame2->isEnabled());
-        d->txtDocAmount->setText("1120");
-        enter(d->txtDocAmount);
+        QCOMPARE(doctors(d).lblHospPayment->text(), QString("Hospital Payment: 15300"));
+        QCOMPARE(doctors(d).cmdAddPayment->text(), QString("Add Payment"));
+        QCOMPARE(doctors(d).gridDoctors->rowCount(), 2);
+        QCOMPARE(doctors(d).gridDoctors->item(1, 0)->text(), QString("D9"));
+        QVERIFY(!doctors(d).Frame2->isEnabled());
+        doctors(d).cmdAddPayment->click();
+        QVERIFY(doctors(d).Frame2->isEnabled());
+        doctors(d).txtDocAmount->setText("1120");
+        enter(doctors(d).txtDocAmount);
         QStringList row;
-        for (int c = 3; c < 9; ++c) row << d->gridDoctors->item(0, c)->text();
+        for (int c = 3; c < 9; ++c) row << doctors(d).gridDoctors->item(0, c)->text();
         QCOMPARE(row, (QStringList{"1120.00", "120", "1000", "10", "100", "1020"}));
-        QCOMPARE(d->gridDoctors->currentRow(), 1);  // moved down
+        QCOMPARE(doctors(d).gridDoctors->currentRow(), 1);  // moved down
         // D9 lacks a master row: VAT 0 and rate 0 whatever the switches
-        d->txtDocAmount->setText("300");
-        enter(d->txtDocAmount);
-        QCOMPARE(d->gridDoctors->item(1, 4)->text(), QString("0"));
-        QCOMPARE(d->gridDoctors->item(1, 6)->text(), QString("0"));
-        QCOMPARE(d->gridDoctors->currentRow(), 1);  // the last row stays
+        doctors(d).txtDocAmount->setText("300");
+        enter(doctors(d).txtDocAmount);
+        QCOMPARE(doctors(d).gridDoctors->item(1, 4)->text(), QString("0"));
+        QCOMPARE(doctors(d).gridDoctors->item(1, 6)->text(), QString("0"));
+        QCOMPARE(doctors(d).gridDoctors->currentRow(), 1);  // the last row stays
 
         // re-validation refused: nothing saved, the audit row written
         g().IsAllowUserVerification = true;
         g().UserValidated = false;
-        d->cmdSave->click();
+        doctors(d).cmdSave->click();
         QCOMPARE(payfix::value("Medicare.tbMedDoctors", kClaim, "COUNT(Payment)"), QString("1"));
         g().IsAllowUserVerification = false;
         g().UserValidated = true;
-        d->cmdSave->click();
+        doctors(d).cmdSave->click();
         const db::Recordset rs = db::shared().query(
             "SELECT DocCode, OrNumber, Payment, VAT, TaxablePF, WTax, Net FROM Medicare.tbMedDoctors WHERE IDNum = ? "
             "ORDER BY DocCode",
@@ -552,23 +623,23 @@ private slots:
         QCOMPARE(db::Recordset::toText(rs.at(1, "OrNumber")), QString("OR9"));
         QCOMPARE(Money::fromVariant(rs.at(1, "Payment")), Money::fromText("300"));
         QCOMPARE(auditRemarks(), (QStringList{"Save Doctor Payment|" + kClaim, "Save Doctor Payment|" + kClaim}));
-        QVERIFY(!d->cmdSave->isEnabled());
+        QVERIFY(!doctors(d).cmdSave->isEnabled());
 
         // a doctor untouched in this showing and paid from another receipt keeps that payment
         fixture::insert(
             "Medicare.tbMedDoctors",
             {{"IDNum", kClaim}, {"DocCode", "D5"}, {"OrNumber", "OR4"}, {"Payment", "50.00"}, {"OrderNum", 3}});
         d->loadScreen();
-        QCOMPARE(d->cmdAddPayment->text(), QString("Edit Payment"));
-        d->cmdSave->click();
+        QCOMPARE(doctors(d).cmdAddPayment->text(), QString("Edit Payment"));
+        doctors(d).cmdSave->click();
         QCOMPARE(payfix::value("Medicare.tbMedDoctors", kClaim, "SUM(CASE WHEN OrNumber = 'OR4' THEN 1 ELSE 0 END)"),
                  QString("1"));
 
         // no receipt: refused, audit row all the same
         d->ORNumber = QString();
         d->loadScreen();
-        QVERIFY(!d->cmdAddPayment->isEnabled());
-        d->cmdSave->click();
+        QVERIFY(!doctors(d).cmdAddPayment->isEnabled());
+        doctors(d).cmdSave->click();
         QCOMPARE(shownTexts().last(), QString("Payment Not Saved.. Provide ORNUMBER"));
     }
 
@@ -587,18 +658,18 @@ private slots:
         d->ORNumber = "OR9";
         d->DatePaid = QDate(2024, 4, 10);
         d->loadScreen();
-        d->cmdAddPayment->click();
+        doctors(d).cmdAddPayment->click();
         for (const char* amount : {"100", "200"}) {
-            d->txtDocAmount->setText(amount);
-            enter(d->txtDocAmount);
+            doctors(d).txtDocAmount->setText(amount);
+            enter(doctors(d).txtDocAmount);
         }
-        d->cmdSave->click();
+        doctors(d).cmdSave->click();
         database::procedures::registerClaimActions(r);
         QCOMPARE(payfix::value("Medicare.tbMedDoctors", kClaim, "COUNT(OrNumber)"), QString("0"));
         QVERIFY2(shownTexts().last().startsWith("Payment Not Saved.. check your entries!"),
                  qPrintable(shownTexts().join("\n")));
         QCOMPARE(auditRemarks(), QStringList{"Save Doctor Payment|" + kClaim});
-        QVERIFY(d->cmdSave->isEnabled());
+        QVERIFY(doctors(d).cmdSave->isEnabled());
     }
 };
 
