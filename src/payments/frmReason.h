@@ -23,6 +23,16 @@ public:
 
     QString IdNum;
 
+    /// The totals and the status.
+    void LoadList();
+    /// The letter formats.
+    void LoadCombo();
+    /// The chosen format's text into the editor (left as it is when the code has no format).
+    void LoadDefaultDocument();
+    /// The claim's stored letter into the editor; false when it has none.
+    bool LoadSavedDocument();
+
+private:
     QLabel* lblPatInfo[6];  // Name, Adm. #, Confinement, Member, Number, Date of Claim
     QLabel* lblDetails[3];  // Total Hospital Claim, Total Payments, Balance/Refund
     QLabel* Label1_6;       // "Balance" or "Refund"
@@ -35,19 +45,9 @@ public:
     QPushButton* cmdNew;  // Print & Save
     QPushButton* cmdClose;
 
-    /// The totals and the status.
-    void LoadList();
-    /// The letter formats.
-    void LoadCombo();
-    /// The chosen format's text into the editor (left as it is when the code has no format).
-    void LoadDefaultDocument();
-    /// The claim's stored letter into the editor; false when it has none.
-    bool LoadSavedDocument();
-
     void cmdNewFormat_Click();
     void cmdNew_Click();
 
-private:
     /// The chosen format's code: the first character of the format box's text ("" when none chosen).
     QString formatCode() const;
 };

@@ -1,5 +1,6 @@
 // The underpayment letter: status on fixture claims, the formats, Save New Format, Print & Save with
 // report 23 and the stored letter on opening; report 23 lays the letter out.
+#include "Child.h"
 #include "Connection.h"
 #include "Document.h"
 #include "Fixture.h"
@@ -20,6 +21,27 @@
 #include <QTest>
 
 namespace {
+
+// The letter's controls the tests read and use, found by their object names.
+struct LetterControls {
+    explicit LetterControls(const QObject* w)
+        : lblPatInfo(child::all<QLabel>(w, "lblPatInfo_", 6)),
+          lblDetails(child::all<QLabel>(w, "lblDetails_", 3)),
+          Label1_6(child::of<QLabel>(w, "Label1_6")),
+          cboFormat(child::of<QComboBox>(w, "cboFormat")),
+          cmdNewFormat(child::of<QPushButton>(w, "cmdNewFormat")),
+          magText(child::of<QPlainTextEdit>(w, "magText")),
+          cmdNew(child::of<QPushButton>(w, "cmdNew")) {}
+    QList<QLabel*> lblPatInfo;
+    QList<QLabel*> lblDetails;
+    QLabel* Label1_6;
+    QComboBox* cboFormat;
+    QPushButton* cmdNewFormat;
+    QPlainTextEdit* magText;
+    QPushButton* cmdNew;
+};
+
+LetterControls ctl(const QObject* w) { return LetterControls(w); }
 
 const QString kClaim = QStringLiteral("2403000001");
 
@@ -86,10 +108,11 @@ private slots:
         db::shared().execute("UPDATE Medicare.tbMedPatient SET TotalRefunded = 500 WHERE IDNum = ?", {kClaim});
         frmReason* w = openLetter(kClaim);
         QVERIFY(w->findChild<QRadioButton*>(option)->isChecked());
-        QTEST((QStringList{w->lblDetails[0]->text(), w->lblDetails[1]->text(), w->lblDetails[2]->text()}), "details");
-        QTEST(w->Label1_6->text(), "caption");
-        QTEST(w->cmdNew->isEnabled(), "printEnabled");
-        QCOMPARE(w->lblPatInfo[1]->text(), " " + kClaim);
+        QTEST((QStringList{ctl(w).lblDetails[0]->text(), ctl(w).lblDetails[1]->text(), ctl(w).lblDetails[2]->text()}),
+              "details");
+        QTEST(ctl(w).Label1_6->text(), "caption");
+        QTEST(ctl(w).cmdNew->isEnabled(), "printEnabled");
+        QCOMPARE(ctl(w).lblPatInfo[1]->text(), " " + kClaim);
         QCOMPARE(w->windowTitle(), QString("@@@@ REASON FOR UNDERPAYMENT @@@@"));
     }
 
@@ -98,22 +121,22 @@ private slots:
         format("A", "STANDARD", "Dear Sir,\nThe claim's 'A' letter.");
         format("B", "SHORT", "To whom it may concern.");
         frmReason* w = openLetter(kClaim);
-        QCOMPARE(w->cboFormat->count(), 2);
-        QCOMPARE(w->cboFormat->itemText(0), QString("A - STANDARD"));
-        QCOMPARE(w->cboFormat->currentIndex(), -1);
-        QCOMPARE(w->magText->toPlainText(), QString());
+        QCOMPARE(ctl(w).cboFormat->count(), 2);
+        QCOMPARE(ctl(w).cboFormat->itemText(0), QString("A - STANDARD"));
+        QCOMPARE(ctl(w).cboFormat->currentIndex(), -1);
+        QCOMPARE(ctl(w).magText->toPlainText(), QString());
         // Save New Format without a chosen format is refused, nothing written
-        w->magText->setPlainText("typed");
-        w->cmdNewFormat->click();
+        ctl(w).magText->setPlainText("typed");
+        ctl(w).cmdNewFormat->click();
         QCOMPARE(scripted::recorder().texts(),
                  QStringList{"Please choose the format to save the letter as; no format was saved."});
         QCOMPARE(scripted::recorder().shown[0].title, QString("Message"));
         // choosing a format replaces what was typed
-        w->cboFormat->setCurrentIndex(1);
-        QCOMPARE(w->magText->toPlainText(), QString("To whom it may concern."));
-        w->magText->setPlainText("To whom it may concern:\nThe member's 'new' wording.");
+        ctl(w).cboFormat->setCurrentIndex(1);
+        QCOMPARE(ctl(w).magText->toPlainText(), QString("To whom it may concern."));
+        ctl(w).magText->setPlainText("To whom it may concern:\nThe member's 'new' wording.");
         scripted::recorder().clear();
-        w->cmdNewFormat->click();
+        ctl(w).cmdNewFormat->click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Data successfuly saved."});
         QCOMPARE(
             db::shared().query("SELECT Document FROM Medicare.tbMedDefaultDocument WHERE code = 'B'").text("Document"),
@@ -132,8 +155,8 @@ private slots:
         frmReason* w = openLetter(kClaim);
         const QString letter =
             "Dear Sir,\nThe insurer's payment of 600.00 left 400.00 of the claim unpaid.\nRespectfully yours,";
-        w->magText->setPlainText(letter);
-        w->cmdNew->click();
+        ctl(w).magText->setPlainText(letter);
+        ctl(w).cmdNew->click();
         QCOMPARE(payfix::value("Medicare.tbMedLetterOfUnderpaid", kClaim, "Document"), letter);
         QCOMPARE(payfix::value("Medicare.tbMedLetterOfUnderpaid", kClaim, "UserID"), QString("E01"));
         QCOMPARE(ui::screens().requests().last().name, QString("frmView"));
@@ -141,8 +164,8 @@ private slots:
         QVERIFY(scripted::recorder().shown.isEmpty());
 
         frmReason* again = openLetter(kClaim);
-        QCOMPARE(again->magText->toPlainText(), letter);
-        QCOMPARE(again->cboFormat->currentIndex(), -1);
+        QCOMPARE(ctl(again).magText->toPlainText(), letter);
+        QCOMPARE(ctl(again).cboFormat->currentIndex(), -1);
 
         const std::unique_ptr<report::Report> r =
             report::Report::open(QStringLiteral(PHIC_REPORTS_DIR "/ReportReasonUnderpayment.rpt"));
