@@ -34,6 +34,14 @@ public:
     QString MedType, PatientType;
     bool ViewAll = false;
 
+    void cmdSearch_Click();
+    void LoadPatientList();
+    void Grid_Init();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
     QComboBox* cmbType;
     QComboBox* cmbPatientType;
     QCheckBox* chkViewAll;
@@ -45,12 +53,7 @@ public:
     QPushButton* cmdPrint;
     QPushButton* cmdClose;
 
-    void cmdSearch_Click();
-    void LoadPatientList();
-    void Grid_Init();
     void grdMedPayment_Click();
-    void cmdPrint_Click();
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void cmdPrint_Click();
 };

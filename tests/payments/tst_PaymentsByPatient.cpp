@@ -1,4 +1,5 @@
 // Payments by patient: the procedure each search runs, the rows each user gets, ticks and prints.
+#include "Child.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -20,6 +21,28 @@
 namespace bypatient = payments::bypatient;
 
 namespace {
+
+// The list's controls the tests read and use, found by their object names.
+struct ListControls {
+    explicit ListControls(const QObject* w)
+        : cmbPatientType(child::of<QComboBox>(w, "cmbPatientType")),
+          chkViewAll(child::of<QCheckBox>(w, "chkViewAll")),
+          dpStart(child::of<QDateEdit>(w, "dpStart")),
+          dpEnd(child::of<QDateEdit>(w, "dpEnd")),
+          cmdSearch(child::of<QPushButton>(w, "cmdSearch")),
+          grdMedPayment(child::of<ListGrid>(w, "grdMedPayment")),
+          cmdPrint(child::of<QPushButton>(w, "cmdPrint")) {}
+    QComboBox* cmbPatientType;
+    QCheckBox* chkViewAll;
+    QDateEdit* dpStart;
+    QDateEdit* dpEnd;
+    QPushButton* cmdSearch;
+    ListGrid* grdMedPayment;
+    QPushButton* cmdPrint;
+};
+
+ListControls ctl(const QObject* w) { return ListControls(w); }
+
 const QDate kStart(2024, 4, 1), kEnd(2024, 4, 30);
 
 QStringList keysOf(const db::Recordset& rs) {
@@ -129,31 +152,31 @@ private slots:
         });
         open({{"ReportType", "3"}});
         QCOMPARE(w->windowTitle(), QString("Fullypaid Claims"));
-        w->chkViewAll->setChecked(true);
-        w->dpStart->setMaximumDate(QDate(2100, 1, 1));
-        w->dpStart->setDate(kStart);
-        w->dpEnd->setDate(kEnd);
-        w->cmdSearch->click();
-        QCOMPARE(w->grdMedPayment->Rows(), 2);
-        QCOMPARE(w->grdMedPayment->TextMatrix(1, 1), QString("300"));
+        ctl(w).chkViewAll->setChecked(true);
+        ctl(w).dpStart->setMaximumDate(QDate(2100, 1, 1));
+        ctl(w).dpStart->setDate(kStart);
+        ctl(w).dpEnd->setDate(kEnd);
+        ctl(w).cmdSearch->click();
+        QCOMPARE(ctl(w).grdMedPayment->Rows(), 2);
+        QCOMPARE(ctl(w).grdMedPayment->TextMatrix(1, 1), QString("300"));
         ui::screens().clearRequests();
-        w->cmdPrint->click();
+        ctl(w).cmdPrint->click();
         QVERIFY(ui::screens().requests().isEmpty());
-        w->grdMedPayment->setRow(1);
-        w->grdMedPayment_Click();
-        QCOMPARE(w->grdMedPayment->TextMatrix(1, 9), QString("1"));
-        w->cmdPrint->click();
+        ctl(w).grdMedPayment->setRow(1);
+        emit ctl(w).grdMedPayment->rowClicked(1);
+        QCOMPARE(ctl(w).grdMedPayment->TextMatrix(1, 9), QString("1"));
+        ctl(w).cmdPrint->click();
         QCOMPARE(ui::screens().requests().size(), 1);
         QCOMPARE(ui::screens().requests().first().properties["WhatReport"].toInt(), 55);
         QCOMPARE(ui::screens().requests().first().properties["IdNum"].toString(), QString("300"));
         // a search that finds nothing leaves the rows and their ticks
-        w->dpStart->setDate(QDate(2023, 1, 1));
-        w->dpEnd->setDate(QDate(2023, 1, 31));
-        w->cmdSearch->click();
-        QCOMPARE(w->grdMedPayment->TextMatrix(1, 1), QString("300"));
-        QCOMPARE(w->grdMedPayment->TextMatrix(1, 9), QString("1"));
-        w->grdMedPayment_Click();
-        QCOMPARE(w->grdMedPayment->TextMatrix(1, 9), QString("0"));
+        ctl(w).dpStart->setDate(QDate(2023, 1, 1));
+        ctl(w).dpEnd->setDate(QDate(2023, 1, 31));
+        ctl(w).cmdSearch->click();
+        QCOMPARE(ctl(w).grdMedPayment->TextMatrix(1, 1), QString("300"));
+        QCOMPARE(ctl(w).grdMedPayment->TextMatrix(1, 9), QString("1"));
+        emit ctl(w).grdMedPayment->rowClicked(1);
+        QCOMPARE(ctl(w).grdMedPayment->TextMatrix(1, 9), QString("0"));
     }
 
     // From the report dialog: its choices, the pickers capped at its dates, the rows it left; no search.
@@ -166,13 +189,13 @@ private slots:
               {"MedType", "0"},
               {"PatientType", "2"},
               {"ViewAll", true}});
-        QCOMPARE(w->cmbPatientType->currentIndex(), 2);
-        QVERIFY(w->chkViewAll->isChecked());
-        QCOMPARE(w->dpStart->maximumDate(), kStart);
-        QCOMPARE(w->dpEnd->maximumDate(), kEnd);
-        QCOMPARE(w->grdMedPayment->Rows(), 2);
-        QCOMPARE(w->grdMedPayment->TextMatrix(1, 1), QString("100"));
-        QCOMPARE(w->grdMedPayment->TextMatrix(1, 5), QString("600.00"));
+        QCOMPARE(ctl(w).cmbPatientType->currentIndex(), 2);
+        QVERIFY(ctl(w).chkViewAll->isChecked());
+        QCOMPARE(ctl(w).dpStart->maximumDate(), kStart);
+        QCOMPARE(ctl(w).dpEnd->maximumDate(), kEnd);
+        QCOMPARE(ctl(w).grdMedPayment->Rows(), 2);
+        QCOMPARE(ctl(w).grdMedPayment->TextMatrix(1, 1), QString("100"));
+        QCOMPARE(ctl(w).grdMedPayment->TextMatrix(1, 5), QString("600.00"));
     }
 };
 
