@@ -18,6 +18,7 @@ public:
 
     int ReportType = 0;
 
+private:
     QLabel* Label1;
     QLineEdit* txtORNumber;
     QPushButton* cmdOptions[2];  // &OK, &Cancel

@@ -1,4 +1,5 @@
 // The receipt-number prompt: OK follows the box, and opens the receipt's payment summary trimmed.
+#include "Child.h"
 #include "Fixture.h"
 #include "PaymentsScreens.h"
 #include "ScreenHost.h"
@@ -12,6 +13,9 @@
 class tst_OREntry : public QObject {
     Q_OBJECT
     frmOREntry* w = nullptr;
+
+    QLineEdit* txtORNumber() const { return child::of<QLineEdit>(w, "txtORNumber"); }
+    QPushButton* cmdOK() const { return child::of<QPushButton>(w, "cmdOptions_", 0); }
 
 private slots:
     void init() {
@@ -30,13 +34,13 @@ private slots:
     void cleanup() { w->hide(); }
 
     void okFollowsTheBox() {
-        QVERIFY(!w->cmdOptions[0]->isEnabled());
-        QTest::keyClicks(w->txtORNumber, " ");
-        QVERIFY(!w->cmdOptions[0]->isEnabled());
-        QTest::keyClicks(w->txtORNumber, "7");
-        QVERIFY(w->cmdOptions[0]->isEnabled());
-        w->txtORNumber->clear();
-        QVERIFY(!w->cmdOptions[0]->isEnabled());
+        QVERIFY(!cmdOK()->isEnabled());
+        QTest::keyClicks(txtORNumber(), " ");
+        QVERIFY(!cmdOK()->isEnabled());
+        QTest::keyClicks(txtORNumber(), "7");
+        QVERIFY(cmdOK()->isEnabled());
+        txtORNumber()->clear();
+        QVERIFY(!cmdOK()->isEnabled());
     }
 
     void okOpensTheSummaryOfTheTrimmedReceipt_data() {
@@ -49,8 +53,8 @@ private slots:
         QFETCH(int, reportType);
         QFETCH(int, requests);
         w->ReportType = reportType;
-        w->txtORNumber->setText("  OR-123 ");
-        w->cmdOptions[0]->click();
+        txtORNumber()->setText("  OR-123 ");
+        cmdOK()->click();
         QCOMPARE(ui::screens().requests().size(), requests);
         if (requests == 0) return;
         const ui::ScreenRequest r = ui::screens().requests().first();
