@@ -44,10 +44,6 @@ public:
     void FormatGrid();
     /// The hospital's switch isAutoComputeTaxPF (off without a row).
     static bool IsAutoComputeTax();
-    /// Lays the editor over the current cell (columns Payment to NET); other columns hide it.
-    void ShowDocAmount();
-    /// Enter in the editor: the cell takes its value; Payment computes the row, Tax Rate the tax.
-    void editorEntered();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -63,6 +59,11 @@ private:
     QPushButton* cmdSave;
     QPushButton* cmdCancel;
     QPushButton* cmdSelect;
+
+    /// Lays the editor over the current cell (columns Payment to NET); other columns hide it.
+    void ShowDocAmount();
+    /// Enter in the editor: the cell takes its value; Payment computes the row, Tax Rate the tax.
+    void editorEntered();
 
     void cmdAddPayment_Click();
     void cmdSave_Click();

@@ -54,6 +54,5 @@ private:
     QPushButton* cmdClose;
 
     void grdMedPayment_Click();
-
     void cmdPrint_Click();
 };

@@ -57,8 +57,6 @@ public:
     bool askReuse();
     void SumORAmount();
     void ComputeTax();
-    /// Enter in the operating-room box: the tax proposed.
-    void operatingRoomEntered();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -84,8 +82,9 @@ private:
     QPushButton* cmdSave;
     QPushButton* cmdCancel;
 
+    /// Enter in the operating-room box: the tax proposed.
+    void operatingRoomEntered();
     void cmdSearch_Click();
-
     void cmdAutoAllocate_Click();
     void cmdDoctorsPayment_Click();
     void cmdSave_Click();

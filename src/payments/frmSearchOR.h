@@ -30,8 +30,6 @@ public:
     /// The receipts of the pickers' period; a period without receipts leaves the rows as they were.
     void LoadReceipts();
     void InitReceiptGrid();
-    /// Picks the current row (when its receipt is not empty) and closes.
-    void pick();
 
 private:
     QPushButton* cmdExit;
@@ -43,6 +41,8 @@ private:
     QTreeWidget* grdOR;
     QLabel* lblResult;
 
+    /// Picks the current row (when its receipt is not empty) and closes.
+    void pick();
     void lblCancel_Click();
 
     void periodChanged(QDateEdit* changed);

@@ -445,9 +445,8 @@ private slots:
         entry(w).txtPayment->setText("OR9");
         enter(entry(w).txtPayment);
         ui::screens().script("frmSearchOR", [](QWidget* w) {
-            auto* d = static_cast<frmSearchOR*>(w);
-            receipts(d).grdOR->setCurrentItem(receipts(d).grdOR->topLevelItem(0));
-            d->pick();
+            receipts(w).grdOR->setCurrentItem(receipts(w).grdOR->topLevelItem(0));
+            receipts(w).lblSelect->click();
         });
         entry(w).cmdSearch->click();
         ui::screens().unscript("frmSearchOR");
@@ -549,11 +548,10 @@ private slots:
         cashier("OR5", "1250.50");
         payfix::payment(kOther, 1, "OR5", "250.50");
         ui::screens().script("frmSearchOR", [](QWidget* w) {
-            auto* d = static_cast<frmSearchOR*>(w);
-            for (int i = 0; i < receipts(d).grdOR->topLevelItemCount(); ++i)
-                if (receipts(d).grdOR->topLevelItem(i)->text(3) == "1250.50")
-                    receipts(d).grdOR->setCurrentItem(receipts(d).grdOR->topLevelItem(i));
-            d->pick();
+            QTreeWidget* rows = receipts(w).grdOR;
+            for (int i = 0; i < rows->topLevelItemCount(); ++i)
+                if (rows->topLevelItem(i)->text(3) == "1250.50") rows->setCurrentItem(rows->topLevelItem(i));
+            receipts(w).lblSelect->click();
         });
         frmPayment* w = openEntry(1);
         entry(w).cmdSearch->click();
