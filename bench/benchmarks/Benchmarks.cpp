@@ -15,6 +15,7 @@
 #include "BatchPartsPrint.h"
 
 #include "AppSettings.h"
+#include "ClaimBalance.h"
 #include "ClaimForm2Fields.h"
 #include "ClaimKey.h"
 #include "Components.h"
@@ -2833,7 +2834,8 @@ Timed programPaymentsByPatient() {
 }
 
 // The floor: the year's under-paid claims read bare, the clerk's rows replaced by them in one
-// transaction (one prepared insert), and read back.
+// transaction (one prepared insert), and read back. A payment counts as the program's rule counts it
+// (`database::balance::paymentSql`: its tax withheld too), so the floor writes the rows the list shows.
 Timed floorPaymentsByPatient() {
     QSqlDatabase h = session().handle();
     const auto [from, to] = reportYear();
@@ -2842,10 +2844,12 @@ Timed floorPaymentsByPatient() {
     const QList<QVariantMap> claims = plainMaps(
         QStringLiteral(
             "SELECT * FROM (SELECT mp.IDNum, mp.LastName, mp.FirstName, mp.MiddleName, mp.AdmDate, mp.DcrDate, "
-            "mp.MemberNumber, a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR AS Claim, (SELECT SUM(y.Amount) "
+            "mp.MemberNumber, a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR AS Claim, (SELECT SUM(%1) "
             "FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum) AS Paid FROM Medicare.tbMedPatient mp "
             "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE mp.IDNum IN (SELECT IDNum FROM "
-            "Medicare.tbMedPayment WHERE DatePaid >= ? AND DatePaid < ?)) c WHERE ROUND(Paid - Claim, 2) < 0"),
+            "Medicare.tbMedPayment WHERE DatePaid >= ? AND DatePaid < ?)) c WHERE Paid > 0 AND "
+            "ROUND(Paid - Claim, 2) < 0")
+            .arg(database::balance::paymentSql()),
         {dbDate(from), dbDate(to.addDays(1))});
     h.transaction();
     session().plainExecute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?"), {user});
@@ -2882,19 +2886,24 @@ Timed programPurgeList() {
 }
 
 // The floor: the year's discharged claims whose payments equal the insurer's share claimed, with
-// their mark, patient and confinement.
+// their mark and what the list shows of them: the patient's name (the patient's record, as the list
+// names a patient), the hospital number and the confinement's dates (the admission's or the visit's).
 Timed floorPurgeList() {
     session().handle();
     const auto [from, to] = reportYear();
     Stopwatch clock;
     const qint64 rows =
         plainMaps(
-            QStringLiteral("SELECT mp.ForPurging, mp.IDNum, mp.HospNum, mp.LastName, mp.FirstName, mp.MiddleName, "
-                           "mp.AdmDate, mp.DcrDate FROM Medicare.tbMedPatient mp "
-                           "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE mp.DcrDate >= ? AND "
-                           "mp.DcrDate < ? AND ROUND((SELECT SUM(y.Amount) FROM Medicare.tbMedPayment y WHERE "
-                           "y.IDNum = mp.IDNum) - (a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 2) = 0 "
-                           "ORDER BY mp.LastName"),
+            QStringLiteral("SELECT mp.ForPurging, mp.IDNum, COALESCE(p.HospNum, o.HospNum, mp.HospNum) AS HospNum, "
+                           "m.LastName, m.FirstName, m.MiddleName, COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS "
+                           "AdmDate, COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS DcrDate "
+                           "FROM Medicare.tbMedPatient mp JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
+                           "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
+                           "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
+                           "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
+                           "WHERE mp.DcrDate >= ? AND mp.DcrDate < ? AND ROUND((SELECT SUM(y.Amount) FROM "
+                           "Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum) - (a.MedRoomBoard + a.MedDrug + "
+                           "a.MedOthers + a.MedOR), 2) = 0 ORDER BY m.LastName"),
             {dbDate(from), dbDate(to.addDays(1))})
             .size();
     return {clock.seconds(), rows};
@@ -2973,15 +2982,21 @@ Timed programUnderpaidCompanies() {
     return {clock.seconds(), w->cboCompany->count()};
 }
 
+// The floor: the companies of the admissions paid less than their share, each claim's payments
+// summed in one grouped read as the program's rule counts them (`database::balance::paymentSql`).
 Timed floorUnderpaidCompanies() {
     session().handle();
     Stopwatch clock;
-    const PlainRows rows = session().plain(QStringLiteral(
-        "SELECT k.Company, k.AccountNum FROM Patient_Data.tbCompanyAccount k WHERE k.AccountNum IN "
-        "(SELECT p.AccountNum FROM Patient_Data.tbPatient p JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
-        "JOIN (SELECT IDNum, SUM(Amount) AS Paid FROM Medicare.tbMedPayment GROUP BY IDNum) y ON y.IDNum = p.IDNum "
-        "WHERE p.DcrDate IS NOT NULL AND y.Paid > 0 AND y.Paid < COALESCE(a.MedRoomBoard, 0) + "
-        "COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0)) ORDER BY k.Company, k.AccountNum"));
+    const PlainRows rows = session().plain(
+        QStringLiteral(
+            "SELECT k.Company, k.AccountNum FROM Patient_Data.tbCompanyAccount k WHERE k.AccountNum IN "
+            "(SELECT p.AccountNum FROM Patient_Data.tbPatient p JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
+            "JOIN (SELECT y.IDNum, SUM(%1) AS Paid FROM Medicare.tbMedPayment y GROUP BY y.IDNum) y "
+            "ON y.IDNum = p.IDNum WHERE p.DcrDate IS NOT NULL AND y.Paid > 0 AND y.Paid < COALESCE(a.MedRoomBoard, 0) "
+            "+ "
+            "COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0)) ORDER BY k.Company, "
+            "k.AccountNum")
+            .arg(database::balance::paymentSql()));
     return {clock.seconds(), rows.size()};
 }
 

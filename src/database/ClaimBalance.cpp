@@ -10,11 +10,14 @@ bool taxCountsAsPaid() { return storageOptions().taxCountsAsPaid; }
 
 Money paidBy(Money amount, Money tax) { return taxCountsAsPaid() ? amount + tax : amount; }
 
+QString paymentSql() {
+    return taxCountsAsPaid() ? QStringLiteral("COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0)")
+                             : QStringLiteral("COALESCE(y.Amount, 0)");
+}
+
 QString paidSql(const QString& key, const QString& condition) {
-    const QString each = taxCountsAsPaid() ? QStringLiteral("COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0)")
-                                           : QStringLiteral("COALESCE(y.Amount, 0)");
-    QString sql =
-        QStringLiteral("COALESCE((SELECT SUM(%1) FROM Medicare.tbMedPayment y WHERE y.IDNum = %2").arg(each, key);
+    QString sql = QStringLiteral("COALESCE((SELECT SUM(%1) FROM Medicare.tbMedPayment y WHERE y.IDNum = %2")
+                      .arg(paymentSql(), key);
     if (!condition.isEmpty()) sql += QStringLiteral(" AND (") + condition + QLatin1Char(')');
     return sql + QStringLiteral("), 0)");
 }
@@ -45,6 +48,20 @@ bool onList(List list, const Standing& s) {
             return s.claim > Money() && s.status == Status::Fully;
     }
     return false;
+}
+
+QString onListSql(List list, const QString& claim, const QString& paid) {
+    switch (list) {
+        case List::Unpaid:
+            return QStringLiteral("(%1 < 0.01 AND %1 > -0.01)").arg(paid);
+        case List::Under:
+            return QStringLiteral("(%2 > 0 AND %1 - %2 > -0.01)").arg(claim, paid);
+        case List::Over:
+            return QStringLiteral("(%1 - %2 < 0.01)").arg(claim, paid);
+        case List::Fully:
+            return QStringLiteral("(%1 > 0 AND %1 - %2 > -0.02 AND %1 - %2 < 0.02)").arg(claim, paid);
+    }
+    return QStringLiteral("1 = 1");
 }
 
 }  // namespace database::balance

@@ -21,6 +21,11 @@ bool taxCountsAsPaid();
 /// the tax counts, the tax withheld from it.
 Money paidBy(Money amount, Money tax);
 
+/// A statement's expression of what one payment (alias `y`, a row of Medicare.tbMedPayment) counts
+/// toward its claim: `paidBy` of its amount and tax, nulls as 0. Summed per claim where a statement
+/// reads many claims' payments at once.
+QString paymentSql();
+
 /// A statement's expression of what the payments of the claim whose key is the SQL expression `key`
 /// count toward it (`paidBy` of each, added; 0 without payments). `condition` (on the payments, alias
 /// `y`) narrows the payments counted, for example to those dated up to a period's end.
@@ -45,5 +50,11 @@ Standing standing(Money claim, Money paid);
 /// over-paid (more than the claim) and fully paid (a claim above 0 paid to the centavo).
 enum class List { Unpaid, Under, Over, Fully };
 bool onList(List list, const Standing& s);
+
+/// A statement's condition, on the SQL expressions `claim` and `paid`, that holds for every claim
+/// `onList` keeps on `list` and for few others: `onList` rounds each amount to the centavo, so the
+/// condition leaves a centavo's margin each way. A statement narrows its rows with it and still
+/// passes each row through `onList`, which decides.
+QString onListSql(List list, const QString& claim, const QString& paid);
 
 }  // namespace database::balance

@@ -182,7 +182,8 @@ private slots:
         }
     }
 
-    // the lists by their own words: unpaid, and fully paid only for a claim above 0
+    // the lists by their own words: unpaid, and fully paid only for a claim above 0; the statements'
+    // condition of each list holds for every claim on it
     void lists_data() {
         QTest::addColumn<QString>("claim");
         QTest::addColumn<QString>("paid");
@@ -202,6 +203,16 @@ private slots:
         QTest::newRow("a claim of 0, nothing paid") << "0"
                                                     << "0"
                                                     << "Unpaid";
+        // amounts stored with more than two decimals: the rule rounds each to the centavo
+        QTest::newRow("half a centavo short rounds to paid") << "1000.004"
+                                                             << "999.995"
+                                                             << "Fully";
+        QTest::newRow("a centavo short once rounded") << "1000.005"
+                                                      << "1000.004"
+                                                      << "Under";
+        QTest::newRow("a centavo over once rounded") << "1000.004"
+                                                     << "1000.005"
+                                                     << "Over";
     }
     void lists() {
         QFETCH(QString, claim);
@@ -212,8 +223,15 @@ private slots:
                                                  {bal::List::Under, "Under"},
                                                  {bal::List::Fully, "Fully"},
                                                  {bal::List::Over, "Over"}};
-        for (const auto& [list, name] : all)
-            if (bal::onList(list, s)) names << name;
+        for (const auto& [list, name] : all) {
+            if (!bal::onList(list, s)) continue;
+            names << name;
+            // a statement that narrows its rows by the list's condition keeps the claim
+            const db::Recordset holds = db::shared().query(
+                QStringLiteral("SELECT CASE WHEN %1 THEN 1 ELSE 0 END AS Holds").arg(bal::onListSql(list, claim, paid)),
+                {});
+            QCOMPARE(holds.at(0, 0).toInt(), 1);
+        }
         QTEST(names.join(','), "on");
     }
 };

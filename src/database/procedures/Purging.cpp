@@ -16,19 +16,19 @@ using db::Connection;
 using db::ProcArgs;
 using db::Recordset;
 
-/// What each purge category selects among the claims of the period:
-/// 1 fully paid (the payments equal the insurer's share the claim asks for), 2 refundable (paid
-/// above it), 3 under-paid (paid, below it), 4 disapproved (denied), 5 every claim tagged for
-/// purging. Amounts are compared to the centavo; `paid` is the claim's sum of payments.
-QString categoryCondition(int purgeType, const QString& paid) {
-    const QString balance = QStringLiteral("ROUND(%1 - %2, 2)").arg(paid, database::claimsql::claimAmount());
+/// What each purge category selects among the claims of the period, `mp` holding each claim's
+/// columns with `Computed` (its computation's key, null without one), `Claim` (the insurer's share it
+/// asks for) and `Paid` (its sum of payments): 1 fully paid (the payments equal the share),
+/// 2 refundable (paid above it), 3 under-paid (paid, below it), 4 disapproved (denied), 5 every claim
+/// tagged for purging. Amounts are compared to the centavo.
+QString categoryCondition(int purgeType) {
     switch (purgeType) {
         case 1:
-            return QStringLiteral("a.IDNum IS NOT NULL AND %1 > 0 AND %2 = 0").arg(paid, balance);
+            return QStringLiteral("mp.Computed IS NOT NULL AND mp.Paid > 0 AND ROUND(mp.Paid - mp.Claim, 2) = 0");
         case 2:
-            return QStringLiteral("a.IDNum IS NOT NULL AND %1 > 0").arg(balance);
+            return QStringLiteral("mp.Computed IS NOT NULL AND ROUND(mp.Paid - mp.Claim, 2) > 0");
         case 3:
-            return QStringLiteral("a.IDNum IS NOT NULL AND %1 > 0 AND %2 < 0").arg(paid, balance);
+            return QStringLiteral("mp.Computed IS NOT NULL AND mp.Paid > 0 AND ROUND(mp.Paid - mp.Claim, 2) < 0");
         case 4:
             return QStringLiteral("COALESCE(mp.PaymentDenied, 0) = 1");
         case 5:
@@ -48,30 +48,32 @@ Recordset Medic_PatientLoadForPurging(Connection& c, const ProcArgs& a) {
     Recordset out({QStringLiteral("Marked"), QStringLiteral("ADM #"), QStringLiteral("Hosp #"),
                    QStringLiteral("Full Name"), QStringLiteral("Confinement")});
     const QDate start = a.dateTime(0).date(), end = a.dateTime(1).date();
-    const QString category = categoryCondition(a.integer(2), QStringLiteral("COALESCE(pay.Paid, 0)"));
+    const QString category = categoryCondition(a.integer(2));
     if (!start.isValid() || !end.isValid() || category.isEmpty()) return out;
     // the claims discharged in the period by any of the three dates are found through their indexes
-    // first, once; their payments are summed once per claim (the categories compare the sum twice);
-    // the discharge the list shows (the admission's, else the visit's, else the claim's) decides
+    // first, once; each one's payments are summed through the payments' key (a look-up per claim,
+    // where a grouped sum read every payment of the hospital); the discharge the list shows (the
+    // admission's, else the visit's, else the claim's) decides
     QVariantList params;
     for (int i = 0; i < 4; ++i) params << dates::toDb(dates::periodStart(start)) << dates::toDb(dates::periodEnd(end));
     QString sql = database::claimsql::dischargedKeys() +
                   QStringLiteral(
-                      ", pay AS (SELECT y.IDNum, SUM(COALESCE(y.Amount, 0)) AS Paid FROM Medicare.tbMedPayment y "
-                      "JOIN k ON k.IDNum = y.IDNum GROUP BY y.IDNum) "
                       "SELECT CASE WHEN mp.ForPurging = '1' THEN '*' ELSE '' END AS Marked, mp.IDNum, "
                       "COALESCE(p.HospNum, o.HospNum, mp.HospNum) AS HospNum, %1 AS FullName, "
                       "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, "
                       "COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS DcrDate "
-                      "FROM k JOIN Medicare.tbMedPatient mp ON mp.IDNum = k.IDNum "
+                      "FROM (SELECT c.IDNum, c.ForPurging, c.PaymentDenied, c.HospNum, c.LastName, c.FirstName, "
+                      "c.MiddleName, c.AdmDate, c.DcrDate, a.IDNum AS Computed, %2 AS Claim, "
+                      "COALESCE((SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare.tbMedPayment y "
+                      "WHERE y.IDNum = c.IDNum), 0) AS Paid "
+                      "FROM k JOIN Medicare.tbMedPatient c ON c.IDNum = k.IDNum "
+                      "LEFT OUTER JOIN Medicare.tbMedActual a ON a.IDNum = c.IDNum) mp "
                       "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
                       "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
                       "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
-                      "LEFT OUTER JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
-                      "LEFT OUTER JOIN pay ON pay.IDNum = mp.IDNum "
                       "WHERE COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? "
-                      "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) < ? AND %2")
-                      .arg(database::claimsql::patientName(), category);
+                      "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) < ? AND %3")
+                      .arg(database::claimsql::patientName(), database::claimsql::claimAmount(), category);
     sql += database::claimNameCondition(c.dialect(), QStringLiteral("mp.IDNum"), database::claimsql::patientName(),
                                         a.text(3).trimmed(), params);
     const Recordset rs = c.query(sql + QStringLiteral(" ORDER BY 4, 2"), params, caller);

@@ -2,6 +2,7 @@
 // By" / "Checked By", and the day's discharges of the admission database.
 // Tables: Patient_Data.tbCompanyAccount, tbPatient, tbMaster, rpt_DailyDischarges, Password.tbPasswordMain,
 // tbPasswordMaster, Medicare.tbMedPatient, tbMedActual, tbMedPayment.
+#include "ClaimBalance.h"
 #include "ClaimSql.h"
 #include "Connection.h"
 #include "Formats.h"
@@ -63,24 +64,38 @@ Recordset Medic_GetMedicareUser(Connection& c, const ProcArgs&) {
 // entry the name (100 characters) and the account number in the last 10: the underpayment summary's list.
 Recordset Medic_GetMedicareCompanyWithPHICUnderPaid(Connection& c, const ProcArgs& a) {
     const QDateTime start = a.dateTime(0), end = a.dateTime(1);
-    const QString claim = claimsql::claimAmount(), paid = claimsql::paidAmount();
-    // the period's under-paid claims first (discharge dates are indexed), then their companies
+    // the bounds of the period on an admission's discharge `column` (none without a period)
+    QVariantList values;
+    auto period = [&](const QString& column) {
+        QString sql;
+        if (start.isValid()) {
+            sql += QStringLiteral(" AND %1 >= ?").arg(column);
+            values << dates::toDb(dates::periodStart(start.date()));
+        }
+        if (end.isValid()) {
+            sql += QStringLiteral(" AND %1 < ?").arg(column);
+            values << dates::toDb(dates::periodEnd(end.date()));
+        }
+        return sql;
+    };
+    // each claim's payments summed once, in one grouped read (of the period's admissions only when
+    // a period is given; discharge dates are indexed), then the under-paid claims' companies
+    QString paid = QStringLiteral("SELECT y.IDNum, SUM(%1) AS Paid FROM Medicare.tbMedPayment y")
+                       .arg(database::balance::paymentSql());
+    if (const QString bounded = period(QStringLiteral("d.DcrDate")); !bounded.isEmpty())
+        paid += QStringLiteral(
+                    " WHERE y.IDNum IN (SELECT d.IDNum FROM Patient_Data.tbPatient d "
+                    "WHERE d.DcrDate IS NOT NULL") +
+                bounded + QLatin1Char(')');
     QString sql = QStringLiteral(
                       "SELECT COALESCE(k.Company, ''), k.AccountNum FROM Patient_Data.tbCompanyAccount k "
                       "WHERE k.AccountNum IN (SELECT p.AccountNum FROM Patient_Data.tbPatient p "
                       "JOIN Medicare.tbMedPatient mp ON mp.IDNum = p.IDNum "
                       "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
-                      "WHERE p.DcrDate IS NOT NULL AND %1 > 0 AND ROUND(%1 - %2, 2) < 0")
-                      .arg(paid, claim);
-    QVariantList values;
-    if (start.isValid()) {
-        sql += QStringLiteral(" AND p.DcrDate >= ?");
-        values << dates::toDb(dates::periodStart(start.date()));
-    }
-    if (end.isValid()) {
-        sql += QStringLiteral(" AND p.DcrDate < ?");
-        values << dates::toDb(dates::periodEnd(end.date()));
-    }
+                      "JOIN (%1 GROUP BY y.IDNum) y ON y.IDNum = mp.IDNum "
+                      "WHERE p.DcrDate IS NOT NULL AND y.Paid > 0 AND ROUND(y.Paid - %2, 2) < 0")
+                      .arg(paid, claimsql::claimAmount());
+    sql += period(QStringLiteral("p.DcrDate"));
     sql += QStringLiteral(") ORDER BY k.Company, k.AccountNum");
     return companyList(c.query(sql, values, QStringLiteral("Medic_GetMedicareCompanyWithPHICUnderPaid")), 100, 10);
 }
