@@ -811,31 +811,41 @@ const Read kSectionLogBook{
 const Read kClearUnderpaid{"DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?", {kUser}};
 
 /// The receivable lists' rows of member type 1 (`kStatus` "U" under-paid, "O" over-paid, "F" fully paid,
-/// "N" unpaid), the payments counted up to the period's end.
+/// "N" unpaid), the payments counted up to the period's end: the columns the program writes, its
+/// confinement text ("mm/dd/yyyy - mm/dd/yyyy", admitted and discharged), the patient's name and the
+/// member number as it reads them (the hospital's patient name when there is one, Claim Form 1's number).
 const Read kWriteStatusRows{
-    "INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, Balance, MemberNumber, "
-    "UserID) SELECT c.IDNum, c.PatientName, c.Claim, c.Paid, c.Claim - c.Paid, c.MemberNumber, ? FROM (SELECT "
-    "mp.IDNum, {name:mp} AS PatientName, COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
+    "INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, Balance, Confinement, "
+    "MemberNumber, UserID) SELECT c.IDNum, c.PatientName, c.Claim, c.Paid, c.Claim - c.Paid, {day:c.AdmDate} || "
+    "' - ' || {day:c.DcrDate}, c.MemberNumber, ? FROM (SELECT mp.IDNum, CASE WHEN m.HospNum IS NULL THEN "
+    "{name:mp} ELSE {name:m} END AS PatientName, COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
     "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) AS Claim, COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + "
-    "COALESCE(y.Tax, 0)) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum AND y.DatePaid < ?), 0) AS Paid, mp.MemberNumber FROM "
-    "Medicare.tbMedPatient mp JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE mp.DcrDate >= ? AND "
-    "mp.DcrDate < ? AND TRIM(COALESCE(mp.MemberType, '')) = '1') c WHERE (? = 'U' AND c.Paid > 0 AND c.Paid < "
-    "c.Claim) OR (? = 'O' AND c.Paid > c.Claim) OR (? = 'F' AND c.Claim > 0 AND c.Paid = c.Claim) OR (? = 'N' AND "
-    "c.Paid = 0)",
+    "COALESCE(y.Tax, 0)) FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum AND y.DatePaid < ?), 0) AS Paid, "
+    "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, mp.DcrDate, COALESCE(f.MemberNumber, "
+    "mp.MemberNumber) AS MemberNumber FROM Medicare.tbMedPatient mp JOIN Medicare.tbMedActual a ON a.IDNum = "
+    "mp.IDNum LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum LEFT JOIN Patient_Data.tbOutPatient o ON "
+    "o.IDNum = mp.IDNum LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) LEFT JOIN "
+    "Medicare.tbMedForm1 f ON f.IDNum = mp.IDNum WHERE mp.DcrDate >= ? AND mp.DcrDate < ? AND "
+    "TRIM(COALESCE(mp.MemberType, '')) = '1') c WHERE (? = 'U' AND c.Paid > 0 AND c.Paid < c.Claim) OR (? = 'O' "
+    "AND c.Paid > c.Claim) OR (? = 'F' AND c.Claim > 0 AND c.Paid = c.Claim) OR (? = 'N' AND c.Paid = 0)",
     {kUser, kNext, kStart, kNext, kStatus, kStatus, kStatus, kStatus}};
 
-/// The payment lists' rows: the under-paid claims of member type 1 with a payment dated in the period.
+/// The payment lists' rows: the under-paid claims of member type 1 with a payment dated in the period, the
+/// columns as `kWriteStatusRows` writes them (discharged: the admission's or the visit's date first).
 const Read kWritePaymentRows{
-    "INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, Balance, MemberNumber, "
-    "UserID) SELECT c.IDNum, c.PatientName, c.Claim, c.Paid, c.Claim - c.Paid, c.MemberNumber, ? FROM (SELECT "
-    "mp.IDNum, {name:mp} AS PatientName, COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
+    "INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, Balance, Confinement, "
+    "MemberNumber, UserID) SELECT c.IDNum, c.PatientName, c.Claim, c.Paid, c.Claim - c.Paid, {day:c.AdmDate} || "
+    "' - ' || {day:c.DcrDate}, c.MemberNumber, ? FROM (SELECT mp.IDNum, CASE WHEN m.HospNum IS NULL THEN "
+    "{name:mp} ELSE {name:m} END AS PatientName, COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
     "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) AS Claim, COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + "
-    "COALESCE(y.Tax, 0)) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum), 0) AS Paid, mp.MemberNumber FROM Medicare.tbMedPatient mp "
-    "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE mp.IDNum IN (SELECT y.IDNum FROM "
-    "Medicare.tbMedPayment y WHERE y.DatePaid >= ? AND y.DatePaid < ?) AND TRIM(COALESCE(mp.MemberType, '')) = "
-    "'1') c WHERE c.Paid < c.Claim",
+    "COALESCE(y.Tax, 0)) FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum), 0) AS Paid, "
+    "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS "
+    "DcrDate, COALESCE(f.MemberNumber, mp.MemberNumber) AS MemberNumber FROM Medicare.tbMedPatient mp JOIN "
+    "Medicare.tbMedActual a ON a.IDNum = mp.IDNum LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum LEFT "
+    "JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = "
+    "COALESCE(p.HospNum, o.HospNum) LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = mp.IDNum WHERE mp.IDNum IN "
+    "(SELECT y.IDNum FROM Medicare.tbMedPayment y WHERE y.DatePaid >= ? AND y.DatePaid < ?) AND "
+    "TRIM(COALESCE(mp.MemberType, '')) = '1') c WHERE c.Paid > 0 AND c.Paid < c.Claim",
     {kUser, kStart, kNext}};
 
 /// What a floor does: the statements writing the user's work rows, the report's reads (its subreport's too),
@@ -870,7 +880,15 @@ QVariant picked(const char* pick) {
 QString plainSql(const char* sql) {
     static const QRegularExpression name(QStringLiteral("\\{name:(\\w+)\\}"));
     QString text = QString::fromLatin1(sql).replace(QStringLiteral("{claims}"), QLatin1String(kClaimRows));
+    // {day:x}: the date x as "mm/dd/yyyy" (empty without one), as the program writes a date into text
+    static const QRegularExpression day(QStringLiteral("\\{day:([\\w.]+)\\}"));
+    const bool sqlite = session().where().engine == db::Engine::SQLite;
     QRegularExpressionMatch m;
+    while ((m = day.match(text)).hasMatch())
+        text.replace(m.capturedStart(), m.capturedLength(),
+                     (sqlite ? QStringLiteral("COALESCE(strftime('%m/%d/%Y', %1), '')")
+                             : QStringLiteral("COALESCE(to_char(%1, 'MM/DD/YYYY'), '')"))
+                         .arg(m.captured(1)));
     while ((m = name.match(text)).hasMatch()) {
         const QString t = m.captured(1);
         text.replace(m.capturedStart(), m.capturedLength(),

@@ -50,16 +50,19 @@ bool onList(List list, const Standing& s) {
     return false;
 }
 
-QString onListSql(List list, const QString& claim, const QString& paid) {
+QString mayBeOnListSql(List list, const QString& claim, const QString& paid) {
+    // two centavos: each amount is off its centavo by half a centavo at most
+    const QString margin = QStringLiteral("0.02");
+    const QString balance = QStringLiteral("(%1) - (%2)").arg(claim, paid);
     switch (list) {
         case List::Unpaid:
-            return QStringLiteral("(%1 < 0.01 AND %1 > -0.01)").arg(paid);
+            return QStringLiteral("(%1) > -%2 AND (%1) < %2").arg(paid, margin);
         case List::Under:
-            return QStringLiteral("(%2 > 0 AND %1 - %2 > -0.01)").arg(claim, paid);
+            return QStringLiteral("(%1) > 0 AND %2 > -%3").arg(paid, balance, margin);
         case List::Over:
-            return QStringLiteral("(%1 - %2 < 0.01)").arg(claim, paid);
+            return QStringLiteral("%1 < %2").arg(balance, margin);
         case List::Fully:
-            return QStringLiteral("(%1 > 0 AND %1 - %2 > -0.02 AND %1 - %2 < 0.02)").arg(claim, paid);
+            return QStringLiteral("(%1) > 0 AND %2 > -%3 AND %2 < %3").arg(claim, balance, margin);
     }
     return QStringLiteral("1 = 1");
 }

@@ -51,10 +51,10 @@ Standing standing(Money claim, Money paid);
 enum class List { Unpaid, Under, Over, Fully };
 bool onList(List list, const Standing& s);
 
-/// A statement's condition, on the SQL expressions `claim` and `paid`, that holds for every claim
-/// `onList` keeps on `list` and for few others: `onList` rounds each amount to the centavo, so the
-/// condition leaves a centavo's margin each way. A statement narrows its rows with it and still
-/// passes each row through `onList`, which decides.
-QString onListSql(List list, const QString& claim, const QString& paid);
+/// A statement's condition on the SQL expressions `claim` and `paid` (of one claim) that holds for every
+/// claim `onList` puts on `list`: the list's test with a margin of two centavos either side, wider than
+/// any rounding of the two amounts to the centavo. A statement narrows its claims with it, so that only
+/// the few it keeps are read; `onList` still decides each of those, to the centavo.
+QString mayBeOnListSql(List list, const QString& claim, const QString& paid);
 
 }  // namespace database::balance

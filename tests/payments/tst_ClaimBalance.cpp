@@ -213,6 +213,19 @@ private slots:
         QTest::newRow("a centavo over once rounded") << "1000.004"
                                                      << "1000.005"
                                                      << "Over";
+        // sums a statement may give in floating point, half a centavo off the amounts written
+        QTest::newRow("half a centavo paid") << "1000.00"
+                                             << "0.004999"
+                                             << "Unpaid";
+        QTest::newRow("paid half a centavo short") << "1000.00"
+                                                   << "999.995"
+                                                   << "Fully";
+        QTest::newRow("a claim half a centavo over") << "1000.005"
+                                                     << "999.995"
+                                                     << "Under";
+        QTest::newRow("paid half a centavo over") << "999.995"
+                                                  << "1000.005"
+                                                  << "Over";
     }
     void lists() {
         QFETCH(QString, claim);
@@ -223,16 +236,19 @@ private slots:
                                                  {bal::List::Under, "Under"},
                                                  {bal::List::Fully, "Fully"},
                                                  {bal::List::Over, "Over"}};
+        for (const auto& [list, name] : all)
+            if (bal::onList(list, s)) names << name;
+        QTEST(names.join(','), "on");
+        // a statement's narrowing keeps the claim for each list it is on, its amounts as the engine holds them
         for (const auto& [list, name] : all) {
             if (!bal::onList(list, s)) continue;
-            names << name;
-            // a statement that narrows its rows by the list's condition keeps the claim
-            const db::Recordset holds = db::shared().query(
-                QStringLiteral("SELECT CASE WHEN %1 THEN 1 ELSE 0 END AS Holds").arg(bal::onListSql(list, claim, paid)),
-                {});
-            QCOMPARE(holds.at(0, 0).toInt(), 1);
+            const db::Recordset rs = db::shared().query(
+                "SELECT 1 AS Kept FROM (SELECT CAST(? AS DECIMAL(18, 6)) AS Claim, CAST(? AS DECIMAL(18, 6)) AS Paid) "
+                "c WHERE " +
+                    bal::mayBeOnListSql(list, "c.Claim", "c.Paid"),
+                {claim, paid});
+            QVERIFY2(!rs.isEmpty(), qPrintable(name));
         }
-        QTEST(names.join(','), "on");
     }
 };
 

@@ -55,16 +55,19 @@ void ofMemberType(QString& sql, QVariantList& params, const QString& memberType)
     params << code;
 }
 
+/// The most rows one statement of `writeRows` inserts: a list of thousands of claims is written in a few
+/// dozen statements, not a round trip to the server per claim.
+constexpr int kRowsPerInsert = 64;
+
 /// Replaces the user's rows of Medic_Underpaid with `rs` (IDNum, PatientName, Claim, Paid, AdmDate, DcrDate,
 /// MemberNumber) in one transaction: the balance is the claim less the payments, the confinement
-/// "mm/dd/yyyy - mm/dd/yyyy" (admitted, discharged).
+/// "mm/dd/yyyy - mm/dd/yyyy" (admitted, discharged). The rows go in statements of kRowsPerInsert rows, then
+/// of halves of it for the rest, so that the statements kept prepared are a handful whatever the count.
 void writeRows(Connection& c, const Recordset& rs, const QString& user, const QString& caller,
                const std::function<bool(Money claim, Money paid)>& keep = {}) {
     db::Transaction t(c, caller);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?"), {user}, caller);
-    const QString insert = QStringLiteral(
-        "INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, Balance, Confinement, "
-        "MemberNumber, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    QList<QVariantList> rows;
     for (int i = 0; i < rs.rowCount(); ++i) {
         const Money claimed = Money::fromVariant(rs.at(i, QStringLiteral("Claim")));
         const Money paidAmount = Money::fromVariant(rs.at(i, QStringLiteral("Paid")));
@@ -72,11 +75,24 @@ void writeRows(Connection& c, const Recordset& rs, const QString& user, const QS
         const QString confinement = dates::text(Recordset::toDateTime(rs.at(i, QStringLiteral("AdmDate")))) +
                                     QStringLiteral(" - ") +
                                     dates::text(Recordset::toDateTime(rs.at(i, QStringLiteral("DcrDate"))));
-        c.execute(insert,
-                  {rs.at(i, QStringLiteral("IDNum")), rs.at(i, QStringLiteral("PatientName")), db::money(claimed),
-                   db::money(paidAmount), db::money(claimed - paidAmount), confinement,
-                   rs.at(i, QStringLiteral("MemberNumber")), user},
-                  caller);
+        rows.append({rs.at(i, QStringLiteral("IDNum")), rs.at(i, QStringLiteral("PatientName")), db::money(claimed),
+                     db::money(paidAmount), db::money(claimed - paidAmount), confinement,
+                     rs.at(i, QStringLiteral("MemberNumber")), user});
+    }
+    for (qsizetype at = 0; at < rows.size();) {
+        qsizetype n = kRowsPerInsert;
+        while (n > rows.size() - at) n /= 2;
+        QStringList values;
+        QVariantList params;
+        for (qsizetype i = at; i < at + n; ++i) {
+            values << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)");
+            params << rows.at(i);
+        }
+        c.execute(QStringLiteral("INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, "
+                                 "Balance, Confinement, MemberNumber, UserID) VALUES ") +
+                      values.join(QStringLiteral(", ")),
+                  params, caller);
+        at += n;
     }
     t.commit();
 }
@@ -85,6 +101,16 @@ void writeRows(Connection& c, const Recordset& rs, const QString& user, const QS
 /// (`database::balance::onList`, to the centavo).
 bool stands(Paid list, Money claim, Money paid) {
     return database::balance::onList(list, database::balance::standing(claim, paid));
+}
+
+/// The claims of `claims` (a statement of `claimRows`, its values `params`) that may be on the list `list`,
+/// by name and key: the statement keeps only those near the list's test (`mayBeOnListSql`), so the rows
+/// read are about the list's, not every claim of the period; `stands` decides each one.
+Recordset mayStand(Connection& c, const QString& claims, const QVariantList& params, Paid list, const QString& caller) {
+    return c.query(QStringLiteral("SELECT * FROM (") + claims + QStringLiteral(") c WHERE ") +
+                       database::balance::mayBeOnListSql(list, QStringLiteral("c.Claim"), QStringLiteral("c.Paid")) +
+                       QStringLiteral(" ORDER BY 2, 1"),
+                   params, caller);
 }
 
 /// Fills the user's rows of Medic_Underpaid (replacing them, in one transaction) with the claims that
@@ -104,7 +130,7 @@ Recordset fillPaymentStatus(Connection& c, Paid paid, Group group, const QDate& 
                       "WHERE mp.IDNum IN (SELECT y.IDNum FROM Medicare.tbMedPayment y "
                       "WHERE y.DatePaid >= ? AND y.DatePaid < ?)");
     // the status narrows the rows read (the rule's margin kept); each row is still judged below
-    sql += QStringLiteral(" AND ") + database::balance::onListSql(paid, database::claimsql::claimAmount(), payments);
+    sql += QStringLiteral(" AND ") + database::balance::mayBeOnListSql(paid, database::claimsql::claimAmount(), payments);
     ofMemberType(sql, params, memberType);
     if (patientType == 2) sql += QStringLiteral(" AND p.IDNum IS NOT NULL");
     if (patientType == 3) sql += QStringLiteral(" AND o.IDNum IS NOT NULL");
@@ -113,7 +139,7 @@ Recordset fillPaymentStatus(Connection& c, Paid paid, Group group, const QDate& 
         QStringLiteral("COALESCE(NULLIF(TRIM(f.employernum), ''), NULLIF(TRIM(mm.EmployerNum), ''))");
     if (group == Group::Individual) sql += QStringLiteral(" AND %1 IS NULL").arg(employer);
     if (group == Group::Company) sql += QStringLiteral(" AND %1 IS NOT NULL").arg(employer);
-    writeRows(c, c.query(sql + QStringLiteral(" ORDER BY 2, 1"), params, caller), user, caller,
+    writeRows(c, mayStand(c, sql, params, paid, caller), user, caller,
               [paid](Money claim, Money paidSoFar) { return stands(paid, claim, paidSoFar); });
     return db::noRows();
 }
@@ -135,7 +161,7 @@ Recordset fillReceivableStatus(Connection& c, Paid status, bool updated, const Q
     QString sql =
         claimRows(paid, QStringLiteral("mp.DcrDate")) + QStringLiteral("WHERE mp.DcrDate >= ? AND mp.DcrDate < ?");
     ofMemberType(sql, params, memberType);
-    writeRows(c, c.query(sql + QStringLiteral(" ORDER BY 2, 1"), params, caller), user, caller,
+    writeRows(c, mayStand(c, sql, params, status, caller), user, caller,
               [status](Money claim, Money paidSoFar) { return stands(status, claim, paidSoFar); });
     return db::noRows();
 }
