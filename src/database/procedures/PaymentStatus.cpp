@@ -129,9 +129,6 @@ Recordset fillPaymentStatus(Connection& c, Paid paid, Group group, const QDate& 
                   QStringLiteral(
                       "WHERE mp.IDNum IN (SELECT y.IDNum FROM Medicare.tbMedPayment y "
                       "WHERE y.DatePaid >= ? AND y.DatePaid < ?)");
-    // the status narrows the rows read (the rule's margin kept); each row is still judged below
-    sql +=
-        QStringLiteral(" AND ") + database::balance::mayBeOnListSql(paid, database::claimsql::claimAmount(), payments);
     ofMemberType(sql, params, memberType);
     if (patientType == 2) sql += QStringLiteral(" AND p.IDNum IS NOT NULL");
     if (patientType == 3) sql += QStringLiteral(" AND o.IDNum IS NOT NULL");
