@@ -24,20 +24,6 @@ public:
     /// the first search.
     QString strtype;
 
-    QGroupBox* Frame1;
-    QRadioButton* optUnderPaid[2];
-    QComboBox* cmbType;
-    QPushButton* cmdSearch;
-    ListGrid* grdClaims;
-    QCheckBox* chkSelectAll;
-    QPushButton* cmdBatchUpdate;
-    QPushButton* Command1;
-    QGroupBox* frmTotal;
-    QLabel* lblClaim;
-    QLabel* lblPayment;
-    QLabel* lblBalance;
-    QLabel* lblRemaining;
-
     void SetUpClaimsGrid();
     void ClearSelectionMarks();
     void GetList();
@@ -52,6 +38,20 @@ public:
     bool isTicked(int row) const;
 
 private:
+    QGroupBox* Frame1;
+    QRadioButton* optUnderPaid[2];
+    QComboBox* cmbType;
+    QPushButton* cmdSearch;
+    ListGrid* grdClaims;
+    QCheckBox* chkSelectAll;
+    QPushButton* cmdBatchUpdate;
+    QPushButton* Command1;
+    QGroupBox* frmTotal;
+    QLabel* lblClaim;
+    QLabel* lblPayment;
+    QLabel* lblBalance;
+    QLabel* lblRemaining;
+
     void setTick(int row, bool ticked);
     void kindChanged();
 };

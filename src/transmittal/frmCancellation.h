@@ -18,16 +18,6 @@ public:
     explicit frmCancellation(QWidget* parent = nullptr);
     void loadScreen() override;
 
-    QComboBox* cmbSearch;
-    QLineEdit* txtSearch;
-    QPushButton* cmdSearch;
-    QCheckBox* ChkHideShow;
-    ListGrid* grdCancel;
-    QGroupBox* pc1;
-    QLineEdit* txtRemarks;
-    QPushButton* cmdOk;
-    QPushButton* cmdClose;
-
     void LoadGridInfo(const QString& category);
     void SetGrid();
     void ChkHideShow_Click();
@@ -46,6 +36,16 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    QComboBox* cmbSearch;
+    QLineEdit* txtSearch;
+    QPushButton* cmdSearch;
+    QCheckBox* ChkHideShow;
+    ListGrid* grdCancel;
+    QGroupBox* pc1;
+    QLineEdit* txtRemarks;
+    QPushButton* cmdOk;
+    QPushButton* cmdClose;
+
     void setStatus(int row, bool cancelled);
     /// The quality-objective row (with that trail) and the Claim Form 1 row of the claim on `row`.
     bool write(int row, bool cancel);

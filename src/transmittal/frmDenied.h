@@ -22,23 +22,6 @@ public:
 
     QString IdNum, PatientName;
 
-    QLabel* lblPatInfo[2];
-    QLineEdit* dtDenied;
-    QLineEdit* txtReasonForDenial;
-    QLineEdit* dtAppeal;
-    QLineEdit* dtApproved;
-    QLineEdit* dtDeniedMan;
-    QLineEdit* txtReasonDenied;
-    QLineEdit* dtRTHDate;
-    QLineEdit* txtRTHRemarks;
-    QGroupBox* fraOption;
-    QRadioButton* optLetter[2];  // "RTH", "Denied"
-    QPushButton* cmdPrintRTH;
-    QPushButton* cmdPrintDenied;
-    QPushButton* cmdSave;
-    QPushButton* cmdCancel;
-    QPushButton* Command1;  // "Print": save, then the chosen letter (out of view, as the system places it)
-
     void ClearAll();
     void LoadInfo();
     /// An empty box, or a date from 01/01/1995 on; any other text shows "Invalid date!".
@@ -57,6 +40,24 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    QPushButton* Command1;  // "Print": save, then the chosen letter (out of view, as the system places it)
+
+    QLabel* lblPatInfo[2];
+    QLineEdit* dtDenied;
+    QLineEdit* txtReasonForDenial;
+    QLineEdit* dtAppeal;
+    QLineEdit* dtApproved;
+    QLineEdit* dtDeniedMan;
+    QLineEdit* txtReasonDenied;
+    QLineEdit* dtRTHDate;
+    QLineEdit* txtRTHRemarks;
+    QGroupBox* fraOption;
+    QRadioButton* optLetter[2];  // "RTH", "Denied"
+    QPushButton* cmdPrintRTH;
+    QPushButton* cmdPrintDenied;
+    QPushButton* cmdSave;
+    QPushButton* cmdCancel;
+
     QString key() const;
     int stamp_ = -1;
 };

@@ -45,19 +45,6 @@ public:
     bool isHemo = false, isVoluntary = false;
     QObject* Transmittal = nullptr;
 
-    // ---- controls
-    ListGrid* grdForTransmittal;
-    QComboBox* cmbSearch;
-    QLineEdit* txtSearch;
-    QDateEdit* dtpStartDate;
-    QDateEdit* dtpEndDate;
-    QPushButton* cmdSearchNew3;
-    QLabel* lblMemberType;
-    QGroupBox* Frame5;
-    QRadioButton* optOptions[3];  // Employed, Pensioner, Self Employed (Indigent)
-    QPushButton* cmdExit;
-    QPushButton* cmdSearch;
-
     // ---- the list
     void LoadGrid();
     void LoadGridByPeriod();
@@ -74,6 +61,19 @@ public:
     void cmdExit_Click();
 
 private:
+    // ---- controls
+    ListGrid* grdForTransmittal;
+    QComboBox* cmbSearch;
+    QLineEdit* txtSearch;
+    QDateEdit* dtpStartDate;
+    QDateEdit* dtpEndDate;
+    QPushButton* cmdSearchNew3;
+    QLabel* lblMemberType;
+    QGroupBox* Frame5;
+    QRadioButton* optOptions[3];  // Employed, Pensioner, Self Employed (Indigent)
+    QPushButton* cmdExit;
+    QPushButton* cmdSearch;
+
     frmTransmittalReport* report() const;
     ListGrid* reportGrid() const;
     void setState(int row, const QString& state);

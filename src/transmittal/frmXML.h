@@ -34,15 +34,6 @@ public:
     /// The electronic transmittal number last worked out.
     QString XMLNum;
 
-    QGroupBox* fraBatch;
-    ListGrid* grdBatch;
-    QGroupBox* Frame1;
-    ListGrid* grdPatient;
-    QCheckBox* chkShowAll;
-    QCheckBox* chkSelectAll;
-    QPushButton* cmdGenerateXML;
-    QPushButton* Command1;
-
     void Form_Load();
     void LoadTransmittalsAll();
     void LoadTransmittalPatients();
@@ -64,6 +55,15 @@ public:
     bool isTicked(int row) const;
 
 private:
+    QGroupBox* fraBatch;
+    ListGrid* grdBatch;
+    QGroupBox* Frame1;
+    ListGrid* grdPatient;
+    QCheckBox* chkShowAll;
+    QCheckBox* chkSelectAll;
+    QPushButton* cmdGenerateXML;
+    QPushButton* Command1;
+
     /// Lists the transmittal numbers of the date: of the member type when given, else all.
     void fillTransmittals(const std::optional<QString>& memberType);
     void setTick(int row, bool ticked);
