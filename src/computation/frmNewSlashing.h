@@ -27,14 +27,6 @@ public:
     bool IsActivationPending = false;
     QDateTime SlashedDate;  // of the list user's work rows; null until they are found
 
-    std::array<QRadioButton*, 5> OptSearch{};
-    QGroupBox* fraLateCharges = nullptr;
-    ListGrid* grdLateCharges = nullptr;
-    QWidget* picButton = nullptr;
-    QPushButton* cmdDx = nullptr;
-    QPushButton* cmdRecompute = nullptr;
-    QPushButton* cmdSave = nullptr;
-
     void cmdActivate_Click() override;
     void grdCompensable_DblClick() override;
     void OptSearch_Click(int index);
@@ -48,6 +40,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::array<QRadioButton*, 5> OptSearch{};
+    QGroupBox* fraLateCharges = nullptr;
+    ListGrid* grdLateCharges = nullptr;
+    QWidget* picButton = nullptr;
+    QPushButton* cmdDx = nullptr;
+    QPushButton* cmdRecompute = nullptr;
+    QPushButton* cmdSave = nullptr;
+
     void fillList();
     void LoadSavedCompensable();
     void ShowCompensableMarks() override;

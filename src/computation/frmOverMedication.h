@@ -15,8 +15,6 @@ public:
     void loadScreen() override;
 
     QString Department;
-    QPushButton* cmdUpdate = nullptr;
-    QPushButton* cmdCancel = nullptr;
 
     void Load_Grid();
     void Grid_Init();
@@ -27,4 +25,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPushButton* cmdUpdate = nullptr;
+    QPushButton* cmdCancel = nullptr;
 };

@@ -20,8 +20,6 @@ public:
     bool IsUntouched = true;
     bool HasItemRows = false;
 
-    QPushButton* cmdDx = nullptr;
-
     void cmdActivate_Click() override;
     void cmdUpdate_Click() override;
     void cmdDx_Click();
@@ -30,6 +28,8 @@ public:
     void cmbSearch_Click(int index) override;
 
 private:
+    QPushButton* cmdDx = nullptr;
+
     void loadList();
     void LoadCompensableGrid();
     void LoadSavedCompensable();

@@ -26,8 +26,6 @@ public:
     // screen state
     bool IsUntouched = true;
 
-    QPushButton* cmdPrint = nullptr;
-
     void cmdActivate_Click() override;
     void cmdUpdate_Click() override;
     void cmdPrint_Click();
@@ -38,6 +36,8 @@ public:
     void ComputeDumpChargeTotals(const QString& position);
 
 private:
+    QPushButton* cmdPrint = nullptr;
+
     void LoadCompensableGrid();
     void LoadSavedCompensable();
     void ShowCompensableMarks() override;
