@@ -29,17 +29,18 @@ public:
 
     void cmdActivate_Click() override;
     void grdCompensable_DblClick() override;
-    void OptSearch_Click(int index);
-    void cmdSave_Click();
-    void cmdRecompute_Click();
     void cmdUpdate_Click() override;
-    void cmdDx_Click();
     void cmdExit_Click() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void OptSearch_Click(int index);
+    void cmdSave_Click();
+    void cmdRecompute_Click();
+    void cmdDx_Click();
+
     std::array<QRadioButton*, 5> OptSearch{};
     QGroupBox* fraLateCharges = nullptr;
     ListGrid* grdLateCharges = nullptr;

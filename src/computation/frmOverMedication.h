@@ -21,12 +21,13 @@ public:
     void HideOtherDepartmentRows();
     /// Double-click or Space on the grid: the HMO cell of the current row turns.
     void toggleHmo();
-    void cmdUpdate_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void cmdUpdate_Click();
+
     QPushButton* cmdUpdate = nullptr;
     QPushButton* cmdCancel = nullptr;
 };

@@ -24,10 +24,11 @@ public:
     QString category() const;
     void Load_Grid();
     void Grid_Init();
+
+private:
     void cmdSave_Click();
     void cmdUpdate_Click();
 
-private:
     std::array<QRadioButton*, 5> optSearch{};  // All, Room and Board, Drugs, Xray/Lab/Others, OR
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdUpdate = nullptr;

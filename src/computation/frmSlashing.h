@@ -22,12 +22,13 @@ public:
 
     void cmdActivate_Click() override;
     void cmdUpdate_Click() override;
-    void cmdDx_Click();
     void cmdExit_Click() override;
     void grdCompensable_DblClick() override;
     void cmbSearch_Click(int index) override;
 
 private:
+    void cmdDx_Click();
+
     QPushButton* cmdDx = nullptr;
 
     void loadList();

@@ -27,9 +27,10 @@ public:
     void LoadCaseType();
     /// The case type recorded for the chosen option.
     QString caseCode() const;
-    void cmdSlashing_Click();
 
 private:
+    void cmdSlashing_Click();
+
     std::array<QLabel*, 5> lblPatInfo{};  // Name, Adm. Date, Disch. Date, Adm. #, Account #
     QRadioButton* optOrdinary = nullptr;
     QRadioButton* optIntensive = nullptr;

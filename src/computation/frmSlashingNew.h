@@ -28,7 +28,6 @@ public:
 
     void cmdActivate_Click() override;
     void cmdUpdate_Click() override;
-    void cmdPrint_Click();
     void cmdExit_Click() override;
     void grdCompensable_DblClick() override;
     void cmbSearch_Click(int index) override;
@@ -36,6 +35,8 @@ public:
     void ComputeDumpChargeTotals(const QString& position);
 
 private:
+    void cmdPrint_Click();
+
     QPushButton* cmdPrint = nullptr;
 
     void LoadCompensableGrid();

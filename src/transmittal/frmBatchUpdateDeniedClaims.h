@@ -30,7 +30,6 @@ public:
     void LoadInfo();
     void cmdSearch_Click();
     void grdClaims_DblClick(int row);
-    void chkSelectAll_Click();
     /// Asks "Tag N claims as denied?" and updates the ticked claims in one transaction; false when
     /// nothing was written.
     bool cmdBatchUpdate_Click();
@@ -38,6 +37,8 @@ public:
     bool isTicked(int row) const;
 
 private:
+    void chkSelectAll_Click();
+
     QGroupBox* Frame1;
     QRadioButton* optUnderPaid[2];
     QComboBox* cmbType;

@@ -20,7 +20,6 @@ public:
 
     void LoadGridInfo(const QString& category);
     void SetGrid();
-    void ChkHideShow_Click();
     /// The double-click or Space on the current row: marks an active claim for cancellation (the
     /// reason panel opens), restores a cancelled one.
     void grdCancel_DblClick();
@@ -30,12 +29,14 @@ public:
     void abandon();
     /// Restores the current row's claim, in one transaction.
     bool restore(int row);
-    void txtSearch_Change(const QString& text);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void ChkHideShow_Click();
+    void txtSearch_Change(const QString& text);
+
     QComboBox* cmbSearch;
     QLineEdit* txtSearch;
     QPushButton* cmdSearch;

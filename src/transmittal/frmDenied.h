@@ -34,12 +34,13 @@ public:
     void cmdSave_Click() { save(); }
     void cmdPrintRTH_Click();
     void cmdPrintDenied_Click();
-    void Command1_Click();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void Command1_Click();
+
     QPushButton* Command1;  // "Print": save, then the chosen letter (out of view, as the system places it)
 
     QLabel* lblPatInfo[2];

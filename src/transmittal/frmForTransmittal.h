@@ -54,13 +54,14 @@ public:
     /// Picks ("0"), unpicks ("1") or refuses ("2") the claim of the row.
     void grdForTransmittal_Click(int row);
     void cmdSearchNew_Click();
-    void cmdSearch_Click();
-    void txtSearch_Change();
-    void cmbSearch_Click();
     /// Stages the picked claims (not when refiling), then closes.
     void cmdExit_Click();
 
 private:
+    void cmdSearch_Click();
+    void txtSearch_Change();
+    void cmbSearch_Click();
+
     // ---- controls
     ListGrid* grdForTransmittal;
     QComboBox* cmbSearch;

@@ -37,13 +37,14 @@ public:
     void loadScreen() override;
 
     QString TransmittalNum() const { return transmittalNum_; }
-    void btnOK_Click();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void btnOK_Click();
+
     QLineEdit* txtTransmittalNum;
     QPushButton* btnOK;
 

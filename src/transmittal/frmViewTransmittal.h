@@ -27,12 +27,7 @@ public:
     void Grid_Init();
     void GetMemberType();
     bool CompleteRow(int row) const;
-    void cmdSearch_Click();
-    void cmdSearch2_Click();
-    void cmdSearch3_Click();
     void grdPHICReceived_Click(int row);
-    void chkSelectAll_Click();
-    void chkShow_Click();
     /// Gives every ticked claim the received date, in one transaction; false (after a message) when
     /// nothing was written.
     bool cmdSave_Click();
@@ -41,6 +36,12 @@ public:
     bool isMarked(int row) const;
 
 private:
+    void cmdSearch_Click();
+    void cmdSearch2_Click();
+    void cmdSearch3_Click();
+    void chkSelectAll_Click();
+    void chkShow_Click();
+
     QTabWidget* tabTransmittal;
     // "Transmitted Claims"
     QComboBox* cmbMedType;

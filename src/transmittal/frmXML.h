@@ -47,14 +47,15 @@ public:
     bool WriteXmlAll();
 
     void grdBatch_Click(int row);
-    void chkSelectAll_Click();
-    void chkShowAll_Click();
-    void cmdGenerateXML_Click();
 
     /// True when the row's tick cell shows the tick.
     bool isTicked(int row) const;
 
 private:
+    void chkSelectAll_Click();
+    void chkShowAll_Click();
+    void cmdGenerateXML_Click();
+
     QGroupBox* fraBatch;
     ListGrid* grdBatch;
     QGroupBox* Frame1;
