@@ -754,7 +754,7 @@ Timed programReadyClaims() {
     auto* w = static_cast<frmForTransmittal*>(ui::screens().screen(QStringLiteral("frmForTransmittal")));
     w->MemberType = QStringLiteral("1");
     w->Refiled = false;
-    w->Transmittal = nullptr;
+    w->setProperty("Transmittal", QVariant::fromValue<QObject*>(nullptr));
     transmittal::globals().IsCaseRateTransmittal = false;  // the fee-for-service list, whatever the report left
     Stopwatch clock;
     w->loadScreen();

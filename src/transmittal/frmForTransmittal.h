@@ -43,7 +43,6 @@ public:
     bool Refiled = false;
     int PatientType = 0;
     bool isHemo = false, isVoluntary = false;
-    QObject* Transmittal = nullptr;
 
     // ---- the list
     void LoadGrid();
@@ -58,6 +57,8 @@ public:
     void cmdExit_Click();
 
 private:
+    QObject* Transmittal = nullptr;  // the opener, set through its property
+
     void cmdSearch_Click();
     void txtSearch_Change();
     void cmbSearch_Click();
