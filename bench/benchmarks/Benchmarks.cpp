@@ -210,9 +210,9 @@ qint64 shownRows(const ListGrid* grid) {
     return rows;
 }
 
-// A control of a window by its object name (the windows keep their controls to themselves).
+// A control of a window or a screen by its object name (they keep their controls to themselves).
 template <class T>
-T* control(const QWidget* w, const QString& name) {
+T* control(const QObject* w, const QString& name) {
     T* c = w->findChild<T*>(name);
     if (!c) throw db::DbError(w->objectName() + QStringLiteral(" has no ") + name);
     return c;
@@ -634,7 +634,7 @@ Timed programClaimStatus(bool year) {
     w->EndDate = last.toString(QStringLiteral("MM/dd/yyyy"));
     Stopwatch clock;
     w->loadScreen();
-    return {clock.seconds(), w->grdClaimStatus->Rows() - 1};
+    return {clock.seconds(), control<ListGrid>(w, QStringLiteral("grdClaimStatus"))->Rows() - 1};
 }
 
 Timed floorClaimStatus(bool year) {
@@ -706,15 +706,18 @@ Timed programBatchLists() {
     auto* w = static_cast<frmTransmittalByBatch*>(ui::screens().screen(QStringLiteral("frmTransmittalByBatch")));
     w->loadScreen();
     {
-        const QSignalBlocker block(w->dpTransDate);
-        w->dpTransDate->setDate(day);
+        auto* date = control<QDateEdit>(w, QStringLiteral("dpTransDate"));
+        const QSignalBlocker block(date);
+        date->setDate(day);
     }
     Stopwatch clock;
     w->reload();
     const double seconds = clock.seconds();
     qint64 rows = 0;
-    for (ListGrid* g : {w->grdBatch, w->grdTransmittalList, w->grdTransmittalList2})
+    for (const char* name : {"grdBatch", "grdTransmittalList", "grdTransmittalList2"}) {
+        const auto* g = control<ListGrid>(w, QString::fromLatin1(name));
         for (int r = 1; r < g->Rows(); ++r) rows += g->TextMatrix(r, 1).trimmed().isEmpty() ? 0 : 1;
+    }
     return {seconds, rows};
 }
 
@@ -752,11 +755,11 @@ Timed programReadyClaims() {
     auto* w = static_cast<frmForTransmittal*>(ui::screens().screen(QStringLiteral("frmForTransmittal")));
     w->MemberType = QStringLiteral("1");
     w->Refiled = false;
-    w->Transmittal = nullptr;
+    w->setProperty("Transmittal", QVariant::fromValue<QObject*>(nullptr));
     transmittal::globals().IsCaseRateTransmittal = false;  // the fee-for-service list, whatever the report left
     Stopwatch clock;
     w->loadScreen();
-    return {clock.seconds(), w->grdForTransmittal->Rows() - 1};
+    return {clock.seconds(), control<ListGrid>(w, QStringLiteral("grdForTransmittal"))->Rows() - 1};
 }
 
 Timed floorReadyClaims() {
@@ -1463,7 +1466,7 @@ Timed programSlashingList() {
                                                           {QStringLiteral("NewCircularPatient"), true}});
     auto* s = qobject_cast<frmSlashingNew*>(ui::screens().screen(QStringLiteral("frmSlashingNew")));
     if (!s) throw db::DbError(QStringLiteral("the slashing screen is not built"));
-    const qint64 rows = s->grdCompensable->Rows() - 1;
+    const qint64 rows = control<ListGrid>(s, QStringLiteral("grdCompensable"))->Rows() - 1;
     if (rows < 2000) throw db::DbError(QStringLiteral("the slashing list of %1 has %2 rows").arg(key).arg(rows));
     return {clock.seconds(), rows};
 }
@@ -2089,7 +2092,7 @@ Timed programCaseRateSearch(const QString& text) {
     const QString key = nextAdmission();
     ui::screens().script(QStringLiteral("frmLookUp"), [text](QWidget* w) {
         auto* s = qobject_cast<frmLookUp*>(w);
-        if (s && !text.isEmpty()) s->txtSearch->setText(text);
+        if (s && !text.isEmpty()) control<QLineEdit>(s, QStringLiteral("txtSearch"))->setText(text);
     });
     Stopwatch clock;
     ui::screens().open(QStringLiteral("frmLookUp"),

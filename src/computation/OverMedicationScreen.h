@@ -21,13 +21,6 @@ class OverMedicationScreen : public ui::Screen {
 public:
     QString IdNum;
 
-    QLabel* lblName = nullptr;
-    QLabel* lblIDNum = nullptr;
-    QLabel* lblAdmDate = nullptr;
-    QLabel* lblDcrDate = nullptr;
-    ListGrid* grdMedication = nullptr;
-    QLineEdit* txtEntry = nullptr;
-
     /// The patient header of the claim.
     void LoadInfo();
     /// Recomputes a row's allowed values (computation::overmed::computeAllowedAmount).
@@ -42,6 +35,13 @@ public:
     int dataRows() const;
 
 protected:
+    QLabel* lblName = nullptr;
+    QLabel* lblIDNum = nullptr;
+    QLabel* lblAdmDate = nullptr;
+    QLabel* lblDcrDate = nullptr;
+    ListGrid* grdMedication = nullptr;
+    QLineEdit* txtEntry = nullptr;
+
     OverMedicationScreen(const QString& name, const QString& caption, QWidget* parent);
     /// The grid's layout: columns, headings, widths, row numbers.
     void initGrid(int columns, const QString& format, const QList<int>& widths);

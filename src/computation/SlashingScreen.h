@@ -60,6 +60,16 @@ public:
     QString PostedBy;
     bool IsViewingOnly = false;
 
+    /// The double-click (or Space) on the current row of the list.
+    virtual void grdCompensable_DblClick() = 0;
+    /// The commands every slashing screen has: Activate, Update Charges, and Close (or Exit).
+    virtual void cmdActivate_Click() = 0;
+    virtual void cmdUpdate_Click() = 0;
+    virtual void cmdExit_Click() = 0;
+    /// A pick in the search list (the search-list screens).
+    virtual void cmbSearch_Click(int index) { Q_UNUSED(index) }
+
+protected:
     QPushButton* cmdActivate = nullptr;
     QPushButton* cmdUpdate = nullptr;
     QPushButton* cmdExit = nullptr;
@@ -75,16 +85,6 @@ public:
     QLabel* sbInitials = nullptr;  // the status bar's second panel
     QLabel* sbMode = nullptr;      // the status bar's third panel
 
-    /// The double-click (or Space) on the current row of the list.
-    virtual void grdCompensable_DblClick() = 0;
-    /// The commands every slashing screen has: Activate, Update Charges, and Close (or Exit).
-    virtual void cmdActivate_Click() = 0;
-    virtual void cmdUpdate_Click() = 0;
-    virtual void cmdExit_Click() = 0;
-    /// A pick in the search list (the search-list screens).
-    virtual void cmbSearch_Click(int index) { Q_UNUSED(index) }
-
-protected:
     SlashingScreen(const QString& name, const QString& caption, Options options, QWidget* parent);
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -14,5 +14,7 @@ public:
     void loadScreen() override;
 
     QString IdNum;
+
+private:
     QPlainTextEdit* txtWrittenProc = nullptr;
 };

@@ -51,6 +51,7 @@ public:
     /// The case rates whose description ("Desc"), ICD-10 code ("ICD") or RVS code ("RVS") begins with the text.
     void SearchCaseRates(const QString& text, const QString& kind);
 
+private:
     QLineEdit* txtID = nullptr;
     QLineEdit* txtOld = nullptr;
     std::array<QRadioButton*, 3> optSearchType{};
@@ -60,7 +61,6 @@ public:
     QLineEdit* txtRepitition = nullptr;
     std::array<QPushButton*, 2> cmdOptions{};  // 0 Close, 1 Select
 
-private:
     computation::CaseRateCaller* callingScreen() const;
     bool daysDiffer(bool first);
     bool IsPackageMultiple(const QString& packageId);

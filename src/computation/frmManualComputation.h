@@ -47,21 +47,6 @@ public:
         SeniorFromStart = 9
     };
 
-    ListGrid* grdRevenueCenters = nullptr;
-    ListGrid* grdManualAllocation = nullptr;
-    QLineEdit* txtPHICAmount = nullptr;
-    QLabel* lblPackageName = nullptr;
-    QLabel* lblPackageAmount = nullptr;
-    QLabel* lblAllocatableAmount = nullptr;
-    QLabel* lblTotalAmount = nullptr;
-    QLabel* lblSenior = nullptr;
-    QLabel* lblAlert = nullptr;
-    QTimer* tmrSave = nullptr;
-    QPushButton* cmdAutoAllocate = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdRecompute = nullptr;
-    QPushButton* cmdExit = nullptr;
-
     /// The claim's allocations: of the items other than the current one ("1"), outside the current
     /// revenue centre ("2"), of the current item ("3").
     Money GetAllocatedAmount(const QString& mode);
@@ -78,6 +63,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ListGrid* grdRevenueCenters = nullptr;
+    ListGrid* grdManualAllocation = nullptr;
+    QLineEdit* txtPHICAmount = nullptr;
+    QLabel* lblPackageName = nullptr;
+    QLabel* lblPackageAmount = nullptr;
+    QLabel* lblAllocatableAmount = nullptr;
+    QLabel* lblTotalAmount = nullptr;
+    QLabel* lblSenior = nullptr;
+    QLabel* lblAlert = nullptr;
+    QTimer* tmrSave = nullptr;
+    QPushButton* cmdAutoAllocate = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdRecompute = nullptr;
+    QPushButton* cmdExit = nullptr;
+
     QString currentRevenue() const;
     Money packageAmount() const;
     void InitGrids();

@@ -23,11 +23,11 @@ public:
     /// Reads the stored footnote of the claim into Footer ("" when it has none).
     void GetLastRemarks(const QString& idNum);
 
+private:
     QGroupBox* Frame1 = nullptr;
     QPlainTextEdit* txtFootNotes = nullptr;
     QPushButton* cmdOK = nullptr;
 
-private:
     void cmdOK_Click();
     bool rowFound_ = false;
     QString loaded_;  // the footnote as read, to see a change made meanwhile at another workstation

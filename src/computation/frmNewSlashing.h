@@ -27,6 +27,20 @@ public:
     bool IsActivationPending = false;
     QDateTime SlashedDate;  // of the list user's work rows; null until they are found
 
+    void cmdActivate_Click() override;
+    void grdCompensable_DblClick() override;
+    void cmdUpdate_Click() override;
+    void cmdExit_Click() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OptSearch_Click(int index);
+    void cmdSave_Click();
+    void cmdRecompute_Click();
+    void cmdDx_Click();
+
     std::array<QRadioButton*, 5> OptSearch{};
     QGroupBox* fraLateCharges = nullptr;
     ListGrid* grdLateCharges = nullptr;
@@ -35,19 +49,6 @@ public:
     QPushButton* cmdRecompute = nullptr;
     QPushButton* cmdSave = nullptr;
 
-    void cmdActivate_Click() override;
-    void grdCompensable_DblClick() override;
-    void OptSearch_Click(int index);
-    void cmdSave_Click();
-    void cmdRecompute_Click();
-    void cmdUpdate_Click() override;
-    void cmdDx_Click();
-    void cmdExit_Click() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void fillList();
     void LoadSavedCompensable();
     void ShowCompensableMarks() override;

@@ -15,16 +15,19 @@ public:
     void loadScreen() override;
 
     QString Department;
-    QPushButton* cmdUpdate = nullptr;
-    QPushButton* cmdCancel = nullptr;
 
     void Load_Grid();
     void Grid_Init();
     void HideOtherDepartmentRows();
     /// Double-click or Space on the grid: the HMO cell of the current row turns.
     void toggleHmo();
-    void cmdUpdate_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void cmdUpdate_Click();
+
+    QPushButton* cmdUpdate = nullptr;
+    QPushButton* cmdCancel = nullptr;
 };

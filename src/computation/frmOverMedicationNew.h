@@ -19,18 +19,20 @@ public:
     void loadScreen() override;
 
     QString UserID;
-    std::array<QRadioButton*, 5> optSearch{};  // All, Room and Board, Drugs, Xray/Lab/Others, OR
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdUpdate = nullptr;
-    QPushButton* cmdCancel = nullptr;
 
     /// The category code of the chosen option: "0" all, "1" to "4" a position.
     QString category() const;
     void Load_Grid();
     void Grid_Init();
+
+private:
     void cmdSave_Click();
     void cmdUpdate_Click();
 
-private:
+    std::array<QRadioButton*, 5> optSearch{};  // All, Room and Board, Drugs, Xray/Lab/Others, OR
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdUpdate = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
     void reload();
 };

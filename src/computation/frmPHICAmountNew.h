@@ -48,6 +48,10 @@ public:
     /// Refreshes the three amount labels for the category of the row.
     void ComputeAmount(int row);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     std::array<QRadioButton*, 4> OptSearch{};  // All, Drugs, X-ray/Lab./Others, OR
     QLabel* lblName = nullptr;
     QLabel* lblIDNum = nullptr;
@@ -63,10 +67,6 @@ public:
     QPushButton* cmdPart34 = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     int categoryOf(const QString& position) const;  // 0 drugs, 1 others, 2 O.R., -1 none
     void reload();
     void enterCell();

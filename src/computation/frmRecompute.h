@@ -14,6 +14,10 @@ public:
     explicit frmRecompute(QWidget* parent = nullptr);
     void loadScreen() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QLineEdit* txtIdnum = nullptr;
     QPushButton* cmdSearch = nullptr;
     QLineEdit* txtAdmissionNum = nullptr;
@@ -23,10 +27,6 @@ public:
     QPushButton* cmdProcess = nullptr;
     QPushButton* cmdClose = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void search();
     void cmdProcess_Click();
 };

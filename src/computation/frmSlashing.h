@@ -20,16 +20,17 @@ public:
     bool IsUntouched = true;
     bool HasItemRows = false;
 
-    QPushButton* cmdDx = nullptr;
-
     void cmdActivate_Click() override;
     void cmdUpdate_Click() override;
-    void cmdDx_Click();
     void cmdExit_Click() override;
     void grdCompensable_DblClick() override;
     void cmbSearch_Click(int index) override;
 
 private:
+    void cmdDx_Click();
+
+    QPushButton* cmdDx = nullptr;
+
     void loadList();
     void LoadCompensableGrid();
     void LoadSavedCompensable();

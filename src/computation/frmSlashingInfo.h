@@ -22,6 +22,15 @@ public:
     void loadScreen() override;
 
     QString IdNum;
+
+    void LoadInfo();
+    void LoadCaseType();
+    /// The case type recorded for the chosen option.
+    QString caseCode() const;
+
+private:
+    void cmdSlashing_Click();
+
     std::array<QLabel*, 5> lblPatInfo{};  // Name, Adm. Date, Disch. Date, Adm. #, Account #
     QRadioButton* optOrdinary = nullptr;
     QRadioButton* optIntensive = nullptr;
@@ -32,13 +41,6 @@ public:
     QPushButton* cmdSlashing = nullptr;
     QPushButton* cmdExit = nullptr;
 
-    void LoadInfo();
-    void LoadCaseType();
-    /// The case type recorded for the chosen option.
-    QString caseCode() const;
-    void cmdSlashing_Click();
-
-private:
     bool found_ = false;
     QString workKey_;  // the admission's or visit's number the slashing works under (shown in lblPatInfo[3])
 };

@@ -26,11 +26,8 @@ public:
     // screen state
     bool IsUntouched = true;
 
-    QPushButton* cmdPrint = nullptr;
-
     void cmdActivate_Click() override;
     void cmdUpdate_Click() override;
-    void cmdPrint_Click();
     void cmdExit_Click() override;
     void grdCompensable_DblClick() override;
     void cmbSearch_Click(int index) override;
@@ -38,6 +35,10 @@ public:
     void ComputeDumpChargeTotals(const QString& position);
 
 private:
+    void cmdPrint_Click();
+
+    QPushButton* cmdPrint = nullptr;
+
     void LoadCompensableGrid();
     void LoadSavedCompensable();
     void ShowCompensableMarks() override;

@@ -15,14 +15,15 @@ public:
     explicit frmVwCompenseMed(QWidget* parent = nullptr);
     void loadScreen() override;
 
-    QLineEdit* txtSearch = nullptr;
-    QPushButton* cmdSearch = nullptr;
-    ListGrid* grdCompenseMed = nullptr;
-    QPushButton* cmdExit = nullptr;
-
     void Grid_Initialization();
     void search();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* txtSearch = nullptr;
+    QPushButton* cmdSearch = nullptr;
+    ListGrid* grdCompenseMed = nullptr;
+    QPushButton* cmdExit = nullptr;
 };

@@ -24,6 +24,21 @@ public:
     /// the first search.
     QString strtype;
 
+    void SetUpClaimsGrid();
+    void ClearSelectionMarks();
+    void GetList();
+    void LoadInfo();
+    void cmdSearch_Click();
+    void grdClaims_DblClick(int row);
+    /// Asks "Tag N claims as denied?" and updates the ticked claims in one transaction; false when
+    /// nothing was written.
+    bool cmdBatchUpdate_Click();
+
+    bool isTicked(int row) const;
+
+private:
+    void chkSelectAll_Click();
+
     QGroupBox* Frame1;
     QRadioButton* optUnderPaid[2];
     QComboBox* cmbType;
@@ -38,20 +53,6 @@ public:
     QLabel* lblBalance;
     QLabel* lblRemaining;
 
-    void SetUpClaimsGrid();
-    void ClearSelectionMarks();
-    void GetList();
-    void LoadInfo();
-    void cmdSearch_Click();
-    void grdClaims_DblClick(int row);
-    void chkSelectAll_Click();
-    /// Asks "Tag N claims as denied?" and updates the ticked claims in one transaction; false when
-    /// nothing was written.
-    bool cmdBatchUpdate_Click();
-
-    bool isTicked(int row) const;
-
-private:
     void setTick(int row, bool ticked);
     void kindChanged();
 };

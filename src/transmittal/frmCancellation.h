@@ -18,6 +18,25 @@ public:
     explicit frmCancellation(QWidget* parent = nullptr);
     void loadScreen() override;
 
+    void LoadGridInfo(const QString& category);
+    void SetGrid();
+    /// The double-click or Space on the current row: marks an active claim for cancellation (the
+    /// reason panel opens), restores a cancelled one.
+    void grdCancel_DblClick();
+    /// "&OK": cancels the marked claim with the reason, in one transaction.
+    bool cmdOk_Click();
+    /// Esc in the reason box: the row is unmarked on screen only; nothing is written.
+    void abandon();
+    /// Restores the current row's claim, in one transaction.
+    bool restore(int row);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void ChkHideShow_Click();
+    void txtSearch_Change(const QString& text);
+
     QComboBox* cmbSearch;
     QLineEdit* txtSearch;
     QPushButton* cmdSearch;
@@ -28,24 +47,6 @@ public:
     QPushButton* cmdOk;
     QPushButton* cmdClose;
 
-    void LoadGridInfo(const QString& category);
-    void SetGrid();
-    void ChkHideShow_Click();
-    /// The double-click or Space on the current row: marks an active claim for cancellation (the
-    /// reason panel opens), restores a cancelled one.
-    void grdCancel_DblClick();
-    /// "&OK": cancels the marked claim with the reason, in one transaction.
-    bool cmdOk_Click();
-    /// Esc in the reason box: the row is unmarked on screen only; nothing is written.
-    void abandon();
-    /// Restores the current row's claim, in one transaction.
-    bool restore(int row);
-    void txtSearch_Change(const QString& text);
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     void setStatus(int row, bool cancelled);
     /// The quality-objective row (with that trail) and the Claim Form 1 row of the claim on `row`.
     bool write(int row, bool cancel);

@@ -21,6 +21,15 @@ public:
     /// The claim key (the main window's cell, untrimmed).
     QString IdNum;
 
+    void LoadInfo();
+    void LoadOtherInfo();
+    bool CheckRTH();
+    /// Re-validation, then the write the untag flag selects; false when nothing was written.
+    bool UpdateRTH();
+    void cmdSave_Click();
+    void cmdUntaggedRTH_Click();
+
+private:
     QLabel* lblName;
     QLabel* lblIDNum;
     QLabel* lblAdmDate;
@@ -32,15 +41,6 @@ public:
     QPushButton* cmdUntaggedRTH;
     QPushButton* cmdClose;
 
-    void LoadInfo();
-    void LoadOtherInfo();
-    bool CheckRTH();
-    /// Re-validation, then the write the untag flag selects; false when nothing was written.
-    bool UpdateRTH();
-    void cmdSave_Click();
-    void cmdUntaggedRTH_Click();
-
-private:
     bool untag_ = false;
     int stamp_ = -1;  // the claim's change stamp when the screen read it
 };

@@ -22,6 +22,27 @@ public:
 
     QString IdNum, PatientName;
 
+    void ClearAll();
+    void LoadInfo();
+    /// An empty box, or a date from 01/01/1995 on; any other text shows "Invalid date!".
+    bool ValidDate(const QString& text);
+    /// Re-validation, the date checks and the one transaction of the record and the flags; true when
+    /// it was written (the screen then closes unless `close` is false).
+    bool save(bool close = true);
+    /// Opens the letter (1 returned to hospital, 2 denial) and, once it opened, sets its mark.
+    bool printLetter(int reportType);
+    void cmdSave_Click() { save(); }
+    void cmdPrintRTH_Click();
+    void cmdPrintDenied_Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Command1_Click();
+
+    QPushButton* Command1;  // "Print": save, then the chosen letter (out of view, as the system places it)
+
     QLabel* lblPatInfo[2];
     QLineEdit* dtDenied;
     QLineEdit* txtReasonForDenial;
@@ -37,26 +58,7 @@ public:
     QPushButton* cmdPrintDenied;
     QPushButton* cmdSave;
     QPushButton* cmdCancel;
-    QPushButton* Command1;  // "Print": save, then the chosen letter (out of view, as the system places it)
 
-    void ClearAll();
-    void LoadInfo();
-    /// An empty box, or a date from 01/01/1995 on; any other text shows "Invalid date!".
-    bool ValidDate(const QString& text);
-    /// Re-validation, the date checks and the one transaction of the record and the flags; true when
-    /// it was written (the screen then closes unless `close` is false).
-    bool save(bool close = true);
-    /// Opens the letter (1 returned to hospital, 2 denial) and, once it opened, sets its mark.
-    bool printLetter(int reportType);
-    void cmdSave_Click() { save(); }
-    void cmdPrintRTH_Click();
-    void cmdPrintDenied_Click();
-    void Command1_Click();
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     QString key() const;
     int stamp_ = -1;
 };

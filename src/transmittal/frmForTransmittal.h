@@ -43,7 +43,25 @@ public:
     bool Refiled = false;
     int PatientType = 0;
     bool isHemo = false, isVoluntary = false;
-    QObject* Transmittal = nullptr;
+
+    // ---- the list
+    void LoadGrid();
+    void LoadGridByPeriod();
+    void Grid_Init();
+    /// The row states: "2" for the claims the Transmittal Report's list holds, "0" for the others.
+    void CompareGrid();
+    /// Picks ("0"), unpicks ("1") or refuses ("2") the claim of the row.
+    void grdForTransmittal_Click(int row);
+    void cmdSearchNew_Click();
+    /// Stages the picked claims (not when refiling), then closes.
+    void cmdExit_Click();
+
+private:
+    QObject* Transmittal = nullptr;  // the opener, set through its property
+
+    void cmdSearch_Click();
+    void txtSearch_Change();
+    void cmbSearch_Click();
 
     // ---- controls
     ListGrid* grdForTransmittal;
@@ -58,22 +76,6 @@ public:
     QPushButton* cmdExit;
     QPushButton* cmdSearch;
 
-    // ---- the list
-    void LoadGrid();
-    void LoadGridByPeriod();
-    void Grid_Init();
-    /// The row states: "2" for the claims the Transmittal Report's list holds, "0" for the others.
-    void CompareGrid();
-    /// Picks ("0"), unpicks ("1") or refuses ("2") the claim of the row.
-    void grdForTransmittal_Click(int row);
-    void cmdSearchNew_Click();
-    void cmdSearch_Click();
-    void txtSearch_Change();
-    void cmbSearch_Click();
-    /// Stages the picked claims (not when refiling), then closes.
-    void cmdExit_Click();
-
-private:
     frmTransmittalReport* report() const;
     ListGrid* reportGrid() const;
     void setState(int row, const QString& state);

@@ -17,14 +17,6 @@ public:
     explicit frmNearlyElapsedClaims(QWidget* parent = nullptr);
     void loadScreen() override;
 
-    QComboBox* cmbType;
-    ListGrid* grdElapsed;
-    QPushButton* cmdDataEntry;
-    QPushButton* cmdPart34;
-    QPushButton* cmdTransmittal;
-    QPushButton* cmdPrint;
-    QPushButton* cmdClose;
-
     /// The member type code: the chosen entry's position plus one; "" when none (typed text).
     QString memberTypeCode() const;
     /// Enables Data Entry, Print Part 3 and 4 and Transmittal Report only for a user with the right
@@ -42,6 +34,14 @@ public:
     void cmdPrint_Click();
 
 private:
+    QComboBox* cmbType;
+    ListGrid* grdElapsed;
+    QPushButton* cmdDataEntry;
+    QPushButton* cmdPart34;
+    QPushButton* cmdTransmittal;
+    QPushButton* cmdPrint;
+    QPushButton* cmdClose;
+
     /// False, with a message, when no claim is selected.
     bool claimSelected() const;
 };

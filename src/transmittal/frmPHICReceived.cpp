@@ -48,6 +48,7 @@ frmPHICReceived::frmPHICReceived(QWidget* parent) : ui::Screen(parent) {
     dtpDateReceived = datePicker(Frame2, "dtpDateReceived");
     dates->addRow(QStringLiteral("Date Received"), dtpDateReceived);
     fraRefiled = new QWidget(Frame2);
+    fraRefiled->setObjectName(QStringLiteral("fraRefiled"));
     auto* refiled = new QFormLayout(fraRefiled);
     refiled->addRow(new QLabel(QStringLiteral("REFILED CLAIMS"), fraRefiled));
     dtpRefiledDateReceived = datePicker(fraRefiled, "dtpRefiledDateReceived");

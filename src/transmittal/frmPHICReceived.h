@@ -21,6 +21,13 @@ public:
 
     QString IdNum;
 
+    /// Puts the recorded received dates into the pickers (now where none is recorded); true for a
+    /// refiled claim.
+    bool LoadReceivedDates();
+    /// Re-validation, then the one update; false when nothing was written.
+    bool CmdSave_Click();
+
+private:
     QGroupBox* Frame1;
     QLabel* lblPatInfo[6];
     QGroupBox* Frame2;
@@ -30,12 +37,5 @@ public:
     QPushButton* CmdSave;
     QPushButton* cmdExit;
 
-    /// Puts the recorded received dates into the pickers (now where none is recorded); true for a
-    /// refiled claim.
-    bool LoadReceivedDates();
-    /// Re-validation, then the one update; false when nothing was written.
-    bool CmdSave_Click();
-
-private:
     int stamp_ = -1;
 };

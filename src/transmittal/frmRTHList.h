@@ -14,9 +14,10 @@ public:
     explicit frmRTHList(QWidget* parent = nullptr);
     void loadScreen() override;
 
-    ListGrid* grdRTH;
-    QPushButton* cmdExit;
-
     void LoadGrid();
     void Grid_Init();
+
+private:
+    ListGrid* grdRTH;
+    QPushButton* cmdExit;
 };

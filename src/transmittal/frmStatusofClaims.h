@@ -19,11 +19,12 @@ public:
     /// The period, "mm/dd/yyyy", set by the report dialog.
     QString StartDate, EndDate;
 
-    ListGrid* grdClaimStatus;
-    QPushButton* cmdPrint;
-    QPushButton* cmdExit;
-
     void LoadClaimStatus();
     void InitStatusGrid();
     void cmdPrint_Click();
+
+private:
+    ListGrid* grdClaimStatus;
+    QPushButton* cmdPrint;
+    QPushButton* cmdExit;
 };

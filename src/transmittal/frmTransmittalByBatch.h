@@ -47,30 +47,6 @@ public:
     int Refiled = 0;
     QString TransMemType;
 
-    // ---- controls
-    QDateEdit* dpTransDate;
-    QComboBox* cmbType;
-    QCheckBox* chkRefile;
-    QRadioButton* optRefiled[2];  // RTH, Denied
-    QRadioButton* OptCancer[5];   // Hemo, Radio Therapy, Chemo, Other, TP
-    QGroupBox* Frame2;
-    QRadioButton* optAll[4];  // All, I.P., O.P., Package
-    QWidget* fraRAVO;
-    QCheckBox* chkHemo;
-    QCheckBox* chkVoluntary;
-    QCheckBox* chkEClaims;
-    QTabWidget* tabTransmittal;
-    ListGrid* grdBatch;
-    ListGrid* grdTransmittalList;
-    ListGrid* grdBatch2;
-    ListGrid* grdTransmittalList2;
-    QPushButton* cmdUpdate;
-    QCheckBox* chkSubmitDate;
-    QDateEdit* dtSubmitDate;
-    QPushButton* cmdSaveSubmit;
-    QPushButton* cmdGenerate;
-    QPushButton* cmdClose;
-
     /// The member-type code (the combo's position plus one; a case type's where transmittals go by case type).
     QString memberTypeCode() const;
     /// The reload of every list (date, type, Refiled and refile-kind changes).
@@ -106,6 +82,30 @@ public:
     void cmdGenerate_Click();
 
 private:
+    // ---- controls
+    QDateEdit* dpTransDate;
+    QComboBox* cmbType;
+    QCheckBox* chkRefile;
+    QRadioButton* optRefiled[2];  // RTH, Denied
+    QRadioButton* OptCancer[5];   // Hemo, Radio Therapy, Chemo, Other, TP
+    QGroupBox* Frame2;
+    QRadioButton* optAll[4];  // All, I.P., O.P., Package
+    QWidget* fraRAVO;
+    QCheckBox* chkHemo;
+    QCheckBox* chkVoluntary;
+    QCheckBox* chkEClaims;
+    QTabWidget* tabTransmittal;
+    ListGrid* grdBatch;
+    ListGrid* grdTransmittalList;
+    ListGrid* grdBatch2;
+    ListGrid* grdTransmittalList2;
+    QPushButton* cmdUpdate;
+    QCheckBox* chkSubmitDate;
+    QDateEdit* dtSubmitDate;
+    QPushButton* cmdSaveSubmit;
+    QPushButton* cmdGenerate;
+    QPushButton* cmdClose;
+
     bool caseTypes() const;
     int chosenView() const;  // the ticked patient-type option, -1 none
     QString refileCode() const;

@@ -19,10 +19,12 @@ public:
     explicit frmTransmittalList(QWidget* parent = nullptr);
 
     QString MedType, TransDate, TransBatch, BatchType;
-    QPushButton* cmdPrint;
-    ListGrid* grdTransmittal;
 
     void cmdPrint_Click();
+
+private:
+    QPushButton* cmdPrint;
+    ListGrid* grdTransmittal;
 };
 
 /// `frmTransmittalNumEntry`: asks for a transmittal number; `TransmittalNum` is the number typed
@@ -34,16 +36,18 @@ public:
     explicit frmTransmittalNumEntry(QWidget* parent = nullptr);
     void loadScreen() override;
 
-    QLineEdit* txtTransmittalNum;
-    QPushButton* btnOK;
     QString TransmittalNum() const { return transmittalNum_; }
-    void btnOK_Click();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void btnOK_Click();
+
+    QLineEdit* txtTransmittalNum;
+    QPushButton* btnOK;
+
     void setButtonColours(bool hover);
     QString transmittalNum_;
 };

@@ -18,14 +18,6 @@ public:
     explicit frmTransmittalTBDots(QWidget* parent = nullptr);
     void loadScreen() override;
 
-    QLineEdit* txtAdmNum;
-    QPushButton* cmdAdd;
-    ListGrid* flexMSHEntry;
-    QPushButton* cmdDelete;
-    QDateEdit* dpTransDate;
-    QPushButton* cmdGenerate;
-    QPushButton* cmdClose;
-
     void LoadList(const QDate& date);
     void ClearGrid();
     int SearchFromList(const QString& admNum) const;
@@ -42,6 +34,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    QLineEdit* txtAdmNum;
+    QPushButton* cmdAdd;
+    ListGrid* flexMSHEntry;
+    QPushButton* cmdDelete;
+    QDateEdit* dpTransDate;
+    QPushButton* cmdGenerate;
+    QPushButton* cmdClose;
+
     void AddPatientToGrid();
     void buttonMode();
     void renumber();

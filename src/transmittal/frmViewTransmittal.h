@@ -24,6 +24,24 @@ public:
 
     QString ViewType;
 
+    void Grid_Init();
+    void GetMemberType();
+    bool CompleteRow(int row) const;
+    void grdPHICReceived_Click(int row);
+    /// Gives every ticked claim the received date, in one transaction; false (after a message) when
+    /// nothing was written.
+    bool cmdSave_Click();
+
+    /// True when the row carries the save's mark.
+    bool isMarked(int row) const;
+
+private:
+    void cmdSearch_Click();
+    void cmdSearch2_Click();
+    void cmdSearch3_Click();
+    void chkSelectAll_Click();
+    void chkShow_Click();
+
     QTabWidget* tabTransmittal;
     // "Transmitted Claims"
     QComboBox* cmbMedType;
@@ -50,23 +68,6 @@ public:
     QDateTimeEdit* dtpReceived;
     QPushButton* cmdSave;
 
-    void Grid_Init();
-    void GetMemberType();
-    bool CompleteRow(int row) const;
-    void cmdSearch_Click();
-    void cmdSearch2_Click();
-    void cmdSearch3_Click();
-    void grdPHICReceived_Click(int row);
-    void chkSelectAll_Click();
-    void chkShow_Click();
-    /// Gives every ticked claim the received date, in one transaction; false (after a message) when
-    /// nothing was written.
-    bool cmdSave_Click();
-
-    /// True when the row carries the save's mark.
-    bool isMarked(int row) const;
-
-private:
     void fill(ListGrid* grid, const QString& from, const QString& to, const QString& kind, const QString& memberType,
               bool blankRow);
     void setMark(int row, bool marked);

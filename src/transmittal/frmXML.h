@@ -34,15 +34,6 @@ public:
     /// The electronic transmittal number last worked out.
     QString XMLNum;
 
-    QGroupBox* fraBatch;
-    ListGrid* grdBatch;
-    QGroupBox* Frame1;
-    ListGrid* grdPatient;
-    QCheckBox* chkShowAll;
-    QCheckBox* chkSelectAll;
-    QPushButton* cmdGenerateXML;
-    QPushButton* Command1;
-
     void Form_Load();
     void LoadTransmittalsAll();
     void LoadTransmittalPatients();
@@ -56,14 +47,24 @@ public:
     bool WriteXmlAll();
 
     void grdBatch_Click(int row);
-    void chkSelectAll_Click();
-    void chkShowAll_Click();
-    void cmdGenerateXML_Click();
 
     /// True when the row's tick cell shows the tick.
     bool isTicked(int row) const;
 
 private:
+    void chkSelectAll_Click();
+    void chkShowAll_Click();
+    void cmdGenerateXML_Click();
+
+    QGroupBox* fraBatch;
+    ListGrid* grdBatch;
+    QGroupBox* Frame1;
+    ListGrid* grdPatient;
+    QCheckBox* chkShowAll;
+    QCheckBox* chkSelectAll;
+    QPushButton* cmdGenerateXML;
+    QPushButton* Command1;
+
     /// Lists the transmittal numbers of the date: of the member type when given, else all.
     void fillTransmittals(const std::optional<QString>& memberType);
     void setTick(int row, bool ticked);

@@ -1,12 +1,18 @@
 // What the slashing tests share: the admission 3001 with its bill, and reads of its slashing rows.
 #pragma once
 
+#include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
 #include "Formats.h"
+#include "ListGrid.h"
 #include "SlashingReceiver.h"
 
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QObject>
+#include <QPushButton>
 #include <QTest>
 #include <tuple>
 
@@ -80,5 +86,16 @@ inline QString workRow(const QString& code, const QString& columns) {
     }
     return out.join(QLatin1Char(' '));
 }
+
+/// The controls every slashing screen has, found by their object names.
+inline QComboBox* cmbSearch(const QObject* w) { return child::of<QComboBox>(w, "cmbSearch"); }
+inline QPushButton* cmdActivate(const QObject* w) { return child::of<QPushButton>(w, "cmdActivate"); }
+inline QPushButton* cmdExit(const QObject* w) { return child::of<QPushButton>(w, "cmdExit"); }
+inline QPushButton* cmdUpdate(const QObject* w) { return child::of<QPushButton>(w, "cmdUpdate"); }
+inline QGroupBox* fraCompensable(const QObject* w) { return child::of<QGroupBox>(w, "fraCompensable"); }
+inline ListGrid* grdCompensable(const QObject* w) { return child::of<ListGrid>(w, "grdCompensable"); }
+inline QLabel* lblTOTAL(const QObject* w) { return child::of<QLabel>(w, "lblTOTAL"); }
+inline QLabel* lblTotal1(const QObject* w) { return child::of<QLabel>(w, "lblTotal1"); }
+inline QLabel* sbMode(const QObject* w) { return child::of<QLabel>(w, "sbMode"); }
 
 }  // namespace slashingtest

@@ -1,6 +1,7 @@
 // The computation's dialogs: the recompute of one claim, the doctors' fee note, the manual
 // allocation of a package amount, the distribution of the insurer's amount over the items, and the
 // statement-of-account footnote as the statement of account opens it.
+#include "Child.h"
 #include "ComponentData.h"
 #include "ComputationScreens.h"
 #include "Connection.h"
@@ -24,6 +25,38 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+
+// The screens' controls, found by their object names.
+namespace {
+QRadioButton* OptSearch(const QObject* w, int i) { return child::of<QRadioButton>(w, "OptSearch_", i); }
+QPushButton* cmdAutoAllocate(const QObject* w) { return child::of<QPushButton>(w, "cmdAutoAllocate"); }
+QPushButton* cmdDistribute(const QObject* w) { return child::of<QPushButton>(w, "cmdDistribute"); }
+QPushButton* cmdOK(const QObject* w) { return child::of<QPushButton>(w, "cmdOK"); }
+QPushButton* cmdPart34(const QObject* w) { return child::of<QPushButton>(w, "cmdPart34"); }
+QPushButton* cmdProcess(const QObject* w) { return child::of<QPushButton>(w, "cmdProcess"); }
+QPushButton* cmdSave(const QObject* w) { return child::of<QPushButton>(w, "cmdSave"); }
+QPushButton* cmdSearch(const QObject* w) { return child::of<QPushButton>(w, "cmdSearch"); }
+ListGrid* grdManualAllocation(const QObject* w) { return child::of<ListGrid>(w, "grdManualAllocation"); }
+ListGrid* grdPHICAmount(const QObject* w) { return child::of<ListGrid>(w, "grdPHICAmount"); }
+ListGrid* grdRevenueCenters(const QObject* w) { return child::of<ListGrid>(w, "grdRevenueCenters"); }
+QLabel* lblAdmDate(const QObject* w) { return child::of<QLabel>(w, "lblAdmDate"); }
+QLabel* lblAlert(const QObject* w) { return child::of<QLabel>(w, "lblAlert"); }
+QLabel* lblAllocatableAmount(const QObject* w) { return child::of<QLabel>(w, "lblAllocatableAmount"); }
+QLabel* lblAmountLeft(const QObject* w) { return child::of<QLabel>(w, "lblAmountLeft"); }
+QLabel* lblDcrDate(const QObject* w) { return child::of<QLabel>(w, "lblDcrDate"); }
+QLabel* lblName(const QObject* w) { return child::of<QLabel>(w, "lblName"); }
+QLabel* lblPackageName(const QObject* w) { return child::of<QLabel>(w, "lblPackageName"); }
+QLabel* lblTotalAmount(const QObject* w) { return child::of<QLabel>(w, "lblTotalAmount"); }
+QTimer* tmrSave(const QObject* w) { return child::of<QTimer>(w, "tmrSave"); }
+QLineEdit* txtAdmissionNum(const QObject* w) { return child::of<QLineEdit>(w, "txtAdmissionNum"); }
+QLineEdit* txtEntry(const QObject* w) { return child::of<QLineEdit>(w, "txtEntry"); }
+QLineEdit* txtFirstName(const QObject* w) { return child::of<QLineEdit>(w, "txtFirstName"); }
+QPlainTextEdit* txtFootNotes(const QObject* w) { return child::of<QPlainTextEdit>(w, "txtFootNotes"); }
+QLineEdit* txtIdnum(const QObject* w) { return child::of<QLineEdit>(w, "txtIdnum"); }
+QLineEdit* txtLastName(const QObject* w) { return child::of<QLineEdit>(w, "txtLastName"); }
+QLineEdit* txtPHICAmount(const QObject* w) { return child::of<QLineEdit>(w, "txtPHICAmount"); }
+QPlainTextEdit* txtWrittenProc(const QObject* w) { return child::of<QPlainTextEdit>(w, "txtWrittenProc"); }
+}  // namespace
 
 namespace {
 
@@ -125,20 +158,20 @@ private slots:
         fixture::insert(QStringLiteral("Medicare.Medic_DumpTransmittal"), {{"IdNum", "3001"}});
         ui::screens().script(QStringLiteral("frmRecompute"), [](QWidget*) {
             auto* w = screen<frmRecompute>("frmRecompute");
-            QVERIFY(!w->cmdProcess->isEnabled());
+            QVERIFY(!cmdProcess(w)->isEnabled());
             // nothing found: nothing to process
-            QTest::keyClicks(w->txtIdnum, QStringLiteral("9999"));
-            QTest::keyClick(w->txtIdnum, Qt::Key_Return);
-            QVERIFY(!w->cmdProcess->isEnabled());
-            w->txtIdnum->setText(QStringLiteral("3001"));
-            w->cmdSearch->click();
-            QCOMPARE(w->txtAdmissionNum->text(), QString("3001"));
-            QCOMPARE(w->txtLastName->text(), QString("DELA CRUZ"));
-            QCOMPARE(w->txtFirstName->text(), QString("JUAN"));
-            QVERIFY(w->cmdProcess->isEnabled());
+            QTest::keyClicks(txtIdnum(w), QStringLiteral("9999"));
+            QTest::keyClick(txtIdnum(w), Qt::Key_Return);
+            QVERIFY(!cmdProcess(w)->isEnabled());
+            txtIdnum(w)->setText(QStringLiteral("3001"));
+            cmdSearch(w)->click();
+            QCOMPARE(txtAdmissionNum(w)->text(), QString("3001"));
+            QCOMPARE(txtLastName(w)->text(), QString("DELA CRUZ"));
+            QCOMPARE(txtFirstName(w)->text(), QString("JUAN"));
+            QVERIFY(cmdProcess(w)->isEnabled());
             // the claim found is the one recomputed, whatever the box holds now
-            w->txtIdnum->setText(QStringLiteral("3002"));
-            w->cmdProcess->click();
+            txtIdnum(w)->setText(QStringLiteral("3002"));
+            cmdProcess(w)->click();
         });
         ui::screens().open(QStringLiteral("frmRecompute"));
         QCOMPARE(scripted::recorder().texts(), QStringList{"Successfully Recompute...!"});
@@ -157,9 +190,9 @@ private slots:
         fixture::insert(QStringLiteral("Station.tbNurseDischargeNotice"),
                         {{"IDNum", "3001"}, {"MedicalFees", "DR. SANTOS 5,000"}});
         ui::screens().open(QStringLiteral("frmDoctorsFee"), {{"IdNum", "3001"}});
-        QCOMPARE(screen<frmDoctorsFee>("frmDoctorsFee")->txtWrittenProc->toPlainText(), QString("DR. SANTOS 5,000"));
+        QCOMPARE(txtWrittenProc(screen<frmDoctorsFee>("frmDoctorsFee"))->toPlainText(), QString("DR. SANTOS 5,000"));
         ui::screens().open(QStringLiteral("frmDoctorsFee"), {{"IdNum", "3002"}});
-        QCOMPARE(screen<frmDoctorsFee>("frmDoctorsFee")->txtWrittenProc->toPlainText(), QString());
+        QCOMPARE(txtWrittenProc(screen<frmDoctorsFee>("frmDoctorsFee"))->toPlainText(), QString());
     }
 
     // ---- manual allocation
@@ -187,15 +220,15 @@ private slots:
                         {{"RevenueID", "RB"}, {"ItemName", "ROOM"}, {"LGRP", "1"}});
         ui::screens().script(QStringLiteral("frmManualComputation"), [&](QWidget*) {
             auto* w = screen<frmManualComputation>("frmManualComputation");
-            QCOMPARE(column(w->grdRevenueCenters, 0), QStringList{"RB"});
-            QCOMPARE(column(w->grdManualAllocation, frmManualComputation::ItemID), (QStringList{"I1", "I2"}));
-            QCOMPARE(w->lblAllocatableAmount->text(), QString("1900.00"));
-            w->grdManualAllocation->setTextMatrix(1, frmManualComputation::Allocation, "1500");
-            w->grdManualAllocation->setTextMatrix(
+            QCOMPARE(column(grdRevenueCenters(w), 0), QStringList{"RB"});
+            QCOMPARE(column(grdManualAllocation(w), frmManualComputation::ItemID), (QStringList{"I1", "I2"}));
+            QCOMPARE(lblAllocatableAmount(w)->text(), QString("1900.00"));
+            grdManualAllocation(w)->setTextMatrix(1, frmManualComputation::Allocation, "1500");
+            grdManualAllocation(w)->setTextMatrix(
                 2, frmManualComputation::Allocation,
                 typed == "0" ? "0" : QString::number(typed.toDouble() - 1500, 'f', 2));
-            if (typed == "0") w->grdManualAllocation->setTextMatrix(1, frmManualComputation::Allocation, "0");
-            w->cmdSave->click();
+            if (typed == "0") grdManualAllocation(w)->setTextMatrix(1, frmManualComputation::Allocation, "0");
+            cmdSave(w)->click();
         });
         ui::screens().open(QStringLiteral("frmManualComputation"),
                            {{"IdNum", "3001"},
@@ -214,27 +247,27 @@ private slots:
                         {{"RevenueID", "RB"}, {"ItemName", "ROOM"}, {"LGRP", "1"}});
         ui::screens().script(QStringLiteral("frmManualComputation"), [&](QWidget*) {
             auto* w = screen<frmManualComputation>("frmManualComputation");
-            ListGrid* g = w->grdManualAllocation;
+            ListGrid* g = grdManualAllocation(w);
             // 500.00 on an item of 300.00 is stored as 300.00
             g->setCurrentCell(0, frmManualComputation::Allocation);
-            QVERIFY(!w->txtPHICAmount->isHidden());
-            w->txtPHICAmount->clear();
-            QTest::keyClicks(w->txtPHICAmount,
+            QVERIFY(!txtPHICAmount(w)->isHidden());
+            txtPHICAmount(w)->clear();
+            QTest::keyClicks(txtPHICAmount(w),
                              QStringLiteral("5-0a0..5"));  // a minus sign, a letter, a second point: refused
-            QCOMPARE(w->txtPHICAmount->text(), QString("500.5"));
-            QTest::keyClick(w->txtPHICAmount, Qt::Key_Return);
+            QCOMPARE(txtPHICAmount(w)->text(), QString("500.5"));
+            QTest::keyClick(txtPHICAmount(w), Qt::Key_Return);
             QCOMPARE(g->TextMatrix(1, frmManualComputation::Allocation), QString("300"));
             QCOMPARE(soaRows("3001"), QStringList{"RB/I1/L1 300.00"});
-            QCOMPARE(w->lblTotalAmount->text(), QString("300.00"));
-            QVERIFY(w->tmrSave->isActive());
-            QCOMPARE(w->tmrSave->interval(), 100);
-            QMetaObject::invokeMethod(w->tmrSave, "timeout");
-            QVERIFY(!w->lblAlert->isHidden());
-            QCOMPARE(w->lblAlert->text(), QString("Successfully updated an item.."));
-            QCOMPARE(w->tmrSave->interval(), 3000);
-            QMetaObject::invokeMethod(w->tmrSave, "timeout");
-            QVERIFY(w->lblAlert->isHidden());
-            QVERIFY(!w->tmrSave->isActive());
+            QCOMPARE(lblTotalAmount(w)->text(), QString("300.00"));
+            QVERIFY(tmrSave(w)->isActive());
+            QCOMPARE(tmrSave(w)->interval(), 100);
+            QMetaObject::invokeMethod(tmrSave(w), "timeout");
+            QVERIFY(!lblAlert(w)->isHidden());
+            QCOMPARE(lblAlert(w)->text(), QString("Successfully updated an item.."));
+            QCOMPARE(tmrSave(w)->interval(), 3000);
+            QMetaObject::invokeMethod(tmrSave(w), "timeout");
+            QVERIFY(lblAlert(w)->isHidden());
+            QVERIFY(!tmrSave(w)->isActive());
             // the senior citizen's discount, on and off again
             g->setCurrentCell(1, frmManualComputation::Description);
             emit g->rowDoubleClicked(2);
@@ -243,19 +276,19 @@ private slots:
             QCOMPARE(g->TextMatrix(2, frmManualComputation::Allocation), QString("1000"));
             // 0 and Enter removes the item's row
             g->setCurrentCell(0, frmManualComputation::Allocation);
-            w->txtPHICAmount->setText(QStringLiteral("0"));
-            QTest::keyClick(w->txtPHICAmount, Qt::Key_Return);
+            txtPHICAmount(w)->setText(QStringLiteral("0"));
+            QTest::keyClick(txtPHICAmount(w), Qt::Key_Return);
             QCOMPARE(soaRows("3001"), QStringList{});
             // a negative allocation is refused and writes nothing
             g->setTextMatrix(2, frmManualComputation::Allocation, QStringLiteral("-5"));
-            w->cmdSave->click();
+            cmdSave(w)->click();
             QCOMPARE(lastMessage(), QString("An allocation cannot be negative."));
             QCOMPARE(soaRows("3001"), QStringList{});
             // Auto Allocate gives every item its amount; Save writes them
-            w->cmdAutoAllocate->click();
-            w->cmdSave->click();
+            cmdAutoAllocate(w)->click();
+            cmdSave(w)->click();
             QCOMPARE(soaRows("3001"), (QStringList{"RB/I1/L1 300.00", "RB/I2/L1 1000.00"}));
-            QCOMPARE(w->lblAllocatableAmount->text(), QString("3700.00"));
+            QCOMPARE(lblAllocatableAmount(w)->text(), QString("3700.00"));
         });
         ui::screens().open(QStringLiteral("frmManualComputation"),
                            {{"IdNum", "3001"},
@@ -286,9 +319,9 @@ private slots:
         QCOMPARE(scripted::recorder().asked[0].text,
                  QString("The type of package has been changed. Do you want to delete previous allocations?"));
         auto* w = screen<frmManualComputation>("frmManualComputation");
-        QCOMPARE(w->lblPackageName->text(), yes ? QString("NEW PACKAGE") : QString("OLD PACKAGE"));
+        QCOMPARE(lblPackageName(w)->text(), yes ? QString("NEW PACKAGE") : QString("OLD PACKAGE"));
         QCOMPARE(soaRows("3001").size(), yes ? 0 : 1);
-        QCOMPARE(w->lblAllocatableAmount->text(), yes ? QString("900.00") : QString("800.00"));
+        QCOMPARE(lblAllocatableAmount(w)->text(), yes ? QString("900.00") : QString("800.00"));
     }
 
     // ---- distribution of the insurer's amount
@@ -304,38 +337,38 @@ private slots:
         compensable(QStringLiteral("3001"), QStringLiteral("O1"), QStringLiteral("4"), 0);
         ui::screens().script(QStringLiteral("frmPHICAmountNew"), [](QWidget*) {
             auto* w = screen<frmPHICAmountNew>("frmPHICAmountNew");
-            QCOMPARE(w->lblName->text(), QString(" DELA CRUZ, JUAN P"));
-            QCOMPARE(w->lblAdmDate->text(), QString(" 03/01/2024"));
-            QCOMPARE(w->lblDcrDate->text(), QString(" 03/04/2024"));
-            QVERIFY(w->OptSearch[0]->isChecked());
-            QVERIFY(!w->OptSearch[0]->isEnabled());
-            QVERIFY(w->cmdDistribute->isEnabled() && !w->cmdSave->isEnabled());
-            ListGrid* g = w->grdPHICAmount;
+            QCOMPARE(lblName(w)->text(), QString(" DELA CRUZ, JUAN P"));
+            QCOMPARE(lblAdmDate(w)->text(), QString(" 03/01/2024"));
+            QCOMPARE(lblDcrDate(w)->text(), QString(" 03/04/2024"));
+            QVERIFY(OptSearch(w, 0)->isChecked());
+            QVERIFY(!OptSearch(w, 0)->isEnabled());
+            QVERIFY(cmdDistribute(w)->isEnabled() && !cmdSave(w)->isEnabled());
+            ListGrid* g = grdPHICAmount(w);
             QCOMPARE(column(g, frmPHICAmountNew::Type), (QStringList{"DRUGS", "DRUGS", "DRUGS", "XLO", "XLO", "OR"}));
-            w->cmdDistribute->click();
+            cmdDistribute(w)->click();
             // drugs 1,000.00 over 400, 700, 300; others 250.00 over 250 (in full) and 80; O.R. 0 over an item of 0
             QCOMPARE(column(g, frmPHICAmountNew::PHIC),
                      (QStringList{"400.00", "600.00", "0.00", "250.00", "0.00", "0.00"}));
-            QVERIFY(!w->cmdDistribute->isEnabled() && w->cmdSave->isEnabled());
+            QVERIFY(!cmdDistribute(w)->isEnabled() && cmdSave(w)->isEnabled());
             // an edit leaves drugs short: Save refuses, naming the amount left
             g->setCurrentCell(1, frmPHICAmountNew::PHIC);
-            QCOMPARE(w->lblAmountLeft->text(), QString("0.00"));
-            w->txtEntry->setText(QStringLiteral("1,500"));
-            QTest::keyClick(w->txtEntry, Qt::Key_Return);
+            QCOMPARE(lblAmountLeft(w)->text(), QString("0.00"));
+            txtEntry(w)->setText(QStringLiteral("1,500"));
+            QTest::keyClick(txtEntry(w), Qt::Key_Return);
             QCOMPARE(g->TextMatrix(2, frmPHICAmountNew::PHIC), QString("1"));
-            QCOMPARE(w->lblAmountLeft->text(), QString("599.00"));
+            QCOMPARE(lblAmountLeft(w)->text(), QString("599.00"));
             QCOMPARE(g->Row(), 3);  // Enter moved on to the next row's share
             // the category of the last cell entered is complete, but drugs are not: refused
             g->setCurrentCell(3, frmPHICAmountNew::PHIC);
-            QCOMPARE(w->lblAmountLeft->text(), QString("0.00"));
-            w->cmdSave->click();
+            QCOMPARE(lblAmountLeft(w)->text(), QString("0.00"));
+            cmdSave(w)->click();
             QCOMPARE(lastMessage(),
                      QString("Unable to save succesfully! Please distribute the remaining amount left!"));
             g->setCurrentCell(1, frmPHICAmountNew::PHIC);
-            w->txtEntry->setText(QStringLiteral("600"));
-            QTest::keyClick(w->txtEntry, Qt::Key_Return);
+            txtEntry(w)->setText(QStringLiteral("600"));
+            QTest::keyClick(txtEntry(w), Qt::Key_Return);
             scripted::recorder().answers.enqueue(true);
-            w->cmdSave->click();
+            cmdSave(w)->click();
         });
         ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{"IdNum", "3001"}});
         QCOMPARE(lastQuestion(), QString("Successfully saved! Do you want to exit?"));
@@ -383,9 +416,9 @@ private slots:
         ui::screens().script(QStringLiteral("frmPHICAmountNew"), [](QWidget*) {
             auto* w = screen<frmPHICAmountNew>("frmPHICAmountNew");
             // not distributed before: the items of 50.00 leave 50.00 of the drugs, so the save refuses
-            if (w->cmdDistribute->isEnabled()) w->cmdDistribute->click();
+            if (cmdDistribute(w)->isEnabled()) cmdDistribute(w)->click();
             scripted::recorder().answers.enqueue(false);
-            w->cmdPart34->click();
+            cmdPart34(w)->click();
         });
         ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{"IdNum", "3001"}});
         const ui::ScreenRequest& view = ui::screens().requests().last();
@@ -402,10 +435,10 @@ private slots:
         compensable(QStringLiteral("3001"), QStringLiteral("D1"), QStringLiteral("2"), 400);
         ui::screens().script(QStringLiteral("frmPHICAmountNew"), [](QWidget*) {
             auto* w = screen<frmPHICAmountNew>("frmPHICAmountNew");
-            QVERIFY(w->OptSearch[0]->isEnabled());
-            w->cmdDistribute->click();
+            QVERIFY(OptSearch(w, 0)->isEnabled());
+            cmdDistribute(w)->click();
             scripted::recorder().answers.enqueue(true);
-            w->cmdSave->click();
+            cmdSave(w)->click();
         });
         ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{"IdNum", "3001"}});
         QCOMPARE(soaRows("3001"), QStringList{"R2/D1/L1 400.00"});
@@ -417,11 +450,11 @@ private slots:
         compensable(QStringLiteral("3001"), QStringLiteral("D1"), QStringLiteral("2"), 400);
         ui::screens().script(QStringLiteral("frmPHICAmountNew"), [](QWidget*) {
             auto* w = screen<frmPHICAmountNew>("frmPHICAmountNew");
-            w->cmdDistribute->click();
+            cmdDistribute(w)->click();
             // another workstation saves its distribution of the claim first
             db::shared().execute(QStringLiteral(
                 "UPDATE Medicare.Medic_Compensable SET PHICAmount = 150, isDistribute = 1 WHERE IDNum = '3001'"));
-            w->cmdSave->click();
+            cmdSave(w)->click();
             QVERIFY(lastMessage().startsWith("The items of claim 3001 were changed at another workstation"));
         });
         ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{"IdNum", "3001"}});
@@ -440,9 +473,9 @@ private slots:
         const QString note = QStringLiteral("Please settle at the cashier's.\nThank you.");
         ui::screens().script(QStringLiteral("frmMedSOAFooter"), [&](QWidget*) {
             auto* w = screen<frmMedSOAFooter>("frmMedSOAFooter");
-            QCOMPARE(w->txtFootNotes->toPlainText(), QString());
-            w->txtFootNotes->setPlainText(note);
-            w->cmdOK->click();
+            QCOMPARE(txtFootNotes(w)->toPlainText(), QString());
+            txtFootNotes(w)->setPlainText(note);
+            cmdOK(w)->click();
         });
         ui::screens().open(QStringLiteral("frmMedSOAFooter"), {{"IdNum", "3001"}});
         QCOMPARE(ui::screens().property(QStringLiteral("frmMedSOAFooter"), "Footer").toString(), note);
@@ -453,8 +486,8 @@ private slots:
         // read back; edits closed by the close box are not kept
         ui::screens().script(QStringLiteral("frmMedSOAFooter"), [&](QWidget*) {
             auto* w = screen<frmMedSOAFooter>("frmMedSOAFooter");
-            QCOMPARE(w->txtFootNotes->toPlainText(), note);
-            w->txtFootNotes->setPlainText(QStringLiteral("DRAFT"));
+            QCOMPARE(txtFootNotes(w)->toPlainText(), note);
+            txtFootNotes(w)->setPlainText(QStringLiteral("DRAFT"));
             w->close();
         });
         ui::screens().open(QStringLiteral("frmMedSOAFooter"), {{"IdNum", "3001"}});
@@ -462,7 +495,7 @@ private slots:
         // another claim, and a claim without a row, start empty
         for (const char* key : {"3002", "3003"}) {
             ui::screens().script(QStringLiteral("frmMedSOAFooter"), [](QWidget*) {
-                QCOMPARE(screen<frmMedSOAFooter>("frmMedSOAFooter")->txtFootNotes->toPlainText(), QString());
+                QCOMPARE(txtFootNotes(screen<frmMedSOAFooter>("frmMedSOAFooter"))->toPlainText(), QString());
             });
             ui::screens().open(QStringLiteral("frmMedSOAFooter"), {{"IdNum", key}});
             QCOMPARE(ui::screens().property(QStringLiteral("frmMedSOAFooter"), "Footer").toString(), QString());
@@ -476,8 +509,8 @@ private slots:
             db::shared().execute(
                 QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = 'OTHER' WHERE IDNum = '3001'"));
             auto* w = screen<frmMedSOAFooter>("frmMedSOAFooter");
-            w->txtFootNotes->setPlainText(QStringLiteral("MINE"));
-            w->cmdOK->click();
+            txtFootNotes(w)->setPlainText(QStringLiteral("MINE"));
+            cmdOK(w)->click();
         });
         ui::screens().open(QStringLiteral("frmMedSOAFooter"), {{"IdNum", "3001"}});
         QVERIFY(lastMessage().startsWith("The footnote of claim 3001 was changed at another workstation"));

@@ -23,6 +23,15 @@
 #include <QRadioButton>
 #include <QTest>
 
+// The screens' controls, found by their object names.
+namespace {
+QPushButton* cmdOptions(const QObject* w, int i) { return child::of<QPushButton>(w, "cmdOptions_", i); }
+ListGrid* flxPackage(const QObject* w) { return child::of<ListGrid>(w, "flxPackage"); }
+QRadioButton* optSearchType(const QObject* w, int i) { return child::of<QRadioButton>(w, "optSearchType_", i); }
+QLineEdit* txtRepitition(const QObject* w) { return child::of<QLineEdit>(w, "txtRepitition"); }
+QLineEdit* txtSearch(const QObject* w) { return child::of<QLineEdit>(w, "txtSearch"); }
+}  // namespace
+
 /// The out-patient computation screen as the search meets it: its header, the slot controls and a
 /// log of the calls, with the fee shown at the moment of each pricing.
 class OutPatientStandIn : public ui::Screen, public computation::CaseRateCaller {
@@ -104,11 +113,11 @@ void searchAndPick(frmMedComputationACR* w, int slot, const QString& code,
     ui::screens().script(QStringLiteral("frmLookUp"), [=](QWidget*) {
         frmLookUp* s = lookUp();
         if (then) return then(s);
-        s->optSearchType[code.front().isDigit() ? 2 : 1]->click();
-        s->txtSearch->setText(code);
-        s->txtRepitition->setText(repetitions);
-        QVERIFY(s->flxPackage->Rows() >= 2);
-        s->cmdOptions[1]->click();
+        optSearchType(s, code.front().isDigit() ? 2 : 1)->click();
+        txtSearch(s)->setText(code);
+        txtRepitition(s)->setText(repetitions);
+        QVERIFY(flxPackage(s)->Rows() >= 2);
+        cmdOptions(s, 1)->click();
     });
     child::of<QPushButton>(w, "cmdLookPackage", slot)->click();
 }
@@ -156,13 +165,13 @@ private slots:
                      QStringLiteral("1%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("FILLER"), 100, 10);
         ui::screens().script(QStringLiteral("frmLookUp"), [](QWidget*) {});
         ui::screens().open(QStringLiteral("frmLookUp"), {{"strCase", "1"}, {"IdNum", "2001"}});
-        const QStringList first = listed(lookUp()->flxPackage);
+        const QStringList first = listed(flxPackage(lookUp()));
         QCOMPARE(first.size(), 100);
         QVERIFY(!first.join(',').contains("X00"));  // not offered
-        QCOMPARE(lookUp()->flxPackage->ColWidthTwips(5), 0);
+        QCOMPARE(flxPackage(lookUp())->ColWidthTwips(5), 0);
         ui::screens().open(QStringLiteral("frmLookUp"), {{"strCase", "2"}, {"IdNum", "2001"}});
         // a second case rate: by percentage of the rate, or the room-and-board base when paid in full
-        QCOMPARE(listed(lookUp()->flxPackage), (QStringList{"J18.9 7500.00/7500.00", "90935 2250.00/350.00"}));
+        QCOMPARE(listed(flxPackage(lookUp())), (QStringList{"J18.9 7500.00/7500.00", "90935 2250.00/350.00"}));
     }
 
     void searches_data() {
@@ -186,13 +195,13 @@ private slots:
         g().isAllowNewSearchingCaseRate = true;
         ui::screens().script(QStringLiteral("frmLookUp"), [&](QWidget*) {
             frmLookUp* s = lookUp();
-            s->optSearchType[size_t(option)]->click();
-            s->txtSearch->setText(text);
-            QCOMPARE(listed(s->flxPackage), codes);
-            QCOMPARE(s->flxPackage->isEnabled(), !codes.isEmpty());
+            optSearchType(s, size_t(option))->click();
+            txtSearch(s)->setText(text);
+            QCOMPARE(listed(flxPackage(s)), codes);
+            QCOMPARE(flxPackage(s)->isEnabled(), !codes.isEmpty());
             // an empty text lists the first hundred again
-            s->txtSearch->clear();
-            QVERIFY(s->flxPackage->Rows() > 2);
+            txtSearch(s)->clear();
+            QVERIFY(flxPackage(s)->Rows() > 2);
         });
         ui::screens().open(QStringLiteral("frmLookUp"), {{"strCase", strCase}, {"IdNum", "2001"}});
     }
@@ -326,9 +335,9 @@ private slots:
         auto pick = [](const QString& strCase, int option, const QString& code) {
             ui::screens().script(QStringLiteral("frmLookUp"), [=](QWidget*) {
                 frmLookUp* s = lookUp();
-                s->optSearchType[size_t(option)]->click();
-                s->txtSearch->setText(code);
-                s->cmdOptions[1]->click();
+                optSearchType(s, size_t(option))->click();
+                txtSearch(s)->setText(code);
+                cmdOptions(s, 1)->click();
             });
             ui::screens().open(QStringLiteral("frmLookUp"),
                                {{"strCase", strCase}, {"strPatType", "OUTPATIENT"}, {"IdNum", "2001B"}});
@@ -350,9 +359,9 @@ private slots:
     void selectOnAnEmptyListDoesNothing() {
         frmMedComputationACR* w = openClaim(QStringLiteral("2001"));
         searchAndPick(w, 0, {}, {}, [](frmLookUp* s) {
-            s->txtSearch->setText(QStringLiteral("NO SUCH CASE"));
-            QVERIFY(!s->flxPackage->isEnabled());
-            s->cmdOptions[1]->click();
+            txtSearch(s)->setText(QStringLiteral("NO SUCH CASE"));
+            QVERIFY(!flxPackage(s)->isEnabled());
+            cmdOptions(s, 1)->click();
             QVERIFY(s->isVisible());
         });
         QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("NONE"));
@@ -367,7 +376,7 @@ private slots:
         frmMedComputationACR* w = openClaim(QStringLiteral("2001"));
         child::of<QPushButton>(w, "cmdManual")->setEnabled(true);
         searchAndPick(w, 0, {}, {}, [](frmLookUp* s) {
-            s->cmdOptions[0]->click();
+            cmdOptions(s, 0)->click();
             // the terms are in force for the admission
             auto* acr =
                 qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
@@ -382,16 +391,16 @@ private slots:
         s->findChild<QPushButton*>(QStringLiteral("cmdOptions_0"))->setText(QStringLiteral("Close"));
         ui::screens().script(QStringLiteral("frmLookUp"), [](QWidget*) {
             frmLookUp* l = lookUp();
-            QVERIFY(l->cmdOptions[1]->isHidden());
+            QVERIFY(cmdOptions(l, 1)->isHidden());
             QCOMPARE(l->IdNum(), QString());
-            QVERIFY(l->flxPackage->Rows() > 2);  // second-case list
-            l->cmdOptions[1]->click();           // a double click: closes only
+            QVERIFY(flxPackage(l)->Rows() > 2);  // second-case list
+            cmdOptions(l, 1)->click();           // a double click: closes only
             QVERIFY(!l->isVisible());
         });
         ui::screens().open(QStringLiteral("frmLookUp"), {{"strCase", "5"}});
         // closed, the window is as designed again
-        QVERIFY(!lookUp()->cmdOptions[1]->isHidden());
-        QCOMPARE(lookUp()->cmdOptions[0]->text(), QString("&Close"));
+        QVERIFY(!cmdOptions(lookUp(), 1)->isHidden());
+        QCOMPARE(cmdOptions(lookUp(), 0)->text(), QString("&Close"));
     }
 };
 

@@ -1,6 +1,7 @@
 // Over-medication: the allowed quantity and amount rules through plain tables, the entry box's walk,
 // and the two screens on a claim's work rows (a department's rows with the HMO flag; one user's rows by
 // category), their writes in one transaction.
+#include "Child.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "ListGrid.h"
@@ -16,6 +17,14 @@
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
+
+// The screens' controls, found by their object names.
+namespace {
+QPushButton* cmdSave(const QObject* w) { return child::of<QPushButton>(w, "cmdSave"); }
+ListGrid* grdMedication(const QObject* w) { return child::of<ListGrid>(w, "grdMedication"); }
+QRadioButton* optSearch(const QObject* w, int i) { return child::of<QRadioButton>(w, "optSearch_", i); }
+QLineEdit* txtEntry(const QObject* w) { return child::of<QLineEdit>(w, "txtEntry"); }
+}  // namespace
 
 using namespace computationtest;
 using namespace slashingtest;
@@ -65,12 +74,12 @@ int rowOf(ListGrid* g, const QString& code) {
 
 /// Types `text` into the entry box over a cell of the row and presses `key`.
 void type(OverMedicationScreen* s, int row, int col, const QString& text, int key = Qt::Key_Return) {
-    s->grdMedication->setCurrentCell(row - 1, col);
+    grdMedication(s)->setCurrentCell(row - 1, col);
     s->enterCell();
-    QVERIFY(s->txtEntry->isVisible());
-    s->txtEntry->setText(text);
+    QVERIFY(txtEntry(s)->isVisible());
+    txtEntry(s)->setText(text);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(s->txtEntry, &press);
+    QCoreApplication::sendEvent(txtEntry(s), &press);
 }
 
 }  // namespace
@@ -190,7 +199,7 @@ private slots:
         QString hidden;
         open<frmOverMedication>("frmOverMedication", {{"Department", "PHARMA"}, {"IdNum", "3001"}},
                                 [&](frmOverMedication* s) {
-                                    ListGrid* grid = s->grdMedication;
+                                    ListGrid* grid = grdMedication(s);
                                     QCOMPARE(s->dataRows(), 4);
                                     for (int r = 1; r <= s->dataRows(); ++r)
                                         if (grid->RowHeightTwips(r) == 0) hidden += grid->TextMatrix(r, om::Code);
@@ -219,11 +228,11 @@ private slots:
                                     // a refused re-validation writes nothing and keeps the screen open
                                     g().IsAllowUserVerification = true;
                                     g().UserValidated = false;
-                                    s->cmdUpdate->click();
+                                    cmdUpdate(s)->click();
                                     QVERIFY(s->isVisible());
                                     QCOMPARE(allowed("AMOX"), QString("4.00/100.00/N 4.00/100.00/N"));
                                     g().UserValidated = true;
-                                    s->cmdUpdate->click();
+                                    cmdUpdate(s)->click();
                                     QVERIFY(!s->isVisible());
                                 });
         QCOMPARE(hidden, QString("CBCXRAY"));
@@ -243,8 +252,8 @@ private slots:
         workRow(kUser, "CBC", "LB", "L1", "40", "3", 1, 300);
         open<frmOverMedicationNew>(
             "frmOverMedicationNew", {{"UserID", kUser}, {"IdNum", "3001"}}, [&](frmOverMedicationNew* s) {
-                ListGrid* g = s->grdMedication;
-                QVERIFY(s->optSearch[0]->isChecked());
+                ListGrid* g = grdMedication(s);
+                QVERIFY(optSearch(s, 0)->isChecked());
                 QCOMPARE(s->category(), QString("0"));
                 QCOMPARE(s->dataRows(), 3);
                 // Enter in Med. Amount of the last row returns to its Med. Qty
@@ -252,15 +261,15 @@ private slots:
                 QCOMPARE(g->Row(), s->dataRows());
                 QCOMPARE(g->Col(), int(om::MedQty));
                 // a category reload drops unwritten edits
-                s->optSearch[2]->click();
+                optSearch(s, 2)->click();
                 QCOMPARE(s->category(), QString("2"));
                 QCOMPARE(s->dataRows(), 1);
                 const int amox = rowOf(g, "AMOX");
                 type(s, amox, om::MedQty, "1");
-                s->cmdSave->click();
+                cmdSave(s)->click();
                 QVERIFY(s->isVisible());
                 QCOMPARE(allowed("AMOX"), QString("1.00/25.00/N 4.00/100.00/N"));  // the other user's row stays
-                s->cmdUpdate->click();                                             // every row, then closes
+                cmdUpdate(s)->click();                                             // every row, then closes
                 QVERIFY(!s->isVisible());
             });
         QCOMPARE(allowed("CBC"), QString("1.00/300.00/N"));

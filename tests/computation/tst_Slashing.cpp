@@ -22,6 +22,11 @@
 #include <functional>
 #include <tuple>
 
+// The screens' controls, found by their object names.
+namespace {
+QPushButton* cmdPrint(const QObject* w) { return child::of<QPushButton>(w, "cmdPrint"); }
+}  // namespace
+
 using namespace computationtest;
 using namespace slashingtest;
 namespace sl = computation::slashing;
@@ -56,9 +61,9 @@ TextTable list(const QList<QStringList>& rows) {
 
 /// Selects the list row whose code is `code` and double-clicks it.
 void tag(frmSlashingNew* s, const QString& code) {
-    for (int r = 1; r < s->grdCompensable->Rows(); ++r)
-        if (s->grdCompensable->TextMatrix(r, sl::Code) == code) {
-            s->grdCompensable->setRow(r);
+    for (int r = 1; r < grdCompensable(s)->Rows(); ++r)
+        if (grdCompensable(s)->TextMatrix(r, sl::Code) == code) {
+            grdCompensable(s)->setRow(r);
             s->grdCompensable_DblClick();
             return;
         }
@@ -248,21 +253,21 @@ private slots:
         for (int r = 1; r <= 4; ++r) fake.grid.setText(r, computation::ActualHB, QStringLiteral("1200.00"));
         QString hidden, afterActivation, afterTag, afterUntag;
         open(fake, sl::kBilling, [&](frmSlashingNew* s) {
-            QCOMPARE(s->sbMode->text(), QString("Saving Mode..."));
-            QVERIFY(!s->fraCompensable->isEnabled());
-            QVERIFY(s->cmdActivate->isVisible());
+            QCOMPARE(sbMode(s)->text(), QString("Saving Mode..."));
+            QVERIFY(!fraCompensable(s)->isEnabled());
+            QVERIFY(cmdActivate(s)->isVisible());
             // billing hides the pharmacy's rows; they count in the totals
-            for (int r = 1; r < s->grdCompensable->Rows(); ++r)
-                if (s->grdCompensable->RowHeightTwips(r) == 0) hidden += s->grdCompensable->TextMatrix(r, sl::Code);
-            QCOMPARE(s->lblTotal1->text(), QString("4,600.00"));
-            s->cmdActivate->click();
-            QVERIFY(!s->cmdActivate->isVisible());
+            for (int r = 1; r < grdCompensable(s)->Rows(); ++r)
+                if (grdCompensable(s)->RowHeightTwips(r) == 0) hidden += grdCompensable(s)->TextMatrix(r, sl::Code);
+            QCOMPARE(lblTotal1(s)->text(), QString("4,600.00"));
+            cmdActivate(s)->click();
+            QVERIFY(!cmdActivate(s)->isVisible());
             QCOMPARE(count("Medicare.Medic_DumpCompensable", "IDNum = '3001' AND UserID = 'E01'"), 5);
             afterActivation = QString::number(count("Medicare.Medic_DumpCharges"));
             tag(s, "AMOX");
             afterTag = workRow("AMOX", "isCompensable, QtyAllowed, AmountAllowed");
-            QCOMPARE(s->lblTOTAL->text(), QString("1,000.00"));
-            QCOMPARE(s->lblTotal1->text(), QString("3,600.00"));
+            QCOMPARE(lblTOTAL(s)->text(), QString("1,000.00"));
+            QCOMPARE(lblTotal1(s)->text(), QString("3,600.00"));
             // the drugs row of the receiver: the insurer's amount of the compensable drugs
             QCOMPARE(fake.grid.text(2, computation::PhilHealth), QString("500.00"));
             QCOMPARE(fake.grid.text(2, computation::Patient), QString("700.00"));
@@ -273,7 +278,7 @@ private slots:
             tag(s, "WARD");
             QCOMPARE(scripted::recorder().texts().last(), QString("This item is Viewing only!"));
             QVERIFY(!s->IsUntouched);
-            s->cmdExit->click();
+            cmdExit(s)->click();
         });
         QCOMPARE(hidden, QString("AMOXPARA"));
         QCOMPARE(afterActivation, QString("5"));
@@ -296,7 +301,7 @@ private slots:
         slashingtest::bill();
         FakeComputation fake(true);
         open(fake, sl::kBilling, [&](frmSlashingNew* s) {
-            s->cmdActivate->click();
+            cmdActivate(s)->click();
             const int dumpRows = count("Medicare.Medic_DumpCharges");
             // the rebuild fails after the tag's own statements ran
             db::ProcedureRegistry::instance().add(
@@ -307,11 +312,11 @@ private slots:
             QVERIFY(scripted::recorder().texts().last().contains("rebuild failed"));
             QCOMPARE(workRow("CBC", "isCompensable, AmountAllowed"), QString("0.00/300.00"));
             QCOMPARE(count("Medicare.Medic_DumpCharges"), dumpRows);
-            QCOMPARE(s->lblTOTAL->text(), QString("0.00"));
+            QCOMPARE(lblTOTAL(s)->text(), QString("0.00"));
             int r = 1;
-            while (s->grdCompensable->TextMatrix(r, sl::Code) != QLatin1String("CBC")) ++r;
-            QCOMPARE(s->grdCompensable->TextMatrix(r, sl::Tag), QString("0"));
-            s->cmdExit->click();
+            while (grdCompensable(s)->TextMatrix(r, sl::Code) != QLatin1String("CBC")) ++r;
+            QCOMPARE(grdCompensable(s)->TextMatrix(r, sl::Tag), QString("0"));
+            cmdExit(s)->click();
         });
     }
 
@@ -326,26 +331,26 @@ private slots:
             return out;
         };
         open(fake, sl::kBilling, [&](frmSlashingNew* s) {
-            QVERIFY(s->cmdPrint->isVisible());  // before the first reload, for every department
-            s->cmdActivate->click();
-            QVERIFY(!s->cmdPrint->isVisible());
+            QVERIFY(cmdPrint(s)->isVisible());  // before the first reload, for every department
+            cmdActivate(s)->click();
+            QVERIFY(!cmdPrint(s)->isVisible());
             ui::screens().clearRequests();
             g().UserValidated = false;  // the supervisor refused
-            s->cmdUpdate->click();
+            cmdUpdate(s)->click();
             opened << names();
             ui::screens().clearRequests();
             g().UserValidated = true;
-            s->cmdUpdate->click();
+            cmdUpdate(s)->click();
             opened << names();
             const ui::ScreenRequest update = ui::screens().requests().last();
             QCOMPARE(update.properties.value("Department").toString(), sl::kBilling);
             QCOMPARE(update.properties.value("IdNum").toString(), QString("3001"));
-            QCOMPARE(s->grdCompensable->Rows() - 1, 5);  // reloaded from the work rows
+            QCOMPARE(grdCompensable(s)->Rows() - 1, 5);  // reloaded from the work rows
             ui::screens().clearRequests();
-            s->cmdPrint->click();
+            cmdPrint(s)->click();
             QCOMPARE(ui::screens().requests().last().name, QString("frmView"));
             QCOMPARE(ui::screens().requests().last().properties.value("WhatReport").toInt(), 60);
-            s->cmdExit->click();
+            cmdExit(s)->click();
         });
         QCOMPARE(opened,
                  (QStringList{"frmTransaction_UserValidation", "frmTransaction_UserValidation", "frmOverMedication"}));
@@ -359,11 +364,11 @@ private slots:
         scripted::recorder().answers.enqueue(true);
         open(fake, sl::kBilling, [&](frmSlashingNew* s) {
             QVERIFY(s->IsViewingOnly);
-            QCOMPARE(s->sbMode->text(), QString("Viewing Mode"));
-            QVERIFY(!s->cmdActivate->isVisible());
-            s->grdCompensable->setRow(2);
+            QCOMPARE(sbMode(s)->text(), QString("Viewing Mode"));
+            QVERIFY(!cmdActivate(s)->isVisible());
+            grdCompensable(s)->setRow(2);
             s->grdCompensable_DblClick();
-            s->cmdExit->click();
+            cmdExit(s)->click();
         });
         QVERIFY(scripted::recorder().asked.last().text.startsWith("Items already been post by "));
         QCOMPARE(scripted::recorder().asked.last().title, QString("Notice"));
@@ -380,13 +385,13 @@ private slots:
         slashingtest::bill();
         FakeComputation fake(true);
         open(fake, sl::kPharmacy, [&](frmSlashingNew* s) {
-            s->cmdActivate->click();
-            QVERIFY(s->cmdPrint->isVisible());
+            cmdActivate(s)->click();
+            QVERIFY(cmdPrint(s)->isVisible());
             tag(s, "PARA");
-            s->cmbSearch->setCurrentIndex(1);
-            emit s->cmbSearch->activated(1);  // OTHERS: not the pharmacy's
+            cmbSearch(s)->setCurrentIndex(1);
+            emit cmbSearch(s)->activated(1);  // OTHERS: not the pharmacy's
             QCOMPARE(scripted::recorder().texts().last(), QString("Sorry you cannot search this option!"));
-            s->cmdExit->click();
+            cmdExit(s)->click();
         });
         QCOMPARE(workRow("PARA", "isCompensable"), QString("1.00"));
         for (int r = 1; r <= 5; ++r)
@@ -405,7 +410,7 @@ private slots:
         computation::SlashingReceiver* seen = nullptr;
         ui::screens().script(QStringLiteral("frmSlashingNew"), [&](QWidget* s) {
             seen = dynamic_cast<computation::SlashingReceiver*>(qobject_cast<frmSlashingNew*>(s)->receiver());
-            qobject_cast<frmSlashingNew*>(s)->cmdExit->click();
+            cmdExit(s)->click();
         });
         child::of<QPushButton>(w, "cmdSlashing")->click();
         ui::screens().unscript(QStringLiteral("frmSlashingNew"));

@@ -1,6 +1,7 @@
 // The per-user slashing: the saving screen's totals rule, the case-type rule of the pharmacy's entry,
 // the per-user tag and the Save by charge line through plain tables and a claim's work rows, and the
 // saving slashing screen (frmNewSlashing) with a fake computation screen as its opener.
+#include "Child.h"
 #include "Connection.h"
 #include "ListGrid.h"
 #include "Scripted.h"
@@ -18,6 +19,21 @@
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
+
+// The screens' controls, found by their object names.
+namespace {
+QCheckBox* ChkRecompute(const QObject* w) { return child::of<QCheckBox>(w, "ChkRecompute"); }
+QRadioButton* OptSearch(const QObject* w, int i) { return child::of<QRadioButton>(w, "OptSearch_", i); }
+QPushButton* cmdDx(const QObject* w) { return child::of<QPushButton>(w, "cmdDx"); }
+QPushButton* cmdRecompute(const QObject* w) { return child::of<QPushButton>(w, "cmdRecompute"); }
+QPushButton* cmdSave(const QObject* w) { return child::of<QPushButton>(w, "cmdSave"); }
+QPushButton* cmdSlashing(const QObject* w) { return child::of<QPushButton>(w, "cmdSlashing"); }
+ListGrid* grdCompenseMed(const QObject* w) { return child::of<ListGrid>(w, "grdCompenseMed"); }
+QRadioButton* optIntensive(const QObject* w) { return child::of<QRadioButton>(w, "optIntensive"); }
+QRadioButton* optOrdinary(const QObject* w) { return child::of<QRadioButton>(w, "optOrdinary"); }
+QWidget* picButton(const QObject* w) { return child::of<QWidget>(w, "picButton"); }
+QLineEdit* txtSearch(const QObject* w) { return child::of<QLineEdit>(w, "txtSearch"); }
+}  // namespace
 
 using namespace computationtest;
 using namespace slashingtest;
@@ -207,30 +223,30 @@ private slots:
         slashingtest::bill();
         FakeComputation fake(true);
         open(fake, [&](frmNewSlashing* s) {
-            QCOMPARE(s->sbMode->text(), QString("Saving Mode..."));
-            QVERIFY(s->cmdActivate->isVisible());
-            QVERIFY(!s->picButton->isEnabled());
-            QCOMPARE(s->lblTotal1->text(), QString("4,600.00"));
-            s->cmdActivate->click();
+            QCOMPARE(sbMode(s)->text(), QString("Saving Mode..."));
+            QVERIFY(cmdActivate(s)->isVisible());
+            QVERIFY(!picButton(s)->isEnabled());
+            QCOMPARE(lblTotal1(s)->text(), QString("4,600.00"));
+            cmdActivate(s)->click();
             QCOMPARE(count("Medicare.Medic_DumpCompensable", "IDNum = '3001' AND UserID = 'E01'"), 5);
             int r = 1;
-            while (s->grdCompensable->TextMatrix(r, sl::Code) != QLatin1String("AMOX")) ++r;
-            s->grdCompensable->setRow(r);
+            while (grdCompensable(s)->TextMatrix(r, sl::Code) != QLatin1String("AMOX")) ++r;
+            grdCompensable(s)->setRow(r);
             s->grdCompensable_DblClick();
             QVERIFY(!s->IsSaved);
-            QCOMPARE(s->lblTOTAL->text(), QString("1,000.00"));
+            QCOMPARE(lblTOTAL(s)->text(), QString("1,000.00"));
             // nothing reaches the database before Save
             QCOMPARE(lines("AMOX"), QString("E01:P1=0/10.00/1000.00"));
-            s->cmdSave->click();
+            cmdSave(s)->click();
             QCOMPARE(scripted::recorder().texts().last(), QString("Data saved successfully!"));
             QVERIFY(s->IsSaved);
             QCOMPARE(lines("AMOX"), QString("E01:P1=1/0.00/0.00"));
             // an unsaved tag: the exit asks once; No saves nothing
-            s->grdCompensable->setRow(r);
+            grdCompensable(s)->setRow(r);
             s->grdCompensable_DblClick();
             scripted::recorder().asked.clear();
             scripted::recorder().answers.enqueue(false);
-            s->cmdExit->click();
+            cmdExit(s)->click();
         });
         QCOMPARE(scripted::recorder().asked.size(), 1);
         QCOMPARE(scripted::recorder().asked.first().text, QString("Changes have been made! Do you want to save it?"));
@@ -244,17 +260,17 @@ private slots:
         slashingtest::bill();
         FakeComputation fake(true);
         open(fake, [&](frmNewSlashing* s) {
-            s->cmdActivate->click();
-            s->OptSearch[2]->click();  // drugs
-            QCOMPARE(s->grdCompensable->Rows() - 1, 2);
-            s->cmdRecompute->click();
+            cmdActivate(s)->click();
+            OptSearch(s, 2)->click();  // drugs
+            QCOMPARE(grdCompensable(s)->Rows() - 1, 2);
+            cmdRecompute(s)->click();
             QCOMPARE(count("Medicare.Medic_DumpCompensable", "IDNum = '3001' AND UserID = 'E01'"), 0);
             QVERIFY(s->IsActivationPending);
-            QVERIFY(s->cmdActivate->isVisible());
-            const int rows = s->grdCompensable->Rows();
-            s->OptSearch[3]->click();  // pending activation: nothing happens
-            QCOMPARE(s->grdCompensable->Rows(), rows);
-            s->cmdExit->click();
+            QVERIFY(cmdActivate(s)->isVisible());
+            const int rows = grdCompensable(s)->Rows();
+            OptSearch(s, 3)->click();  // pending activation: nothing happens
+            QCOMPARE(grdCompensable(s)->Rows(), rows);
+            cmdExit(s)->click();
         });
     }
 
@@ -263,11 +279,11 @@ private slots:
         FakeComputation empty(true);
         openFirst(empty, [&](frmSlashing* s) {
             QVERIFY(!s->HasItemRows);
-            QCOMPARE(s->grdCompensable->Rows(), 2);
-            s->cmdActivate->click();
-            QVERIFY(s->cmdActivate->isVisible());
-            QVERIFY(!s->cmdDx->isVisible());
-            s->cmdExit->click();
+            QCOMPARE(grdCompensable(s)->Rows(), 2);
+            cmdActivate(s)->click();
+            QVERIFY(cmdActivate(s)->isVisible());
+            QVERIFY(!cmdDx(s)->isVisible());
+            cmdExit(s)->click();
         });
         slashingtest::bill();
         workRow("E02", "AMOX", "DR", "P1", 10, 1000);
@@ -275,15 +291,15 @@ private slots:
         FakeComputation fake(true);
         openFirst(fake, [&](frmSlashing* s) {
             QVERIFY(s->HasItemRows);
-            s->cmdActivate->click();
-            QVERIFY(s->cmdDx->isVisible());
-            QVERIFY(!s->cmdUpdate->isVisible());
+            cmdActivate(s)->click();
+            QVERIFY(cmdDx(s)->isVisible());
+            QVERIFY(!cmdUpdate(s)->isVisible());
             int r = 1;
-            while (s->grdCompensable->TextMatrix(r, sl::Code) != QLatin1String("AMOX")) ++r;
-            s->grdCompensable->setRow(r);
+            while (grdCompensable(s)->TextMatrix(r, sl::Code) != QLatin1String("AMOX")) ++r;
+            grdCompensable(s)->setRow(r);
             s->grdCompensable_DblClick();
-            QCOMPARE(s->lblTOTAL->text(), QString("1,000.00"));
-            s->cmdExit->click();
+            QCOMPARE(lblTOTAL(s)->text(), QString("1,000.00"));
+            cmdExit(s)->click();
         });
         // the current user's row only, its allowed values kept
         QCOMPARE(lines("AMOX"), QString("E01:P1=1/10.00/1000.00 E02:P1=0/10.00/1000.00"));
@@ -312,12 +328,12 @@ private slots:
                             {{"ItemID", id}, {"Description", description}, {"MedType", type}, {"GenericName", ""}});
         ui::screens().script(QStringLiteral("frmVwCompenseMed"), [&](QWidget* w) {
             auto* s = qobject_cast<frmVwCompenseMed*>(w);
-            QCOMPARE(s->grdCompenseMed->TextMatrix(3, 0), QString(" 3"));
-            QCOMPARE(s->grdCompenseMed->TextMatrix(0, 2), QString(" Description "));
-            s->grdCompenseMed->setRow(3);
-            s->txtSearch->setText(text);
+            QCOMPARE(grdCompenseMed(s)->TextMatrix(3, 0), QString(" 3"));
+            QCOMPARE(grdCompenseMed(s)->TextMatrix(0, 2), QString(" Description "));
+            grdCompenseMed(s)->setRow(3);
+            txtSearch(s)->setText(text);
             s->search();
-            QCOMPARE(s->grdCompenseMed->Row(), row > 0 ? row : 3);
+            QCOMPARE(grdCompenseMed(s)->Row(), row > 0 ? row : 3);
         });
         ui::screens().open(QStringLiteral("frmVwCompenseMed"));
     }
@@ -340,8 +356,8 @@ private slots:
         };
         run("3001", [&](frmSlashingInfo* s) {
             // no recorded case type: "A" shown, "O" recorded
-            QVERIFY(s->optOrdinary->isChecked());
-            s->cmdSlashing->click();
+            QVERIFY(optOrdinary(s)->isChecked());
+            cmdSlashing(s)->click();
             QCOMPARE(db::shared()
                          .query("SELECT CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = '3001'")
                          .text("CaseType"),
@@ -354,12 +370,12 @@ private slots:
             QCOMPARE(slashing.properties.value("PatientType").toString(), QString("INPATIENT"));
             QVERIFY(!slashing.properties.value("Refreshed").toBool());
             // the refresh box: the claim's pharmacy rows of every user go, the others stay
-            s->optIntensive->click();
-            s->ChkRecompute->setChecked(true);
-            s->cmdSlashing->click();
+            optIntensive(s)->click();
+            ChkRecompute(s)->setChecked(true);
+            cmdSlashing(s)->click();
             QCOMPARE(count("Medicare.Medic_DumpCompensable"), 1);
             QVERIFY(ui::screens().requests().last().properties.value("Refreshed").toBool());
-            s->cmdExit->click();
+            cmdExit(s)->click();
         });
         QCOMPARE(
             db::shared().query("SELECT CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = '3001'").text("CaseType"),
@@ -367,9 +383,9 @@ private slots:
         // an admission that cannot be found is refused: no empty key goes on
         ui::screens().clearRequests();
         run("9999", [&](frmSlashingInfo* s) {
-            s->cmdSlashing->click();
+            cmdSlashing(s)->click();
             QCOMPARE(scripted::recorder().texts().last(), QString("Admission not found!"));
-            s->cmdExit->click();
+            cmdExit(s)->click();
         });
         QCOMPARE(ui::screens().requests().size(), 1);  // the entry itself
         QCOMPARE(count("Medicare.tbMedPatientCase", "IDNum = '9999'"), 0);

@@ -1,5 +1,6 @@
 // The claim-status screens: received dates by batch and for one claim, the returned-to-hospital tag
 // and list, and the claim status list with its print.
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Globals.h"
@@ -22,6 +23,29 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+// The screens' controls, found by their object names.
+namespace {
+QCheckBox* chkSelectAll(const QObject* w) { return child::of<QCheckBox>(w, "chkSelectAll"); }
+QComboBox* cmbMedType(const QObject* w) { return child::of<QComboBox>(w, "cmbMedType"); }
+QPushButton* cmdSave(const QObject* w) { return child::of<QPushButton>(w, "cmdSave"); }
+QPushButton* cmdUntaggedRTH(const QObject* w) { return child::of<QPushButton>(w, "cmdUntaggedRTH"); }
+QDateTimeEdit* dtpDateReceived(const QObject* w) { return child::of<QDateTimeEdit>(w, "dtpDateReceived"); }
+QDateEdit* dtpRTH(const QObject* w) { return child::of<QDateEdit>(w, "dtpRTH"); }
+QDateTimeEdit* dtpReceived(const QObject* w) { return child::of<QDateTimeEdit>(w, "dtpReceived"); }
+QDateTimeEdit* dtpRefiledDateReceived(const QObject* w) {
+    return child::of<QDateTimeEdit>(w, "dtpRefiledDateReceived");
+}
+QWidget* fraRefiled(const QObject* w) { return child::of<QWidget>(w, "fraRefiled"); }
+ListGrid* grdClaimStatus(const QObject* w) { return child::of<ListGrid>(w, "grdClaimStatus"); }
+ListGrid* grdPHICReceived(const QObject* w) { return child::of<ListGrid>(w, "grdPHICReceived"); }
+ListGrid* grdRTH(const QObject* w) { return child::of<ListGrid>(w, "grdRTH"); }
+ListGrid* grdTransmit(const QObject* w) { return child::of<ListGrid>(w, "grdTransmit"); }
+QTabWidget* tabTransmittal(const QObject* w) { return child::of<QTabWidget>(w, "tabTransmittal"); }
+QLineEdit* txtRTHReason(const QObject* w) { return child::of<QLineEdit>(w, "txtRTHReason"); }
+QLineEdit* txtRTHRemarks(const QObject* w) { return child::of<QLineEdit>(w, "txtRTHRemarks"); }
+QLineEdit* txtSearch(const QObject* w) { return child::of<QLineEdit>(w, "txtSearch"); }
+}  // namespace
 
 namespace {
 
@@ -68,16 +92,16 @@ private slots:
         auto* w = screen<frmViewTransmittal>("frmViewTransmittal");
         w->ViewType = "View";
         w->loadScreen();
-        QVERIFY(w->tabTransmittal->isTabVisible(0) && w->tabTransmittal->isTabVisible(1) &&
-                !w->tabTransmittal->isTabVisible(2));
-        QCOMPARE(w->tabTransmittal->currentIndex(), 0);
-        QCOMPARE(w->grdTransmit->TextMatrix(1, 0), QString("1001"));
-        QCOMPARE(w->grdTransmit->TextMatrix(1, 1), QString("SANTOS, ANA"));
-        QCOMPARE(w->cmbMedType->count(), 2);
+        QVERIFY(tabTransmittal(w)->isTabVisible(0) && tabTransmittal(w)->isTabVisible(1) &&
+                !tabTransmittal(w)->isTabVisible(2));
+        QCOMPARE(tabTransmittal(w)->currentIndex(), 0);
+        QCOMPARE(grdTransmit(w)->TextMatrix(1, 0), QString("1001"));
+        QCOMPARE(grdTransmit(w)->TextMatrix(1, 1), QString("SANTOS, ANA"));
+        QCOMPARE(cmbMedType(w)->count(), 2);
         // the type-ahead of the first list takes capitals and finds the name's beginning
-        QTest::keyClicks(w->txtSearch, "san");
-        QCOMPARE(w->txtSearch->text(), QString("SAN"));
-        QCOMPARE(w->grdTransmit->Row(), 1);
+        QTest::keyClicks(txtSearch(w), "san");
+        QCOMPARE(txtSearch(w)->text(), QString("SAN"));
+        QCOMPARE(grdTransmit(w)->Row(), 1);
     }
 
     // Select All ticks the claims shown only; the save gives the not-refiled claim the date and time,
@@ -90,27 +114,27 @@ private slots:
         auto* w = screen<frmViewTransmittal>("frmViewTransmittal");
         w->ViewType = "Tagging";
         w->loadScreen();
-        QVERIFY(!w->tabTransmittal->isTabVisible(0) && w->tabTransmittal->isTabVisible(2));
-        QCOMPARE(w->grdPHICReceived->Rows(), 5);  // three claims and the blank row after a received last one
-        QCOMPARE(w->grdPHICReceived->RowHeightTwips(3), 0);
-        w->chkSelectAll->setChecked(true);
+        QVERIFY(!tabTransmittal(w)->isTabVisible(0) && tabTransmittal(w)->isTabVisible(2));
+        QCOMPARE(grdPHICReceived(w)->Rows(), 5);  // three claims and the blank row after a received last one
+        QCOMPARE(grdPHICReceived(w)->RowHeightTwips(3), 0);
+        chkSelectAll(w)->setChecked(true);
         QVERIFY(w->isMarked(1) && w->isMarked(2));
         QVERIFY(!w->isMarked(3));
         QVERIFY(!w->isMarked(4));
         const QDateTime received = at(today.addDays(-1), 14, 30);
-        w->dtpReceived->setDateTime(received);
+        dtpReceived(w)->setDateTime(received);
         QVERIFY(w->cmdSave_Click());
         QCOMPARE(row("1001").dateTime("PHICReceived"), received);
         QVERIFY(!row("1001").dateTime("PHICRefiledReceived").isValid());
         QCOMPARE(row("1002").dateTime("PHICRefiledReceived"), at(received.date()));
         QVERIFY(!row("1002").dateTime("PHICReceived").isValid());
         QCOMPARE(row("1003").dateTime("PHICReceived"), at(today.addDays(-3)));
-        for (int r = 1; r < w->grdPHICReceived->Rows(); ++r) QVERIFY(!w->isMarked(r));
+        for (int r = 1; r < grdPHICReceived(w)->Rows(); ++r) QVERIFY(!w->isMarked(r));
         // a click on a claim toggles its mark; the blank row takes none
         w->grdPHICReceived_Click(1);
         QVERIFY(w->isMarked(1));
-        w->grdPHICReceived_Click(w->grdPHICReceived->Rows() - 1);
-        QVERIFY(!w->isMarked(w->grdPHICReceived->Rows() - 1));
+        w->grdPHICReceived_Click(grdPHICReceived(w)->Rows() - 1);
+        QVERIFY(!w->isMarked(grdPHICReceived(w)->Rows() - 1));
     }
 
     void singleReceivedDate_data() {
@@ -132,11 +156,11 @@ private slots:
         auto* w = screen<frmPHICReceived>("frmPHICReceived");
         w->IdNum = "1001 ";
         w->loadScreen();
-        QCOMPARE(w->dtpDateReceived->date(), recorded);
-        QCOMPARE(w->fraRefiled->isHidden(), refiled == 0);
+        QCOMPARE(dtpDateReceived(w)->date(), recorded);
+        QCOMPARE(fraRefiled(w)->isHidden(), refiled == 0);
         const QDate chosen(2024, 2, 9);
-        w->dtpDateReceived->setDate(chosen);
-        w->dtpRefiledDateReceived->setDate(chosen);
+        dtpDateReceived(w)->setDate(chosen);
+        dtpRefiledDateReceived(w)->setDate(chosen);
         const bool saved = w->CmdSave_Click();
         QVERIFY2(saved, qPrintable(scripted::recorder().texts().join("|")));
         QCOMPARE(row("1001").dateTime(written), at(chosen));
@@ -164,12 +188,12 @@ private slots:
         auto* w = screen<frmDeferredClaims>("frmDeferredClaims");
         w->IdNum = "1001";
         w->loadScreen();
-        QCOMPARE(w->cmdSave->text(), QString("&Save"));
-        QVERIFY(!w->cmdUntaggedRTH->isEnabled());
+        QCOMPARE(cmdSave(w)->text(), QString("&Save"));
+        QVERIFY(!cmdUntaggedRTH(w)->isEnabled());
         g().IsAllowUserVerification = true;
-        w->dtpRTH->setDate(QDate(2024, 3, 4));
-        w->txtRTHReason->setText(" NO SIGNATURE ");
-        w->txtRTHRemarks->setText("RETURN");
+        dtpRTH(w)->setDate(QDate(2024, 3, 4));
+        txtRTHReason(w)->setText(" NO SIGNATURE ");
+        txtRTHRemarks(w)->setText("RETURN");
         w->cmdSave_Click();
         const QList<ui::ScreenRequest>& requests = ui::screens().requests();
         QCOMPARE(requests.last().name, QString("frmTransaction_UserValidation"));
@@ -179,11 +203,11 @@ private slots:
         QCOMPARE(row("1001").text("RTHReason"), QString("NO SIGNATURE"));
 
         w->loadScreen();
-        QCOMPARE(w->cmdSave->text(), QString("&Update"));
-        QCOMPARE(w->dtpRTH->date(), QDate(2024, 3, 4));
-        QCOMPARE(w->txtRTHRemarks->text(), QString("RETURN"));
+        QCOMPARE(cmdSave(w)->text(), QString("&Update"));
+        QCOMPARE(dtpRTH(w)->date(), QDate(2024, 3, 4));
+        QCOMPARE(txtRTHRemarks(w)->text(), QString("RETURN"));
         g().UserValidated = false;
-        w->txtRTHRemarks->setText("CHANGED");
+        txtRTHRemarks(w)->setText("CHANGED");
         w->cmdSave_Click();
         QCOMPARE(row("1001").text("RTHRemarks"), QString("RETURN"));
 
@@ -196,7 +220,7 @@ private slots:
         QVERIFY(row("1001").isNull("RTHDate"));
         QCOMPARE(row("1001").text("RTHReason"), QString("NO SIGNATURE"));
         w->loadScreen();
-        QVERIFY(w->txtRTHReason->text().isEmpty());
+        QVERIFY(txtRTHReason(w)->text().isEmpty());
     }
 
     void returnedToHospitalList() {
@@ -204,11 +228,11 @@ private slots:
         claim("1002", "REYES", at(QDate(2024, 1, 30)), {{"isTagRTH", 1}, {"RTHDate", at(QDate(2024, 2, 1))}});
         auto* w = screen<frmRTHList>("frmRTHList");
         w->loadScreen();
-        QCOMPARE(w->grdRTH->Rows(), 3);
-        QCOMPARE(w->grdRTH->TextMatrix(1, 0), QString("1"));
-        QCOMPARE(w->grdRTH->TextMatrix(2, 0), QString("2"));
-        QCOMPARE(w->grdRTH->Cols(), 7);
-        QCOMPARE(w->grdRTH->ColWidthTwips(6), 0);
+        QCOMPARE(grdRTH(w)->Rows(), 3);
+        QCOMPARE(grdRTH(w)->TextMatrix(1, 0), QString("1"));
+        QCOMPARE(grdRTH(w)->TextMatrix(2, 0), QString("2"));
+        QCOMPARE(grdRTH(w)->Cols(), 7);
+        QCOMPARE(grdRTH(w)->ColWidthTwips(6), 0);
     }
 
     // each cell of a claim's row: the latest payment, the received date of the claim's state, the main
@@ -246,9 +270,9 @@ private slots:
         w->StartDate = "01/01/2024";
         w->EndDate = "01/31/2024";
         w->loadScreen();
-        QCOMPARE(w->grdClaimStatus->Rows(), 2);
+        QCOMPARE(grdClaimStatus(w)->Rows(), 2);
         QStringList shown;
-        for (int c = 0; c < 5; ++c) shown << w->grdClaimStatus->TextMatrix(1, c);
+        for (int c = 0; c < 5; ++c) shown << grdClaimStatus(w)->TextMatrix(1, c);
         QCOMPARE(shown, QStringList{"1001"} + cells);
     }
 
@@ -262,9 +286,9 @@ private slots:
         w->StartDate = "01/01/2024";
         w->EndDate = "01/31/2024";
         w->loadScreen();
-        QCOMPARE(w->grdClaimStatus->Rows(), 2);
+        QCOMPARE(grdClaimStatus(w)->Rows(), 2);
         const QStringList expected{"1001", "01/30/2024", "02/20/2024", "02/05/2024", "LATE FILING"};
-        for (int c = 0; c < 5; ++c) QCOMPARE(w->grdClaimStatus->TextMatrix(1, c), expected[c]);
+        for (int c = 0; c < 5; ++c) QCOMPARE(grdClaimStatus(w)->TextMatrix(1, c), expected[c]);
         w->cmdPrint_Click();
         const ui::ScreenRequest& print = ui::screens().requests().last();
         QCOMPARE(print.name, QString("frmView"));
@@ -274,9 +298,9 @@ private slots:
         // a period without claims shows the headings over one empty row
         w->StartDate = w->EndDate = "06/01/2024";
         w->loadScreen();
-        QCOMPARE(w->grdClaimStatus->Rows(), 2);
-        QVERIFY(w->grdClaimStatus->TextMatrix(1, 0).isEmpty());
-        QVERIFY(!w->grdClaimStatus->isEnabled());
+        QCOMPARE(grdClaimStatus(w)->Rows(), 2);
+        QVERIFY(grdClaimStatus(w)->TextMatrix(1, 0).isEmpty());
+        QVERIFY(!grdClaimStatus(w)->isEnabled());
     }
 };
 

@@ -6,6 +6,7 @@
 // IV, the Transmittal Report, its own list) and the returned claims list (none but Exit) are walked here.
 // The others open only their own printout (frmView, frmView2) or belong to the Transmittal Report, which
 // one reaches only with its right: the list of claims for transmittal, the batches, the electronic file.
+#include "Child.h"
 #include "CommandRights.h"
 #include "Components.h"
 #include "Connection.h"
@@ -23,6 +24,11 @@
 
 #include <QPushButton>
 #include <QTest>
+
+// The screens' controls, found by their object names.
+namespace {
+ListGrid* grdElapsed(const QObject* w) { return child::of<ListGrid>(w, "grdElapsed"); }
+}  // namespace
 
 namespace {
 // The rights rows a user may hold that set a command's flag, by MenuID; 0 is no row at all.
@@ -105,7 +111,7 @@ private slots:
     void withoutTheRightsTheCommandsDoNothing() {
         holdOnly(0);
         auto* w = static_cast<frmNearlyElapsedClaims*>(shown("frmNearlyElapsedClaims"));
-        w->grdElapsed->setRow(1);
+        grdElapsed(w)->setRow(1);
         QCOMPARE(w->selectedClaim().trimmed(), QString("1001"));
         ui::screens().unregisterScreen("frmTransmittalReport");  // the request is what counts here
         ui::screens().clearRequests();

@@ -1,5 +1,6 @@
 // The denial record and its letters, the batch denial of old claims, and the cancellation of a
 // Claim Form 1.
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Globals.h"
@@ -21,6 +22,27 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+// The screens' controls, found by their object names.
+namespace {
+QRadioButton* optLetter(const QObject* w, int i) { return child::of<QRadioButton>(w, "optLetter_", i); }
+QRadioButton* optUnderPaid(const QObject* w, int i) { return child::of<QRadioButton>(w, "optUnderPaid_", i); }
+QGroupBox* Frame1(const QObject* w) { return child::of<QGroupBox>(w, "Frame1"); }
+QCheckBox* chkSelectAll(const QObject* w) { return child::of<QCheckBox>(w, "chkSelectAll"); }
+QComboBox* cmbType(const QObject* w) { return child::of<QComboBox>(w, "cmbType"); }
+QLineEdit* dtAppeal(const QObject* w) { return child::of<QLineEdit>(w, "dtAppeal"); }
+QLineEdit* dtDenied(const QObject* w) { return child::of<QLineEdit>(w, "dtDenied"); }
+QLineEdit* dtRTHDate(const QObject* w) { return child::of<QLineEdit>(w, "dtRTHDate"); }
+ListGrid* grdCancel(const QObject* w) { return child::of<ListGrid>(w, "grdCancel"); }
+ListGrid* grdClaims(const QObject* w) { return child::of<ListGrid>(w, "grdClaims"); }
+QLabel* lblBalance(const QObject* w) { return child::of<QLabel>(w, "lblBalance"); }
+QLabel* lblClaim(const QObject* w) { return child::of<QLabel>(w, "lblClaim"); }
+QLabel* lblRemaining(const QObject* w) { return child::of<QLabel>(w, "lblRemaining"); }
+QGroupBox* pc1(const QObject* w) { return child::of<QGroupBox>(w, "pc1"); }
+QLineEdit* txtRTHRemarks(const QObject* w) { return child::of<QLineEdit>(w, "txtRTHRemarks"); }
+QLineEdit* txtReasonForDenial(const QObject* w) { return child::of<QLineEdit>(w, "txtReasonForDenial"); }
+QLineEdit* txtRemarks(const QObject* w) { return child::of<QLineEdit>(w, "txtRemarks"); }
+}  // namespace
 
 namespace {
 
@@ -78,12 +100,12 @@ private slots:
     void deniedSave() {
         fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1001"}, {"RTHDate", at(2023, 5, 1)}});
         frmDenied* w = openDenied("1001");
-        QVERIFY(!w->optLetter[0]->isChecked() && !w->optLetter[1]->isChecked());  // neither flag set: no option chosen
-        w->optLetter[0]->setChecked(true);
-        w->dtDenied->setText("02/03/2024");
-        w->txtReasonForDenial->setText("NO MDR");
-        w->dtRTHDate->clear();
-        w->txtRTHRemarks->setText(" INCOMPLETE ");
+        QVERIFY(!optLetter(w, 0)->isChecked() && !optLetter(w, 1)->isChecked());  // neither flag set: no option chosen
+        optLetter(w, 0)->setChecked(true);
+        dtDenied(w)->setText("02/03/2024");
+        txtReasonForDenial(w)->setText("NO MDR");
+        dtRTHDate(w)->clear();
+        txtRTHRemarks(w)->setText(" INCOMPLETE ");
         QVERIFY(w->save());
         const db::Recordset r = row("Medicare.tbMedPatient", "1001");
         QCOMPARE(r.dateTime("DateDenied"), at(2024, 2, 3));
@@ -96,8 +118,8 @@ private slots:
 
         // opened again: the record shows; "Denied" chosen writes 0 to the returned flag
         w = openDenied("1001");
-        QCOMPARE(w->dtDenied->text(), QString("02/03/2024"));
-        w->optLetter[1]->setChecked(true);
+        QCOMPARE(dtDenied(w)->text(), QString("02/03/2024"));
+        optLetter(w, 1)->setChecked(true);
         QVERIFY(w->save());
         QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("PaymentDenied"), 1);
         QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isTagRTH"), 0);
@@ -116,7 +138,7 @@ private slots:
         QFETCH(bool, accepted);
         fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1001"}});
         frmDenied* w = openDenied("1001");
-        w->dtAppeal->setText(typed);
+        dtAppeal(w)->setText(typed);
         scripted::recorder().clear();
         QCOMPARE(w->save(), accepted);
         QCOMPARE(scripted::recorder().texts().contains("Invalid date!"), !accepted);
@@ -162,25 +184,25 @@ private slots:
         oldClaim("1004", "DIAZ", at(old + 2, 1, 2), 500000);                // too recent
         auto* w = screen<frmBatchUpdateDeniedClaims>("frmBatchUpdateDeniedClaims");
         w->loadScreen();
-        QCOMPARE(w->Frame1->title(), QString::number(old) + " Downwards");
+        QCOMPARE(Frame1(w)->title(), QString::number(old) + " Downwards");
         w->cmdSearch_Click();  // underpaid, no type picked: without breakdown
         QCOMPARE(w->strtype, QString("0"));
-        QCOMPARE(w->grdClaims->Rows(), 2);
-        QCOMPARE(w->grdClaims->TextMatrix(1, 4), QString("1002"));
-        QCOMPARE(w->lblBalance->text(), QString("6,000.00"));
-        w->cmbType->setCurrentIndex(0);
+        QCOMPARE(grdClaims(w)->Rows(), 2);
+        QCOMPARE(grdClaims(w)->TextMatrix(1, 4), QString("1002"));
+        QCOMPARE(lblBalance(w)->text(), QString("6,000.00"));
+        cmbType(w)->setCurrentIndex(0);
         w->cmdSearch_Click();
-        QCOMPARE(w->grdClaims->TextMatrix(1, 4), QString("1003"));
-        w->optUnderPaid[1]->setChecked(true);
+        QCOMPARE(grdClaims(w)->TextMatrix(1, 4), QString("1003"));
+        optUnderPaid(w, 1)->setChecked(true);
         w->cmdSearch_Click();
         QCOMPARE(w->strtype, QString("1"));
-        QCOMPARE(w->grdClaims->Rows(), 2);
-        QCOMPARE(w->grdClaims->TextMatrix(1, 4), QString("1001"));
-        QCOMPARE(w->lblClaim->text(), QString("10,000.00"));
-        QCOMPARE(w->lblRemaining->text(), QString("1"));
+        QCOMPARE(grdClaims(w)->Rows(), 2);
+        QCOMPARE(grdClaims(w)->TextMatrix(1, 4), QString("1001"));
+        QCOMPARE(lblClaim(w)->text(), QString("10,000.00"));
+        QCOMPARE(lblRemaining(w)->text(), QString("1"));
 
-        w->chkSelectAll->setChecked(true);
-        QCOMPARE(w->chkSelectAll->text(), QString("Unselect All"));
+        chkSelectAll(w)->setChecked(true);
+        QCOMPARE(chkSelectAll(w)->text(), QString("Unselect All"));
         scripted::recorder().answers.enqueue(false);
         QVERIFY(!w->cmdBatchUpdate_Click());
         QCOMPARE(scripted::recorder().asked.last().text, QString("Tag 1 claims as denied?"));
@@ -191,7 +213,7 @@ private slots:
         QCOMPARE(r.integer("PaymentDenied"), 1);
         QCOMPARE(r.text("ReasonDenied"), QString::number(old) + " Downwards");
         QCOMPARE(r.text("UpdateUserID"), QString("CLERK"));
-        QVERIFY(w->grdClaims->TextMatrix(1, 4).isEmpty());  // listed again: nothing remains
+        QVERIFY(grdClaims(w)->TextMatrix(1, 4).isEmpty());  // listed again: nothing remains
     }
 
     void cancellation_data() {
@@ -217,24 +239,24 @@ private slots:
         }
         auto* w = screen<frmCancellation>("frmCancellation");
         w->loadScreen();
-        QCOMPARE(w->grdCancel->TextMatrix(1, 2), QString("1001"));
-        w->grdCancel->setRow(1);
+        QCOMPARE(grdCancel(w)->TextMatrix(1, 2), QString("1001"));
+        grdCancel(w)->setRow(1);
         w->grdCancel_DblClick();
-        QVERIFY(!w->pc1->isHidden());
-        w->txtRemarks->setText(" DUPLICATE ");
+        QVERIFY(!pc1(w)->isHidden());
+        txtRemarks(w)->setText(" DUPLICATE ");
         QVERIFY(w->cmdOk_Click());
         db::Recordset f = row("Medicare.tbMedForm1", "1001");
         QCOMPARE(f.text("Cancelled"), QString("1"));
         QCOMPARE(f.text("CancelledRemarks"), QString("DUPLICATE"));
         QCOMPARE(f.text("CancelledBy"), QString("CLERK"));
         QVERIFY(!f.isNull("CancelledDate"));
-        QCOMPARE(w->grdCancel->RowHeightTwips(1), 0);
+        QCOMPARE(grdCancel(w)->RowHeightTwips(1), 0);
         const db::Recordset q = row("Medicare.tbQualityObjective", "1001");
         QCOMPARE(q.text("CancelForm1"), client == "XEB" ? QString("1") : QString());
         QCOMPARE(q.text("Remarks"), client == "XEB" ? QString("DUPLICATE") : QString());
 
         // a double-click on the cancelled row restores it at once
-        w->grdCancel->setRow(1);
+        grdCancel(w)->setRow(1);
         w->grdCancel_DblClick();
         f = row("Medicare.tbMedForm1", "1001");
         QCOMPARE(f.text("Cancelled"), QString("0"));
@@ -244,12 +266,12 @@ private slots:
                  client == "XEB" ? QString("0") : QString());
 
         // Esc in the reason box: the row is unmarked on screen, nothing is written
-        w->grdCancel->setRow(2);
+        grdCancel(w)->setRow(2);
         w->grdCancel_DblClick();
-        QCOMPARE(w->grdCancel->TextMatrix(2, 7), QString("1"));
-        QTest::keyClick(w->txtRemarks, Qt::Key_Escape);
-        QVERIFY(w->pc1->isHidden());
-        QCOMPARE(w->grdCancel->TextMatrix(2, 7), QString("0"));
+        QCOMPARE(grdCancel(w)->TextMatrix(2, 7), QString("1"));
+        QTest::keyClick(txtRemarks(w), Qt::Key_Escape);
+        QVERIFY(pc1(w)->isHidden());
+        QCOMPARE(grdCancel(w)->TextMatrix(2, 7), QString("0"));
         f = row("Medicare.tbMedForm1", "1002");
         QCOMPARE(f.text("Cancelled"), QString("0"));
         QVERIFY(f.isNull("UncancelledDate"));

@@ -22,6 +22,14 @@
 #include <QPushButton>
 #include <QTest>
 
+// The screens' controls, found by their object names.
+namespace {
+QDateEdit* dtpEndDate(const QObject* w) { return child::of<QDateEdit>(w, "dtpEndDate"); }
+QDateEdit* dtpStartDate(const QObject* w) { return child::of<QDateEdit>(w, "dtpStartDate"); }
+ListGrid* grdForTransmittal(const QObject* w) { return child::of<ListGrid>(w, "grdForTransmittal"); }
+QLineEdit* txtSearch(const QObject* w) { return child::of<QLineEdit>(w, "txtSearch"); }
+}  // namespace
+
 namespace {
 using transmittaltest::keys;
 using transmittaltest::lastRequest;
@@ -114,7 +122,7 @@ private slots:
         QStringList listed, states, messages, reportAfterPick, reportAfterUnpick;
         ui::screens().script("frmForTransmittal", [&](QWidget* s) {
             auto* w = static_cast<frmForTransmittal*>(s);
-            ListGrid* g = w->grdForTransmittal;
+            ListGrid* g = grdForTransmittal(w);
             listed = keys(g);
             for (const QString& k : listed) states << g->TextMatrix(rowOf(g, k), 5);
             w->grdForTransmittal_Click(rowOf(g, "1001"));
@@ -144,7 +152,7 @@ private slots:
         QString stateAfterRefusal;
         ui::screens().script("frmForTransmittal", [&](QWidget* s) {
             auto* w = static_cast<frmForTransmittal*>(s);
-            ListGrid* g = w->grdForTransmittal;
+            ListGrid* g = grdForTransmittal(w);
             // the claim leaves the claim store between the listing and the pick
             db::shared().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '1002'");
             w->grdForTransmittal_Click(rowOf(g, "1002"));
@@ -166,14 +174,14 @@ private slots:
         int located = 0;
         ui::screens().script("frmForTransmittal", [&](QWidget* s) {
             auto* w = static_cast<frmForTransmittal*>(s);
-            w->dtpStartDate->setDate(QDate::currentDate().addDays(-3));
-            w->dtpEndDate->setDate(QDate::currentDate().addDays(-5));
+            dtpStartDate(w)->setDate(QDate::currentDate().addDays(-3));
+            dtpEndDate(w)->setDate(QDate::currentDate().addDays(-5));
             scripted::recorder().clear();
             w->cmdSearchNew_Click();
             messages = scripted::recorder().texts();
-            endAfter = w->dtpEndDate->date();
-            w->txtSearch->setText("CRU");
-            located = w->grdForTransmittal->Row();
+            endAfter = dtpEndDate(w)->date();
+            txtSearch(w)->setText("CRU");
+            located = grdForTransmittal(w)->Row();
         });
         child::press(r, "cmdForTransmittal");
         QCOMPARE(messages, QStringList{"Invalid Date! End period must be higher or equal the start period."});

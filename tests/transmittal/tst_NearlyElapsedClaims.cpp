@@ -1,6 +1,7 @@
 // The nearly elapsed claims window: the claims of the chosen member type (the rule the main window's
 // notification asks), Parts III and IV prepared and marked under the computing user, and the commands
 // that need a selected claim.
+#include "Child.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
@@ -18,6 +19,12 @@
 
 #include <QComboBox>
 #include <QTest>
+
+// The screens' controls, found by their object names.
+namespace {
+QComboBox* cmbType(const QObject* w) { return child::of<QComboBox>(w, "cmbType"); }
+ListGrid* grdElapsed(const QObject* w) { return child::of<ListGrid>(w, "grdElapsed"); }
+}  // namespace
 
 namespace {
 using transmittaltest::keys;
@@ -72,15 +79,15 @@ private slots:
 
     void listFollowsTheMemberType() {
         frmNearlyElapsedClaims* w = window();
-        QCOMPARE(keys(w->grdElapsed), (QStringList{"1004B", "1001"}));
-        QCOMPARE(w->grdElapsed->TextMatrix(2, 0), QString("2"));
-        QCOMPARE(w->grdElapsed->TextMatrix(1, 6), QString("5"));  // days left, hidden
-        w->cmbType->setCurrentIndex(1);
+        QCOMPARE(keys(grdElapsed(w)), (QStringList{"1004B", "1001"}));
+        QCOMPARE(grdElapsed(w)->TextMatrix(2, 0), QString("2"));
+        QCOMPARE(grdElapsed(w)->TextMatrix(1, 6), QString("5"));  // days left, hidden
+        cmbType(w)->setCurrentIndex(1);
         w->LoadGrid();
         w->Grid_Init();
-        QCOMPARE(keys(w->grdElapsed), QStringList{"1002"});
+        QCOMPARE(keys(grdElapsed(w)), QStringList{"1002"});
         // typed text that names no member type asks for every type's claims
-        w->cmbType->setEditText("SS");
+        cmbType(w)->setEditText("SS");
         QCOMPARE(w->memberTypeCode(), QString());
     }
 
@@ -98,8 +105,8 @@ private slots:
         fixture::insert("REPORTS.rpt_ChargeWork",
                         {{"IDNum", key}, {"UserID", user}, {"Amount", 99}});  // an earlier preparation
         frmNearlyElapsedClaims* w = window();
-        for (int r = 1; r < w->grdElapsed->Rows(); ++r)
-            if (w->grdElapsed->TextMatrix(r, 1) == key) w->grdElapsed->setRow(r);
+        for (int r = 1; r < grdElapsed(w)->Rows(); ++r)
+            if (grdElapsed(w)->TextMatrix(r, 1) == key) grdElapsed(w)->setRow(r);
         w->cmdPart34_Click();
         QCOMPARE(scripted::recorder().texts(),
                  QStringList{"This window is not available."});  // the viewer is not in this suite
@@ -120,7 +127,7 @@ private slots:
                                                   throw db::DbError("billing unavailable", "test", {}, "test");
                                               });
         fixture::insert("REPORTS.rpt_ChargeWork", {{"IDNum", "1001"}, {"UserID", "COMP"}, {"Amount", 99}});
-        w->grdElapsed->setRow(2);
+        grdElapsed(w)->setRow(2);
         ui::screens().clearRequests();
         w->cmdPart34_Click();
         database::procedures::registerAll(db::ProcedureRegistry::instance());  // the real procedures back
@@ -132,11 +139,11 @@ private slots:
 
     void commandsNeedASelectedClaim() {
         frmNearlyElapsedClaims* w = window();
-        w->cmbType->setCurrentIndex(1);
+        cmbType(w)->setCurrentIndex(1);
         db::shared().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '1002'");
         w->LoadGrid();
         w->Grid_Init();
-        QCOMPARE(keys(w->grdElapsed), QStringList{});
+        QCOMPARE(keys(grdElapsed(w)), QStringList{});
         ui::screens().clearRequests();
         w->cmdPart34_Click();
         w->cmdDataEntry_Click();

@@ -1,6 +1,7 @@
 // Transmittal by batch: the numbers of a date with the first chosen, the claims of a number, giving a
 // number to the claims of the date without one (all or none), exclusion, the submission date and the
 // reprint of a number's letter (its rows put on the clerk's letter and taken off again).
+#include "Child.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
@@ -23,6 +24,20 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+
+// The screens' controls, found by their object names.
+namespace {
+QCheckBox* chkRefile(const QObject* w) { return child::of<QCheckBox>(w, "chkRefile"); }
+QCheckBox* chkSubmitDate(const QObject* w) { return child::of<QCheckBox>(w, "chkSubmitDate"); }
+QPushButton* cmdSaveSubmit(const QObject* w) { return child::of<QPushButton>(w, "cmdSaveSubmit"); }
+QDateEdit* dpTransDate(const QObject* w) { return child::of<QDateEdit>(w, "dpTransDate"); }
+QDateEdit* dtSubmitDate(const QObject* w) { return child::of<QDateEdit>(w, "dtSubmitDate"); }
+ListGrid* grdBatch(const QObject* w) { return child::of<ListGrid>(w, "grdBatch"); }
+ListGrid* grdBatch2(const QObject* w) { return child::of<ListGrid>(w, "grdBatch2"); }
+ListGrid* grdTransmittalList(const QObject* w) { return child::of<ListGrid>(w, "grdTransmittalList"); }
+ListGrid* grdTransmittalList2(const QObject* w) { return child::of<ListGrid>(w, "grdTransmittalList2"); }
+QTabWidget* tabTransmittal(const QObject* w) { return child::of<QTabWidget>(w, "tabTransmittal"); }
+}  // namespace
 
 namespace {
 using transmittaltest::keys;
@@ -61,7 +76,7 @@ class tst_TransmittalByBatch : public QObject {
     frmTransmittalByBatch* window() {
         auto* w = static_cast<frmTransmittalByBatch*>(ui::screens().screen("frmTransmittalByBatch"));
         w->loadScreen();
-        w->dpTransDate->setDate(kDay);
+        dpTransDate(w)->setDate(kDay);
         scripted::recorder().clear();
         return w;
     }
@@ -87,28 +102,28 @@ private slots:
 
     void numbersOfTheDateWithTheFirstChosen() {
         frmTransmittalByBatch* w = window();
-        QCOMPARE(w->grdBatch->Rows(), 3);
-        QCOMPARE(w->grdBatch->TextMatrix(1, 1), QString("0042"));
-        QCOMPARE(w->grdBatch->TextMatrix(2, 1), QString("0043"));
-        QCOMPARE(w->grdBatch->TextMatrix(1, 2), QString("1"));
-        QCOMPARE(w->grdBatch->TextMatrix(2, 2), QString("0"));
-        QCOMPARE(w->grdBatch->Row(), 1);
-        QCOMPARE(keys(w->grdTransmittalList), (QStringList{"1001", "1002"}));
-        QCOMPARE(w->grdTransmittalList->TextMatrix(1, 6), QString("1"));  // every claim ticked
-        QCOMPARE(keys(w->grdTransmittalList2), (QStringList{"1004", "1005"}));
-        QCOMPARE(w->tabTransmittal->currentIndex(), 1);
+        QCOMPARE(grdBatch(w)->Rows(), 3);
+        QCOMPARE(grdBatch(w)->TextMatrix(1, 1), QString("0042"));
+        QCOMPARE(grdBatch(w)->TextMatrix(2, 1), QString("0043"));
+        QCOMPARE(grdBatch(w)->TextMatrix(1, 2), QString("1"));
+        QCOMPARE(grdBatch(w)->TextMatrix(2, 2), QString("0"));
+        QCOMPARE(grdBatch(w)->Row(), 1);
+        QCOMPARE(keys(grdTransmittalList(w)), (QStringList{"1001", "1002"}));
+        QCOMPARE(grdTransmittalList(w)->TextMatrix(1, 6), QString("1"));  // every claim ticked
+        QCOMPARE(keys(grdTransmittalList2(w)), (QStringList{"1004", "1005"}));
+        QCOMPARE(tabTransmittal(w)->currentIndex(), 1);
         // another number lists its claims; a click on the chosen one keeps the ticks
         w->grdBatch_Click(2);
-        QCOMPARE(keys(w->grdTransmittalList), QStringList{"1003"});
-        QCOMPARE(w->grdBatch->TextMatrix(1, 2), QString("0"));
-        QCOMPARE(w->grdBatch->TextMatrix(2, 2), QString("1"));
+        QCOMPARE(keys(grdTransmittalList(w)), QStringList{"1003"});
+        QCOMPARE(grdBatch(w)->TextMatrix(1, 2), QString("0"));
+        QCOMPARE(grdBatch(w)->TextMatrix(2, 2), QString("1"));
         w->grdBatch_Click(2);
-        QCOMPARE(w->grdBatch->TextMatrix(2, 2), QString("1"));
+        QCOMPARE(grdBatch(w)->TextMatrix(2, 2), QString("1"));
         // a date without numbers: nothing listed, the allocation tab disabled
-        w->dpTransDate->setDate(kDay.addDays(-3));
-        QCOMPARE(w->grdBatch->TextMatrix(1, 1), QString());
-        QCOMPARE(keys(w->grdTransmittalList), QStringList{});
-        QVERIFY(!w->tabTransmittal->isTabEnabled(1));
+        dpTransDate(w)->setDate(kDay.addDays(-3));
+        QCOMPARE(grdBatch(w)->TextMatrix(1, 1), QString());
+        QCOMPARE(keys(grdTransmittalList(w)), QStringList{});
+        QVERIFY(!tabTransmittal(w)->isTabEnabled(1));
     }
 
     // the claim lists' cells, column by column: a member's name, a case-rate package, a tracking number,
@@ -149,7 +164,7 @@ private slots:
         w->grdBatch2_Click(2);  // 0043
         w->grdBatch2_Click(1);  // 0042 only
         w->grdBatch2_Click(1);  // a click on the ticked number unticks all
-        QCOMPARE(w->grdBatch2->TextMatrix(1, 2), QString("0"));
+        QCOMPARE(grdBatch2(w)->TextMatrix(1, 2), QString("0"));
         w->grdTransmittalList2_Click(1);
         w->cmdUpdate_Click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Mark check the batch number to allocate."});
@@ -159,9 +174,9 @@ private slots:
         w->cmdUpdate_Click();
         QCOMPARE(column("1004", "TransmittalNum"), QString("0043"));
         QCOMPARE(column("1005", "TransmittalNum"), QString());
-        QCOMPARE(w->grdBatch->TextMatrix(2, 2), QString("1"));
-        QCOMPARE(keys(w->grdTransmittalList), (QStringList{"1003", "1004"}));
-        QCOMPARE(keys(w->grdTransmittalList2), QStringList{"1005"});
+        QCOMPARE(grdBatch(w)->TextMatrix(2, 2), QString("1"));
+        QCOMPARE(keys(grdTransmittalList(w)), (QStringList{"1003", "1004"}));
+        QCOMPARE(keys(grdTransmittalList2(w)), QStringList{"1005"});
     }
 
     void allocationIsAllOrNone() {
@@ -191,17 +206,17 @@ private slots:
             fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"PackageID", "1"}});
         }
         frmTransmittalByBatch* w = window();
-        w->chkRefile->setChecked(true);
+        chkRefile(w)->setChecked(true);
         w->reload();
-        QCOMPARE(w->grdBatch->TextMatrix(1, 1), QString("R0007"));
-        QCOMPARE(keys(w->grdTransmittalList), QStringList{"2001"});
-        QCOMPARE(keys(w->grdTransmittalList2), QStringList{"2002"});
+        QCOMPARE(grdBatch(w)->TextMatrix(1, 1), QString("R0007"));
+        QCOMPARE(keys(grdTransmittalList(w)), QStringList{"2001"});
+        QCOMPARE(keys(grdTransmittalList2(w)), QStringList{"2002"});
         w->grdBatch2_Click(1);
         w->grdTransmittalList2_Click(1);
         w->cmdUpdate_Click();
         QCOMPARE(column("2002", "RefiledNum"), QString("R0007"));
         QCOMPARE(column("2002", "TransmittalNum"), QString("0010"));
-        QCOMPARE(keys(w->grdTransmittalList), (QStringList{"2001", "2002"}));
+        QCOMPARE(keys(grdTransmittalList(w)), (QStringList{"2001", "2002"}));
     }
 
     void exclusion_data() {
@@ -221,22 +236,22 @@ private slots:
         QFETCH(QStringList, listed);
         g().IsAllowDeleteTransmittal = allowed;
         frmTransmittalByBatch* w = window();
-        const QString key = w->grdTransmittalList->TextMatrix(row, 1);
+        const QString key = grdTransmittalList(w)->TextMatrix(row, 1);
         scripted::recorder().answers.enqueue(yes);
         w->grdTransmittalList_Click(row);
-        QCOMPARE(keys(w->grdTransmittalList), listed);
-        QCOMPARE(w->grdTransmittalList->Rows(), listed.size() == 1 && row == 1 ? 3 : listed.size() + 1);
+        QCOMPARE(keys(grdTransmittalList(w)), listed);
+        QCOMPARE(grdTransmittalList(w)->Rows(), listed.size() == 1 && row == 1 ? 3 : listed.size() + 1);
         QCOMPARE(column(key, "TransmittalNum"), (yes && allowed) ? QString() : QString("0042"));
-        if (!(yes && allowed)) QCOMPARE(w->grdTransmittalList->TextMatrix(row, 6), QString("1"));
+        if (!(yes && allowed)) QCOMPARE(grdTransmittalList(w)->TextMatrix(row, 6), QString("1"));
     }
 
     void submissionDateRoundTrips() {
         frmTransmittalByBatch* w = window();
-        w->chkSubmitDate->setChecked(true);
+        chkSubmitDate(w)->setChecked(true);
         w->chkSubmitDate_Click();
-        QVERIFY(w->cmdSaveSubmit->isEnabled());
-        QCOMPARE(w->dtSubmitDate->date(), QDate(1900, 1, 1));  // none stored yet
-        w->dtSubmitDate->setDate(QDate(2024, 6, 3));
+        QVERIFY(cmdSaveSubmit(w)->isEnabled());
+        QCOMPARE(dtSubmitDate(w)->date(), QDate(1900, 1, 1));  // none stored yet
+        dtSubmitDate(w)->setDate(QDate(2024, 6, 3));
         w->cmdSaveSubmit_Click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Submission Date Successfully Save.."});
         QCOMPARE(db::shared()
@@ -246,12 +261,12 @@ private slots:
         QVERIFY(db::shared()
                     .query("SELECT SubmissionDate FROM Medicare.tbMedPatient WHERE IDNum = '1003'")
                     .isNull("SubmissionDate"));
-        w->dtSubmitDate->setDate(QDate(2000, 1, 1));
-        w->chkSubmitDate->setChecked(false);
+        dtSubmitDate(w)->setDate(QDate(2000, 1, 1));
+        chkSubmitDate(w)->setChecked(false);
         w->chkSubmitDate_Click();
-        w->chkSubmitDate->setChecked(true);
+        chkSubmitDate(w)->setChecked(true);
         w->chkSubmitDate_Click();
-        QCOMPARE(w->dtSubmitDate->date(), QDate(2024, 6, 3));
+        QCOMPARE(dtSubmitDate(w)->date(), QDate(2024, 6, 3));
     }
 
     void reprintPutsTheNumbersClaimsOnTheLetter() {

@@ -1,5 +1,6 @@
 // The transmittal letter window (its letter between two refreshes of the clerk's letter rows) and the
 // transmittal number prompt (OK, Enter, Esc).
+#include "Child.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -13,6 +14,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+// The screens' controls, found by their object names.
+namespace {
+QPushButton* btnOK(const QObject* w) { return child::of<QPushButton>(w, "btnOK"); }
+QLineEdit* txtTransmittalNum(const QObject* w) { return child::of<QLineEdit>(w, "txtTransmittalNum"); }
+}  // namespace
 
 class tst_TransmittalList : public QObject {
     Q_OBJECT
@@ -66,11 +73,11 @@ private slots:
         ui::screens().script("frmTransmittalNumEntry", [&](QWidget* s) {
             auto* w = static_cast<frmTransmittalNumEntry*>(s);
             QCOMPARE(w->TransmittalNum(), QString());
-            w->txtTransmittalNum->setText(typed);
+            txtTransmittalNum(w)->setText(typed);
             if (key == 0)
-                w->btnOK->click();
+                btnOK(w)->click();
             else
-                QTest::keyClick(key == Qt::Key_Escape ? static_cast<QWidget*>(w) : w->txtTransmittalNum, Qt::Key(key));
+                QTest::keyClick(key == Qt::Key_Escape ? static_cast<QWidget*>(w) : txtTransmittalNum(w), Qt::Key(key));
         });
         ui::screens().open("frmTransmittalNumEntry");
         QCOMPARE(ui::screens().property("frmTransmittalNumEntry", "TransmittalNum").toString(), answer);

@@ -1,5 +1,6 @@
 // The TB-DOTS transmittal: Add's refusals in their order, Add and Change, Generate marking and
 // recording every claim in one transaction, the list of a date, and Delete under re-validation.
+#include "Child.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
@@ -20,6 +21,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+// The screens' controls, found by their object names.
+namespace {
+QPushButton* cmdDelete(const QObject* w) { return child::of<QPushButton>(w, "cmdDelete"); }
+ListGrid* flexMSHEntry(const QObject* w) { return child::of<ListGrid>(w, "flexMSHEntry"); }
+QLineEdit* txtAdmNum(const QObject* w) { return child::of<QLineEdit>(w, "txtAdmNum"); }
+}  // namespace
 
 namespace {
 using transmittaltest::keys;
@@ -53,7 +61,7 @@ class tst_TransmittalTBDots : public QObject {
         return w;
     }
     void add(frmTransmittalTBDots* w, const QString& typed) {
-        w->txtAdmNum->setText(typed);
+        txtAdmNum(w)->setText(typed);
         w->cmdAdd_Click();
     }
 
@@ -95,21 +103,21 @@ private slots:
         scripted::recorder().clear();
         add(w, typed);
         QCOMPARE(scripted::recorder().texts(), QStringList{message});
-        QCOMPARE(w->txtAdmNum->text(), QString());
-        QCOMPARE(keys(w->flexMSHEntry), QStringList{"1001"});
+        QCOMPARE(txtAdmNum(w)->text(), QString());
+        QCOMPARE(keys(flexMSHEntry(w)), QStringList{"1001"});
     }
 
     void addGenerateAndReload() {
         frmTransmittalTBDots* w = window();
-        QCOMPARE(w->flexMSHEntry->Rows(), 2);  // the entry line
-        QVERIFY(!w->cmdDelete->isEnabled());
+        QCOMPARE(flexMSHEntry(w)->Rows(), 2);  // the entry line
+        QVERIFY(!cmdDelete(w)->isEnabled());
         w->cmdGenerate_Click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"There are not entries."});
         add(w, "1001");
         add(w, "1002");
-        QCOMPARE(keys(w->flexMSHEntry), (QStringList{"1001", "1002"}));
-        QCOMPARE(w->flexMSHEntry->TextMatrix(3, 0), QString("3"));
-        QCOMPARE(w->flexMSHEntry->Row(), 3);
+        QCOMPARE(keys(flexMSHEntry(w)), (QStringList{"1001", "1002"}));
+        QCOMPARE(flexMSHEntry(w)->TextMatrix(3, 0), QString("3"));
+        QCOMPARE(flexMSHEntry(w)->Row(), 3);
         w->cmdGenerate_Click();
         QCOMPARE(transmitted(), 2);
         QCOMPARE(records(), 2);
@@ -119,8 +127,8 @@ private slots:
         QCOMPARE(ui::screens().requests().last().name, QString("frmView2"));
         QCOMPARE(ui::screens().requests().last().properties.value("WhatReport").toInt(), 13);
         w->LoadList(QDate::currentDate());
-        QCOMPARE(keys(w->flexMSHEntry), (QStringList{"1001", "1002"}));
-        QCOMPARE(w->flexMSHEntry->Rows(), 4);
+        QCOMPARE(keys(flexMSHEntry(w)), (QStringList{"1001", "1002"}));
+        QCOMPARE(flexMSHEntry(w)->Rows(), 4);
     }
 
     void generateFailingAtItsLastClaimWritesNothing() {
@@ -161,14 +169,14 @@ private slots:
         g().UserValidated = validated;
         ui::screens().clearRequests();
         scripted::recorder().answers.enqueue(yes);
-        w->flexMSHEntry->setRow(1);
+        flexMSHEntry(w)->setRow(1);
         w->cmdDelete_Click();
         QString remarks;
         for (const auto& r : ui::screens().requests())
             if (r.name == "frmTransaction_UserValidation") remarks = r.properties.value("Remarks").toString();
         QCOMPARE(remarks, QString("Deleted TBDots Patient for transmittal"));
-        QCOMPARE(keys(w->flexMSHEntry), removed ? QStringList{"1002"} : (QStringList{"1001", "1002"}));
-        QCOMPARE(w->flexMSHEntry->TextMatrix(1, 0), QString("1"));
+        QCOMPARE(keys(flexMSHEntry(w)), removed ? QStringList{"1002"} : (QStringList{"1001", "1002"}));
+        QCOMPARE(flexMSHEntry(w)->TextMatrix(1, 0), QString("1"));
         QCOMPARE(
             db::shared().query("SELECT TransDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'").isNull("TransDate"),
             removed);

@@ -1,5 +1,6 @@
 // The electronic claims screen: the selection of transmittals, the file number and the file itself.
 #include "AppSettings.h"
+#include "Child.h"
 #include "Connection.h"
 #include "ElectronicClaimsSettings.h"
 #include "Fixture.h"
@@ -21,6 +22,14 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
+
+// The screens' controls, found by their object names.
+namespace {
+QCheckBox* chkSelectAll(const QObject* w) { return child::of<QCheckBox>(w, "chkSelectAll"); }
+QCheckBox* chkShowAll(const QObject* w) { return child::of<QCheckBox>(w, "chkShowAll"); }
+ListGrid* grdBatch(const QObject* w) { return child::of<ListGrid>(w, "grdBatch"); }
+ListGrid* grdPatient(const QObject* w) { return child::of<ListGrid>(w, "grdPatient"); }
+}  // namespace
 
 namespace {
 
@@ -215,13 +224,13 @@ class tst_frmXML : public QObject {
         return folder->filePath(QStringLiteral("XML") + number + QStringLiteral(".xml"));
     }
     int rowOf(const QString& number) const {
-        for (int r = 1; r < w->grdBatch->Rows(); ++r)
-            if (w->grdBatch->TextMatrix(r, 1) == number) return r;
+        for (int r = 1; r < grdBatch(w)->Rows(); ++r)
+            if (grdBatch(w)->TextMatrix(r, 1) == number) return r;
         return 0;
     }
     QList<bool> ticks() const {
         QList<bool> out;
-        for (int r = 1; r < w->grdBatch->Rows(); ++r) out << w->isTicked(r);
+        for (int r = 1; r < grdBatch(w)->Rows(); ++r) out << w->isTicked(r);
         return out;
     }
 
@@ -252,7 +261,7 @@ private slots:
         // a claim of transmittal 123 of another year is not in the file
         transmittedClaim("0999", "H1", "123", at(2013, 3, 5, 9, 0));
         open();
-        w->chkSelectAll->click();
+        chkSelectAll(w)->click();
         // dates and times are written the same whatever the workstation's language
         const QLocale workstation;
         QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
@@ -492,11 +501,11 @@ private slots:
 
         // load: the member type's numbers in order, none ticked, the user's old selection gone
         open();
-        QCOMPARE(w->grdBatch->Rows() - 1, 2);
-        QCOMPARE(w->grdBatch->TextMatrix(1, 1), QString("9"));
-        QCOMPARE(w->grdBatch->TextMatrix(2, 1), QString("10"));
+        QCOMPARE(grdBatch(w)->Rows() - 1, 2);
+        QCOMPARE(grdBatch(w)->TextMatrix(1, 1), QString("9"));
+        QCOMPARE(grdBatch(w)->TextMatrix(2, 1), QString("10"));
         QCOMPARE(w->TransmittalNum, QString("9"));
-        QCOMPARE(w->grdPatient->Rows() - 1, 2);
+        QCOMPARE(grdPatient(w)->Rows() - 1, 2);
         QCOMPARE(ticks(), QList<bool>({false, false}));
         QCOMPARE(staged(), QStringList());
         QCOMPARE(staged("OTHER"), QStringList({"5"}));
@@ -506,11 +515,11 @@ private slots:
         QCOMPARE(ticks(), QList<bool>({false, true}));
         QCOMPARE(staged(), QStringList({"10"}));
         QCOMPARE(w->TransmittalNum, QString("10"));
-        QCOMPARE(w->grdPatient->Rows() - 1, 1);
-        QCOMPARE(w->grdPatient->TextMatrix(1, 0), QString("1001"));
+        QCOMPARE(grdPatient(w)->Rows() - 1, 1);
+        QCOMPARE(grdPatient(w)->TextMatrix(1, 0), QString("1001"));
 
         // Select All ticks every row and stages the date's numbers of the type, once each
-        w->chkSelectAll->click();
+        chkSelectAll(w)->click();
         QCOMPARE(ticks(), QList<bool>({true, true}));
         QCOMPARE(staged(), QStringList({"10", "9"}));
 
@@ -520,25 +529,25 @@ private slots:
         QCOMPARE(staged(), QStringList({"10"}));
 
         // unticking Select All clears every tick and the whole selection
-        w->chkSelectAll->click();
+        chkSelectAll(w)->click();
         QCOMPARE(ticks(), QList<bool>({false, false}));
         QCOMPARE(staged(), QStringList());
 
         // Show All: every member type of the date, a claim without a number as an empty row
         w->grdBatch_Click(1);
-        w->chkShowAll->click();
-        QCOMPARE(w->grdBatch->Rows() - 1, 4);
-        QCOMPARE(w->grdBatch->TextMatrix(1, 1), QString(""));
+        chkShowAll(w)->click();
+        QCOMPARE(grdBatch(w)->Rows() - 1, 4);
+        QCOMPARE(grdBatch(w)->TextMatrix(1, 1), QString(""));
         QCOMPARE(staged(), QStringList());
-        w->chkSelectAll->click();
+        chkSelectAll(w)->click();
         QCOMPARE(ticks(), QList<bool>({true, true, true, true}));
         QCOMPARE(staged(), QStringList({"", "10", "77", "9"}));
 
         // leaving Show All lists the type again and clears the selection
-        w->chkShowAll->click();
-        QCOMPARE(w->grdBatch->Rows() - 1, 2);
+        chkShowAll(w)->click();
+        QCOMPARE(grdBatch(w)->Rows() - 1, 2);
         QCOMPARE(ticks(), QList<bool>({false, false}));
-        QVERIFY(!w->chkSelectAll->isChecked());
+        QVERIFY(!chkSelectAll(w)->isChecked());
         QCOMPARE(staged(), QStringList());
         QCOMPARE(staged("OTHER"), QStringList({"5"}));
     }
@@ -550,7 +559,7 @@ private slots:
         QStringList listed;
         ui::screens().script("frmXML", [&listed](QWidget* s) {
             auto* x = static_cast<frmXML*>(s);
-            for (int r = 1; r < x->grdBatch->Rows(); ++r) listed << x->grdBatch->TextMatrix(r, 1);
+            for (int r = 1; r < grdBatch(x)->Rows(); ++r) listed << grdBatch(x)->TextMatrix(r, 1);
         });
         ui::screens().open("frmXML", {{"MedicType", 1}, {"TransDate", "03/05/2014"}});
         QCOMPARE(listed, QStringList({"77"}));
@@ -558,9 +567,9 @@ private slots:
 
     void aDateWithoutTransmittalsShowsOneEmptyRow() {
         open("01/02/2015");
-        QCOMPARE(w->grdBatch->Rows(), 2);
-        QCOMPARE(w->grdBatch->TextMatrix(1, 1), QString());
-        QCOMPARE(w->grdPatient->Rows(), 2);
+        QCOMPARE(grdBatch(w)->Rows(), 2);
+        QCOMPARE(grdBatch(w)->TextMatrix(1, 1), QString());
+        QCOMPARE(grdPatient(w)->Rows(), 2);
     }
 
     // A transmittal number that holds a path names no file outside the folder.
