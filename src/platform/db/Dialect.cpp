@@ -32,7 +32,7 @@ QStringList Dialect::sessionSetup(const QString& defaultDatabase, int commandTim
 
 QStringList Dialect::plannerCosts() const {
     if (isSQLite()) return {};
-    return {QStringLiteral("SET random_page_cost TO 1.1")};
+    return {QStringLiteral("SET random_page_cost TO 1.1"), QStringLiteral("SET jit_above_cost TO -1")};
 }
 
 QString Dialect::forUpdate() const { return isSQLite() ? QString() : QStringLiteral(" FOR UPDATE"); }

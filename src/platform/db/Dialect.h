@@ -39,7 +39,10 @@ public:
     /// disk), so a statement bounded by a period or a claim's key is planned as a (parallel) scan of the
     /// whole table as soon as the table is large, and its cost grows with the hospital while its rows
     /// stay the same; the hospital's database lives on solid-state storage, mostly in memory, where the
-    /// two cost nearly alike (random_page_cost 1.1). SQLite plans without costs: none.
+    /// two cost nearly alike (random_page_cost 1.1). Nor does it compile a statement to machine code
+    /// (jit_above_cost -1): it does so for any statement whose estimate passes a threshold, and a
+    /// period's statement over large tables passes it while it runs in tens of milliseconds, less than
+    /// the compiling takes. SQLite plans without costs: none.
     QStringList plannerCosts() const;
 
     /// Suffix of a SELECT that locks the rows it reads until the transaction ends (number allocation).
