@@ -50,6 +50,7 @@ public:
     void ICDCF5_MouseDown(int button, int shift, int x, int y);
     void ICDCF5_KeyPress(int& key);
 
+private:
     GridEntry* ICDCF5;
     std::array<QLineEdit*, 5> txtPatInfo{};
     QLineEdit* txtLOS;
@@ -63,7 +64,6 @@ public:
     QPushButton* cmdClear;
     QPushButton* cmdExit;
 
-private:
     void initGrid();
     void apply(const cf5::Action& a);
     void clearPatient();

@@ -24,13 +24,14 @@ public:
     void Search();
     void cmdDelete_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QGroupBox* Frame1;
     QGroupBox* Frame2;
     QLineEdit* txtSearch;
     ListGrid* flexMSHList;
     QPushButton* cmdDelete;
     QPushButton* cmdClose;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

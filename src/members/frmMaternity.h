@@ -39,6 +39,7 @@ public:
     void cmdSave_Click();
     void cmdExit_Click() { unload(); }
 
+private:
     std::array<QLabel*, 4> lblPatInfo{};
     QTabWidget* tabs;
     QDateEdit* dtpPrenatalDate;
@@ -65,7 +66,6 @@ public:
     QPushButton* cmdSave;
     QPushButton* cmdExit;
 
-private:
     QWidget* prenatalPage();
     QWidget* followUpPage();
     QWidget* deliveryPage();
