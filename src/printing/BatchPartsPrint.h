@@ -33,13 +33,6 @@ public:
     /// Prints Parts III and IV of every ticked claim, in grid order.
     void cmdPrint_Click();
 
-    QLabel* Label5;
-    QLineEdit* txtSearch;
-    QPushButton* cmdSearch;
-    ListGrid* grdPrint;
-    QPushButton* cmdPrint;
-    QPushButton* cmdExit;
-
 protected:
     struct Kind {
         const char* name;
@@ -52,6 +45,13 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    QLabel* Label5;
+    QLineEdit* txtSearch;
+    QPushButton* cmdSearch;
+    ListGrid* grdPrint;
+    QPushButton* cmdPrint;
+    QPushButton* cmdExit;
+
     void markRow(int row, const char* state, const QIcon& mark, bool coloured);
     /// True when the current row's claim counts Parts III and IV printed (CountPrinting exactly 1).
     bool CheckAlreadyPrinted();
