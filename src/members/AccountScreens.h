@@ -63,12 +63,13 @@ public:
     explicit frmPatientAccount(QWidget* parent = nullptr);
     QString HospNum;
     QString currentHospNum() const { return currentKey_; }
-    void cmdPrint_Click();
 
 protected:
     void opened() override;
 
 private:
+    void cmdPrint_Click();
+
     QPushButton* cmdPrint;
     QPushButton* cmdExit;
 };

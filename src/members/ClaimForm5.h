@@ -41,6 +41,7 @@ public:
     /// The grid and the newborn data as they stand.
     cf5::Entry entry() const;
 
+private:
     void cmdSave_Click();
     void cmdPrint_Click();
     void cmdClear_Click();
@@ -50,7 +51,6 @@ public:
     void ICDCF5_MouseDown(int button, int shift, int x, int y);
     void ICDCF5_KeyPress(int& key);
 
-private:
     GridEntry* ICDCF5;
     std::array<QLineEdit*, 5> txtPatInfo{};
     QLineEdit* txtLOS;

@@ -22,12 +22,13 @@ public:
     bool DeleteType = false;
 
     void Search();
-    void cmdDelete_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void cmdDelete_Click();
+
     QGroupBox* Frame1;
     QGroupBox* Frame2;
     QLineEdit* txtSearch;

@@ -36,10 +36,11 @@ public:
     maternity::Record values() const;
     /// Shows a record.
     void showRecord(const maternity::Record& r);
+
+private:
     void cmdSave_Click();
     void cmdExit_Click() { unload(); }
 
-private:
     std::array<QLabel*, 4> lblPatInfo{};
     QTabWidget* tabs;
     QDateEdit* dtpPrenatalDate;

@@ -26,10 +26,10 @@ public:
 
     void loadScreen() override;
 
+private:
     /// Prints page p (1 to 4) and its follow-up reports; an error ends the page with a message.
     void cmdPart_Click(int index);
 
-private:
     std::array<QPushButton*, 4> cmdPart{};
     QCheckBox* chkPrePrinted;
     QCheckBox* chkHideDoctor;

@@ -182,7 +182,7 @@ private slots:
         QVERIFY(column(child::of<ListGrid>(w, "grdPatientAccountList"), 0).join(QString()).isEmpty());
         // print: the start date and the current hospital number
         ui::screens().clearRequests();
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         QCOMPARE(ui::screens().requests().size(), 1);
         const ui::ScreenRequest& r = ui::screens().requests()[0];
         QCOMPARE(r.name, QString("frmView3"));

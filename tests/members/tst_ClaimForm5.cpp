@@ -207,7 +207,7 @@ private slots:
         child::of<QCheckBox>(w, "chkNB")->setChecked(true);
         child::of<QLineEdit>(w, "txtNBWeight", 0)->setText("3");
         scripted::recorder().answers.enqueue(true);
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY(!w->isVisible());
         QCOMPARE(g().CurrentIDNum, QString());
         QCOMPARE(stored("2024020"), QStringList({"1|O80|||||1|3", "2|O70.0|59602||||1|3", "3|Z30.2|59603||||1|3",
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(w->SaveCF5());
         QCOMPARE(gridRows(openCf5("2024020")), QStringList({"15:|90935||||||", "21:|77401||||||"}));
         // newborn data alone is not kept
-        w->cmdClear_Click();
+        child::press(w, "cmdClear");
         child::of<QCheckBox>(w, "chkNB")->setChecked(true);
         child::of<QLineEdit>(w, "txtNBWeight", 0)->setText("2");
         QVERIFY(w->SaveCF5());
@@ -313,7 +313,7 @@ private slots:
         child::of<GridEntry>(w, "ICDCF5")->setCellText(1, 1, "A09");
         ui::screens().clearRequests();
         scripted::recorder().answers.enqueue(false);
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         QCOMPARE(stored("2024020").size(), 1);
         QCOMPARE(ui::screens().requests().size(), 1);
         const ui::ScreenRequest& r = ui::screens().requests().first();
@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(w->IdNum(), QString("2024021"));
         QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CellText(1, 1), QString());
         scripted::recorder().answers.enqueue(true);
-        w->cmdExit_Click();
+        child::press(w, "cmdExit");
         QVERIFY(!w->isVisible());
         QCOMPARE(g().CurrentIDNum, QString());
         QCOMPARE(stored("2024021").size(), 0);

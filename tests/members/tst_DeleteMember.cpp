@@ -88,7 +88,7 @@ private slots:
         QTest::keyClicks(child::of<QLineEdit>(w, "txtSearch"), "santi");
         QCOMPARE(keys(w), QStringList({"77-1"}));
         child::of<ListGrid>(w, "flexMSHList")->setRow(1);
-        w->cmdDelete_Click();
+        child::press(w, "cmdDelete");
         QCOMPARE(scripted::recorder().asked.last().text,
                  QString("Are you sure you want to delete this PhilHealth member?"));
         QCOMPARE(scripted::recorder().asked.last().title, QString("WARNING"));
@@ -103,7 +103,7 @@ private slots:
         child::of<QLineEdit>(w, "txtSearch")->setText("77-2");
         child::of<ListGrid>(w, "flexMSHList")->setRow(1);
         scripted::recorder().answers.enqueue(false);
-        w->cmdDelete_Click();
+        child::press(w, "cmdDelete");
         QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedMember WHERE MemberNumber = ?", {"77-2"}), 1);
     }
 
@@ -130,7 +130,7 @@ private slots:
         child::of<QLineEdit>(w, "txtSearch")->setText(search);
         QCOMPARE(keys(w), QStringList({key}));
         child::of<ListGrid>(w, "flexMSHList")->setRow(1);
-        w->cmdDelete_Click();
+        child::press(w, "cmdDelete");
         QVERIFY2(scripted::recorder().texts().join('\n').contains(reason),
                  qPrintable(scripted::recorder().texts().join('\n')));
         QCOMPARE(keys(w), QStringList({key}));
@@ -141,11 +141,11 @@ private slots:
         frmDeleteMember* w = open(false);
         child::of<QLineEdit>(w, "txtSearch")->setText("SANTA");
         child::of<ListGrid>(w, "flexMSHList")->setRow(1);
-        w->cmdDelete_Click();
+        child::press(w, "cmdDelete");
         QCOMPARE(scripted::recorder().asked.last().text, QString("Are you sure you want to delete this employer?"));
         QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedEmployer WHERE EmployerNum = ?", {"E-2"}), 0);
         // nothing to delete: the message of both modes
-        w->cmdDelete_Click();
+        child::press(w, "cmdDelete");
         QCOMPARE(scripted::recorder().shown.last().text, QString("Select a patient first!"));
         // an apostrophe is a character of the search
         child::of<QLineEdit>(w, "txtSearch")->setText("O'");

@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(child::of<QDateEdit>(w, "dtpPrenatalDate")->date(), QDate::currentDate());
         QCOMPARE(child::of<QLineEdit>(w, "txtVisitDate", 0)->displayText(), QString("  /  /  "));
         ui::screens().clearRequests();
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QCOMPARE(scripted::recorder().shown.first().text, QString("Saved successfully!"));
         QCOMPARE(ui::screens().requests().size(), 1);
         QCOMPARE(ui::screens().requests()[0].name, QString("frmView2"));
@@ -165,7 +165,7 @@ private slots:
         child::of<QCheckBox>(w, "chkPostPartum", 6)->setChecked(true);
         child::of<QLineEdit>(w, "txtPostPartumRemarks", 3)->setText("PILLS");
         const maternity::Record sent = w->values();
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QCOMPARE(text(stored("2024031"), "VisitDate"), QString("09/01/23;;11/03/23;;;;;;;;"));
         QCOMPARE(text(stored("2024031"), "Weight"), QString("58;;;;;;;;;;"));
         w->unload();
@@ -199,7 +199,7 @@ private slots:
     void aSaveOvertakenByAnotherWorkstationIsRefused() {
         admission("2024032", "H-32", "SANTOS", "LIZA", "F");
         frmMaternity* w = openRecord("2024032");
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         // another workstation saves the record after this screen read it
         maternity::Record other = *maternity::load("2024032");
         other.menarcheAge = "12";
@@ -207,7 +207,7 @@ private slots:
         child::of<QLineEdit>(w, "txtMenarcheAge")->setText("14");
         ui::screens().clearRequests();
         scripted::recorder().clear();
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QCOMPARE(scripted::recorder().shown[0].title, QString("ERROR"));
         QVERIFY2(scripted::recorder().shown[0].text.contains("was saved by NURSE"),
@@ -227,7 +227,7 @@ private slots:
         g().IsAllowUserVerification = true;
         g().UserValidated = false;
         ui::screens().clearRequests();
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY(stored("2024034").isEmpty());
         QVERIFY(!scripted::recorder().texts().contains("Saved successfully!"));
         QCOMPARE(ui::screens().requests().size(), 1);  // the re-validation dialog only

@@ -323,7 +323,7 @@ private slots:
                 child::of<ListGrid>(b, "grdPrint")->setRow(row);
                 b->grdPrint_Click();
             }
-            b->cmdPrint_Click();
+            child::press(b, "cmdPrint");
         });
         ui::screens().open(window);
         QCOMPARE(printingfixture::procedureCalls(),
@@ -374,7 +374,7 @@ private slots:
         w->cmdSearch_Click();
         child::of<ListGrid>(w.get(), "grdPrint")->setRow(1);
         w->grdPrint_Click();
-        w->cmdPrint_Click();
+        child::press(w.get(), "cmdPrint");
         QCOMPARE(ViewStandIn::shown.size(), 1);
         QCOMPARE(ViewStandIn::shown[0].value("WhatReport").toInt(), number);
         QCOMPARE(ViewStandIn::shown[0].value("ReportType").toInt(), reportType);
