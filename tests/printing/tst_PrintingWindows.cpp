@@ -412,8 +412,8 @@ private slots:
         printingfixture::PrintRecorder& printer = printingfixture::start();
         printing::ViewerReport() = report::Report::open(printingfixture::home() + "/Reports/BlankForm2.rpt");
         bool viewing = false;
-        ui::screens().script(name,
-                             [&](QWidget* w) { viewing = static_cast<frmReportViewer*>(w)->CRViewer1->isViewing(); });
+        ui::screens().script(
+            name, [&](QWidget* w) { viewing = child::of<report::ReportViewer>(w, "CRViewer1")->isViewing(); });
         ui::screens().open(name, {{"DirectPrint", direct}});
         QCOMPARE(viewing, !direct);
         QCOMPARE(printer.printed.size(), direct ? 1 : 0);
