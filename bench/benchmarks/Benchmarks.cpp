@@ -661,13 +661,13 @@ Timed programBatchPrintList(const QString& search) {
         made->show();
         return made;
     }();
-    w->txtSearch->setText(search);
-    w->grdPrint->clearRows();
+    w->findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(search);
+    w->findChild<ListGrid*>(QStringLiteral("grdPrint"))->clearRows();
     QCoreApplication::processEvents();
     Stopwatch clock;
     w->cmdSearch_Click();
     QCoreApplication::processEvents();
-    return {clock.seconds(), w->grdPrint->Rows() - 1};
+    return {clock.seconds(), w->findChild<ListGrid*>(QStringLiteral("grdPrint"))->Rows() - 1};
 }
 
 // The same claims and columns read plainly: the names of the claim, the patient and the computing
@@ -2142,7 +2142,8 @@ Timed programLogBook() {
     const auto [start, end] = lastMonth();
     qint64 rows = -1;
     const ScopedScript script(QStringLiteral("frmView"), [&rows](QWidget* w) {
-        if (const report::Document* d = static_cast<frmView*>(w)->CRViewer1->document()) rows = d->detailRows.size();
+        if (const report::Document* d = w->findChild<report::ReportViewer*>(QStringLiteral("CRViewer1"))->document())
+            rows = d->detailRows.size();
     });
     Stopwatch clock;
     ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 25},
@@ -2440,7 +2441,8 @@ Timed programUntransmittedReport() {
     g().AppPath = QStringLiteral(PHIC_REPORTS_HOME);  // the report files of the source tree
     qint64 rows = -1;
     const ScopedScript script(QStringLiteral("frmView"), [&rows](QWidget* w) {
-        if (const report::Document* d = static_cast<frmView*>(w)->CRViewer1->document()) rows = d->detailRows.size();
+        if (const report::Document* d = w->findChild<report::ReportViewer*>(QStringLiteral("CRViewer1"))->document())
+            rows = d->detailRows.size();
     });
     Stopwatch clock;
     ui::screens().open(QStringLiteral("frmView"),
@@ -2501,7 +2503,8 @@ Timed programClaimsWithoutPayments() {
     g().AppPath = QStringLiteral(PHIC_REPORTS_HOME);  // the report files of the source tree
     qint64 rows = -1;
     const ScopedScript script(QStringLiteral("frmView2"), [&rows](QWidget* w) {
-        if (const report::Document* d = static_cast<frmView*>(w)->CRViewer1->document()) rows = d->detailRows.size();
+        if (const report::Document* d = w->findChild<report::ReportViewer*>(QStringLiteral("CRViewer1"))->document())
+            rows = d->detailRows.size();
     });
     const AnswerNo no;
     Stopwatch clock;
@@ -2687,11 +2690,12 @@ frmMemberAccount* memberAccountScreen() {
 
 Timed programMemberAccountSearch() {
     frmMemberAccount* w = memberAccountScreen();
-    w->txtSearch->setText(QStringLiteral("SANTOS"));
+    w->findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("SANTOS"));
     Stopwatch clock;
     w->cmdSearch_Click();
     const double seconds = clock.seconds();
-    if (w->grdSearch->Rows() < 3) throw db::DbError(QStringLiteral("few members named SANTOS"));
+    if (w->findChild<ListGrid*>(QStringLiteral("grdSearch"))->Rows() < 3)
+        throw db::DbError(QStringLiteral("few members named SANTOS"));
     return {seconds, -1};
 }
 
@@ -2712,7 +2716,8 @@ Timed programMemberAccountLoad() {
     Stopwatch clock;
     w->loadAccount(number);
     const double seconds = clock.seconds();
-    if (w->lblTotal->text().isEmpty()) throw db::DbError(QStringLiteral("member %1: no total").arg(number));
+    if (w->findChild<QLabel*>(QStringLiteral("lblTotal"))->text().isEmpty())
+        throw db::DbError(QStringLiteral("member %1: no total").arg(number));
     return {seconds, -1};
 }
 

@@ -20,6 +20,37 @@
 namespace entryfields {
 
 template <std::size_t PatientBoxes>
+HeaderBoxes EntryControls<PatientBoxes>::headerBoxes() const {
+    HeaderBoxes h;
+    std::copy(txtPatInfo.begin(), txtPatInfo.end(), h.patient.begin());
+    h.admitted = dtpAdm;
+    h.admittedTime = dpAdmTime;
+    h.discharged = dtpDcr;
+    h.dischargedTime = dpDcrTime;
+    h.male = optPatMale;
+    h.female = optPatFemale;
+    h.relationship = optRel;
+    h.conditionFrame = fraCondition;
+    h.condition = optCondition;
+    h.caseType = optCase;
+    h.ptbYes = optPTBYes;
+    h.ptbNo = optPTBNo;
+    h.days = txtDays;
+    h.memberType = cmbType;
+    h.transmittalFrame = fraTrans;
+    h.transmittal = optOptions;
+    return h;
+}
+
+template <std::size_t PatientBoxes>
+HeaderBoxes ClaimEntryControls<PatientBoxes>::headerBoxes() const {
+    HeaderBoxes h = EntryControls<PatientBoxes>::headerBoxes();
+    h.admittingCode = txtMedCode;
+    h.admittingDescription = txtMedDescription;
+    return h;
+}
+
+template <std::size_t PatientBoxes>
 void EntryControls<PatientBoxes>::typeInCapitals() const {
     for (QLineEdit* box : txtPatInfo) ui::upperCaseInput(box);
     ui::upperCaseInput(txtMemNumber);
@@ -91,9 +122,9 @@ void ClaimEntryControls<PatientBoxes>::stepAge(int by) const {
     this->txtPatInfo[7]->setText(entrygrids::steppedAge(this->txtPatInfo[7]->text(), by));
 }
 
-template struct EntryControls<10>;
-template struct EntryControls<11>;
-template struct ClaimEntryControls<10>;
-template struct ClaimEntryControls<11>;
+template class EntryControls<10>;
+template class EntryControls<11>;
+template class ClaimEntryControls<10>;
+template class ClaimEntryControls<11>;
 
 }  // namespace entryfields

@@ -1,6 +1,8 @@
 // The controls the entry screens share, by the family's names: every entry screen derives from
 // EntryControls (the hospital's claim screens from ClaimEntryControls) beside ui::Screen, builds them in
-// its layout and hands them to the shared look-ups, readings and fillings (EntryFields.h).
+// its layout and hands them to the shared look-ups, readings and fillings (EntryFields.h). The controls
+// are the screens' own: protected here, and the screens derive from these classes protectedly, so that
+// tests and callers find a control by its object name.
 #pragma once
 
 #include "EntryFields.h"
@@ -20,7 +22,8 @@ namespace entryfields {
 /// The patient header, the member tab, the grids and the save and print commands of an entry screen
 /// (`PatientBoxes` the count of its `txtPatInfo` boxes: 10, or 11 with the patient's PIN).
 template <std::size_t PatientBoxes>
-struct EntryControls {
+class EntryControls {
+protected:
     // ---- the patient frame
     QGroupBox* fraPatInfo = nullptr;
     std::array<QLineEdit*, PatientBoxes> txtPatInfo{};
@@ -95,9 +98,10 @@ struct EntryControls {
     /// the member was found.
     bool lookUpMemberNumber(bool moveFocus);
 
-    /// The patient header's boxes, for the shared readings and fillings (the admitting type's boxes
-    /// empty: ClaimEntryControls has them).
-    HeaderBoxes headerBoxes() const { return headerBoxesOf(*this); }
+    /// The patient header's boxes, for the shared readings and fillings: `txtPatInfo` (box 10 empty
+    /// without the patient's PIN), the stay's pickers, the option groups, `txtDays`, `cmbType`, `fraTrans`
+    /// and `optOptions`; the admitting type's boxes empty (ClaimEntryControls has them).
+    HeaderBoxes headerBoxes() const;
 
     /// The member and employer boxes, for the shared look-ups.
     MemberBoxes memberBoxes() const {
@@ -119,7 +123,8 @@ protected:
 /// admitting member type, the illness code and RVS, the footer remarks, the doctors' commands, the
 /// statement of charges and the maternity package.
 template <std::size_t PatientBoxes>
-struct ClaimEntryControls : EntryControls<PatientBoxes> {
+class ClaimEntryControls : public EntryControls<PatientBoxes> {
+protected:
     QPushButton* cmdFindZip = nullptr;
     QToolButton* UpDownAgeUp = nullptr;
     QToolButton* UpDownAgeDown = nullptr;
@@ -142,8 +147,9 @@ struct ClaimEntryControls : EntryControls<PatientBoxes> {
     /// The tracking number the online member check gave for a claim not saved yet: the save stores it.
     QString PendingTrackingNumber;
 
-    /// The patient header's boxes, for the shared readings and fillings.
-    HeaderBoxes headerBoxes() const { return headerBoxesOf(*this); }
+    /// The patient header's boxes, for the shared readings and fillings, the admitting type's
+    /// (`txtMedCode`, `txtMedDescription`) included.
+    HeaderBoxes headerBoxes() const;
 
     /// Enter in the patient's zip code: its place, the focus past the zip search on the age; an unknown
     /// zip code opens the zip search.

@@ -125,38 +125,6 @@ struct HeaderBoxes {
     std::array<QRadioButton*, 3> transmittal{};  // employed, individually paying, self-employed or indigent
 };
 
-/// The header boxes of a screen whose controls carry the entry family's names (`txtPatInfo`,
-/// `dtpAdm`, `dpAdmTime`, `dtpDcr`, `dpDcrTime`, `optPatMale`, `optPatFemale`, `optRel`,
-/// `fraCondition`, `optCondition`, `optCase`, `optPTBYes`, `optPTBNo`, `txtDays`, `cmbType`,
-/// `txtMedCode`, `txtMedDescription`, `fraTrans`, `optOptions`); a `txtPatInfo` without the PIN
-/// leaves box 10 empty, a screen without the admitting type (direct filing) its two boxes.
-template <class Screen>
-HeaderBoxes headerBoxesOf(const Screen& s) {
-    HeaderBoxes h;
-    std::copy(s.txtPatInfo.begin(), s.txtPatInfo.end(), h.patient.begin());
-    h.admitted = s.dtpAdm;
-    h.admittedTime = s.dpAdmTime;
-    h.discharged = s.dtpDcr;
-    h.dischargedTime = s.dpDcrTime;
-    h.male = s.optPatMale;
-    h.female = s.optPatFemale;
-    h.relationship = s.optRel;
-    h.conditionFrame = s.fraCondition;
-    h.condition = s.optCondition;
-    h.caseType = s.optCase;
-    h.ptbYes = s.optPTBYes;
-    h.ptbNo = s.optPTBNo;
-    h.days = s.txtDays;
-    h.memberType = s.cmbType;
-    if constexpr (requires { s.txtMedCode; }) {
-        h.admittingCode = s.txtMedCode;
-        h.admittingDescription = s.txtMedDescription;
-    }
-    h.transmittalFrame = s.fraTrans;
-    h.transmittal = s.optOptions;
-    return h;
-}
-
 /// The codes of the header's options: sex "M"/"F", relationship "" (Self) "S" "C" "P", condition
 /// "D"/"E", case "O" "I" "C" "D" ("" when none is chosen), PTB "Yes".
 QString sexCode(const HeaderBoxes& h);
@@ -169,8 +137,9 @@ QString relationshipName(const QString& code);
 /// A case code's letter ("O" "A", "I" "B", "C" and "D" themselves; else "").
 QString caseLetter(const QString& code);
 
-/// The option codes as the entry screens name them (`GetSex` … `GetCaseString`), for a screen whose
-/// header carries the family's names (headerBoxesOf): the screen derives from `HeaderCodes<Screen>`.
+/// The option codes as the entry screens name them (`GetSex` … `GetCaseString`), for a screen that
+/// answers its header's boxes (`headerBoxes()`, EntryControls.h): the screen derives from
+/// `HeaderCodes<Screen>`.
 template <class Screen>
 class HeaderCodes {
 public:

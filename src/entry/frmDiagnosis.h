@@ -44,17 +44,17 @@ public:
     QString ICDDesc1, ICDDesc2, ICDDesc3, ICDDesc4, ICDDesc5;
     QString Diag1, Diag2, Diag3, Diag4, Diag5;
 
+    /// True when a data row of the entry screen's diagnosis grid holds an ICD-10 code (column 2);
+    /// false also when that screen is not open.
+    static bool WithICDCode();
+
+private:
     QPlainTextEdit* txtAdmDx;
     QPlainTextEdit* txtDiagnosis;
     QPlainTextEdit* txtICD;
     QPlainTextEdit* txtDescription;
     QPushButton* cdmClose;
 
-    /// True when a data row of the entry screen's diagnosis grid holds an ICD-10 code (column 2);
-    /// false also when that screen is not open.
-    static bool WithICDCode();
-
-private:
     void cdmClose_Click();
     /// Writes into the entry screen's diagnosis grid (OptView 1).
     void transferToEntry();

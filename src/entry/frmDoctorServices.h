@@ -59,6 +59,12 @@ public:
     /// The stored order number of a list row; 0 for a row typed in this opening.
     int storedOrder(int index, int row) const;
 
+    std::array<QString, Tabs> DoctorCodes;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
     GridEntry* geDoctors1;
     QTabWidget* SSTab;
     std::array<QGroupBox*, Tabs> fraDrName{};
@@ -66,16 +72,11 @@ public:
     std::array<ListGrid*, Tabs> grdDoctor{};
     std::array<QLineEdit*, Tabs> txtDate{};
     std::array<QPushButton*, Tabs> cmdDelete{};
-    std::array<QString, Tabs> DoctorCodes;
     QComboBox* cmbPatientType;
     QFrame* pic1_0;
     QPushButton* cmdSave;
     QPushButton* cmdCancel;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     void placeDateBox(int index);
     void cmdDelete_Click(int index);
     void cmdSave_Click();

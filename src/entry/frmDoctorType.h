@@ -34,6 +34,13 @@ public:
     void Grid_Init();
     void MoveToNextEditableCell();
 
+    /// Columns that take no edit box (0 to 4).
+    std::array<bool, 11> ColumnLocked{};
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
     QLineEdit* txtPatientName;
     QLineEdit* txtIDNum;
     QLineEdit* txtAdmDate;
@@ -43,13 +50,6 @@ public:
     QPushButton* cmdUpdate;
     QPushButton* cmdCancel;
 
-    /// Columns that take no edit box (0 to 4).
-    std::array<bool, 11> ColumnLocked{};
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     void grdOrder_EnterCell();
     void cmdUpdate_Click();
 

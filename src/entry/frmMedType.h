@@ -26,15 +26,15 @@ public:
     /// The types whose description begins with the text (all for ""), in Sequence and code order.
     db::Recordset LoadMedicareType(const QString& search);
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
     QLineEdit* txtSearch;
     ListGrid* GridMedType;
     QPushButton* cmdSelect;
     QPushButton* cmdCancel;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     void refreshList();
     void cmdSelect_Click();
 };

@@ -18,6 +18,7 @@ public:
 
     QString IdNum;
 
+private:
     QPlainTextEdit* txtWrittenProc;
     QPlainTextEdit* txtICDProc;
     QPushButton* cdmClose;

@@ -26,15 +26,9 @@ public:
     /// Loads the account of a key (member number or hospital number).
     void loadAccount(const QString& key);
 
-    QComboBox* cmbSearch;
-    QLineEdit* txtSearch;
-    QPushButton* cmdSearch;
-    QDateEdit* dtpStartDate;
-    ListGrid* grdSearch;
-    ListGrid* grdAccountList;
-    QLabel* lblTotal;
-
 protected:
+    QLineEdit* txtSearch;
+    QDateEdit* dtpStartDate;
     const availment::Kind kind_;
     /// The key of the account on show (the patient account prints it).
     QString currentKey_;
@@ -43,6 +37,13 @@ protected:
     void initGridAccount();
     void initGridSearch();
     QWidget* commands_;
+
+private:
+    QComboBox* cmbSearch;
+    QPushButton* cmdSearch;
+    ListGrid* grdSearch;
+    ListGrid* grdAccountList;
+    QLabel* lblTotal;
 };
 
 /// Opened modally from the main window's Data Entry menu; nothing is searched at opening.
@@ -62,10 +63,13 @@ public:
     explicit frmPatientAccount(QWidget* parent = nullptr);
     QString HospNum;
     QString currentHospNum() const { return currentKey_; }
-    void cmdPrint_Click();
-    QPushButton* cmdPrint;
-    QPushButton* cmdExit;
 
 protected:
     void opened() override;
+
+private:
+    void cmdPrint_Click();
+
+    QPushButton* cmdPrint;
+    QPushButton* cmdExit;
 };

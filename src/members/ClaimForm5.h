@@ -41,6 +41,7 @@ public:
     /// The grid and the newborn data as they stand.
     cf5::Entry entry() const;
 
+private:
     void cmdSave_Click();
     void cmdPrint_Click();
     void cmdClear_Click();
@@ -63,7 +64,6 @@ public:
     QPushButton* cmdClear;
     QPushButton* cmdExit;
 
-private:
     void initGrid();
     void apply(const cf5::Action& a);
     void clearPatient();

@@ -22,6 +22,11 @@ public:
     bool DeleteType = false;
 
     void Search();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     void cmdDelete_Click();
 
     QGroupBox* Frame1;
@@ -30,7 +35,4 @@ public:
     ListGrid* flexMSHList;
     QPushButton* cmdDelete;
     QPushButton* cmdClose;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

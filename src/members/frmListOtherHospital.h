@@ -18,8 +18,10 @@ public:
     void loadScreen() override;
 
     QVariant IdNum;
-    ListGrid* grdOtherHospital;
-    QPushButton* cmdExit;
 
     void Grid_Init();
+
+private:
+    ListGrid* grdOtherHospital;
+    QPushButton* cmdExit;
 };

@@ -36,6 +36,8 @@ public:
     maternity::Record values() const;
     /// Shows a record.
     void showRecord(const maternity::Record& r);
+
+private:
     void cmdSave_Click();
     void cmdExit_Click() { unload(); }
 
@@ -65,7 +67,6 @@ public:
     QPushButton* cmdSave;
     QPushButton* cmdExit;
 
-private:
     QWidget* prenatalPage();
     QWidget* followUpPage();
     QWidget* deliveryPage();

@@ -58,7 +58,7 @@ BatchPartsPrint::BatchPartsPrint(const Kind& kind, QWidget* parent) : ui::Screen
     imgPrinted_ = mark(Qt::darkBlue, Qt::black);
 
     auto* layout = new QVBoxLayout(this);
-    Label5 = kit::label(this, QStringLiteral("Type Lastname or Admission #:"));
+    Label5 = kit::label(this, QStringLiteral("Type Lastname or Admission #:"), QStringLiteral("Label5"));
     layout->addWidget(Label5);
     auto* search = new QHBoxLayout;
     search->addWidget(new QLabel(QStringLiteral("Search:"), this));

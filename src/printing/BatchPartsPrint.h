@@ -22,23 +22,10 @@ public:
     static constexpr int kStateColumn = 8;
     static constexpr int kUserColumn = 6;
 
-    /// Lays out the grid and marks its rows by their states.
-    void Grid_Init();
     /// Search (the button and Enter): lists the claims whose name or number begins with the text.
     void cmdSearch_Click();
     /// A click on a row ticks or unticks it.
     void grdPrint_Click();
-    /// Positions the list on the first row that begins with the typed text (lists of six or more).
-    void txtSearch_Change();
-    /// Prints Parts III and IV of every ticked claim, in grid order.
-    void cmdPrint_Click();
-
-    QLabel* Label5;
-    QLineEdit* txtSearch;
-    QPushButton* cmdSearch;
-    ListGrid* grdPrint;
-    QPushButton* cmdPrint;
-    QPushButton* cmdExit;
 
 protected:
     struct Kind {
@@ -52,6 +39,19 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    QLabel* Label5;
+    QLineEdit* txtSearch;
+    QPushButton* cmdSearch;
+    ListGrid* grdPrint;
+    QPushButton* cmdPrint;
+    QPushButton* cmdExit;
+
+    /// Lays out the grid and marks its rows by their states.
+    void Grid_Init();
+    /// Positions the list on the first row that begins with the typed text (lists of six or more).
+    void txtSearch_Change();
+    /// Prints Parts III and IV of every ticked claim, in grid order.
+    void cmdPrint_Click();
     void markRow(int row, const char* state, const QIcon& mark, bool coloured);
     /// True when the current row's claim counts Parts III and IV printed (CountPrinting exactly 1).
     bool CheckAlreadyPrinted();

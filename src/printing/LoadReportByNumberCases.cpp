@@ -87,7 +87,7 @@ void Report67(frmView& v) {
     else
         open(v, QStringLiteral("Daily Medicare Census (Out-Patient)"), QStringLiteral("DailyMedicareCensusOP.rpt"),
              period(v), Texts::None);
-    v.CRViewer1->setDisplayGroupTree(false);
+    v.hideGroupTree();
 }
 
 void Report68(frmView& v) {

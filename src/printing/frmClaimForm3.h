@@ -20,6 +20,8 @@ public:
     QString IdNum, PatientName, DCRDate;
 
     void loadScreen() override;
+
+private:
     /// 0 the front (report 64, type 1), 1 the back (type 2).
     void cmdPrint_Click(int index);
 

@@ -26,6 +26,7 @@ public:
 
     void loadScreen() override;
 
+private:
     /// Prints page p (1 to 4) and its follow-up reports; an error ends the page with a message.
     void cmdPart_Click(int index);
 
@@ -34,6 +35,5 @@ public:
     QCheckBox* chkHideDoctor;
     QPushButton* cmdClose;
 
-private:
     void printPage(int page);
 };

@@ -29,5 +29,7 @@ public:
     bool DirectPrint = false;
 
     void loadScreen() override;
+
+private:
     report::ReportViewer* CRViewer1;
 };

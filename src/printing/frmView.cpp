@@ -346,6 +346,8 @@ report::Report& frmView::OpenSubreport(int slot, const QString& name, const QLis
     return sub;
 }
 
+void frmView::hideGroupTree() { CRViewer1->setDisplayGroupTree(false); }
+
 void frmView::Set_Nothing() {
     CRViewer1->setReportSource(nullptr);
     subReports_.fill(nullptr);

@@ -277,8 +277,17 @@ public:
     report::Report* mainReport() const { return Report_.get(); }
     report::Report* subreportSlot(int slot) const;
     QString databaseName() const { return databaseName_; }
+    /// The report is shown without its group tree.
+    void hideGroupTree();
 
-    // controls
+protected:
+    frmView(Options options, QWidget* parent);
+    QSet<QString> given_;  // the properties a caller gave in this opening
+
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
     report::ReportViewer* CRViewer1;
     QPushButton* cmdMore;
     QPushButton* cmdPrint;
@@ -290,14 +299,6 @@ public:
     QLabel* Label2;
     QLabel* Label3;
 
-protected:
-    frmView(Options options, QWidget* parent);
-    QSet<QString> given_;  // the properties a caller gave in this opening
-
-    void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
-private:
     void startOpening();
     void commonTail();
     void exportTo(int format, const QString& filter);

@@ -48,9 +48,9 @@ public:
     /// The caption of a Form2Type; "" keeps the design caption.
     static QString captionOf(int form2Type);
 
+private:
     report::ReportViewer* CRViewer1;
 
-private:
     /// The viewer control's print event: the control's own print is always cancelled and the page
     /// printed here once, so an accepted request prints exactly one copy.
     void CRViewer1_PrintButtonClicked(bool* useDefault);

@@ -1,4 +1,5 @@
 // The doctor order dialog and the daily discharges per doctor, opened as the entry screens open them.
+#include "Child.h"
 #include "ClaimStore.h"
 #include "Claims.h"
 #include "Components.h"
@@ -114,25 +115,26 @@ private slots:
         QStringList header, firstRow;
         ui::screens().script("frmDoctorType", [&](QWidget* w) {
             auto* f = qobject_cast<frmDoctorType*>(w);
-            header = {f->txtPatientName->text(), f->txtIDNum->text(), f->txtAdmDate->text(), f->txtDcrDate->text()};
-            for (int c = 0; c < 6; ++c) firstRow << f->grdOrder->TextMatrix(1, c);
-            QCOMPARE(f->grdOrder->TextMatrix(0, 5), QString("Order"));
+            header = {child::of<QLineEdit>(f, "txtPatientName")->text(), child::of<QLineEdit>(f, "txtIDNum")->text(),
+                      child::of<QLineEdit>(f, "txtAdmDate")->text(), child::of<QLineEdit>(f, "txtDcrDate")->text()};
+            for (int c = 0; c < 6; ++c) firstRow << child::of<ListGrid>(f, "grdOrder")->TextMatrix(1, c);
+            QCOMPARE(child::of<ListGrid>(f, "grdOrder")->TextMatrix(0, 5), QString("Order"));
             // row 1 gets order 4: typed and stored with Enter, the box moves on to column 6
-            f->grdOrder->setCurrentCell(0, 5);
-            QVERIFY(f->txtEntry->isVisible());
-            f->txtEntry->setText("4");
-            QTest::keyClick(f->txtEntry, Qt::Key_Return);
-            QCOMPARE(f->grdOrder->TextMatrix(1, 5), QString("4"));
-            QCOMPARE(f->grdOrder->Col(), 6);
-            QTest::keyClick(f->txtEntry, Qt::Key_Return);
-            QCOMPARE(f->grdOrder->Col(), 0);
+            child::of<ListGrid>(f, "grdOrder")->setCurrentCell(0, 5);
+            QVERIFY(child::of<QLineEdit>(f, "txtEntry")->isVisible());
+            child::of<QLineEdit>(f, "txtEntry")->setText("4");
+            QTest::keyClick(child::of<QLineEdit>(f, "txtEntry"), Qt::Key_Return);
+            QCOMPARE(child::of<ListGrid>(f, "grdOrder")->TextMatrix(1, 5), QString("4"));
+            QCOMPARE(child::of<ListGrid>(f, "grdOrder")->Col(), 6);
+            QTest::keyClick(child::of<QLineEdit>(f, "txtEntry"), Qt::Key_Return);
+            QCOMPARE(child::of<ListGrid>(f, "grdOrder")->Col(), 0);
             // row 2: typed, then left with an arrow: not stored
-            f->grdOrder->setCurrentCell(1, 5);
-            f->txtEntry->setText("9");
-            QTest::keyClick(f->txtEntry, Qt::Key_Down);
-            QCOMPARE(f->grdOrder->Row(), 3);
-            QCOMPARE(f->grdOrder->TextMatrix(2, 5), QString("2"));
-            f->cmdUpdate->click();
+            child::of<ListGrid>(f, "grdOrder")->setCurrentCell(1, 5);
+            child::of<QLineEdit>(f, "txtEntry")->setText("9");
+            QTest::keyClick(child::of<QLineEdit>(f, "txtEntry"), Qt::Key_Down);
+            QCOMPARE(child::of<ListGrid>(f, "grdOrder")->Row(), 3);
+            QCOMPARE(child::of<ListGrid>(f, "grdOrder")->TextMatrix(2, 5), QString("2"));
+            child::of<QPushButton>(f, "cmdUpdate")->click();
         });
         ui::screens().open("frmDoctorType", {{"IdNum", key}});
         QCOMPARE(header, QStringList({"SANTOS, MARIA LUZ", key, "04/10/2024", "04/13/2024 10:00:00"}));
@@ -149,10 +151,10 @@ private slots:
         bool stayedOpen = false;
         ui::screens().script("frmDoctorType", [&](QWidget* w) {
             auto* f = qobject_cast<frmDoctorType*>(w);
-            f->grdOrder->setTextMatrix(1, 5, "2");
-            f->cmdUpdate->click();
-            stayedOpen = f->isVisible() && f->grdOrder->TextMatrix(1, 5) == "2";
-            f->cmdCancel->click();
+            child::of<ListGrid>(f, "grdOrder")->setTextMatrix(1, 5, "2");
+            child::of<QPushButton>(f, "cmdUpdate")->click();
+            stayedOpen = f->isVisible() && child::of<ListGrid>(f, "grdOrder")->TextMatrix(1, 5) == "2";
+            child::of<QPushButton>(f, "cmdCancel")->click();
         });
         ui::screens().open("frmDoctorType", {{"IdNum", "1001"}});
         QVERIFY(stayedOpen);
@@ -165,9 +167,9 @@ private slots:
         int rows = 0;
         ui::screens().script("frmDoctorType", [&](QWidget* w) {
             auto* f = qobject_cast<frmDoctorType*>(w);
-            rows = f->grdOrder->Rows();
-            QCOMPARE(f->grdOrder->TextMatrix(1, 0), QString("1"));
-            f->cmdUpdate->click();
+            rows = child::of<ListGrid>(f, "grdOrder")->Rows();
+            QCOMPARE(child::of<ListGrid>(f, "grdOrder")->TextMatrix(1, 0), QString("1"));
+            child::of<QPushButton>(f, "cmdUpdate")->click();
             QVERIFY(!f->isVisible());
         });
         ui::screens().open("frmDoctorType", {{"IdNum", "5555"}});
@@ -199,28 +201,31 @@ private slots:
         fixture::insert("Medicare.tbMedActualDoctor", {{"IDNum", "2001B"}, {"DoctorID", "D2"}});
         frmDoctorServices* f = open("2001B ", [](frmDoctorServices*) {});
         QCOMPARE(f->doctorCount(), 2);
-        QVERIFY(f->SSTab->isTabVisible(0) && f->SSTab->isTabVisible(1) && !f->SSTab->isTabVisible(2));
-        QCOMPARE(f->SSTab->tabText(1), QString("Doctor 2"));
-        QCOMPARE(f->lblDrName[0]->text(), QString("DR. TWO"));
-        QCOMPARE(f->lblDrName[1]->text(), QString());  // no computation line
+        QVERIFY(child::of<QTabWidget>(f, "SSTab")->isTabVisible(0) &&
+                child::of<QTabWidget>(f, "SSTab")->isTabVisible(1) &&
+                !child::of<QTabWidget>(f, "SSTab")->isTabVisible(2));
+        QCOMPARE(child::of<QTabWidget>(f, "SSTab")->tabText(1), QString("Doctor 2"));
+        QCOMPARE(child::of<QLabel>(f, "lblDrName", 0)->text(), QString("DR. TWO"));
+        QCOMPARE(child::of<QLabel>(f, "lblDrName", 1)->text(), QString());  // no computation line
         QCOMPARE(f->DoctorCodes[1], QString("D5"));
-        QVERIFY(!f->pic1_0->isHidden());
-        QCOMPARE(f->cmbPatientType->currentText(), QString("HEMODIALYSIS"));
+        QVERIFY(!child::of<QFrame>(f, "pic1_0")->isHidden());
+        QCOMPARE(child::of<QComboBox>(f, "cmbPatientType")->currentText(), QString("HEMODIALYSIS"));
 
         // six doctors hide the title; a tenth is refused
         for (int r = 1; r <= 10; ++r) caller_->setCellText(r, 1, QString("X%1").arg(r));
         caller_->setCellText(10, 2, "DR. TEN");
         f = open("2001B", [](frmDoctorServices*) {});
         QCOMPARE(f->doctorCount(), 9);
-        QVERIFY(f->pic1_0->isHidden());
+        QVERIFY(child::of<QFrame>(f, "pic1_0")->isHidden());
         QCOMPARE(scripted::recorder().texts(),
                  QStringList({"The list of daily discharges holds nine doctors; DR. TEN (X10) is not shown there."}));
 
         // none: only the first tab, empty
         caller_->ClearCells();
         f = open("2001B", [](frmDoctorServices*) {});
-        QVERIFY(f->SSTab->isTabVisible(0) && !f->SSTab->isTabVisible(1));
-        QCOMPARE(dates(f->grdDoctor[0]), QStringList({""}));
+        QVERIFY(child::of<QTabWidget>(f, "SSTab")->isTabVisible(0) &&
+                !child::of<QTabWidget>(f, "SSTab")->isTabVisible(1));
+        QCOMPARE(dates(child::of<ListGrid>(f, "grdDoctor", 0)), QStringList({""}));
     }
 
     void loadEditDeleteAndSave() {
@@ -231,28 +236,28 @@ private slots:
         discharge("2001B", "D1", 3, QDate(2024, 3, 3), 2);
         QStringList loaded;
         open("2001B", [&](frmDoctorServices* f) {
-            loaded = dates(f->grdDoctor[0]);
-            QCOMPARE(f->cmbPatientType->currentText(), QString("CHEMOTHERAPY"));
+            loaded = dates(child::of<ListGrid>(f, "grdDoctor", 0));
+            QCOMPARE(child::of<QComboBox>(f, "cmbPatientType")->currentText(), QString("CHEMOTHERAPY"));
             QCOMPARE(f->storedOrder(0, 2), 3);
             // Delete on row 2 removes the date stored under order 3, at once
-            f->grdDoctor[0]->setCurrentCell(1, 1);
-            f->cmdDelete[0]->click();
+            child::of<ListGrid>(f, "grdDoctor", 0)->setCurrentCell(1, 1);
+            child::of<QPushButton>(f, "cmdDelete", 0)->click();
             QCOMPARE(storedDates("2001B", "D1"), QStringList({"1:03/01/2024:2"}));
             // a new date: Enter on a dated row adds one, Enter on an empty one does not
-            f->grdDoctor[0]->setCurrentCell(0, 1);
-            QTest::keyClick(f->txtDate[0], Qt::Key_Return);
-            QCOMPARE(f->grdDoctor[0]->Row(), 2);
-            QTest::keyClick(f->txtDate[0], Qt::Key_Return);
-            QCOMPARE(f->grdDoctor[0]->Rows(), 3);
-            QTest::keyClicks(f->txtDate[0], "03/05/2024");
+            child::of<ListGrid>(f, "grdDoctor", 0)->setCurrentCell(0, 1);
+            QTest::keyClick(child::of<QLineEdit>(f, "txtDate", 0), Qt::Key_Return);
+            QCOMPARE(child::of<ListGrid>(f, "grdDoctor", 0)->Row(), 2);
+            QTest::keyClick(child::of<QLineEdit>(f, "txtDate", 0), Qt::Key_Return);
+            QCOMPARE(child::of<ListGrid>(f, "grdDoctor", 0)->Rows(), 3);
+            QTest::keyClicks(child::of<QLineEdit>(f, "txtDate", 0), "03/05/2024");
             // the second doctor: a row left empty with an arrow goes
-            f->grdDoctor[1]->setCurrentCell(0, 1);
-            QTest::keyClicks(f->txtDate[1], "03/02/2024");
-            QTest::keyClick(f->txtDate[1], Qt::Key_Return);
-            QTest::keyClick(f->txtDate[1], Qt::Key_Up);
-            QCOMPARE(dates(f->grdDoctor[1]), QStringList({"03/02/2024"}));
-            f->cmbPatientType->setCurrentIndex(2);
-            f->cmdSave->click();
+            child::of<ListGrid>(f, "grdDoctor", 1)->setCurrentCell(0, 1);
+            QTest::keyClicks(child::of<QLineEdit>(f, "txtDate", 1), "03/02/2024");
+            QTest::keyClick(child::of<QLineEdit>(f, "txtDate", 1), Qt::Key_Return);
+            QTest::keyClick(child::of<QLineEdit>(f, "txtDate", 1), Qt::Key_Up);
+            QCOMPARE(dates(child::of<ListGrid>(f, "grdDoctor", 1)), QStringList({"03/02/2024"}));
+            child::of<QComboBox>(f, "cmbPatientType")->setCurrentIndex(2);
+            child::of<QPushButton>(f, "cmdSave")->click();
             QVERIFY(!f->isVisible());
         });
         QCOMPARE(loaded, QStringList({"03/01/2024", "03/03/2024"}));
@@ -265,12 +270,12 @@ private slots:
         caller_->setCellText(1, 1, "D1");
         int rows = 0;
         open("2001B", [&](frmDoctorServices* f) {
-            ListGrid* grid = f->grdDoctor[0];
+            ListGrid* grid = child::of<ListGrid>(f, "grdDoctor", 0);
             for (int r = 1; r <= frmDoctorServices::MaxDateRows; ++r) grid->setTextMatrix(r, 1, "03/01/2024");
             grid->setCurrentCell(frmDoctorServices::MaxDateRows - 1, 1);
-            QTest::keyClick(f->txtDate[0], Qt::Key_Return);
+            QTest::keyClick(child::of<QLineEdit>(f, "txtDate", 0), Qt::Key_Return);
             rows = grid->Rows();
-            f->cmdCancel->click();
+            child::of<QPushButton>(f, "cmdCancel")->click();
         });
         QCOMPARE(rows, frmDoctorServices::MaxDateRows + 1);
         QVERIFY(storedDates("2001B", "D1").isEmpty());
@@ -282,19 +287,19 @@ private slots:
         g().IsAllowUserVerification = true;
         g().UserValidated = false;
         open("2001B", [](frmDoctorServices* f) {
-            f->grdDoctor[0]->setCurrentCell(0, 1);
-            f->txtDate[0]->clear();
-            QTest::keyClicks(f->txtDate[0], "03/09/2024");
-            f->cmdDelete[0]->click();  // refused: nothing deleted, the row stays
-            QCOMPARE(dates(f->grdDoctor[0]), QStringList({"03/09/2024"}));
-            f->cmdSave->click();  // refused: nothing written, the dialog stays
+            child::of<ListGrid>(f, "grdDoctor", 0)->setCurrentCell(0, 1);
+            child::of<QLineEdit>(f, "txtDate", 0)->clear();
+            QTest::keyClicks(child::of<QLineEdit>(f, "txtDate", 0), "03/09/2024");
+            child::of<QPushButton>(f, "cmdDelete", 0)->click();  // refused: nothing deleted, the row stays
+            QCOMPARE(dates(child::of<ListGrid>(f, "grdDoctor", 0)), QStringList({"03/09/2024"}));
+            child::of<QPushButton>(f, "cmdSave")->click();  // refused: nothing written, the dialog stays
             QVERIFY(f->isVisible());
             g().IsAllowUserVerification = false;
             g().UserValidated = true;
-            f->grdDoctor[0]->setTextMatrix(1, 1, "03/32/2024");
-            f->cmdSave->click();  // not a date: nothing written
+            child::of<ListGrid>(f, "grdDoctor", 0)->setTextMatrix(1, 1, "03/32/2024");
+            child::of<QPushButton>(f, "cmdSave")->click();  // not a date: nothing written
             QVERIFY(f->isVisible());
-            f->cmdCancel->click();
+            child::of<QPushButton>(f, "cmdCancel")->click();
         });
         QCOMPARE(ui::screens().requests()[1].properties.value("Remarks").toString(),
                  QString("Delete List of Daily Discharge"));
@@ -370,12 +375,12 @@ private slots:
         ui::screens().script("frmDoctorServices", [&](QWidget* w) {
             auto* f = qobject_cast<frmDoctorServices*>(w);
             savedOnTheSecondWorkstation();
-            f->grdDoctor[0]->setTextMatrix(1, 1, "03/09/2024");
-            f->cmdSave->click();
-            f->grdDoctor[0]->setCurrentCell(0, 1);
-            f->cmdDelete[0]->click();
+            child::of<ListGrid>(f, "grdDoctor", 0)->setTextMatrix(1, 1, "03/09/2024");
+            child::of<QPushButton>(f, "cmdSave")->click();
+            child::of<ListGrid>(f, "grdDoctor", 0)->setCurrentCell(0, 1);
+            child::of<QPushButton>(f, "cmdDelete", 0)->click();
             stayed = f->isVisible();
-            f->cmdCancel->click();
+            child::of<QPushButton>(f, "cmdCancel")->click();
         });
         ui::screens().open("frmDoctorServices",
                            {{"IdNum", key_}, {"GrdDoctors", QVariant::fromValue<QObject*>(caller_.get())}});
@@ -395,10 +400,11 @@ private slots:
             auto* f = qobject_cast<frmDoctorType*>(w);
             savedOnTheSecondWorkstation();
             before = storedTypes(key_);
-            for (int r = 1; r < f->grdOrder->Rows(); ++r) f->grdOrder->setTextMatrix(r, 5, "12");
-            f->cmdUpdate->click();
+            for (int r = 1; r < child::of<ListGrid>(f, "grdOrder")->Rows(); ++r)
+                child::of<ListGrid>(f, "grdOrder")->setTextMatrix(r, 5, "12");
+            child::of<QPushButton>(f, "cmdUpdate")->click();
             stayed = f->isVisible();
-            f->cmdCancel->click();
+            child::of<QPushButton>(f, "cmdCancel")->click();
         });
         ui::screens().open("frmDoctorType", {{"IdNum", key_}});
         QVERIFY(stayed);
@@ -419,12 +425,12 @@ private slots:
         caller_->setCellText(1, 1, "D1");
         ui::screens().script("frmDoctorServices", [](QWidget* w) {
             auto* f = qobject_cast<frmDoctorServices*>(w);
-            f->grdDoctor[0]->setTextMatrix(1, 1, "03/09/2024");
-            f->cmdSave->click();
+            child::of<ListGrid>(f, "grdDoctor", 0)->setTextMatrix(1, 1, "03/09/2024");
+            child::of<QPushButton>(f, "cmdSave")->click();
         });
         ui::screens().open("frmDoctorServices",
                            {{"IdNum", key_}, {"GrdDoctors", QVariant::fromValue<QObject*>(caller_.get())}});
-        ui::screens().script("frmDoctorType", [](QWidget* w) { qobject_cast<frmDoctorType*>(w)->cmdUpdate->click(); });
+        ui::screens().script("frmDoctorType", [](QWidget* w) { child::of<QPushButton>(w, "cmdUpdate")->click(); });
         ui::screens().open("frmDoctorType", {{"IdNum", key_}});
         QCOMPARE(storedDates(key_, "D1"), QStringList({"1:03/09/2024:1"}));
         QCOMPARE(db::shared()

@@ -232,7 +232,7 @@ private slots:
 
             // Enter on an unknown code opens the picker: no choice writes nothing
             db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedLogs"));
-            ui::screens().script("frmMedType", [](QWidget* f) { qobject_cast<frmMedType*>(f)->cmdCancel->click(); });
+            ui::screens().script("frmMedType", [](QWidget* f) { child::of<QPushButton>(f, "cmdCancel")->click(); });
             child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral("Q"));
             QTest::keyClick(child::of<QLineEdit>(w, "txtMedCode"), Qt::Key_Return);
             QVERIFY(logRemarks().isEmpty());
@@ -240,7 +240,7 @@ private slots:
             // a pick is written without pressing Update
             db::shared().execute(
                 QStringLiteral("UPDATE Patient_Data.tbPatient SET MedicareType = 'NN' WHERE IDNum = ?"), {key});
-            ui::screens().script("frmMedType", [](QWidget* f) { qobject_cast<frmMedType*>(f)->cmdSelect->click(); });
+            ui::screens().script("frmMedType", [](QWidget* f) { child::of<QPushButton>(f, "cmdSelect")->click(); });
             QTest::keyClick(child::of<QLineEdit>(w, "txtMedCode"), Qt::Key_Return);
             QCOMPARE(medicareType(key), QString("SS"));
             QCOMPARE(logRemarks(), QStringList{"Data Entry: Update 1001 MedicareType to SS"});

@@ -47,7 +47,7 @@ void records(const QString& key, int coded, const QString& admission = "ADM DX",
 
 frmDiagnosis* openDiagnosis(const QString& key, QVariant optView = {}, bool pressClose = true) {
     ui::screens().script("frmDiagnosis", [pressClose](QWidget* w) {
-        if (pressClose) qobject_cast<frmDiagnosis*>(w)->cdmClose->click();
+        if (pressClose) child::of<QPushButton>(w, "cdmClose")->click();
     });
     QVariantMap properties{{"IdNum", key}};
     if (optView.isValid()) properties["OptView"] = optView;
@@ -74,19 +74,19 @@ private slots:
         QStringList all, narrowed, pattern, quote;
         ui::screens().script("frmMedType", [&](QWidget* w) {
             auto* f = qobject_cast<frmMedType*>(w);
-            all = listed(f->GridMedType, 1);
-            QTest::keyClicks(f->txtSearch, "phic - p");
-            narrowed = listed(f->GridMedType, 2);
-            f->txtSearch->setText("%SPON");
-            pattern = listed(f->GridMedType, 1);
-            f->txtSearch->setText("O'BRIEN");
-            quote = listed(f->GridMedType, 1);
-            f->txtSearch->setText("%GOV");
-            QTest::keyClick(f->txtSearch, Qt::Key_Return);  // refreshes, does not pick
+            all = listed(child::of<ListGrid>(f, "GridMedType"), 1);
+            QTest::keyClicks(child::of<QLineEdit>(f, "txtSearch"), "phic - p");
+            narrowed = listed(child::of<ListGrid>(f, "GridMedType"), 2);
+            child::of<QLineEdit>(f, "txtSearch")->setText("%SPON");
+            pattern = listed(child::of<ListGrid>(f, "GridMedType"), 1);
+            child::of<QLineEdit>(f, "txtSearch")->setText("O'BRIEN");
+            quote = listed(child::of<ListGrid>(f, "GridMedType"), 1);
+            child::of<QLineEdit>(f, "txtSearch")->setText("%GOV");
+            QTest::keyClick(child::of<QLineEdit>(f, "txtSearch"), Qt::Key_Return);  // refreshes, does not pick
             QVERIFY(f->isVisible());
-            QTest::keyClick(f->txtSearch, Qt::Key_Down);
-            QCOMPARE(f->GridMedType->Row(), 1);
-            QTest::keyClick(f->GridMedType, Qt::Key_Return);
+            QTest::keyClick(child::of<QLineEdit>(f, "txtSearch"), Qt::Key_Down);
+            QCOMPARE(child::of<ListGrid>(f, "GridMedType")->Row(), 1);
+            QTest::keyClick(child::of<ListGrid>(f, "GridMedType"), Qt::Key_Return);
         });
         ui::screens().open("frmMedType");
         QCOMPARE(all, QStringList({"NON", "SSS", " GSIS ", "IPP", "IND"}));
@@ -99,10 +99,10 @@ private slots:
     }
 
     void cancelAnswersNothingEvenAfterAPick() {
-        ui::screens().script("frmMedType", [](QWidget* w) { qobject_cast<frmMedType*>(w)->cmdSelect->click(); });
+        ui::screens().script("frmMedType", [](QWidget* w) { child::of<QPushButton>(w, "cmdSelect")->click(); });
         ui::screens().open("frmMedType");
         QCOMPARE(ui::screens().property("frmMedType", "PHICCode").toString(), QString("NON"));
-        ui::screens().script("frmMedType", [](QWidget* w) { qobject_cast<frmMedType*>(w)->cmdCancel->click(); });
+        ui::screens().script("frmMedType", [](QWidget* w) { child::of<QPushButton>(w, "cmdCancel")->click(); });
         ui::screens().open("frmMedType");
         QCOMPARE(ui::screens().property("frmMedType", "PHICCode").toString(), QString());
         QCOMPARE(ui::screens().property("frmMedType", "PHICDescription").toString(), QString());
@@ -124,10 +124,10 @@ private slots:
         QString admission, icd;
         ui::screens().script("frmDiagnosis", [&](QWidget* w) {
             auto* f = qobject_cast<frmDiagnosis*>(w);
-            admission = f->txtAdmDx->toPlainText();
-            icd = f->txtICD->toPlainText();
-            QCOMPARE(f->txtDescription->toPlainText().count('\n'), 7);
-            QCOMPARE(f->txtDiagnosis->toPlainText(), QString("PNEUMONIA"));
+            admission = child::of<QPlainTextEdit>(f, "txtAdmDx")->toPlainText();
+            icd = child::of<QPlainTextEdit>(f, "txtICD")->toPlainText();
+            QCOMPARE(child::of<QPlainTextEdit>(f, "txtDescription")->toPlainText().count('\n'), 7);
+            QCOMPARE(child::of<QPlainTextEdit>(f, "txtDiagnosis")->toPlainText(), QString("PNEUMONIA"));
         });
         ui::screens().open("frmDiagnosis", {{"IdNum", " 1001 "}, {"OptView", 0}});
         auto* f = qobject_cast<frmDiagnosis*>(ui::screens().screen("frmDiagnosis"));
@@ -139,12 +139,12 @@ private slots:
 
         // no coded diagnosis: empty boxes, the history's final diagnosis still answered
         f = openDiagnosis("1002");
-        QCOMPARE(f->txtAdmDx->toPlainText(), QString());
+        QCOMPARE(child::of<QPlainTextEdit>(f, "txtAdmDx")->toPlainText(), QString());
         QCOMPARE(f->ICD1, QString());
         QCOMPARE(f->Diag1, QString("ONLY HISTORY"));
         // the close button empties the boxes; the values of the opening stay readable
         f = openDiagnosis("1001");
-        QCOMPARE(f->txtICD->toPlainText(), QString());
+        QCOMPARE(child::of<QPlainTextEdit>(f, "txtICD")->toPlainText(), QString());
         QCOMPARE(f->ICD1, QString("X1"));
         QCOMPARE(f->Diag1, QString("PNEUMONIA"));
         f = openDiagnosis("NEW");
@@ -222,9 +222,9 @@ private slots:
         QString written, coded;
         ui::screens().script("frmProcedures", [&](QWidget* w) {
             auto* f = qobject_cast<frmProcedures*>(w);
-            written = f->txtWrittenProc->toPlainText();
-            coded = f->txtICDProc->toPlainText();
-            f->cdmClose->click();
+            written = child::of<QPlainTextEdit>(f, "txtWrittenProc")->toPlainText();
+            coded = child::of<QPlainTextEdit>(f, "txtICDProc")->toPlainText();
+            child::of<QPushButton>(f, "cdmClose")->click();
         });
         ui::screens().open("frmProcedures", {{"IdNum", " 2001B "}});
         QCOMPARE(written, QString("WRITTEN 1"));

@@ -39,13 +39,13 @@ private slots:
         QVERIFY(form && form->isVisible());
         QCOMPARE(form->IdNum(), QString("2024001"));
         QCOMPARE(g().CurrentIDNum, QString("2024001"));
-        QCOMPARE(form->ICDCF5->CellText(1, 1), QString("J18.9"));
-        QCOMPARE(form->txtPatInfo[1]->text(), QString("REYES"));
+        QCOMPARE(child::of<GridEntry>(form, "ICDCF5")->CellText(1, 1), QString("J18.9"));
+        QCOMPARE(child::of<QLineEdit>(form, "txtPatInfo", 1)->text(), QString("REYES"));
         // a second command for another claim: the same window, loaded for that claim
         child::of<ListGrid>(w, "flexMSHList_", 0)->setRow(2);
         run(w, "ClaimForm5Entry");
         QCOMPARE(form->IdNum(), QString("2024002"));
-        QCOMPARE(form->ICDCF5->CellText(1, 1), QString());
+        QCOMPARE(child::of<GridEntry>(form, "ICDCF5")->CellText(1, 1), QString());
         form->close();
         QCOMPARE(g().CurrentIDNum, QString());
     }

@@ -2,6 +2,7 @@
 // and day count, the patient account's 90-day limit from the patient's own visits, its persisting
 // hospital number and its print.
 #include "AccountScreens.h"
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Form1Fixture.h"
@@ -105,44 +106,44 @@ private slots:
         confinementOf("2024101", "H-101", QDate(2024, 2, 1), 30, "01-2");
         confinementOf("2024102", "H-101", QDate(2024, 5, 1), 14, "01-2");
         auto* w = open<frmMemberAccount>("frmMemberAccount");
-        QCOMPARE(w->cmbSearch->currentText(), QString("Last Name"));
-        QCOMPARE(w->dtpStartDate->date(), QDate(2012, 9, 26));
+        QCOMPARE(child::of<QComboBox>(w, "cmbSearch")->currentText(), QString("Last Name"));
+        QCOMPARE(child::of<QDateEdit>(w, "dtpStartDate")->date(), QDate(2012, 9, 26));
         // three matches: the pick list, the account list untouched
-        w->txtSearch->setText("DELA");
+        child::of<QLineEdit>(w, "txtSearch")->setText("DELA");
         w->cmdSearch_Click();
-        QVERIFY(w->grdSearch->isVisibleTo(w));
-        QCOMPARE(w->grdSearch->Rows() - 1, 3);
-        QCOMPARE(column(w->grdAccountList, 0).join(QString()), QString());
+        QVERIFY(child::of<ListGrid>(w, "grdSearch")->isVisibleTo(w));
+        QCOMPARE(child::of<ListGrid>(w, "grdSearch")->Rows() - 1, 3);
+        QCOMPARE(column(child::of<ListGrid>(w, "grdMemberAccountList"), 0).join(QString()), QString());
         // a pick loads the account: 44 days, no message
         w->grdSearch_DblClick(2);
-        QVERIFY(!w->grdSearch->isVisibleTo(w));
-        QCOMPARE(w->txtSearch->text(), QString("DELA PAZ, MARIA REYES - 01-2"));
-        QCOMPARE(column(w->grdAccountList, 0), QStringList({"2024102", "2024101"}));
-        QCOMPARE(w->lblTotal->text(), QString("44"));
+        QVERIFY(!child::of<ListGrid>(w, "grdSearch")->isVisibleTo(w));
+        QCOMPARE(child::of<QLineEdit>(w, "txtSearch")->text(), QString("DELA PAZ, MARIA REYES - 01-2"));
+        QCOMPARE(column(child::of<ListGrid>(w, "grdMemberAccountList"), 0), QStringList({"2024102", "2024101"}));
+        QCOMPARE(child::of<QLabel>(w, "lblTotal")->text(), QString("44"));
         QVERIFY(scripted::recorder().shown.isEmpty());
         // one more day: the warning names the last row's admission date
         confinementOf("2024103", "H-101", QDate(2024, 6, 1), 1, "01-2");
-        w->cmbSearch->setCurrentIndex(2);
-        w->txtSearch->setText("012");
+        child::of<QComboBox>(w, "cmbSearch")->setCurrentIndex(2);
+        child::of<QLineEdit>(w, "txtSearch")->setText("012");
         w->cmdSearch_Click();
-        QVERIFY(!w->grdSearch->isVisibleTo(w));
-        QCOMPARE(w->lblTotal->text(), QString("45"));
+        QVERIFY(!child::of<ListGrid>(w, "grdSearch")->isVisibleTo(w));
+        QCOMPARE(child::of<QLabel>(w, "lblTotal")->text(), QString("45"));
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QCOMPARE(scripted::recorder().shown[0].text,
                  QString("Warning:Member already consumed the maximum of 45 days since 02/01/2024."));
         QCOMPARE(scripted::recorder().shown[0].title, QString("Warning"));
         // by admission number; a member without claims keeps the rows and shows its own count
         form1Row("2024199", "01-3");
-        w->cmbSearch->setCurrentIndex(1);
-        w->txtSearch->setText("2024199");
+        child::of<QComboBox>(w, "cmbSearch")->setCurrentIndex(1);
+        child::of<QLineEdit>(w, "txtSearch")->setText("2024199");
         w->cmdSearch_Click();
-        QCOMPARE(w->lblTotal->text(), QString("0"));
-        QCOMPARE(column(w->grdAccountList, 0).size(), 3);
+        QCOMPARE(child::of<QLabel>(w, "lblTotal")->text(), QString("0"));
+        QCOMPARE(column(child::of<ListGrid>(w, "grdMemberAccountList"), 0).size(), 3);
         // opened again: the fixed start date whatever was chosen
-        w->dtpStartDate->setDate(QDate(2024, 1, 1));
+        child::of<QDateEdit>(w, "dtpStartDate")->setDate(QDate(2024, 1, 1));
         w->unload();
         open<frmMemberAccount>("frmMemberAccount");
-        QCOMPARE(w->dtpStartDate->date(), QDate(2012, 9, 26));
+        QCOMPARE(child::of<QDateEdit>(w, "dtpStartDate")->date(), QDate(2012, 9, 26));
     }
 
     void patientLimitFromItsOwnVisits() {
@@ -155,33 +156,33 @@ private slots:
         fixture::insert("Patient_Data.tbOutPatient", {{"IDNum", "50B"}, {"HospNum", "H-50"}, {"isHemodialysis", 1}});
         g().CurrentIDNum = "5101";
         auto* w = open<frmPatientAccount>("frmPatientAccount", {{"HospNum", "H-50"}});
-        QCOMPARE(w->cmbSearch->currentText(), QString("Hospital #"));
-        QCOMPARE(w->dtpStartDate->date(), QDate(year, 1, 1));
-        QCOMPARE(w->txtSearch->text(), QString("H-50"));
-        QCOMPARE(w->lblTotal->text(), QString("60"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbSearch")->currentText(), QString("Hospital #"));
+        QCOMPARE(child::of<QDateEdit>(w, "dtpStartDate")->date(), QDate(year, 1, 1));
+        QCOMPARE(child::of<QLineEdit>(w, "txtSearch")->text(), QString("H-50"));
+        QCOMPARE(child::of<QLabel>(w, "lblTotal")->text(), QString("60"));
         QVERIFY(scripted::recorder().shown.isEmpty());  // 60 of 90
         confinementOf("5002", "H-50", QDate(year, 3, 2), 30);
         w->cmdSearch_Click();  // "H-50" by hospital number
-        QCOMPARE(w->lblTotal->text(), QString("90"));
+        QCOMPARE(child::of<QLabel>(w, "lblTotal")->text(), QString("90"));
         QCOMPARE(scripted::recorder().shown.last().text,
                  QString("Warning:Patient already consumed the maximum of 90 days since %1.")
                      .arg(QDate(year, 1, 2).addDays(60).toString("MM/dd/yyyy")));
         // without a hemodialysis visit the limit is 45
         scripted::recorder().clear();
-        w->cmbSearch->setCurrentIndex(0);
-        w->txtSearch->setText("GOMEZ-");
+        child::of<QComboBox>(w, "cmbSearch")->setCurrentIndex(0);
+        child::of<QLineEdit>(w, "txtSearch")->setText("GOMEZ-");
         w->cmdSearch_Click();
         QCOMPARE(w->currentHospNum(), QString("H-51"));
         QVERIFY(scripted::recorder().shown.last().text.startsWith(
             "Warning:Patient already consumed the maximum of 45 days since "));
         // a search that finds two leaves the current hospital number and empties the list
-        w->txtSearch->setText("GOMEZ");
+        child::of<QLineEdit>(w, "txtSearch")->setText("GOMEZ");
         w->cmdSearch_Click();
         QCOMPARE(w->currentHospNum(), QString("H-51"));
-        QVERIFY(column(w->grdAccountList, 0).join(QString()).isEmpty());
+        QVERIFY(column(child::of<ListGrid>(w, "grdPatientAccountList"), 0).join(QString()).isEmpty());
         // print: the start date and the current hospital number
         ui::screens().clearRequests();
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         QCOMPARE(ui::screens().requests().size(), 1);
         const ui::ScreenRequest& r = ui::screens().requests()[0];
         QCOMPARE(r.name, QString("frmView3"));
@@ -191,7 +192,7 @@ private slots:
         // opened again from the menu: the last hospital number given
         w->unload();
         open<frmPatientAccount>("frmPatientAccount");
-        QCOMPARE(w->txtSearch->text(), QString("H-50"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtSearch")->text(), QString("H-50"));
         QCOMPARE(w->currentHospNum(), QString("H-50"));
     }
 };

@@ -1,5 +1,6 @@
 // Claim Form 5: the length of stay, the grid's rules and the duplicate check as tables on the model;
 // the screen's loading, save (one transaction, its audit row and message), print and closing.
+#include "Child.h"
 #include "ClaimForm5.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -59,7 +60,7 @@ QStringList gridRows(ClaimForm5* w) {
     QStringList out;
     for (int r = 1; r <= cf5::kRows; ++r) {
         QStringList cells;
-        for (int c = 1; c < cf5::kColumns; ++c) cells << w->ICDCF5->CellText(r, c);
+        for (int c = 1; c < cf5::kColumns; ++c) cells << child::of<GridEntry>(w, "ICDCF5")->CellText(r, c);
         if (!cells.join(QString()).isEmpty()) out << QString::number(r) + ':' + cells.join('|');
     }
     return out;
@@ -190,23 +191,23 @@ private slots:
         claim();
         ClaimForm5* w = openCf5("2024020");
         QCOMPARE(g().CurrentIDNum, QString("2024020"));
-        QCOMPARE(w->txtPatInfo[1]->text(), QString("REYES"));
-        QVERIFY(w->optF->isChecked());
-        QCOMPARE(w->txtLOS->text(), QString("4 days"));
-        QCOMPARE(w->txtPatInfo[4]->text(), QString("44"));  // the patient master's age
-        QCOMPARE(w->ICDCF5->CellText(0, 7), QString("No. of Sites   "));
-        QCOMPARE(w->ICDCF5->CellText(14, 0), QString("RVS 13"));
-        QCOMPARE(w->ICDCF5->RowHeight(0), 500);
-        QVERIFY(!w->txtNBWeight[0]->isEnabled());
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 1)->text(), QString("REYES"));
+        QVERIFY(child::of<QRadioButton>(w, "optF")->isChecked());
+        QCOMPARE(child::of<QLineEdit>(w, "txtLOS")->text(), QString("4 days"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 4)->text(), QString("44"));  // the patient master's age
+        QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CellText(0, 7), QString("No. of Sites   "));
+        QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CellText(14, 0), QString("RVS 13"));
+        QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->RowHeight(0), 500);
+        QVERIFY(!child::of<QLineEdit>(w, "txtNBWeight", 0)->isEnabled());
         const QStringList icd{"O80", "O70.0", "Z30.2"};
-        for (int r = 1; r <= 3; ++r) w->ICDCF5->setCellText(r, 1, icd[r - 1]);
-        for (int r = 2; r <= 6; ++r) w->ICDCF5->setCellText(r, 2, QString("5960%1").arg(r));
-        w->ICDCF5->setCellText(4, 3, "X");
-        w->ICDCF5->setCellText(4, 7, "2");
-        w->chkNB->setChecked(true);
-        w->txtNBWeight[0]->setText("3");
+        for (int r = 1; r <= 3; ++r) child::of<GridEntry>(w, "ICDCF5")->setCellText(r, 1, icd[r - 1]);
+        for (int r = 2; r <= 6; ++r) child::of<GridEntry>(w, "ICDCF5")->setCellText(r, 2, QString("5960%1").arg(r));
+        child::of<GridEntry>(w, "ICDCF5")->setCellText(4, 3, "X");
+        child::of<GridEntry>(w, "ICDCF5")->setCellText(4, 7, "2");
+        child::of<QCheckBox>(w, "chkNB")->setChecked(true);
+        child::of<QLineEdit>(w, "txtNBWeight", 0)->setText("3");
         scripted::recorder().answers.enqueue(true);
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY(!w->isVisible());
         QCOMPARE(g().CurrentIDNum, QString());
         QCOMPARE(stored("2024020"), QStringList({"1|O80|||||1|3", "2|O70.0|59602||||1|3", "3|Z30.2|59603||||1|3",
@@ -218,8 +219,8 @@ private slots:
         ClaimForm5* again = openCf5("2024020");
         QCOMPARE(gridRows(again), QStringList({"1:O80|||||||", "2:O70.0|59602||||||", "3:Z30.2|59603||||||",
                                                "4:|59604|X||||2|", "5:|59605||||||", "6:|59606||||||"}));
-        QVERIFY(again->chkNB->isChecked());
-        QCOMPARE(again->txtNBWeight[0]->text(), QString("3"));
+        QVERIFY(child::of<QCheckBox>(again, "chkNB")->isChecked());
+        QCOMPARE(child::of<QLineEdit>(again, "txtNBWeight", 0)->text(), QString("3"));
         // saving again without a change leaves the same rows
         QVERIFY(again->SaveCF5());
         QCOMPARE(stored("2024020"), before);
@@ -228,27 +229,28 @@ private slots:
     void procedureRowsAndNewbornWithoutCodes() {
         claim();
         ClaimForm5* w = openCf5("2024020");
-        w->ICDCF5->setCellText(15, 2, "90935");
-        w->ICDCF5->setCellText(21, 2, "77401");
+        child::of<GridEntry>(w, "ICDCF5")->setCellText(15, 2, "90935");
+        child::of<GridEntry>(w, "ICDCF5")->setCellText(21, 2, "77401");
         QVERIFY(w->SaveCF5());
         QCOMPARE(gridRows(openCf5("2024020")), QStringList({"15:|90935||||||", "21:|77401||||||"}));
         // newborn data alone is not kept
-        w->cmdClear_Click();
-        w->chkNB->setChecked(true);
-        w->txtNBWeight[0]->setText("2");
+        child::press(w, "cmdClear");
+        child::of<QCheckBox>(w, "chkNB")->setChecked(true);
+        child::of<QLineEdit>(w, "txtNBWeight", 0)->setText("2");
         QVERIFY(w->SaveCF5());
         QVERIFY(stored("2024020").isEmpty());
-        QVERIFY(!openCf5("2024020")->chkNB->isChecked());
+        QVERIFY(!child::of<QCheckBox>(openCf5("2024020"), "chkNB")->isChecked());
     }
 
     void aFailureInsideTheSaveKeepsTheOldRows() {
         claim();
         ClaimForm5* w = openCf5("2024020");
-        w->ICDCF5->setCellText(1, 1, "A09");
+        child::of<GridEntry>(w, "ICDCF5")->setCellText(1, 1, "A09");
         QVERIFY(w->SaveCF5());
         const QStringList before = stored("2024020");
-        for (int r = 1; r <= 6; ++r) w->ICDCF5->setCellText(r, 2, QString("1000%1").arg(r));
-        w->ICDCF5->setCellText(5, 7, QString("1") + QChar(0));  // refused by the connection at the fifth row
+        for (int r = 1; r <= 6; ++r) child::of<GridEntry>(w, "ICDCF5")->setCellText(r, 2, QString("1000%1").arg(r));
+        child::of<GridEntry>(w, "ICDCF5")
+            ->setCellText(5, 7, QString("1") + QChar(0));  // refused by the connection at the fifth row
         QVERIFY(!w->SaveCF5());
         QCOMPARE(stored("2024020"), before);
         QCOMPARE(auditRemarks().count("Saved CF5 Entry 2024020"), 1);
@@ -256,7 +258,7 @@ private slots:
 
     void anEmptyKeyIsNotSaved() {
         ClaimForm5* w = openCf5("");
-        w->ICDCF5->setCellText(1, 1, "A09");
+        child::of<GridEntry>(w, "ICDCF5")->setCellText(1, 1, "A09");
         QVERIFY(!w->SaveCF5());
         QVERIFY(stored("").isEmpty());
         QVERIFY(!scripted::recorder().texts().contains("CF5 Entries Saved "));
@@ -265,53 +267,53 @@ private slots:
     void duplicateAndRestrictedCodesOnTheScreen() {
         claim();
         ClaimForm5* w = openCf5("2024020");
-        w->ICDCF5->setCellText(2, 1, "A09");
-        w->ICDCF5->setCellText(5, 1, "A09");
-        w->ICDCF5->setCurrentRow(5);
-        w->ICDCF5->setCurrentColumn(1);
-        emit w->ICDCF5->CellMouseDown(1, 0, 0, 0);
+        child::of<GridEntry>(w, "ICDCF5")->setCellText(2, 1, "A09");
+        child::of<GridEntry>(w, "ICDCF5")->setCellText(5, 1, "A09");
+        child::of<GridEntry>(w, "ICDCF5")->setCurrentRow(5);
+        child::of<GridEntry>(w, "ICDCF5")->setCurrentColumn(1);
+        emit child::of<GridEntry>(w, "ICDCF5")->CellMouseDown(1, 0, 0, 0);
         QCOMPARE(scripted::recorder().shown.last().text, QString(" 'A09'  is duplicated, please fix!"));
         QCOMPARE(scripted::recorder().shown.last().title, QString("Duplicate ICD Code"));
-        QCOMPARE(w->ICDCF5->CurrentRow(), 2);
-        QCOMPARE(w->ICDCF5->CurrentColumn(), 1);
+        QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CurrentRow(), 2);
+        QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CurrentColumn(), 1);
         // a restricted code with Enter: the invalid-code message and the cell emptied
-        w->ICDCF5->setCellText(3, 1, "Z38 .0");
-        w->ICDCF5->setCurrentRow(3);
-        w->ICDCF5->setCurrentColumn(1);
+        child::of<GridEntry>(w, "ICDCF5")->setCellText(3, 1, "Z38 .0");
+        child::of<GridEntry>(w, "ICDCF5")->setCurrentRow(3);
+        child::of<GridEntry>(w, "ICDCF5")->setCurrentColumn(1);
         int key = 'A';
-        emit w->ICDCF5->CellKeyPress(key);
-        QCOMPARE(w->ICDCF5->CellText(3, 1), QString("Z38 .0"));  // other keys: no message
+        emit child::of<GridEntry>(w, "ICDCF5")->CellKeyPress(key);
+        QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CellText(3, 1), QString("Z38 .0"));  // other keys: no message
         key = 13;
-        emit w->ICDCF5->CellKeyPress(key);
+        emit child::of<GridEntry>(w, "ICDCF5")->CellKeyPress(key);
         QVERIFY(scripted::recorder().shown.last().text.startsWith(" This ICD Code 'Z38 .0' is Invalid"));
-        QCOMPARE(w->ICDCF5->CellText(3, 1), QString());
-        QCOMPARE(w->ICDCF5->CurrentRow(), 1);
-        QCOMPARE(w->ICDCF5->CurrentColumn(), 0);
+        QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CellText(3, 1), QString());
+        QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CurrentRow(), 1);
+        QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CurrentColumn(), 0);
         // Enter in the ICD column of row 16 is refused like the click
-        w->ICDCF5->setCellText(16, 1, "J18.9");
-        w->ICDCF5->setCurrentRow(16);
-        w->ICDCF5->setCurrentColumn(1);
-        emit w->ICDCF5->CellKeyPress(key);
-        QCOMPARE(w->ICDCF5->CellText(16, 1), QString());
-        QCOMPARE(w->ICDCF5->CurrentRow(), 13);
+        child::of<GridEntry>(w, "ICDCF5")->setCellText(16, 1, "J18.9");
+        child::of<GridEntry>(w, "ICDCF5")->setCurrentRow(16);
+        child::of<GridEntry>(w, "ICDCF5")->setCurrentColumn(1);
+        emit child::of<GridEntry>(w, "ICDCF5")->CellKeyPress(key);
+        QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CellText(16, 1), QString());
+        QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CurrentRow(), 13);
         // a laterality click keeps the sites and moves to them
-        w->ICDCF5->setCellText(4, 7, "3");
-        w->ICDCF5->setCurrentRow(4);
-        w->ICDCF5->setCurrentColumn(4);
-        emit w->ICDCF5->CellClick();
-        QCOMPARE(w->ICDCF5->CellText(4, 4), QString("X"));
-        QCOMPARE(w->ICDCF5->CellText(4, 7), QString("3"));
-        QCOMPARE(w->ICDCF5->CurrentColumn(), 7);
+        child::of<GridEntry>(w, "ICDCF5")->setCellText(4, 7, "3");
+        child::of<GridEntry>(w, "ICDCF5")->setCurrentRow(4);
+        child::of<GridEntry>(w, "ICDCF5")->setCurrentColumn(4);
+        emit child::of<GridEntry>(w, "ICDCF5")->CellClick();
+        QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CellText(4, 4), QString("X"));
+        QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CellText(4, 7), QString("3"));
+        QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CurrentColumn(), 7);
     }
 
     void printSavesRequestsReport95AndAsksToExit() {
         claim();
         ClaimForm5* w = openCf5("2024020");
         g().CurrentIDNum = "OTHER";  // another screen changed the current claim meanwhile
-        w->ICDCF5->setCellText(1, 1, "A09");
+        child::of<GridEntry>(w, "ICDCF5")->setCellText(1, 1, "A09");
         ui::screens().clearRequests();
         scripted::recorder().answers.enqueue(false);
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         QCOMPARE(stored("2024020").size(), 1);
         QCOMPARE(ui::screens().requests().size(), 1);
         const ui::ScreenRequest& r = ui::screens().requests().first();
@@ -325,9 +327,9 @@ private slots:
         claim("2024021", "H-21");
         openCf5("2024021");
         QCOMPARE(w->IdNum(), QString("2024021"));
-        QCOMPARE(w->ICDCF5->CellText(1, 1), QString());
+        QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CellText(1, 1), QString());
         scripted::recorder().answers.enqueue(true);
-        w->cmdExit_Click();
+        child::press(w, "cmdExit");
         QVERIFY(!w->isVisible());
         QCOMPARE(g().CurrentIDNum, QString());
         QCOMPARE(stored("2024021").size(), 0);

@@ -1,5 +1,6 @@
 // Member and employer deletion: the texts of the two modes, the search at every change in capitals,
 // the delete with its question and audit row, and the refusal of a record still referred to.
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Form1Fixture.h"
@@ -29,8 +30,9 @@ int count(const QString& sql, const QVariantList& params) {
 
 QStringList keys(frmDeleteMember* w) {
     QStringList out;
-    for (int r = 1; r < w->flexMSHList->Rows(); ++r)
-        if (!w->flexMSHList->TextMatrix(r, 0).isEmpty()) out << w->flexMSHList->TextMatrix(r, 0);
+    for (int r = 1; r < child::of<ListGrid>(w, "flexMSHList")->Rows(); ++r)
+        if (!child::of<ListGrid>(w, "flexMSHList")->TextMatrix(r, 0).isEmpty())
+            out << child::of<ListGrid>(w, "flexMSHList")->TextMatrix(r, 0);
     return out;
 }
 
@@ -72,36 +74,36 @@ private slots:
         QFETCH(QString, heading);
         frmDeleteMember* w = open(members);
         QCOMPARE(w->windowTitle(), caption);
-        QCOMPARE(w->Frame1->title(), step1);
-        QVERIFY(!w->cmdDelete->isEnabled());
-        QTest::keyClicks(w->txtSearch, "san");
-        QCOMPARE(w->txtSearch->text(), QString("SAN"));
-        QCOMPARE(w->flexMSHList->TextMatrix(0, 1).trimmed(), heading);
+        QCOMPARE(child::of<QGroupBox>(w, "Frame1")->title(), step1);
+        QVERIFY(!child::of<QPushButton>(w, "cmdDelete")->isEnabled());
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtSearch"), "san");
+        QCOMPARE(child::of<QLineEdit>(w, "txtSearch")->text(), QString("SAN"));
+        QCOMPARE(child::of<ListGrid>(w, "flexMSHList")->TextMatrix(0, 1).trimmed(), heading);
         QCOMPARE(keys(w).size(), 2);
-        QVERIFY(w->cmdDelete->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdDelete")->isEnabled());
     }
 
     void deleteAsksRemovesAndLogs() {
         frmDeleteMember* w = open(true);
-        QTest::keyClicks(w->txtSearch, "santi");
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtSearch"), "santi");
         QCOMPARE(keys(w), QStringList({"77-1"}));
-        w->flexMSHList->setRow(1);
-        w->cmdDelete_Click();
+        child::of<ListGrid>(w, "flexMSHList")->setRow(1);
+        child::press(w, "cmdDelete");
         QCOMPARE(scripted::recorder().asked.last().text,
                  QString("Are you sure you want to delete this PhilHealth member?"));
         QCOMPARE(scripted::recorder().asked.last().title, QString("WARNING"));
         QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedMember WHERE MemberNumber = ?", {"77-1"}), 0);
         QVERIFY(keys(w).isEmpty());
-        QVERIFY(!w->cmdDelete->isEnabled());
+        QVERIFY(!child::of<QPushButton>(w, "cmdDelete")->isEnabled());
         QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs WHERE Remarks = ? AND UserID = ?",
                        {"Delete Member 77-1", "CLERK"}),
                  1);
         // a No keeps the row
-        QTest::keyClicks(w->txtSearch, "O");  // "SANTIO": none
-        w->txtSearch->setText("77-2");
-        w->flexMSHList->setRow(1);
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtSearch"), "O");  // "SANTIO": none
+        child::of<QLineEdit>(w, "txtSearch")->setText("77-2");
+        child::of<ListGrid>(w, "flexMSHList")->setRow(1);
         scripted::recorder().answers.enqueue(false);
-        w->cmdDelete_Click();
+        child::press(w, "cmdDelete");
         QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedMember WHERE MemberNumber = ?", {"77-2"}), 1);
     }
 
@@ -125,10 +127,10 @@ private slots:
         QFETCH(QString, reason);
         form1Row("2024040", "772");  // the number as written without its dash
         frmDeleteMember* w = open(members);
-        w->txtSearch->setText(search);
+        child::of<QLineEdit>(w, "txtSearch")->setText(search);
         QCOMPARE(keys(w), QStringList({key}));
-        w->flexMSHList->setRow(1);
-        w->cmdDelete_Click();
+        child::of<ListGrid>(w, "flexMSHList")->setRow(1);
+        child::press(w, "cmdDelete");
         QVERIFY2(scripted::recorder().texts().join('\n').contains(reason),
                  qPrintable(scripted::recorder().texts().join('\n')));
         QCOMPARE(keys(w), QStringList({key}));
@@ -137,16 +139,16 @@ private slots:
 
     void employerDeletedAndNothingSelected() {
         frmDeleteMember* w = open(false);
-        w->txtSearch->setText("SANTA");
-        w->flexMSHList->setRow(1);
-        w->cmdDelete_Click();
+        child::of<QLineEdit>(w, "txtSearch")->setText("SANTA");
+        child::of<ListGrid>(w, "flexMSHList")->setRow(1);
+        child::press(w, "cmdDelete");
         QCOMPARE(scripted::recorder().asked.last().text, QString("Are you sure you want to delete this employer?"));
         QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedEmployer WHERE EmployerNum = ?", {"E-2"}), 0);
         // nothing to delete: the message of both modes
-        w->cmdDelete_Click();
+        child::press(w, "cmdDelete");
         QCOMPARE(scripted::recorder().shown.last().text, QString("Select a patient first!"));
         // an apostrophe is a character of the search
-        w->txtSearch->setText("O'");
+        child::of<QLineEdit>(w, "txtSearch")->setText("O'");
         QVERIFY(keys(w).isEmpty());
     }
 };

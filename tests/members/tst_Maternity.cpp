@@ -1,5 +1,6 @@
 // The maternity care package record: its encodings as tables, the save of a claim without a record,
 // the round trip of every field, the change stamp between two workstations and the refused re-validation.
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Form1Fixture.h"
@@ -100,15 +101,16 @@ private slots:
     void aClaimWithoutARecordSavesItsEmptyState() {
         admission("2024030", "H-30", "SANTOS", "LIZA", "F");
         frmMaternity* w = openRecord("2024030");
-        QCOMPARE(w->lblPatInfo[0]->text(), QString(" SANTOS, LIZA SANTOS"));
-        QCOMPARE(w->lblPatInfo[1]->text(), QString(" 03/01/2024"));
-        QCOMPARE(w->lblPatInfo[2]->text(), QString(" 03/05/2024 10:00:00"));
-        QCOMPARE(w->lblPatInfo[3]->text(), QString(" 2024030"));
-        QVERIFY(!w->optYesNo[0]->isChecked() && !w->optYesNo[1]->isChecked());
-        QCOMPARE(w->dtpPrenatalDate->date(), QDate::currentDate());
-        QCOMPARE(w->txtVisitDate[0]->displayText(), QString("  /  /  "));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 0)->text(), QString(" SANTOS, LIZA SANTOS"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 1)->text(), QString(" 03/01/2024"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 2)->text(), QString(" 03/05/2024 10:00:00"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 3)->text(), QString(" 2024030"));
+        QVERIFY(!child::of<QRadioButton>(w, "optYesNo", 0)->isChecked() &&
+                !child::of<QRadioButton>(w, "optYesNo", 1)->isChecked());
+        QCOMPARE(child::of<QDateEdit>(w, "dtpPrenatalDate")->date(), QDate::currentDate());
+        QCOMPARE(child::of<QLineEdit>(w, "txtVisitDate", 0)->displayText(), QString("  /  /  "));
         ui::screens().clearRequests();
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QCOMPARE(scripted::recorder().shown.first().text, QString("Saved successfully!"));
         QCOMPARE(ui::screens().requests().size(), 1);
         QCOMPARE(ui::screens().requests()[0].name, QString("frmView2"));
@@ -134,34 +136,36 @@ private slots:
     void everyFieldRoundTrips() {
         admission("2024031", "H-31", "SANTOS", "LIZA", "F");
         frmMaternity* w = openRecord("2024031");
-        w->dtpPrenatalDate->setDate(QDate(2023, 8, 1));
-        w->chkAscertain->setChecked(true);
-        w->dtpLMPDate->setDate(QDate(2023, 6, 20));
-        w->txtMenarcheAge->setText("13");
-        for (int i = 0; i < 6; ++i) w->txtObstetricHist[size_t(i)]->setText(QString::number(i + 1));
-        w->chkObstetric[8]->setChecked(true);
-        w->chkMedSurg[0]->setChecked(true);
-        w->chkMedSurg[10]->setChecked(true);
-        w->txtAdmDiagnosis->setText("PREGNANCY UTERINE");
-        w->optYesNo[0]->setChecked(true);
-        w->dtpExpectedDeliveryDate->setDate(QDate(2024, 3, 27));
-        w->txtVisitDate[0]->setText("09/01/23");
-        w->txtVisitDate[2]->setText("11/03/23");
-        w->txtAOG[10]->setText("38");
-        w->txtBP[1]->setText("110/70");
-        w->txtWeight[0]->setText("5;8");  // a typed separator does not shift the list
-        w->dtpDeliveryDate->setDate(QDate(2024, 3, 2));
-        w->dtpDeliveryTime->setTime(QTime(14, 35));
-        for (QLineEdit* b : {w->txtObstetricIndex, w->txtAOGbyLMP, w->txtDeliveryManner, w->txtPresentation,
-                             w->txtfetalOutcome, w->txtSex, w->txtBirthWeight, w->txtAPGARScore})
+        child::of<QDateEdit>(w, "dtpPrenatalDate")->setDate(QDate(2023, 8, 1));
+        child::of<QCheckBox>(w, "chkAscertain")->setChecked(true);
+        child::of<QDateEdit>(w, "dtpLMPDate")->setDate(QDate(2023, 6, 20));
+        child::of<QLineEdit>(w, "txtMenarcheAge")->setText("13");
+        for (int i = 0; i < 6; ++i) child::of<QLineEdit>(w, "txtObstetricHist", i)->setText(QString::number(i + 1));
+        child::of<QCheckBox>(w, "chkObstetric", 8)->setChecked(true);
+        child::of<QCheckBox>(w, "chkMedSurg", 0)->setChecked(true);
+        child::of<QCheckBox>(w, "chkMedSurg", 10)->setChecked(true);
+        child::of<QLineEdit>(w, "txtAdmDiagnosis")->setText("PREGNANCY UTERINE");
+        child::of<QRadioButton>(w, "optYesNo", 0)->setChecked(true);
+        child::of<QDateEdit>(w, "dtpExpectedDeliveryDate")->setDate(QDate(2024, 3, 27));
+        child::of<QLineEdit>(w, "txtVisitDate", 0)->setText("09/01/23");
+        child::of<QLineEdit>(w, "txtVisitDate", 2)->setText("11/03/23");
+        child::of<QLineEdit>(w, "txtAOG", 10)->setText("38");
+        child::of<QLineEdit>(w, "txtBP", 1)->setText("110/70");
+        child::of<QLineEdit>(w, "txtWeight", 0)->setText("5;8");  // a typed separator does not shift the list
+        child::of<QDateEdit>(w, "dtpDeliveryDate")->setDate(QDate(2024, 3, 2));
+        child::of<QTimeEdit>(w, "dtpDeliveryTime")->setTime(QTime(14, 35));
+        for (QLineEdit* b : {child::of<QLineEdit>(w, "txtObstetricIndex"), child::of<QLineEdit>(w, "txtAOGbyLMP"),
+                             child::of<QLineEdit>(w, "txtDeliveryManner"), child::of<QLineEdit>(w, "txtPresentation"),
+                             child::of<QLineEdit>(w, "txtfetalOutcome"), child::of<QLineEdit>(w, "txtSex"),
+                             child::of<QLineEdit>(w, "txtBirthWeight"), child::of<QLineEdit>(w, "txtAPGARScore")})
             b->setText(b->objectName().mid(3).toUpper());
-        w->dtpPostpartumDate->setDate(QDate(2024, 3, 9));
-        w->dtpDcrDate->setDate(QDate(2024, 3, 4));
-        w->dtpDcrTime->setTime(QTime(9, 5));
-        w->chkPostPartum[6]->setChecked(true);
-        w->txtPostPartumRemarks[3]->setText("PILLS");
+        child::of<QDateEdit>(w, "dtpPostpartumDate")->setDate(QDate(2024, 3, 9));
+        child::of<QDateEdit>(w, "dtpDcrDate")->setDate(QDate(2024, 3, 4));
+        child::of<QTimeEdit>(w, "dtpDcrTime")->setTime(QTime(9, 5));
+        child::of<QCheckBox>(w, "chkPostPartum", 6)->setChecked(true);
+        child::of<QLineEdit>(w, "txtPostPartumRemarks", 3)->setText("PILLS");
         const maternity::Record sent = w->values();
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QCOMPARE(text(stored("2024031"), "VisitDate"), QString("09/01/23;;11/03/23;;;;;;;;"));
         QCOMPARE(text(stored("2024031"), "Weight"), QString("58;;;;;;;;;;"));
         w->unload();
@@ -176,10 +180,10 @@ private slots:
         QCOMPARE(back.obstetricRisk, sent.obstetricRisk);
         QCOMPARE(back.medSurgRisk, sent.medSurgRisk);
         QCOMPARE(back.admDiagnosis, sent.admDiagnosis);
-        QVERIFY(again->optYesNo[0]->isChecked());
+        QVERIFY(child::of<QRadioButton>(again, "optYesNo", 0)->isChecked());
         QCOMPARE(back.expectedDeliveryDate, sent.expectedDeliveryDate);
         QCOMPARE(back.visitDate, sent.visitDate);
-        QCOMPARE(again->txtVisitDate[1]->displayText(), QString("  /  /  "));
+        QCOMPARE(child::of<QLineEdit>(again, "txtVisitDate", 1)->displayText(), QString("  /  /  "));
         QCOMPARE(back.aog, sent.aog);
         QCOMPARE(back.bp, sent.bp);
         QCOMPARE(back.weight[0], QString("58"));
@@ -195,15 +199,15 @@ private slots:
     void aSaveOvertakenByAnotherWorkstationIsRefused() {
         admission("2024032", "H-32", "SANTOS", "LIZA", "F");
         frmMaternity* w = openRecord("2024032");
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         // another workstation saves the record after this screen read it
         maternity::Record other = *maternity::load("2024032");
         other.menarcheAge = "12";
         maternity::save("2024032", other, "NURSE");
-        w->txtMenarcheAge->setText("14");
+        child::of<QLineEdit>(w, "txtMenarcheAge")->setText("14");
         ui::screens().clearRequests();
         scripted::recorder().clear();
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QCOMPARE(scripted::recorder().shown[0].title, QString("ERROR"));
         QVERIFY2(scripted::recorder().shown[0].text.contains("was saved by NURSE"),
@@ -223,7 +227,7 @@ private slots:
         g().IsAllowUserVerification = true;
         g().UserValidated = false;
         ui::screens().clearRequests();
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY(stored("2024034").isEmpty());
         QVERIFY(!scripted::recorder().texts().contains("Saved successfully!"));
         QCOMPARE(ui::screens().requests().size(), 1);  // the re-validation dialog only
@@ -238,10 +242,10 @@ private slots:
             "Patient_Data.tbOutPatient",
             {{"IDNum", "35B"}, {"HospNum", "H-35"}, {"AdmDate", QDateTime(QDate(2024, 4, 2), QTime(8, 0))}});
         frmMaternity* w = openRecord("35B");
-        QCOMPARE(w->lblPatInfo[0]->text(), QString("CRUZ, EVA"));
-        QCOMPARE(w->lblPatInfo[1]->text(), QString("04/02/2024"));
-        QCOMPARE(w->lblPatInfo[2]->text(), QString("04/02/2024"));
-        QCOMPARE(w->lblPatInfo[3]->text(), QString("35B"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 0)->text(), QString("CRUZ, EVA"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 1)->text(), QString("04/02/2024"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 2)->text(), QString("04/02/2024"));
+        QCOMPARE(child::of<QLabel>(w, "lblPatInfo", 3)->text(), QString("35B"));
     }
 };
 

@@ -385,18 +385,18 @@ private slots:
             qobject_cast<frmListOtherHospital*>(ui::screens().open("frmListOtherHospital", {{"IdNum", "2024010"}}));
         QVERIFY(list);
         QCOMPARE(list->windowTitle(), QString("List of Confinement in Other Hospital"));
-        QVERIFY(list->grdOtherHospital->isEnabled());
-        QCOMPARE(list->grdOtherHospital->Rows(), 3);
-        QCOMPARE(list->grdOtherHospital->TextMatrix(1, 1), QString("55-1"));
-        QCOMPARE(list->grdOtherHospital->TextMatrix(2, 3), QString("CHONG HUA"));
-        QCOMPARE(list->grdOtherHospital->TextMatrix(0, 7).trimmed(), QString("OR Fee"));
-        QCOMPARE(list->cmdExit->text(), QString("Exit"));
+        QVERIFY(child::of<ListGrid>(list, "grdOtherHospital")->isEnabled());
+        QCOMPARE(child::of<ListGrid>(list, "grdOtherHospital")->Rows(), 3);
+        QCOMPARE(child::of<ListGrid>(list, "grdOtherHospital")->TextMatrix(1, 1), QString("55-1"));
+        QCOMPARE(child::of<ListGrid>(list, "grdOtherHospital")->TextMatrix(2, 3), QString("CHONG HUA"));
+        QCOMPARE(child::of<ListGrid>(list, "grdOtherHospital")->TextMatrix(0, 7).trimmed(), QString("OR Fee"));
+        QCOMPARE(child::of<QPushButton>(list, "cmdExit")->text(), QString("Exit"));
         // a claim without confinements: only the headings
         list = qobject_cast<frmListOtherHospital*>(ui::screens().open("frmListOtherHospital", {{"IdNum", "NONE"}}));
-        QVERIFY(!list->grdOtherHospital->isEnabled());
-        QCOMPARE(list->grdOtherHospital->Rows(), 2);
-        QVERIFY(list->grdOtherHospital->TextMatrix(1, 3).isEmpty());
-        QCOMPARE(list->grdOtherHospital->TextMatrix(0, 3).trimmed(), QString("Hospital Name"));
+        QVERIFY(!child::of<ListGrid>(list, "grdOtherHospital")->isEnabled());
+        QCOMPARE(child::of<ListGrid>(list, "grdOtherHospital")->Rows(), 2);
+        QVERIFY(child::of<ListGrid>(list, "grdOtherHospital")->TextMatrix(1, 3).isEmpty());
+        QCOMPARE(child::of<ListGrid>(list, "grdOtherHospital")->TextMatrix(0, 3).trimmed(), QString("Hospital Name"));
     }
 };
 

@@ -162,7 +162,7 @@ Opened openReport(const QVariantMap& properties) {
             o.file = QDir(home() + "/Reports").relativeFilePath(r->path());
             o.database = r->database();
             o.values = givenValues(*r);
-            o.pages = v->CRViewer1->isViewing() ? int(v->CRViewer1->document()->lines().size()) : 0;
+            o.pages = viewerOf(v)->isViewing() ? int(viewerOf(v)->document()->lines().size()) : 0;
         }
         if (report::Report* sub = v->subreportSlot(1)) o.subreportValues = givenValues(*sub);
     });

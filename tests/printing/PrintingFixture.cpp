@@ -1,11 +1,13 @@
 // Fixture of the viewer's tests.
 #include "PrintingFixture.h"
 
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Globals.h"
 #include "Procedures.h"
 #include "Report.h"
+#include "ReportViewer.h"
 #include "ScreenHost.h"
 #include "frmView.h"
 
@@ -161,6 +163,8 @@ void recordProcedures(void (*registration)(db::ProcedureRegistry&), const QStrin
             return r->call(c, name, a.values());
         });
 }
+
+report::ReportViewer* viewerOf(const frmView* v) { return child::of<report::ReportViewer>(v, "CRViewer1"); }
 
 frmView* openView(const QVariantMap& properties, const std::function<void(frmView*)>& script) {
     ui::screens().script(QStringLiteral("frmView"), [script](QWidget* w) {

@@ -10,6 +10,9 @@ class frmView;
 namespace db {
 class ProcedureRegistry;
 }
+namespace report {
+class ReportViewer;
+}
 
 namespace printingfixture {
 
@@ -44,5 +47,7 @@ void recordProcedures(void (*registration)(db::ProcedureRegistry&), const QStrin
 
 /// Opens the viewer with the properties; `script` runs while it is shown. Answers the viewer.
 frmView* openView(const QVariantMap& properties, const std::function<void(frmView*)>& script = {});
+/// The viewer's report control (`CRViewer1`), which shows the report it opened.
+report::ReportViewer* viewerOf(const frmView* v);
 
 }  // namespace printingfixture

@@ -90,7 +90,7 @@ private slots:
                   {"TotalPF", "3,000.00"},
                   {"HospNum", "H-77"},
                   {"RoomID", "301"}},
-                 [&](frmView* v) { texts = v->CRViewer1->document()->dumpLines(); });
+                 [&](frmView* v) { texts = viewerOf(v)->document()->dumpLines(); });
         QDir(home() + "/Reports").rename("ZUH", "TEST");
         const QString page = texts.join('\n');
         for (const char* s :
@@ -124,7 +124,7 @@ private slots:
                   {"OffCap", "MEDICAL DIRECTOR"},
                   {"CaptionName", "IN-PATIENT"},
                   {"StartCount", "2"}},
-                 [&](frmView* v) { texts = v->CRViewer1->document()->dumpLines(); });
+                 [&](frmView* v) { texts = viewerOf(v)->document()->dumpLines(); });
         QCOMPARE(rowTexts(texts, "TEST GENERAL HOSPITAL"), QStringList{"TEST GENERAL HOSPITAL"});
         QCOMPARE(rowTexts(texts, "March 15, 2024"),
                  QStringList({"March 15, 2024"}));  // no transmittal number given: none printed
@@ -182,7 +182,7 @@ private slots:
     void theStatementOfAccountPrintsTheFootnoteAndTheBalance() {
         QStringList texts;
         openView({{"WhatReport", 21}, {"IdNum", "240001"}},
-                 [&](frmView* v) { texts = v->CRViewer1->document()->dumpLines(); });
+                 [&](frmView* v) { texts = viewerOf(v)->document()->dumpLines(); });
         QCOMPARE(scripted::recorder().shown.size(), 0);
         QCOMPARE(rowTexts(texts, "Patient:"),
                  QStringList({"Patient:", "DELA CRUZ, JUAN SANTOS", "Adm. No.:", "240001"}));

@@ -58,7 +58,7 @@ void moreClaims() {
 /// The laid-out lines of an opening.
 QStringList laidOut(const QVariantMap& properties) {
     QStringList texts;
-    openView(properties, [&](frmView* v) { texts = v->CRViewer1->document()->dumpLines(); });
+    openView(properties, [&](frmView* v) { texts = viewerOf(v)->document()->dumpLines(); });
     return texts;
 }
 

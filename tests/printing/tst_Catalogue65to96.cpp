@@ -181,16 +181,16 @@ Opened openReport(const QVariantMap& properties) {
     Opened o;
     openView(properties, [&](frmView* v) {
         o.caption = v->windowTitle();
-        o.viewing = v->CRViewer1->isViewing();
-        o.groupTree = v->CRViewer1->displayGroupTree();
+        o.viewing = viewerOf(v)->isViewing();
+        o.groupTree = viewerOf(v)->displayGroupTree();
         if (report::Report* r = v->mainReport()) {
             o.file = QDir(home() + "/Reports").relativeFilePath(r->path());
             o.database = r->database();
             o.values = givenValues(*r);
         }
         if (o.viewing) {
-            o.pages = v->CRViewer1->document()->pageCount();
-            o.dump = v->CRViewer1->document()->dumpLines();
+            o.pages = viewerOf(v)->document()->pageCount();
+            o.dump = viewerOf(v)->document()->dumpLines();
         }
     });
     o.procedures = procedureCalls();

@@ -1,5 +1,6 @@
 // The Claim Form 2 viewer: captions, the print-once control (questions, the billing head's password,
 // "Access Denied"), and two workstations printing the first copy of one page at the same moment.
+#include "Child.h"
 #include "ClaimForm2Print.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -72,7 +73,7 @@ class tst_Form2Viewer : public QObject {
         bool openAfter = false;
         ui::screens().script("frmViewForm2", [&](QWidget* w) {
             auto* v = static_cast<frmViewForm2*>(w);
-            for (int i = 0; i < presses; ++i) v->CRViewer1->printReport();
+            for (int i = 0; i < presses; ++i) child::of<report::ReportViewer>(v, "CRViewer1")->printReport();
             openAfter = v->isVisible();
         });
         ui::screens().open("frmViewForm2", properties);

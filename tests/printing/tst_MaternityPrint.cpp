@@ -61,7 +61,7 @@ private slots:
         db::shared().call("Medicare..Medic_SaveMaternity", args);
         QStringList texts;
         openView({{"WhatReport", 64}, {"ReportType", 3}, {"IdNum", "240001"}},
-                 [&](frmView* v) { texts = v->CRViewer1->document()->dumpLines(); });
+                 [&](frmView* v) { texts = viewerOf(v)->document()->dumpLines(); });
         QCOMPARE(scripted::recorder().texts(), QStringList{});
         QCOMPARE(rowTexts(texts, "2. Last menstrual period:"),
                  QStringList({"2. Last menstrual period:", "06/20/2023"}));

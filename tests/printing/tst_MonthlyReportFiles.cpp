@@ -28,7 +28,7 @@ void section(const QDate& start, const QDate& end, const QString& letter, int ro
 
 QString laidOut(const QVariantMap& properties) {
     QStringList texts;
-    openView(properties, [&](frmView* v) { texts = v->CRViewer1->document()->dumpLines(); });
+    openView(properties, [&](frmView* v) { texts = viewerOf(v)->document()->dumpLines(); });
     return texts.join('\n');
 }
 

@@ -104,7 +104,7 @@ QString totals(const QVariantMap& properties, const QString& viewer = QStringLit
     QStringList dump;
     ui::screens().script(viewer, [&](QWidget* w) {
         auto* v = static_cast<frmView*>(w);
-        if (v->CRViewer1->isViewing()) dump = v->CRViewer1->document()->dumpLines();
+        if (viewerOf(v)->isViewing()) dump = viewerOf(v)->document()->dumpLines();
     });
     ui::screens().open(viewer, properties);
     const QString records = lineWith(dump, "Number of records");

@@ -3,6 +3,7 @@
 // Parts III and IV (search, row states, the print run and its count), the Claim Form 3 dialog and the
 // plain report windows.
 #include "BatchPartsPrint.h"
+#include "Child.h"
 #include "ClaimForm2Fixture.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimForm2Print.h"
@@ -124,7 +125,7 @@ private slots:
         g().ACRFormsImplementationDate = acr;
         g().ServerDate = QDateTime(server, QTime(9, 0));
         g().CurrentIDNum = "240001";
-        ui::screens().script("frmForm2", [](QWidget* w) { static_cast<frmForm2*>(w)->cmdPart[0]->click(); });
+        ui::screens().script("frmForm2", [](QWidget* w) { child::of<QPushButton>(w, "cmdPart", 0)->click(); });
         ui::screens().open("frmForm2", {{"FormCount", 2}, {"Preprinted", preprinted}, {"HideDoctor", false}});
         QCOMPARE(pages().size(), 1);
         QCOMPARE(pages().first().file, file);
@@ -133,10 +134,10 @@ private slots:
     void chooserOpensWithItsValues() {
         ui::screens().script("frmForm2", [](QWidget* w) {
             auto* f = static_cast<frmForm2*>(w);
-            QCOMPARE(f->chkPrePrinted->isChecked(), true);
-            QCOMPARE(f->chkHideDoctor->isChecked(), false);
+            QCOMPARE(child::of<QCheckBox>(f, "chkPrePrinted")->isChecked(), true);
+            QCOMPARE(child::of<QCheckBox>(f, "chkHideDoctor")->isChecked(), false);
             QList<bool> enabled;
-            for (QPushButton* b : f->cmdPart) enabled << b->isEnabled();
+            for (QPushButton* b : child::all<QPushButton>(f, "cmdPart", 4)) enabled << b->isEnabled();
             QCOMPARE(enabled, (QList<bool>{true, true, false, false}));
         });
         ui::screens().open("frmForm2", {{"FormCount", 2}, {"Preprinted", true}, {"HideDoctor", false}});
@@ -151,7 +152,7 @@ private slots:
         fixture::insert("Medicare.tbMedActual", {{"IDNum", "240001"}, {"UserID", "U1"}, {"isPTB", "N"}});
         core::setPrintTrackingNumberForm2(true);
         g().CurrentIDNum = "240001";
-        ui::screens().script("frmForm2", [](QWidget* w) { static_cast<frmForm2*>(w)->cmdPart[1]->click(); });
+        ui::screens().script("frmForm2", [](QWidget* w) { child::of<QPushButton>(w, "cmdPart", 1)->click(); });
         ui::screens().open("frmForm2", {{"FormCount", 2}, {"Preprinted", false}, {"HideDoctor", false}});
         QCOMPARE(pages().size(), 1);
         const Page& p = pages().first();
@@ -184,7 +185,7 @@ private slots:
                         {{"IDNum", "240001"}, {"UserID", "U1"}, {"isPTB", "Y"}, {"FirstICDRVS", "1"}});
         g().CurrentIDNum = "240001";
         ViewStandIn::prints = {printed};
-        ui::screens().script("frmForm2", [](QWidget* w) { static_cast<frmForm2*>(w)->cmdPart[0]->click(); });
+        ui::screens().script("frmForm2", [](QWidget* w) { child::of<QPushButton>(w, "cmdPart", 0)->click(); });
         ui::screens().open("frmForm2", {{"FormCount", 2}});
         QCOMPARE(pages().size(), 2);
         QCOMPARE(pages()[0].properties.value("Index").toString(), QStringLiteral("1"));
@@ -238,15 +239,15 @@ private slots:
         computed("240002B", "BAUTISTA", 0);
         computed("240003", "ABELLA", 2);
         QScopedPointer<frmContinuousPrint> w(new frmContinuousPrint);
-        w->txtSearch->setText("ab");
-        QTest::keyClick(w->txtSearch, Qt::Key_Return);
-        ListGrid* grid = w->grdPrint;
+        child::of<QLineEdit>(w.get(), "txtSearch")->setText("ab");
+        QTest::keyClick(child::of<QLineEdit>(w.get(), "txtSearch"), Qt::Key_Return);
+        ListGrid* grid = child::of<ListGrid>(w.get(), "grdPrint");
         QCOMPARE(grid->Rows(), 3);  // two claims whose name begins with AB, by name
         QCOMPARE(grid->TextMatrix(1, 1), QStringLiteral("240001"));
         QCOMPARE(grid->TextMatrix(1, 8), QStringLiteral("1"));
         QCOMPARE(grid->TextMatrix(2, 8), QStringLiteral("0"));  // a count of 2 is not "printed"
         // a name with a quote is bound: no row, the list stays
-        w->txtSearch->setText("O'BRIEN");
+        child::of<QLineEdit>(w.get(), "txtSearch")->setText("O'BRIEN");
         w->cmdSearch_Click();
         QCOMPARE(grid->Rows(), 3);
         // clicks: printed -> selected -> printed again; unprinted -> selected -> unselected
@@ -260,7 +261,7 @@ private slots:
         w->grdPrint_Click();
         QCOMPARE(grid->TextMatrix(2, 8), QStringLiteral("0"));
         // by number
-        w->txtSearch->setText("24000");
+        child::of<QLineEdit>(w.get(), "txtSearch")->setText("24000");
         w->cmdSearch_Click();
         QCOMPARE(grid->Rows(), 4);
     }
@@ -280,21 +281,21 @@ private slots:
         QScopedPointer<BatchPartsPrint> w(window == "frmContinuousPrint"
                                               ? static_cast<BatchPartsPrint*>(new frmContinuousPrint)
                                               : new frmFiledClaimsPrint);
-        ListGrid* grid = w->grdPrint;
+        ListGrid* grid = child::of<ListGrid>(w.get(), "grdPrint");
         w->cmdSearch_Click();
         QCOMPARE(grid->Rows(), 2);
         QCOMPARE(grid->TextMatrix(1, 1), QStringLiteral("240001"));
         const QModelIndex mark = grid->model()->index(0, 0);
         QVERIFY(!mark.data(Qt::DecorationRole).value<QIcon>().isNull());
         QVERIFY(mark.data(Qt::BackgroundRole).isValid());  // printed: coloured
-        w->txtSearch->setText("ABAD");
+        child::of<QLineEdit>(w.get(), "txtSearch")->setText("ABAD");
         w->cmdSearch_Click();
         QCOMPARE(grid->Rows(), 3);
         QCOMPARE(grid->TextMatrix(1, 1), QStringLiteral("180002"));
         QCOMPARE(grid->TextMatrix(1, 8), QStringLiteral("0"));
         QVERIFY(!grid->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());  // the empty mark
         QVERIFY(!grid->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
-        w->txtSearch->setText("2400");
+        child::of<QLineEdit>(w.get(), "txtSearch")->setText("2400");
         w->cmdSearch_Click();
         QCOMPARE(grid->Rows(), 3);  // by number: today's and yesterday's
         QCOMPARE(grid->TextMatrix(2, 1), QStringLiteral("240003"));
@@ -316,13 +317,13 @@ private slots:
         ViewStandIn::prints = {true, false};
         ui::screens().script(window, [](QWidget* w) {
             auto* b = static_cast<BatchPartsPrint*>(w);
-            b->txtSearch->setText("A");
+            child::of<QLineEdit>(b, "txtSearch")->setText("A");
             b->cmdSearch_Click();
             for (int row : {1, 2}) {
-                b->grdPrint->setRow(row);
+                child::of<ListGrid>(b, "grdPrint")->setRow(row);
                 b->grdPrint_Click();
             }
-            b->cmdPrint_Click();
+            child::press(b, "cmdPrint");
         });
         ui::screens().open(window);
         QCOMPARE(printingfixture::procedureCalls(),
@@ -337,7 +338,8 @@ private slots:
         QCOMPARE(countPrinting("240002B"), 0);  // closed without printing
         QCOMPARE(countPrinting("240003"), 0);   // not ticked
         auto* b = static_cast<BatchPartsPrint*>(ui::screens().screen(window));
-        QCOMPARE(b->grdPrint->TextMatrix(1, 8), continuous ? QStringLiteral("2") : QStringLiteral("0"));
+        QCOMPARE(child::of<ListGrid>(b, "grdPrint")->TextMatrix(1, 8),
+                 continuous ? QStringLiteral("2") : QStringLiteral("0"));
     }
 
     void batchReportAfterDistributedSlashing_data() {
@@ -370,9 +372,9 @@ private slots:
                                                        {"isDistribute", 1}});
         QScopedPointer<frmContinuousPrint> w(new frmContinuousPrint);
         w->cmdSearch_Click();
-        w->grdPrint->setRow(1);
+        child::of<ListGrid>(w.get(), "grdPrint")->setRow(1);
         w->grdPrint_Click();
-        w->cmdPrint_Click();
+        child::press(w.get(), "cmdPrint");
         QCOMPARE(ViewStandIn::shown.size(), 1);
         QCOMPARE(ViewStandIn::shown[0].value("WhatReport").toInt(), number);
         QCOMPARE(ViewStandIn::shown[0].value("ReportType").toInt(), reportType);
@@ -383,9 +385,9 @@ private slots:
     void claimForm3FrontThenBack() {
         ui::screens().script("frmClaimForm3", [](QWidget* w) {
             auto* d = static_cast<frmClaimForm3*>(w);
-            QCOMPARE(d->lblHeading[4]->text(), QStringLiteral(" 240001  "));
-            d->cmdPrint[0]->click();
-            d->cmdPrint[1]->click();
+            QCOMPARE(child::of<QLabel>(d, "lblHeading", 4)->text(), QStringLiteral(" 240001  "));
+            child::of<QPushButton>(d, "cmdPrint", 0)->click();
+            child::of<QPushButton>(d, "cmdPrint", 1)->click();
             QVERIFY(d->isVisible());
         });
         ui::screens().open("frmClaimForm3",
@@ -410,8 +412,8 @@ private slots:
         printingfixture::PrintRecorder& printer = printingfixture::start();
         printing::ViewerReport() = report::Report::open(printingfixture::home() + "/Reports/BlankForm2.rpt");
         bool viewing = false;
-        ui::screens().script(name,
-                             [&](QWidget* w) { viewing = static_cast<frmReportViewer*>(w)->CRViewer1->isViewing(); });
+        ui::screens().script(
+            name, [&](QWidget* w) { viewing = child::of<report::ReportViewer>(w, "CRViewer1")->isViewing(); });
         ui::screens().open(name, {{"DirectPrint", direct}});
         QCOMPARE(viewing, !direct);
         QCOMPARE(printer.printed.size(), direct ? 1 : 0);

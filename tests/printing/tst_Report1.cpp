@@ -57,8 +57,8 @@ private slots:
         QVector<QVector<QStringList>> lines;
         openView({{"WhatReport", 1}, {"IdNum", "240001"}, {"UserID", "U1"}}, [&](frmView* v) {
             caption = v->windowTitle();
-            QVERIFY(v->CRViewer1->isViewing());
-            lines = v->CRViewer1->document()->lines();
+            QVERIFY(viewerOf(v)->isViewing());
+            lines = viewerOf(v)->document()->lines();
         });
         QVERIFY(scripted::recorder().shown.isEmpty());
         QCOMPARE(caption, QString("Statement of Accounts"));
@@ -105,7 +105,7 @@ private slots:
         prepareCharges("240002B", "U1", true);
         QStringList texts;
         openView({{"WhatReport", 1}, {"IdNum", "240002B"}, {"UserID", "U1"}},
-                 [&](frmView* v) { texts = v->CRViewer1->document()->texts(1); });
+                 [&](frmView* v) { texts = viewerOf(v)->document()->texts(1); });
         for (const char* s :
              {"03/05/2024", "03/06/2024", "X1", "850.00", "Total X-RAY, LABORATORY AND OTHERS", "1,250.00"})
             QVERIFY2(texts.contains(s), s);
@@ -115,7 +115,7 @@ private slots:
         inpatientClaim();
         QStringList texts;
         openView({{"WhatReport", 1}, {"IdNum", "240001"}, {"UserID", "U1"}},
-                 [&](frmView* v) { texts = v->CRViewer1->document()->texts(1); });
+                 [&](frmView* v) { texts = viewerOf(v)->document()->texts(1); });
         QVERIFY(scripted::recorder().shown.isEmpty());
         QVERIFY(texts.contains("240001"));
         QVERIFY(texts.contains("TOTAL CHARGES"));

@@ -2,6 +2,7 @@
 // with its caption and values and renders to PDF from the fixture's claims; numbers without a report;
 // the export offers and the user's exports.
 #include "CatalogueFixture.h"
+#include "Child.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -58,14 +59,14 @@ Shown show(const QString& viewer, const QVariantMap& properties) {
     ui::screens().script(viewer, [&s](QWidget* w) {
         auto* v = static_cast<frmView*>(w);
         s.caption = v->windowTitle();
-        s.viewing = v->CRViewer1->isViewing();
+        s.viewing = viewerOf(v)->isViewing();
         if (report::Report* r = v->mainReport()) {
             s.file = QDir(home() + "/Reports").relativeFilePath(r->path());
             s.values = givenValues(*r);
         }
         if (report::Report* sub = v->subreportSlot(1)) s.subValues = givenValues(*sub);
         if (!s.viewing) return;
-        s.dump = v->CRViewer1->document()->dumpLines();
+        s.dump = viewerOf(v)->document()->dumpLines();
         const QString pdf = home() + "/viewer.pdf";
         QFile::remove(pdf);
         try {
@@ -282,9 +283,9 @@ private slots:
         m.fileNames << QString() << xlsx << home() + "/no/such/folder/x.rtf";
         ui::screens().script("frmView2", [](QWidget* w) {
             auto* v = static_cast<frmView*>(w);
-            v->imgExcel->click();  // cancelled
-            v->imgExcel->click();
-            v->imgRTF->click();  // fails
+            child::of<QToolButton>(v, "imgExcel")->click();  // cancelled
+            child::of<QToolButton>(v, "imgExcel")->click();
+            child::of<QToolButton>(v, "imgRTF")->click();  // fails
         });
         ui::screens().open("frmView2", period(27));
         ui::screens().unscript("frmView2");

@@ -1,5 +1,6 @@
 // The report viewer frame: opening by number, failures, values of one opening, printing, the More
 // panel and its exports, the export offer and the print log.
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Globals.h"
@@ -42,7 +43,7 @@ class QuestionWatch : public scripted::Messages {
 public:
     bool ask(const QString& text, const QString& title, ui::Icon icon) override {
         auto* view = static_cast<frmView*>(ui::screens().screen("frmView"));
-        viewingWhenAsked << view->CRViewer1->isViewing();
+        viewingWhenAsked << viewerOf(view)->isViewing();
         return scripted::Messages::ask(text, title, icon);
     }
     QList<bool> viewingWhenAsked;
@@ -83,7 +84,7 @@ private slots:
         QVERIFY(!shown);
         QVERIFY(!v->isVisible());
         QCOMPARE(v->windowTitle(), QString("Form1"));
-        QVERIFY(!v->CRViewer1->isViewing() && !v->CRViewer1->reportSource());
+        QVERIFY(!viewerOf(v)->isViewing() && !viewerOf(v)->reportSource());
         const auto& shownMessages = scripted::recorder().shown;
         QCOMPARE(shownMessages.size(), 1);
         QCOMPARE(shownMessages[0].text, QString("There is no report to show."));
@@ -131,7 +132,7 @@ private slots:
                   {"Direct", true},
                   {"ReportType", 4},
                   {"Title", "LEFT OVER"}},
-                 [&](frmView* v) { printedAtOnce = v->CRViewer1->isViewing() && printer_->printed.size() == 1; });
+                 [&](frmView* v) { printedAtOnce = viewerOf(v)->isViewing() && printer_->printed.size() == 1; });
         // Direct views and prints during the load, and the window still opens
         QVERIFY(printedAtOnce);
         // the next caller gives only the claim: nothing of the earlier opening reaches its report
@@ -154,14 +155,14 @@ private slots:
     void printAndThePanelsPrint() {
         bool panelShown = false, panelHidden = false, openAfterPanelPrint = false, openAfterPrint = true;
         openView(report1, [&](frmView* v) {
-            QVERIFY(!v->pctMore->isVisible());
-            QTest::mouseClick(v->cmdMore, Qt::LeftButton);
-            panelShown = v->pctMore->isVisible();
-            QTest::mouseClick(v->imgPrint, Qt::LeftButton);
+            QVERIFY(!child::of<QFrame>(v, "pctMore")->isVisible());
+            QTest::mouseClick(child::of<QPushButton>(v, "cmdMore"), Qt::LeftButton);
+            panelShown = child::of<QFrame>(v, "pctMore")->isVisible();
+            QTest::mouseClick(child::of<QToolButton>(v, "imgPrint"), Qt::LeftButton);
             openAfterPanelPrint = v->isVisible() && printer_->printed.size() == 1;
-            QTest::mouseClick(v->cmdMore, Qt::LeftButton);
-            panelHidden = !v->pctMore->isVisible();
-            QTest::mouseClick(v->cmdPrint, Qt::LeftButton);
+            QTest::mouseClick(child::of<QPushButton>(v, "cmdMore"), Qt::LeftButton);
+            panelHidden = !child::of<QFrame>(v, "pctMore")->isVisible();
+            QTest::mouseClick(child::of<QPushButton>(v, "cmdPrint"), Qt::LeftButton);
             openAfterPrint = v->isVisible();
         });
         QVERIFY(panelShown);
@@ -179,12 +180,13 @@ private slots:
         scripted::recorder().fileNames << xlsx;
         bool panelShown = false, closedOnNext = false;
         openView(report1, [&](frmView* v) {
-            QTest::mouseClick(v->cmdMore, Qt::LeftButton);
-            panelShown = v->pctMore->isVisible();
-            QTest::mouseClick(v->Label1, Qt::LeftButton);
-            QTest::mouseClick(v->Label2, Qt::LeftButton);
+            QTest::mouseClick(child::of<QPushButton>(v, "cmdMore"), Qt::LeftButton);
+            panelShown = child::of<QFrame>(v, "pctMore")->isVisible();
+            QTest::mouseClick(child::of<QLabel>(v, "Label1"), Qt::LeftButton);
+            QTest::mouseClick(child::of<QLabel>(v, "Label2"), Qt::LeftButton);
         });
-        openView(report1, [&](frmView* v) { closedOnNext = v->isVisible() && !v->pctMore->isVisible(); });
+        openView(report1,
+                 [&](frmView* v) { closedOnNext = v->isVisible() && !child::of<QFrame>(v, "pctMore")->isVisible(); });
         QVERIFY(panelShown);
         QVERIFY(closedOnNext);
         QCOMPARE(printer_->printed, QStringList({"Statement of Accounts"}));
@@ -198,11 +200,11 @@ private slots:
         auto& m = scripted::recorder();
         m.fileNames << xlsx << rtf << QString() << home() + "/no/such/folder/x.rtf";
         openView(report1, [&](frmView* v) {
-            QTest::mouseClick(v->cmdMore, Qt::LeftButton);
-            QTest::mouseClick(v->imgExcel, Qt::LeftButton);
-            QTest::mouseClick(v->imgRTF, Qt::LeftButton);
-            QTest::mouseClick(v->imgRTF, Qt::LeftButton);  // cancelled
-            QTest::mouseClick(v->imgRTF, Qt::LeftButton);  // fails
+            QTest::mouseClick(child::of<QPushButton>(v, "cmdMore"), Qt::LeftButton);
+            QTest::mouseClick(child::of<QToolButton>(v, "imgExcel"), Qt::LeftButton);
+            QTest::mouseClick(child::of<QToolButton>(v, "imgRTF"), Qt::LeftButton);
+            QTest::mouseClick(child::of<QToolButton>(v, "imgRTF"), Qt::LeftButton);  // cancelled
+            QTest::mouseClick(child::of<QToolButton>(v, "imgRTF"), Qt::LeftButton);  // fails
         });
         QVERIFY(QFile::exists(xlsx));
         QVERIFY(QFile::exists(rtf));
@@ -240,7 +242,7 @@ private slots:
         QFile::remove(file);
         bool viewing = false;
         openView({{"WhatReport", 5}, {"ReportType", reportType}, {"IdNum", "240001"}, {"UserID", "U1"}},
-                 [&](frmView* v) { viewing = v->CRViewer1->isViewing(); });
+                 [&](frmView* v) { viewing = viewerOf(v)->isViewing(); });
         scripted::install();
         QVERIFY(viewing);
         QCOMPARE(watch.viewingWhenAsked, asked ? QList<bool>{false} : QList<bool>{});
@@ -285,7 +287,7 @@ private slots:
         QString slot4Database;
         bool otherSlotsEmpty = false;
         openView({{"WhatReport", 6}}, [&](frmView* v) {
-            texts = v->CRViewer1->document()->texts(1);
+            texts = viewerOf(v)->document()->texts(1);
             slot4Database = v->subreportSlot(4)->database();
             otherSlotsEmpty = !v->subreportSlot(1) && !v->subreportSlot(7);
         });
@@ -316,8 +318,8 @@ private slots:
         if (number != 1) useStatementFor(number, "Logged");
         openView({{"WhatReport", number}, {"ReportType", reportType}, {"IdNum", " 240001 "}, {"UserID", "U1"}},
                  [](frmView* v) {
-                     QTest::mouseClick(v->cmdMore, Qt::LeftButton);
-                     QTest::mouseClick(v->imgPrint, Qt::LeftButton);
+                     QTest::mouseClick(child::of<QPushButton>(v, "cmdMore"), Qt::LeftButton);
+                     QTest::mouseClick(child::of<QToolButton>(v, "imgPrint"), Qt::LeftButton);
                  });
         QCOMPARE(printer_->printed.size(), 1);
         const db::Recordset rs =
