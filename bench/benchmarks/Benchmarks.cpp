@@ -209,11 +209,11 @@ qint64 shownRows(const ListGrid* grid) {
     return rows;
 }
 
-// A control of the main window by its object name (the window keeps its controls to itself).
+// A control of a window by its object name (the windows keep their controls to themselves).
 template <class T>
-T* control(const frmMedicare* w, const QString& name) {
+T* control(const QWidget* w, const QString& name) {
     T* c = w->findChild<T*>(name);
-    if (!c) throw db::DbError(QStringLiteral("the main window has no ") + name);
+    if (!c) throw db::DbError(w->objectName() + QStringLiteral(" has no ") + name);
     return c;
 }
 
@@ -782,7 +782,7 @@ Timed programRights() {
     const ScopedScript script(QStringLiteral("frmUserSetting"), [&rows](QWidget* widget) {
         auto* s = static_cast<frmUserSetting*>(widget);
         QCoreApplication::processEvents();
-        s->grdUsers->setRow(1);
+        control<ListGrid>(s, QStringLiteral("grdUsers"))->setRow(1);
         s->chooseEmployee();
         QCoreApplication::processEvents();
         for (ListGrid* g : s->grids()) rows += g->Rows() - 1;
@@ -907,14 +907,17 @@ Timed programClassification() {
     auto* w = static_cast<frmBuildFiles*>(ui::screens().screen(QStringLiteral("frmBuildFilesNew")));
     w->loadScreen();
     {
-        const QSignalBlocker quiet(w->sstabBF);
-        w->sstabBF->setCurrentIndex(1);  // the drugs-and-supplies list, loaded as typing begins
+        auto* tabs = control<QTabWidget>(w, QStringLiteral("sstabBF"));
+        const QSignalBlocker quiet(tabs);
+        tabs->setCurrentIndex(1);  // the drugs-and-supplies list, loaded as typing begins
     }
+    auto* box = control<QLineEdit>(w, QStringLiteral("txtSearch1"));
+    auto* list = control<ListGrid>(w, QStringLiteral("flexMSHList1"));
     qint64 rows = 0;
     Stopwatch clock;
     for (const QString& text : kClassificationTyping) {
-        w->txtSearch[1]->setText(text);
-        rows += w->flexMSHList[1]->Rows() - 1;
+        box->setText(text);
+        rows += list->Rows() - 1;
     }
     const double seconds = clock.seconds();
     if (rows < 30000) throw db::DbError(QStringLiteral("the classification list showed too few items"));
@@ -2858,13 +2861,14 @@ Timed programPurgeList() {
     auto* w = static_cast<frmPurging*>(ui::screens().screen(QStringLiteral("frmPurging")));
     const auto [from, to] = reportYear();
     w->loadScreen();
-    w->cmbPurging->setCurrentIndex(w->cmbPurging->findText(QStringLiteral("FULLY PAID"), Qt::MatchStartsWith));
-    w->DTstart->setDate(from);
-    w->DTend->setDate(to);
+    auto* category = control<QComboBox>(w, QStringLiteral("cmbPurging"));
+    category->setCurrentIndex(category->findText(QStringLiteral("FULLY PAID"), Qt::MatchStartsWith));
+    control<QDateEdit>(w, QStringLiteral("DTstart"))->setDate(from);
+    control<QDateEdit>(w, QStringLiteral("DTend"))->setDate(to);
     Stopwatch clock;
     w->cmdSearch_Click();
     const double seconds = clock.seconds();
-    return {seconds, w->gridPurging->Rows() - 1};
+    return {seconds, control<ListGrid>(w, QStringLiteral("gridPurging"))->Rows() - 1};
 }
 
 // The floor: the year's discharged claims whose payments equal the insurer's share claimed, with
@@ -2956,7 +2960,7 @@ Timed programUnderpaidCompanies() {
     auto* w = static_cast<frmReportCompany*>(ui::screens().screen(QStringLiteral("frmReportCompany")));
     Stopwatch clock;
     w->LoadCompanyCombo(QString(), QString());
-    return {clock.seconds(), w->cboCompany->count()};
+    return {clock.seconds(), control<QComboBox>(w, QStringLiteral("cboCompany"))->count()};
 }
 
 Timed floorUnderpaidCompanies() {
