@@ -24,15 +24,16 @@ public:
 
     void Init_Table();
     void cmdSearch_Click();
-    void cmdTag_Click();
     void cmdDelete_Click();
-    void cmdDeleteAll_Click();
-    void cmdReport_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void cmdTag_Click();
+    void cmdDeleteAll_Click();
+    void cmdReport_Click();
+
     QComboBox* cmbPurging;
     QDateEdit* DTstart;
     QDateEdit* DTend;

@@ -18,7 +18,6 @@ public:
 
     void FillList();
     void cmdAdd_Click();
-    void cdmEdit_Click();
     void cmdDelete_Click();
     void chooseCurrent();
 
@@ -26,6 +25,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void cdmEdit_Click();
+
     ListGrid* flexMSHList;
     QPushButton* cmdAdd;
     QPushButton* cdmEdit;

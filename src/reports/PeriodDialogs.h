@@ -42,14 +42,15 @@ class frmReportRangeWithDoc : public PeriodDialog {
     Q_OBJECT
 public:
     frmReportRangeWithDoc();
-    /// The doctor search with an empty text; the doctor picked fills both boxes, else both are emptied.
-    void cmdDoctor_Click();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void loadMore() override;
 
 private:
+    /// The doctor search with an empty text; the doctor picked fills both boxes, else both are emptied.
+    void cmdDoctor_Click();
+
     QLineEdit* txtDoctorID = nullptr;
     QLineEdit* txtDoctor = nullptr;
     QPushButton* cmdDoctor = nullptr;
@@ -115,8 +116,6 @@ public:
     void LoadCompanyCombo(const QString& start, const QString& end);
     /// The section's users in both name lists.
     void LoadUsersCombo();
-    void chkAll_Click();
-    void chkPersonal_Click();
     /// Generate (either button): the plan, or the dialog's message asking for the hospital number.
     void Generate() override;
 
@@ -125,6 +124,9 @@ protected:
     void loadMore() override;
 
 private:
+    void chkAll_Click();
+    void chkPersonal_Click();
+
     QCheckBox *chkAll = nullptr, *chkPersonal = nullptr, *chkRefunded = nullptr;
     QLineEdit* txtHospNum = nullptr;
     QComboBox *cboCompany = nullptr, *cboPrepared = nullptr, *cboChecked = nullptr;

@@ -29,9 +29,10 @@ public:
     bool txtPrevMo_Enter();
     /// Print: clsSummary from the boxes, then report 35.
     void cmdPrint_Click();
-    void dtDate_Change();
 
 private:
+    void dtDate_Change();
+
     QLabel* lblTitle;
     QDateEdit* dtDate;
     QLabel* lblFirst;
