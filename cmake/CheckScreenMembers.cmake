@@ -1,11 +1,14 @@
-# Fails when a screen class has 60 or more public members: its controls and handlers belong in its
-# private part, and what other screens and the tests drive is a small public interface.
+# Fails when a screen class has 60 or more public members, or any public control: its controls and
+# handlers belong in its private part, and what other screens and the tests drive is a small public
+# interface (the tests find controls by object name).
 # Run as: cmake -DSOURCE_DIR=<src> [-DSHOW=1] -P CheckScreenMembers.cmake (SHOW: every screen's count)
 #
-# A screen class is a class whose bases lead to ui::Screen or QMainWindow. Its public members are the
-# data members and member functions it declares public (public slots and signals included), and the
-# public members of the program's own public bases that it neither redeclares nor gets as their
-# constructors and destructors.
+# A screen class is a class whose bases lead to ui::Screen, QMainWindow or QDialog. Its public members
+# are the data members and member functions it declares public (public slots and signals included), and
+# the public members of the program's own public bases that it neither redeclares nor gets as their
+# constructors and destructors. A public control is a public data member that holds a pointer (a
+# control, an array or list of controls, or any other object the screen owns); a text constant
+# (`const char*`) is not one.
 #
 # The headers are read as clang-format lays them out (scripts/check-format): a class ends at a "};"
 # in the first column, its access labels stand in the first column and each of its declarations
@@ -50,6 +53,19 @@ function(declared_names declaration out)
       list(APPEND names "${name}")
     endif()
   endforeach()
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# The names a data member's declaration declares when it holds a pointer (of any type but char).
+function(pointer_names declaration out)
+  set(${out} "" PARENT_SCOPE)
+  set(d "${declaration}")
+  string(REGEX REPLACE "(const )?char[ \t]*\\*" "" d "${d}")
+  string(REGEX REPLACE "=.*" "" d "${d}")
+  if(NOT d MATCHES "\\*" OR d MATCHES "^[^(]*\\(")
+    return()
+  endif()
+  declared_names("${declaration}" names)
   set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
@@ -116,6 +132,7 @@ foreach(h IN LISTS headers)
         set(bases_${name} "${bases}")
         set(public_${name} "")
         set(names_${name} "")
+        set(controls_${name} "")
         set(file_${name} "${h}")
         set(record_${name} TRUE)
       else()
@@ -169,6 +186,8 @@ foreach(h IN LISTS headers)
     list(APPEND names_${name} ${declared})
     if(access STREQUAL "public")
       list(APPEND public_${name} ${declared})
+      pointer_names("${declaration}" pointers)
+      list(APPEND controls_${name} ${pointers})
     endif()
   endforeach()
 endforeach()
@@ -195,10 +214,22 @@ function(public_members class out)
   set(${out} "${members}" PARENT_SCOPE)
 endfunction()
 
+# ---- the public controls of a class with those of its program's own public bases
+function(public_controls class out)
+  set(controls ${controls_${class}})
+  foreach(b IN LISTS bases_${class})
+    if(b MATCHES "^public:(.*)" AND CMAKE_MATCH_1 IN_LIST classes AND NOT CMAKE_MATCH_1 STREQUAL class)
+      public_controls(${CMAKE_MATCH_1} inherited)
+      list(APPEND controls ${inherited})
+    endif()
+  endforeach()
+  set(${out} "${controls}" PARENT_SCOPE)
+endfunction()
+
 function(is_screen class out)
   foreach(b IN LISTS bases_${class})
     string(REGEX REPLACE "^[a-z]+:" "" base "${b}")
-    if(base STREQUAL "Screen" OR base STREQUAL "QMainWindow")
+    if(base STREQUAL "Screen" OR base STREQUAL "QMainWindow" OR base STREQUAL "QDialog")
       set(${out} TRUE PARENT_SCOPE)
       return()
     endif()
@@ -228,6 +259,11 @@ foreach(class IN LISTS classes)
   if(n GREATER_EQUAL limit)
     string(APPEND problems "  ${class} (${file_${class}}): ${n} public members\n")
   endif()
+  public_controls(${class} controls)
+  if(controls)
+    list(JOIN controls ", " shown)
+    string(APPEND problems "  ${class} (${file_${class}}): public controls ${shown}\n")
+  endif()
   if(n GREATER widest)
     set(widest ${n})
     set(widest_name ${class})
@@ -238,6 +274,6 @@ foreach(class IN LISTS classes)
 endforeach()
 
 if(problems)
-  message(FATAL_ERROR "Screen classes with ${limit} or more public members:\n${problems}")
+  message(FATAL_ERROR "Screen classes with ${limit} or more public members or a public control:\n${problems}")
 endif()
-message(STATUS "${screens} screen classes, each under ${limit} public members (the most: ${widest_name}, ${widest})")
+message(STATUS "${screens} screen classes, each under ${limit} public members and none public controls (the most: ${widest_name}, ${widest})")

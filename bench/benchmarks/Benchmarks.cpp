@@ -235,7 +235,9 @@ Timed loadList(int tab, const QString& search) {
     Stopwatch clock;
     button->click();
     QCoreApplication::processEvents();
-    return {clock.seconds(), shownRows(list)};
+    // the Discharge page's rows are its patients and the first one's confinements beneath them
+    const qint64 sub = tab == 2 ? shownRows(control<ListGrid>(w, QStringLiteral("flexMSHSubList"))) : 0;
+    return {clock.seconds(), shownRows(list) + sub};
 }
 
 // ---- the floors of the lists: what the list shows, and the facts of its colours
@@ -379,7 +381,7 @@ Timed floorList(int tab, Search search, const QString& text) {
                                "WHERE p.HospNum = ? ORDER BY p.AdmDate DESC, p.IDNum DESC")
                     .arg(kName),
                 {rows.first().value(2)});
-            Q_UNUSED(sub);
+            return {clock.seconds(), rows.size() + sub.size()};
         }
         return {clock.seconds(), rows.size()};
     };

@@ -8,6 +8,7 @@
 #include "Lookup.h"
 #include "Schema.h"
 #include "ScreenHost.h"
+#include "SearchControls.h"
 #include "SearchWindow.h"
 #include "Setup.h"
 #include "TestMain.h"
@@ -185,17 +186,16 @@ private slots:
         // the empty code is the search: the clerk picks a row
         ui::screens().script("frmICDSearch", [](QWidget* w) {
             auto* win = static_cast<comp::SearchWindow*>(w);
-            QTest::keyClicks(win->txtSearch, "crohn's");
-            QCOMPARE(win->grdList->Rows(), 2);
-            win->grdList->setRow(1);
-            QTest::mouseClick(win->cmdSelect, Qt::LeftButton);
+            QTest::keyClicks(searchwin::box(win), "crohn's");
+            QCOMPARE(searchwin::list(win)->Rows(), 2);
+            searchwin::list(win)->setRow(1);
+            QTest::mouseClick(searchwin::select(win), Qt::LeftButton);
         });
         QVERIFY(icd.ValidateICDCode("", "Diagnosis", c));
         QCOMPARE(icd.clsICD().ICDCode, QString("K50.9"));
         QCOMPARE(icd.clsICD().Description, QString("CROHN'S DISEASE, UNSPECIFIED"));
-        ui::screens().script("frmICDSearch", [](QWidget* w) {
-            QTest::mouseClick(static_cast<comp::SearchWindow*>(w)->cmdCancel, Qt::LeftButton);
-        });
+        ui::screens().script("frmICDSearch",
+                             [](QWidget* w) { QTest::mouseClick(searchwin::cancel(w), Qt::LeftButton); });
         QVERIFY(!icd.ValidateICDCode("", "Diagnosis", c));
     }
 
@@ -210,9 +210,9 @@ private slots:
         QVERIFY(!cs.SearchListing(2, "ACC-001"));  // no such listing
         ui::screens().script("frmCodeSearch", [](QWidget* w) {
             auto* win = static_cast<comp::SearchWindow*>(w);
-            QTest::keyClicks(win->txtSearch, "CEBU");
-            QTest::keyClick(win->txtSearch, Qt::Key_Down);
-            QTest::keyClick(win->grdList, Qt::Key_Return);
+            QTest::keyClicks(searchwin::box(win), "CEBU");
+            QTest::keyClick(searchwin::box(win), Qt::Key_Down);
+            QTest::keyClick(searchwin::list(win), Qt::Key_Return);
         });
         QVERIFY(cs.SearchListing(3, ""));
         QCOMPARE(cs.CompanyRecord().CompanyName, QString("CEBU PORTLAND CORP"));
@@ -232,9 +232,9 @@ private slots:
         int listed = -1;
         ui::screens().script("frmRVSLookup", [&listed](QWidget* w) {
             auto* win = static_cast<comp::SearchWindow*>(w);
-            listed = win->grdList->Rows() - 1;  // codes only, no classification
-            QTest::keyClicks(win->txtSearch, "10060");
-            win->grdList->setRow(1);
+            listed = searchwin::list(win)->Rows() - 1;  // codes only, no classification
+            QTest::keyClicks(searchwin::box(win), "10060");
+            searchwin::list(win)->setRow(1);
             win->selectCurrent();
         });
         RVSLibrary().SearchRVS();
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(RVSLibrary().SelectedRVSPoints(), 15.0);
         ui::screens().script("frmRVSLookup", [](QWidget* w) {
             auto* win = static_cast<comp::SearchWindow*>(w);
-            QTest::keyClicks(win->txtSearch, "10080");
+            QTest::keyClicks(searchwin::box(win), "10080");
             win->selectCurrent();
         });
         RVSLibrary().SearchRVS();

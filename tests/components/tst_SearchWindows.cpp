@@ -6,6 +6,7 @@
 #include "ListGrid.h"
 #include "Lookup.h"
 #include "ScreenHost.h"
+#include "SearchControls.h"
 #include "SearchWindow.h"
 #include "TestMain.h"
 
@@ -31,11 +32,11 @@ QStringList listed(const QString& window, const QString& text, const std::functi
     QStringList codes;
     ui::screens().script(window, [&](QWidget* w) {
         auto* win = static_cast<comp::SearchWindow*>(w);
-        win->txtSearch->clear();
-        QTest::keyClicks(win->txtSearch, text);
-        for (int r = 1; r < win->grdList->Rows(); ++r) codes << win->grdList->TextMatrix(r, 0);
-        win->grdList->setRow(1);
-        QTest::mouseClick(win->cmdSelect, Qt::LeftButton);
+        searchwin::box(win)->clear();
+        QTest::keyClicks(searchwin::box(win), text);
+        for (int r = 1; r < searchwin::list(win)->Rows(); ++r) codes << searchwin::list(win)->TextMatrix(r, 0);
+        searchwin::list(win)->setRow(1);
+        QTest::mouseClick(searchwin::select(win), Qt::LeftButton);
     });
     *picked = call();
     return codes;
@@ -111,7 +112,7 @@ private slots:
         QStringList seen;
         ui::screens().script(window, [&](QWidget* w) {
             auto* win = static_cast<comp::SearchWindow*>(w);
-            for (int r = 1; r < win->grdList->Rows(); ++r) seen << win->grdList->TextMatrix(r, 0);
+            for (int r = 1; r < searchwin::list(win)->Rows(); ++r) seen << searchwin::list(win)->TextMatrix(r, 0);
         });
         ui::screens().open(window, {{"SearchText", text}, {"Filter", filter}});
         QCOMPARE(seen, codes);
@@ -140,8 +141,8 @@ private slots:
         int rows = 0;
         ui::screens().script("frmDoctorSearch", [&](QWidget* w) {
             auto* win = static_cast<comp::SearchWindow*>(w);
-            boxText = win->txtSearch->text();
-            rows = win->grdList->Rows() - 1;
+            boxText = searchwin::box(win)->text();
+            rows = searchwin::list(win)->Rows() - 1;
         });
         QVERIFY(DoctorListLibrary().SearchDoctor("DR. B").isEmpty());  // closed without a pick
         QCOMPARE(boxText, QString("DR. B"));
@@ -151,8 +152,8 @@ private slots:
     void cancelAndEmptyListAnswerNothing() {
         ui::screens().script("frmEmployerList", [](QWidget* w) {
             auto* win = static_cast<comp::SearchWindow*>(w);
-            win->grdList->setRow(1);
-            QTest::mouseClick(win->cmdCancel, Qt::LeftButton);
+            searchwin::list(win)->setRow(1);
+            QTest::mouseClick(searchwin::cancel(win), Qt::LeftButton);
         });
         QVERIFY(EmployerList().ShowList().isEmpty());
         // "&Select" on an empty list picks nothing; a pick of an earlier showing is not answered again
@@ -169,12 +170,12 @@ private slots:
         QString picked;
         ui::screens().script("frmZipSearch", [](QWidget* w) {
             auto* win = static_cast<comp::SearchWindow*>(w);
-            QTest::keyClicks(win->txtSearch, "CEBU");
-            QTest::keyClick(win->txtSearch, Qt::Key_Return);  // Enter in the box lists, it does not pick
+            QTest::keyClicks(searchwin::box(win), "CEBU");
+            QTest::keyClick(searchwin::box(win), Qt::Key_Return);  // Enter in the box lists, it does not pick
             QVERIFY(win->isVisible());
-            QTest::keyClick(win->txtSearch, Qt::Key_Down);
-            QCOMPARE(win->grdList->Row(), 1);
-            QTest::keyClick(win->grdList, Qt::Key_Return);
+            QTest::keyClick(searchwin::box(win), Qt::Key_Down);
+            QCOMPARE(searchwin::list(win)->Row(), 1);
+            QTest::keyClick(searchwin::list(win), Qt::Key_Return);
         });
         QCOMPARE(ZipSearchLibrary().SearchZipCode(""), QString("6000"));
     }

@@ -17,6 +17,7 @@
 #include "ListGrid.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
+#include "SearchControls.h"
 #include "SearchWindow.h"
 #include "TestMain.h"
 #include "frmDirect.h"
@@ -84,10 +85,10 @@ void scriptSearch(const QString& window, const QString& pick, QString* startedWi
         auto* win = static_cast<comp::SearchWindow*>(f);
         *startedWith = win->SearchText();
         if (pick.isEmpty()) return;
-        win->txtSearch->clear();
-        QTest::keyClicks(win->txtSearch, pick);
-        win->grdList->setRow(1);
-        QTest::mouseClick(win->cmdSelect, Qt::LeftButton);
+        searchwin::box(win)->clear();
+        QTest::keyClicks(searchwin::box(win), pick);
+        searchwin::list(win)->setRow(1);
+        QTest::mouseClick(searchwin::select(win), Qt::LeftButton);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "ListGrid.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
+#include "SearchControls.h"
 #include "SearchWindow.h"
 #include "TestMain.h"
 #include "frmEntryACR.h"
@@ -52,10 +53,10 @@ void scriptPick(const QString& window, const QString& text, bool pick = true) {
     ui::screens().script(window, [text, pick](QWidget* f) {
         auto* win = static_cast<comp::SearchWindow*>(f);
         if (!pick) return;
-        win->txtSearch->clear();
-        QTest::keyClicks(win->txtSearch, text);
-        win->grdList->setRow(1);
-        QTest::mouseClick(win->cmdSelect, Qt::LeftButton);
+        searchwin::box(win)->clear();
+        QTest::keyClicks(searchwin::box(win), text);
+        searchwin::list(win)->setRow(1);
+        QTest::mouseClick(searchwin::select(win), Qt::LeftButton);
     });
 }
 

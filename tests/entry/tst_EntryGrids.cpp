@@ -12,6 +12,7 @@
 #include "ListGrid.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
+#include "SearchControls.h"
 #include "SearchWindow.h"
 #include "TestMain.h"
 #include "frmEntryACR.h"
@@ -76,10 +77,10 @@ void scriptDoctorSearch(const QString& code, QString* startedWith = nullptr) {
         auto* win = static_cast<comp::SearchWindow*>(f);
         if (startedWith) *startedWith = win->SearchText();
         if (code.isEmpty()) return;
-        win->txtSearch->clear();
-        QTest::keyClicks(win->txtSearch, code);
-        win->grdList->setRow(1);
-        QTest::mouseClick(win->cmdSelect, Qt::LeftButton);
+        searchwin::box(win)->clear();
+        QTest::keyClicks(searchwin::box(win), code);
+        searchwin::list(win)->setRow(1);
+        QTest::mouseClick(searchwin::select(win), Qt::LeftButton);
     });
 }
 

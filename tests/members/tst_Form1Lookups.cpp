@@ -14,6 +14,7 @@
 #include "ScreenHost.h"
 #include "Screens.h"
 #include "Scripted.h"
+#include "SearchControls.h"
 #include "SearchWindow.h"
 #include "TestMain.h"
 #include "frmForm1Entry.h"
@@ -36,11 +37,11 @@ void pick(const QString& window, const QString& text, QString* filter = nullptr,
         if (filter) *filter = win->Filter();
         if (cancel) return;
         if (!text.isEmpty()) {
-            win->txtSearch->clear();
-            QTest::keyClicks(win->txtSearch, text);
+            searchwin::box(win)->clear();
+            QTest::keyClicks(searchwin::box(win), text);
         }
-        win->grdList->setRow(1);
-        QTest::mouseClick(win->cmdSelect, Qt::LeftButton);
+        searchwin::list(win)->setRow(1);
+        QTest::mouseClick(searchwin::select(win), Qt::LeftButton);
     });
 }
 

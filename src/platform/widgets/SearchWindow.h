@@ -39,11 +39,6 @@ class SearchWindow : public ui::Screen {
 public:
     explicit SearchWindow(SearchSpec spec, QWidget* parent = nullptr);
 
-    QLineEdit* txtSearch;
-    ListGrid* grdList;
-    QPushButton* cmdSelect;
-    QPushButton* cmdCancel;
-
     QString SearchText() const { return searchText_; }
     void setSearchText(const QString& v) { searchText_ = v; }
     QString Filter() const { return filter_; }
@@ -60,6 +55,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLineEdit* txtSearch;
+    ListGrid* grdList;
+    QPushButton* cmdSelect;
+    QPushButton* cmdCancel;
     SearchSpec spec_;
     QString searchText_, filter_, selected_;
 };
