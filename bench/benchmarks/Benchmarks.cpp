@@ -788,7 +788,7 @@ Timed programRights() {
     const ScopedScript script(QStringLiteral("frmUserSetting"), [&rows](QWidget* widget) {
         auto* s = static_cast<frmUserSetting*>(widget);
         QCoreApplication::processEvents();
-        s->grdUsers->setRow(1);
+        control<ListGrid>(s, QStringLiteral("grdUsers"))->setRow(1);
         s->chooseEmployee();
         QCoreApplication::processEvents();
         for (ListGrid* g : s->grids()) rows += g->Rows() - 1;
@@ -913,14 +913,17 @@ Timed programClassification() {
     auto* w = static_cast<frmBuildFiles*>(ui::screens().screen(QStringLiteral("frmBuildFilesNew")));
     w->loadScreen();
     {
-        const QSignalBlocker quiet(w->sstabBF);
-        w->sstabBF->setCurrentIndex(1);  // the drugs-and-supplies list, loaded as typing begins
+        auto* tabs = control<QTabWidget>(w, QStringLiteral("sstabBF"));
+        const QSignalBlocker quiet(tabs);
+        tabs->setCurrentIndex(1);  // the drugs-and-supplies list, loaded as typing begins
     }
+    auto* box = control<QLineEdit>(w, QStringLiteral("txtSearch1"));
+    auto* list = control<ListGrid>(w, QStringLiteral("flexMSHList1"));
     qint64 rows = 0;
     Stopwatch clock;
     for (const QString& text : kClassificationTyping) {
-        w->txtSearch[1]->setText(text);
-        rows += w->flexMSHList[1]->Rows() - 1;
+        box->setText(text);
+        rows += list->Rows() - 1;
     }
     const double seconds = clock.seconds();
     if (rows < 30000) throw db::DbError(QStringLiteral("the classification list showed too few items"));
@@ -2884,13 +2887,14 @@ Timed programPurgeList() {
     auto* w = static_cast<frmPurging*>(ui::screens().screen(QStringLiteral("frmPurging")));
     const auto [from, to] = reportYear();
     w->loadScreen();
-    w->cmbPurging->setCurrentIndex(w->cmbPurging->findText(QStringLiteral("FULLY PAID"), Qt::MatchStartsWith));
-    w->DTstart->setDate(from);
-    w->DTend->setDate(to);
+    auto* category = control<QComboBox>(w, QStringLiteral("cmbPurging"));
+    category->setCurrentIndex(category->findText(QStringLiteral("FULLY PAID"), Qt::MatchStartsWith));
+    control<QDateEdit>(w, QStringLiteral("DTstart"))->setDate(from);
+    control<QDateEdit>(w, QStringLiteral("DTend"))->setDate(to);
     Stopwatch clock;
     w->cmdSearch_Click();
     const double seconds = clock.seconds();
-    return {seconds, w->gridPurging->Rows() - 1};
+    return {seconds, control<ListGrid>(w, QStringLiteral("gridPurging"))->Rows() - 1};
 }
 
 // The floor: the year's discharged claims whose payments equal the insurer's share claimed, with
@@ -2987,7 +2991,7 @@ Timed programUnderpaidCompanies() {
     auto* w = static_cast<frmReportCompany*>(ui::screens().screen(QStringLiteral("frmReportCompany")));
     Stopwatch clock;
     w->LoadCompanyCombo(QString(), QString());
-    return {clock.seconds(), w->cboCompany->count()};
+    return {clock.seconds(), control<QComboBox>(w, QStringLiteral("cboCompany"))->count()};
 }
 
 // The floor: the companies of the admissions paid less than their share, each claim's payments

@@ -24,6 +24,11 @@ public:
 
     QString IdNum, HospNum, MemberNum;
 
+    /// The window's full width (both lists) and the member's width (the patient's list only), in twips.
+    static constexpr int kFullWidthTwips = 18300;
+    static constexpr int kMemberWidthTwips = 9120;
+
+private:
     QGroupBox* fraPatient;
     ListGrid* grdBenefits;
     QLineEdit* txtFirstCR;
@@ -38,11 +43,6 @@ public:
     QLineEdit* txtOtherAvailable;
     QPushButton* cmdClose;
 
-    /// The window's full width (both lists) and the member's width (the patient's list only), in twips.
-    static constexpr int kFullWidthTwips = 18300;
-    static constexpr int kMemberWidthTwips = 9120;
-
-private:
     void loadList(ListGrid* grid, const QString& procedure, const QVariantList& args);
     void loadCaseRates(const QString& key, QLineEdit* first, QLineEdit* second);
     int consumedOf(ListGrid* grid) const;

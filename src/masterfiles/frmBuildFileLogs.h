@@ -22,14 +22,6 @@ public:
     explicit frmBuildFileLogs(QWidget* parent = nullptr);
     void loadScreen() override;
 
-    QTabWidget* sstabBF;
-    QList<QCheckBox*> chkDate, chkEmp;
-    QList<QGroupBox*> fraDate, fraSearch, fraList;
-    QList<QDateEdit*> dtpDate;
-    QList<QPushButton*> cmdDate, cmdSearch;
-    QList<QLineEdit*> txtSearch;
-    QList<ListGrid*> flexMSHList;
-
     void Grid_Init(int index);
     void search(int index);
 
@@ -37,4 +29,13 @@ public:
     static QString logCode(int index);
     /// The first day the date boxes show.
     static QDate startDay() { return QDate(2008, 7, 19); }
+
+private:
+    QTabWidget* sstabBF;
+    QList<QCheckBox*> chkDate, chkEmp;
+    QList<QGroupBox*> fraDate, fraSearch, fraList;
+    QList<QDateEdit*> dtpDate;
+    QList<QPushButton*> cmdDate, cmdSearch;
+    QList<QLineEdit*> txtSearch;
+    QList<ListGrid*> flexMSHList;
 };

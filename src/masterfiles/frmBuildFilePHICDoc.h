@@ -32,6 +32,7 @@ public:
     void cmdSave_Click();
     void cmdCancel_Click();
 
+private:
     QLineEdit* txtSearch;
     QCheckBox* chkByCode;
     QPushButton* cmdSearch;
@@ -41,7 +42,6 @@ public:
     QDateEdit *dpPHICValidStart, *dpPHICValidEnd;
     QPushButton *cmdSave, *cmdCancel;
 
-private:
     void layOutGrid();
     bool clearing_ = false;
     int stamp_ = -1;  // the change stamp of the doctor shown

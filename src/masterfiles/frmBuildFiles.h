@@ -24,6 +24,12 @@ public:
 
     bool older() const { return older_; }
 
+    void LoadList(int index);
+    void InsertLogs(const QString& code, const QString& coverage);
+    bool CheckRevenueID();
+    void flexMSHList_Click(int index, int row, int col);
+
+private:
     QCheckBox* chkAutoLoad;
     QTabWidget* sstabBF;
     QList<QGroupBox*> fraSearch;
@@ -32,12 +38,6 @@ public:
     QList<QPushButton*> cmdSearch;
     QList<ListGrid*> flexMSHList;
 
-    void LoadList(int index);
-    void InsertLogs(const QString& code, const QString& coverage);
-    bool CheckRevenueID();
-    void flexMSHList_Click(int index, int row, int col);
-
-private:
     void search(int index);
     void tabChanged(int index);
     void autoLoadChanged();

@@ -25,6 +25,14 @@ public:
     QString CCode;
     QString CaseType;
 
+    void LoadTermsGrid(const QString& code, const QString& caseType);
+    void cmdGo_Click();
+    void cmdAdd_Click();
+    void cmdDelete_Click();
+    void cmbOption_Click();
+    void flxCaseRateTerms_DblClick();
+
+private:
     QLabel* lblCCode;
     QLabel* lblCType;
     QLabel* lblTermNum;
@@ -42,14 +50,6 @@ public:
     QPushButton* cmdDelete;
     QPushButton* cmdCancel;
 
-    void LoadTermsGrid(const QString& code, const QString& caseType);
-    void cmdGo_Click();
-    void cmdAdd_Click();
-    void cmdDelete_Click();
-    void cmbOption_Click();
-    void flxCaseRateTerms_DblClick();
-
-private:
     int termStamp_ = -1;  // the change stamp of the term last shown
     void opening();
     void FormatGrid();

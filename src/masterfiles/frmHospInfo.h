@@ -18,6 +18,14 @@ public:
     explicit frmHospInfo(QWidget* parent = nullptr);
     void loadScreen() override;
 
+    bool checkAccount();
+    bool checkPackage();
+    void cmdSave_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QList<QLineEdit*> txtHospInfo;  // 0-12
     QDateEdit* dtpFormsDate;
     QDateEdit* dtpBenefitsDate;
@@ -30,14 +38,6 @@ public:
     QPushButton* cmdSave;
     QPushButton* cmdClose;
 
-    bool checkAccount();
-    bool checkPackage();
-    void cmdSave_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     int stamp_ = -1;  // the settings row's change stamp as loaded
     bool searchRequested_ = false;
     bool checking_ = false;

@@ -22,13 +22,14 @@ public:
     int ReportType = 0;
     QString TempIDNum, TempPatientName, UserID;
 
+    void cmdSearch_Click();
+    void cmdPrint_Click();
+
+private:
     QLineEdit* txtAsignatoryCode;
     QLineEdit* txtSignatory;
     QPushButton* cmdSearch;
     QPushButton* cmdPrint;
-
-    void cmdSearch_Click();
-    void cmdPrint_Click();
 };
 
 /// The signatories whose name begins with the typed text; "Select" or a double click hands the
@@ -44,14 +45,14 @@ public:
     QString selectedCode() const { return code_; }
     QString selectedName() const { return name_; }
 
+    void LoadList(const QString& text);
+    void cmdSelect_Click();
+
+private:
     ListGrid* flxSignatory;
     QLineEdit* txtSearch;
     QPushButton* cmdSearch;
     QPushButton* cmdSelect;
 
-    void LoadList(const QString& text);
-    void cmdSelect_Click();
-
-private:
     QString code_, name_;
 };

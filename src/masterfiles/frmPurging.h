@@ -22,6 +22,18 @@ public:
     /// The category number of the last search of the run (0 before the first).
     int PurgeType = 0;
 
+    void Init_Table();
+    void cmdSearch_Click();
+    void cmdDelete_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void cmdTag_Click();
+    void cmdDeleteAll_Click();
+    void cmdReport_Click();
+
     QComboBox* cmbPurging;
     QDateEdit* DTstart;
     QDateEdit* DTend;
@@ -34,16 +46,5 @@ public:
     QPushButton* cmdReport;
     QPushButton* cmdClose;
 
-    void Init_Table();
-    void cmdSearch_Click();
-    void cmdTag_Click();
-    void cmdDelete_Click();
-    void cmdDeleteAll_Click();
-    void cmdReport_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void Load_Marked();
 };

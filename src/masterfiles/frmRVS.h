@@ -32,15 +32,6 @@ public:
     double RVSPoints = 0;
     bool TheresSelection = false;
 
-    QTreeView* tvRVS;
-    QLabel* lblRVSCode;
-    QLineEdit* txtDescription;
-    QLabel* lblRUV;
-    QLineEdit* txtSearch;
-    QPushButton* cmdSearch;
-    QPushButton* cmdOK;
-    QPushButton* cmdExit;
-
     void LoadRVS();
     QVariant GetRVSPoints(const QString& code);
     /// The node of that number (1 the root) in the tree's model; invalid outside the tree.
@@ -55,6 +46,15 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    QTreeView* tvRVS;
+    QLabel* lblRVSCode;
+    QLineEdit* txtDescription;
+    QLabel* lblRUV;
+    QLineEdit* txtSearch;
+    QPushButton* cmdSearch;
+    QPushButton* cmdOK;
+    QPushButton* cmdExit;
+
     void expandRootIfSelected();
     QString selectedKey() const;
     // the scale as read at the last opening: the view asks it for the rows of the branches it opens
@@ -73,9 +73,11 @@ public:
     void loadScreen() override;
 
     QString SearchString, RVS;
+
+    void cmdOK_Click();
+
+private:
     ListGrid* flexMSH;
     QPushButton* cmdOK;
     QPushButton* cmdClose;
-
-    void cmdOK_Click();
 };

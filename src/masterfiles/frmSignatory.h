@@ -16,20 +16,22 @@ public:
     explicit frmSignatory(QWidget* parent = nullptr);
     void loadScreen() override;
 
-    ListGrid* flexMSHList;
-    QPushButton* cmdAdd;
-    QPushButton* cdmEdit;
-    QPushButton* cmdDelete;
-    QPushButton* Command1;
-
     void FillList();
     void cmdAdd_Click();
-    void cdmEdit_Click();
     void cmdDelete_Click();
     void chooseCurrent();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void cdmEdit_Click();
+
+    ListGrid* flexMSHList;
+    QPushButton* cmdAdd;
+    QPushButton* cdmEdit;
+    QPushButton* cmdDelete;
+    QPushButton* Command1;
 };
 
 /// Adds (Mode 1) or edits (Mode 2) one signatory.
@@ -52,6 +54,9 @@ public:
     bool Active = false, TransmittalSig = false;
     bool isUpdated() const { return updated_; }
 
+    void cmdSave_Click();
+
+private:
     QLineEdit* txtName;
     QLineEdit* txtCapacity;
     QLineEdit* txtCode;
@@ -60,9 +65,6 @@ public:
     QPushButton* cmdSave;
     QPushButton* cmdClose;
 
-    void cmdSave_Click();
-
-private:
     bool updated_ = false;
     int stamp_ = -1;  // the signatory's change stamp when the edit began
 };

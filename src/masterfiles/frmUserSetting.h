@@ -21,6 +21,20 @@ public:
     explicit frmUserSetting(QWidget* parent = nullptr);
     void loadScreen() override;
 
+    /// The six rights grids in their tab order.
+    std::array<ListGrid*, 6> grids() const;
+    /// The employee chosen last (trimmed code).
+
+    void LoadEmployees();
+    void LoadMenus();
+    void chooseEmployee();
+    void cmdSave_Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
     QTabWidget* sstUserSetting;
     QLineEdit* txtSearch;
     ListGrid* grdUsers;
@@ -36,20 +50,6 @@ public:
     QPushButton* cmdSave;
     QPushButton* cmdClose;
 
-    /// The six rights grids in their tab order.
-    std::array<ListGrid*, 6> grids() const;
-    /// The employee chosen last (trimmed code).
-
-    void LoadEmployees();
-    void LoadMenus();
-    void chooseEmployee();
-    void cmdSave_Click();
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
-private:
     void prepareRightsGrid(int index);
     void setRightsReachable(bool on);
     void LoadGridImage();

@@ -19,13 +19,6 @@ class QPushButton;
 class MandatoryScreen : public ui::Screen {
     Q_OBJECT
 public:
-    QGroupBox* fraPeriod;
-    QDateEdit* dpStart;
-    QDateEdit* dpEndDate;
-    QCheckBox* chkNewFormat;
-    QPushButton* cmdFront;
-    QPushButton* cmdBack;
-
     /// Replaces the period's stored rows by the sections; false (with a message) when nothing was stored.
     virtual bool SaveStatisticsReport() = 0;
     /// Re-validation, save, then report 14 (front) or 15 (back); false when no report opened.
@@ -38,6 +31,13 @@ public:
 protected:
     /// `reportName` begins the re-validation's transaction names ("Mandatory Report - Generate Front Part").
     MandatoryScreen(QWidget* parent, const QString& name, const QString& title, const QString& reportName);
+
+    QGroupBox* fraPeriod;
+    QDateEdit* dpStart;
+    QDateEdit* dpEndDate;
+    QCheckBox* chkNewFormat;
+    QPushButton* cmdFront;
+    QPushButton* cmdBack;
 
     /// The period frame's row: the pickers with their captions; a screen may add to it.
     QHBoxLayout* periodRow;

@@ -100,7 +100,7 @@ void PeriodDialog::loadScreen() {
         if (!caption.isEmpty()) setWindowTitle(caption);
     }
     loadMore();
-    if (o_.afterLoad) o_.afterLoad(*this);
+    if (o_.typeFrameShown && typeFrame) typeFrame->setVisible(o_.typeFrameShown(*this));
     applyCallerSettings();
 }
 

@@ -45,8 +45,9 @@ struct PeriodOptions {
     std::function<QString(const PeriodDialog&)> captionFor;
     /// What Generate opens.
     std::function<reports::ReportPlan(const PeriodDialog&)> plan;
-    /// Runs at the end of the common load, before the caller's settings.
-    std::function<void(PeriodDialog&)> afterLoad;
+    /// Whether the member-type frame shows at this opening, decided at the end of the common load,
+    /// before the caller's settings (unset: it stays as built).
+    std::function<bool(const PeriodDialog&)> typeFrameShown;
 };
 
 /// A period report dialog. `ReportType` holds what the opener set (a letter, a number, or a number as
@@ -61,8 +62,15 @@ public:
     int type() const { return ReportType.toInt(); }
     QString typeText() const { return ReportType.toString(); }
 
+    /// What the user chose, with the logged-in user's code.
+    reports::period::Inputs inputs() const;
+    /// Generate: the plan of the options run through the dialog base.
+    virtual void Generate();
+
+    void loadScreen() override;
+
+protected:
     QGroupBox* typeFrame = nullptr;
-    QComboBox* cmbType = nullptr;
     QCheckBox* chkViewAll = nullptr;
     QGroupBox* patientFrame = nullptr;
     QComboBox* patientCombo = nullptr;
@@ -72,14 +80,6 @@ public:
     QPushButton* cmdGenerate2 = nullptr;
     QPushButton* cmdClose = nullptr;
 
-    /// What the user chose, with the logged-in user's code.
-    reports::period::Inputs inputs() const;
-    /// Generate: the plan of the options run through the dialog base.
-    virtual void Generate();
-
-    void loadScreen() override;
-
-protected:
     void keyPressEvent(QKeyEvent* e) override;
     /// The layout that holds the input frames, for a member's own inputs.
     QVBoxLayout* inputsLayout() const { return inputs_; }
@@ -90,6 +90,7 @@ protected:
 private:
     void addPeriod();
     void viewAllClicked();
+    QComboBox* cmbType = nullptr;
     PeriodOptions o_;
     QVBoxLayout* inputs_ = nullptr;
 };

@@ -118,7 +118,7 @@ PeriodOptions monthMemberOptions() {
     o.secondGenerateName = QStringLiteral("cmdGenerate_1");
     o.secondGenerateCaption = QStringLiteral("&Generate Part &2");
     o.width = 4200, o.tall = 4755, o.shortHeight = 2760;
-    o.afterLoad = [](PeriodDialog& d) { d.typeFrame->setVisible(d.type() != 2); };
+    o.typeFrameShown = [](const PeriodDialog& d) { return d.type() != 2; };
     o.plan = [](const PeriodDialog& d) { return period::reportMonthMember(d.type(), d.inputs()); };
     return o;
 }

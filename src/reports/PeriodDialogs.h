@@ -42,15 +42,18 @@ class frmReportRangeWithDoc : public PeriodDialog {
     Q_OBJECT
 public:
     frmReportRangeWithDoc();
-    QLineEdit* txtDoctorID = nullptr;
-    QLineEdit* txtDoctor = nullptr;
-    QPushButton* cmdDoctor = nullptr;
-    /// The doctor search with an empty text; the doctor picked fills both boxes, else both are emptied.
-    void cmdDoctor_Click();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void loadMore() override;
+
+private:
+    /// The doctor search with an empty text; the doctor picked fills both boxes, else both are emptied.
+    void cmdDoctor_Click();
+
+    QLineEdit* txtDoctorID = nullptr;
+    QLineEdit* txtDoctor = nullptr;
+    QPushButton* cmdDoctor = nullptr;
 };
 
 /// `frmReportOR`: the monthly operations report of one operating-room section. The report reads the
@@ -62,7 +65,6 @@ class frmReportOR : public PeriodDialog {
 public:
     frmReportOR();
     QString ReportDate, SectionID;
-    QComboBox* cmbOption = nullptr;
     /// Adds the operating-room sections to the list ("SectionID - SectionName") and chooses the first.
     void LoadOptionCombo();
     /// Generate: the date and the section kept for the report, then the report.
@@ -70,6 +72,9 @@ public:
 
 protected:
     void loadMore() override;
+
+private:
+    QComboBox* cmbOption = nullptr;
 };
 
 /// `frmReportOthersNew`: fifteen reports of a period, three of them by member type.
@@ -88,16 +93,18 @@ class frmReportFinancial : public PeriodDialog {
     Q_OBJECT
 public:
     frmReportFinancial();
-    QRadioButton *optCompany = nullptr, *optPersonal = nullptr;
-    QComboBox* cboCompany = nullptr;
-    QRadioButton *optAll = nullptr, *optPaid = nullptr, *optUnPaid = nullptr, *optRefund = nullptr;
-    QRadioButton *OptNew = nullptr, *OptOld = nullptr;
     /// Fills the company list (`Medic_GetCompany`); the two dates are not used.
     void LoadCompanyCombo(const QString& start = {}, const QString& end = {});
     reports::period::Financial financial() const;
 
 protected:
     void loadMore() override;
+
+private:
+    QRadioButton *optCompany = nullptr, *optPersonal = nullptr;
+    QComboBox* cboCompany = nullptr;
+    QRadioButton *optAll = nullptr, *optPaid = nullptr, *optUnPaid = nullptr, *optRefund = nullptr;
+    QRadioButton *OptNew = nullptr, *OptOld = nullptr;
 };
 
 /// `frmReportCompany`: the summary of insurer underpayments of all companies, one company or one patient.
@@ -105,21 +112,24 @@ class frmReportCompany : public PeriodDialog {
     Q_OBJECT
 public:
     frmReportCompany();
-    QCheckBox *chkAll = nullptr, *chkPersonal = nullptr, *chkRefunded = nullptr;
-    QLineEdit* txtHospNum = nullptr;
-    QComboBox *cboCompany = nullptr, *cboPrepared = nullptr, *cboChecked = nullptr;
-    QPushButton* cmdLoad = nullptr;
-    QLineEdit* txtNumber = nullptr;
     /// The company list of a period (`Medic_GetMedicareCompanyWithPHICUnderPaid`).
     void LoadCompanyCombo(const QString& start, const QString& end);
     /// The section's users in both name lists.
     void LoadUsersCombo();
-    void chkAll_Click();
-    void chkPersonal_Click();
     /// Generate (either button): the plan, or the dialog's message asking for the hospital number.
     void Generate() override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void loadMore() override;
+
+private:
+    void chkAll_Click();
+    void chkPersonal_Click();
+
+    QCheckBox *chkAll = nullptr, *chkPersonal = nullptr, *chkRefunded = nullptr;
+    QLineEdit* txtHospNum = nullptr;
+    QComboBox *cboCompany = nullptr, *cboPrepared = nullptr, *cboChecked = nullptr;
+    QPushButton* cmdLoad = nullptr;
+    QLineEdit* txtNumber = nullptr;
 };

@@ -45,9 +45,6 @@ public:
     QStringList ShownControls;
     QStringList EnabledControls;
 
-    QGroupBox* frmDescription = nullptr;
-    QPlainTextEdit* txtDescription = nullptr;
-
     /// The description switch on: the frame shown with the description of DescriptionType and the window
     /// `tallTwips` high; off: no lookup, the frame hidden and the window `shortTwips` high.
     void loadDescription(int widthTwips, int tallTwips, int shortTwips);
@@ -64,9 +61,15 @@ public:
     static void fillMemberTypes(QComboBox* combo);
 
 protected:
+    /// The frame of the description box, which a dialog may hide for a report without description.
+    QGroupBox* frmDescription = nullptr;
+
     /// Puts the description frame at the end of the dialog's layout.
     void addDescription(QBoxLayout* layout);
     /// The caller's Caption, HiddenControls, ShownControls and EnabledControls (names in any case), applied
     /// over the load.
     void applyCallerSettings();
+
+private:
+    QPlainTextEdit* txtDescription = nullptr;
 };

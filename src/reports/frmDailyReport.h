@@ -22,10 +22,11 @@ public:
     int ReportType = 0;
     QString strtype, IdNum, PatientType, ClericalError, AdditionalDoc;  // kept, never read
 
+    void cmdGenerate_Click();
+
+private:
     QGroupBox* Period;
     QDateEdit* dpStart;
     QPushButton* cmdGenerate1;
     QPushButton* cmdClose;
-
-    void cmdGenerate_Click();
 };

@@ -18,17 +18,6 @@ public:
     explicit frmMandatory(QWidget* parent = nullptr);
     void loadScreen() override;
 
-    QPushButton* cmdSearch;
-    GridEntry* geConfinement;
-    GridEntry* geSurgical;
-    GridEntry* geSterilization;
-    GridEntry* geObstetrical;
-    GridEntry* geCeasarian;
-    GridEntry* geMortality;
-    GridEntry* geReferrals;
-    GridEntry* geNewborn;
-    QPushButton* cmdClose;
-
     /// Fills the sections from the statistics procedures and the month's newborn counts.
     void LoadMandatoryData();
     /// Fills the sections from the rows stored for the period.
@@ -46,6 +35,17 @@ protected:
     QVariantMap reportValues(bool front, const QDate& start, const QDate& end) const override;
 
 private:
+    QPushButton* cmdSearch;
+    GridEntry* geConfinement;
+    GridEntry* geSurgical;
+    GridEntry* geSterilization;
+    GridEntry* geObstetrical;
+    GridEntry* geCeasarian;
+    GridEntry* geMortality;
+    GridEntry* geReferrals;
+    GridEntry* geNewborn;
+    QPushButton* cmdClose;
+
     GridEntry* gridOf(QChar letter) const;
     void layOutGrids();
     /// Asks whether to generate anew when the period was stored; generates or reloads.

@@ -19,6 +19,20 @@ public:
     explicit frmMonthlySummary(QWidget* parent = nullptr);
     void loadScreen() override;
 
+    /// Sets the six figure boxes to "0"; the director stays.
+    void ClearText();
+    /// Runs the figure procedures for the month (afresh unless `existing`) and fills the boxes.
+    void GenerateData(const QDate& month, bool existing);
+    /// Generate: question, figures, the total, "Finished Processing...". False when it failed.
+    bool cmdGenerate_Click();
+    /// Enter in txtPrevMo: remaining = admitted + previous month − total discharged.
+    bool txtPrevMo_Enter();
+    /// Print: clsSummary from the boxes, then report 35.
+    void cmdPrint_Click();
+
+private:
+    void dtDate_Change();
+
     QLabel* lblTitle;
     QDateEdit* dtDate;
     QLabel* lblFirst;
@@ -40,16 +54,4 @@ public:
     QPushButton* cmdGenerate;
     QPushButton* cmdPrint;
     QPushButton* cmdExit;
-
-    /// Sets the six figure boxes to "0"; the director stays.
-    void ClearText();
-    /// Runs the figure procedures for the month (afresh unless `existing`) and fills the boxes.
-    void GenerateData(const QDate& month, bool existing);
-    /// Generate: question, figures, the total, "Finished Processing...". False when it failed.
-    bool cmdGenerate_Click();
-    /// Enter in txtPrevMo: remaining = admitted + previous month − total discharged.
-    bool txtPrevMo_Enter();
-    /// Print: clsSummary from the boxes, then report 35.
-    void cmdPrint_Click();
-    void dtDate_Change();
 };

@@ -20,9 +20,10 @@ public:
     QString ClericalError() const;
     QString AdditionalDocuments() const;
 
+    void cmdOK_Click();
+
+private:
     QPlainTextEdit* txtClericalErrors;
     QPlainTextEdit* txtAdditionalDoc;
     QPushButton* cmdOK;
-
-    void cmdOK_Click();
 };

@@ -21,23 +21,25 @@ public:
     /// For the payment-status lists: true runs the "updated" procedure.
     bool isUpdated = false;
 
+    virtual void cmdGenerate_Click() = 0;
+
+protected:
     QCheckBox* chkViewAll;
     QGroupBox* Frame1;
     QComboBox* cmbType;
     QGroupBox* Period;
     QDateEdit* dpStart;
     QDateEdit* dpEnd;
-    QPushButton* cmdGenerate;
-    QPushButton* cmdClose;
 
-    virtual void cmdGenerate_Click() = 0;
-
-protected:
     /// The inputs back in their design state: the first member type, View All unticked and enabled,
     /// both dates today.
     void resetInputs();
     QVBoxLayout* layout_;
     QVBoxLayout* inputs_;  // where a dialog adds its own inputs, above the period
+
+private:
+    QPushButton* cmdGenerate;
+    QPushButton* cmdClose;
 };
 
 class frmReport : public MemberTypeDialog {
@@ -52,10 +54,11 @@ public:
     /// "I" or "O" of the doctors' receivable; handed on with every later report.
     QString PatientType;
 
-    QCheckBox* chkPerDoctor;
-
     reports::status::Inputs inputs() const;
     void cmdGenerate_Click() override;
+
+private:
+    QCheckBox* chkPerDoctor;
 };
 
 class frmReportWPatienttype : public MemberTypeDialog {
@@ -67,9 +70,10 @@ public:
 
     QString ReportType;
 
-    QGroupBox* Frame2;
-    QComboBox* cmbPatientType;
-
     reports::bytype::Inputs inputs() const;
     void cmdGenerate_Click() override;
+
+private:
+    QGroupBox* Frame2;
+    QComboBox* cmbPatientType;
 };

@@ -20,6 +20,12 @@ public:
 
     int ReportType = 0;
 
+    /// Generate; `part2` for "&Generate Part2".
+    void cmdGenerate_Click(bool part2 = false);
+    /// The patients remaining from the previous month of the date, "0" when the lookup has no row.
+    static QString GetRemainingPreviousMonth(const QDate& day);
+
+private:
     QGroupBox* Frame1;     // "&Starting Number"
     QLineEdit* txtNumber;  // digits only
     QGroupBox* Period;
@@ -31,12 +37,6 @@ public:
     QPushButton* cmdGenerate1 = nullptr;  // frmReportLogOthers: "&Generate Part2"
     QPushButton* cmdClose;
 
-    /// Generate; `part2` for "&Generate Part2".
-    void cmdGenerate_Click(bool part2 = false);
-    /// The patients remaining from the previous month of the date, "0" when the lookup has no row.
-    static QString GetRemainingPreviousMonth(const QDate& day);
-
-private:
     reports::logbook::Kind kind_;
 };
 

@@ -23,6 +23,9 @@ public:
     /// The reports window's height for this showing, in twips; 0: the dialog's own.
     int FormHeight = 0;
 
+    void cmdGenerate_Click();
+
+private:
     QGroupBox* fraPatientType;
     QRadioButton* optPatientType0;  // "Inpatient"
     QRadioButton* optPatientType1;  // "Outpatient"
@@ -36,6 +39,4 @@ public:
     QLineEdit* txtStartPage;
     QPushButton* cmdGenerate0;
     QPushButton* cmdClose;
-
-    void cmdGenerate_Click();
 };

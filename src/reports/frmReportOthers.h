@@ -29,6 +29,11 @@ public:
     QString ClericalError;
     QString AdditionalDoc;
 
+    /// The inputs of a Generate as the controls hold them.
+    reports::others::Inputs inputs() const;
+    void cmdGenerate_Click();
+
+private:
     QGroupBox* frmRefnum;
     QLineEdit* txtRefnum;
     QGroupBox* Period;
@@ -45,10 +50,5 @@ public:
     QPushButton* cmdGenerate1;
     QPushButton* cmdClose;
 
-    /// The inputs of a Generate as the controls hold them.
-    reports::others::Inputs inputs() const;
-    void cmdGenerate_Click();
-
-private:
     int memberTypeCode_ = 0;  // the code of the member type's name; kept when a name matches none
 };

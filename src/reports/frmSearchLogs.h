@@ -29,6 +29,7 @@ public:
     void flxPatList_DblClick();
     void cmdPrint_Click();
 
+private:
     QLineEdit* txtSearch;
     QCheckBox* chkByCode;
     QPushButton* cmdSearch0;
@@ -39,7 +40,6 @@ public:
     QLabel* lblName;
     QPushButton* cmdPrint;
 
-private:
     QString mode() const;
     void search();
 };

@@ -16,11 +16,6 @@ public:
     explicit frmStatistics(QWidget* parent = nullptr);
     void loadScreen() override;
 
-    GridEntry* geDelivery;
-    GridEntry* geCeasarian;
-    GridEntry* geAdverseDrug;
-    GridEntry* geReferrals;
-
     /// Fills the sections from the rows stored for the period (it generates nothing).
     void LoadMandatoryData();
     /// Replaces the period's stored rows by the four sections; false (with a message) when nothing was stored.
@@ -32,6 +27,11 @@ protected:
     QVariantMap reportValues(bool front, const QDate& start, const QDate& end) const override;
 
 private:
+    GridEntry* geDelivery;
+    GridEntry* geCeasarian;
+    GridEntry* geAdverseDrug;
+    GridEntry* geReferrals;
+
     void layOutGrids();
     bool loading_ = false;
 };

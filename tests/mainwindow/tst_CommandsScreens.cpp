@@ -27,6 +27,13 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace {
+// The screen's controls, found by their object names.
+QPushButton* cmdSave(const QObject* w) { return child::of<QPushButton>(w, "cmdSave"); }
+ListGrid* grdUsers(const QObject* w) { return child::of<ListGrid>(w, "grdUsers"); }
+ListGrid* gridFile(const QObject* w) { return child::of<ListGrid>(w, "gridFile"); }
+}  // namespace
+
 using namespace commands;
 
 class tst_CommandsScreens : public QObject {
@@ -220,13 +227,13 @@ private slots:
                 child::of<QAction>(w, "tbMedicare_Button", 9)->isEnabled());
         ui::screens().script("frmUserSetting", [](QWidget* screen) {
             auto* editor = static_cast<frmUserSetting*>(screen);
-            for (int r = 1; r < editor->grdUsers->Rows(); ++r)
-                if (editor->grdUsers->TextMatrix(r, 1) == "CLERK") editor->grdUsers->setRow(r);
+            for (int r = 1; r < grdUsers(editor)->Rows(); ++r)
+                if (grdUsers(editor)->TextMatrix(r, 1) == "CLERK") grdUsers(editor)->setRow(r);
             editor->chooseEmployee();
-            ListGrid* file = editor->gridFile;
+            ListGrid* file = gridFile(editor);
             for (int r = 1; r < file->Rows(); ++r)
                 if (file->TextMatrix(r, 1) == "4") emit file->cellClicked(r - 1, 0);  // Automatic Computation off
-            editor->cmdSave->click();
+            cmdSave(editor)->click();
         });
         run(w, "mnuUserSetting");
         QCOMPARE(

@@ -2,6 +2,7 @@
 // and delete with their audit rows, and the hours the case-rate search reads back.
 #include "CaseRateMaster.h"
 #include "CaseRateTerms.h"
+#include "Child.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Fixture.h"
@@ -21,6 +22,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace {
+// The screen's controls, found by their object names.
+QGroupBox* FraTerms(const QObject* w) { return child::of<QGroupBox>(w, "FraTerms"); }
+QCheckBox* chkAllowTerms(const QObject* w) { return child::of<QCheckBox>(w, "chkAllowTerms"); }
+QComboBox* cmbOption(const QObject* w) { return child::of<QComboBox>(w, "cmbOption"); }
+QPushButton* cmdAdd(const QObject* w) { return child::of<QPushButton>(w, "cmdAdd"); }
+QPushButton* cmdDelete(const QObject* w) { return child::of<QPushButton>(w, "cmdDelete"); }
+QPushButton* cmdGo(const QObject* w) { return child::of<QPushButton>(w, "cmdGo"); }
+ListGrid* flxCaseRateTerms(const QObject* w) { return child::of<ListGrid>(w, "flxCaseRateTerms"); }
+QLabel* lblCCode(const QObject* w) { return child::of<QLabel>(w, "lblCCode"); }
+QLabel* lblCType(const QObject* w) { return child::of<QLabel>(w, "lblCType"); }
+QLineEdit* txtAge(const QObject* w) { return child::of<QLineEdit>(w, "txtAge"); }
+QLineEdit* txtHours(const QObject* w) { return child::of<QLineEdit>(w, "txtHours"); }
+}  // namespace
 
 namespace terms = masterfiles::terms;
 
@@ -167,20 +183,20 @@ private slots:
     // "All" with an empty age: stored as Terms 4 and age 0, with its audit remark; the list shows it.
     void addingATermOnTheScreen() {
         open("A15");
-        QCOMPARE(w->lblCType->text(), QString("Code"));
-        QCOMPARE(w->lblCCode->text(), QString("A15"));
-        QVERIFY(!w->FraTerms->isEnabled());
-        w->cmdGo->click();
-        QVERIFY(w->cmdAdd->isEnabled());
-        w->cmbOption->setCurrentIndex(3);
-        emit w->cmbOption->activated(3);
-        QVERIFY(!w->txtAge->isEnabled());
-        w->cmdAdd->click();
+        QCOMPARE(lblCType(w)->text(), QString("Code"));
+        QCOMPARE(lblCCode(w)->text(), QString("A15"));
+        QVERIFY(!FraTerms(w)->isEnabled());
+        cmdGo(w)->click();
+        QVERIFY(cmdAdd(w)->isEnabled());
+        cmbOption(w)->setCurrentIndex(3);
+        emit cmbOption(w)->activated(3);
+        QVERIFY(!txtAge(w)->isEnabled());
+        cmdAdd(w)->click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Please fill out necessary fields"});
-        w->txtHours->setText(" 24 ");
-        w->chkAllowTerms->setChecked(true);
+        txtHours(w)->setText(" 24 ");
+        chkAllowTerms(w)->setChecked(true);
         scripted::recorder().clear();
-        w->cmdAdd->click();
+        cmdAdd(w)->click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Successfully Added!"});
         const db::Recordset rs = db::shared().query(
             "SELECT Age, Terms, Hours, Status, TermNum FROM Medicare.tbmed_CaseRateTerms WHERE CRcode = 'A15'");
@@ -190,22 +206,22 @@ private slots:
         QCOMPARE(rs.integer("Hours"), 24);
         QCOMPARE(rs.integer("Status"), 1);
         QCOMPARE(remarks(), QStringList{"Added Code: A15, Term: 4, Hours: 24, Age:, Status: 1, TermNum: 1"});
-        QCOMPARE(w->lblCType->text(), QString("Code: "));
-        QCOMPARE(w->flxCaseRateTerms->TextMatrix(1, 1), QString("1"));
-        QCOMPARE(w->flxCaseRateTerms->TextMatrix(1, 3), QString("All"));
-        QCOMPARE(w->flxCaseRateTerms->TextMatrix(1, 4), QString("24"));
-        QCOMPARE(w->flxCaseRateTerms->TextMatrix(1, 5), QString("Active"));
-        QVERIFY(!w->FraTerms->isEnabled());
-        QCOMPARE(w->cmbOption->count(), 4);
+        QCOMPARE(lblCType(w)->text(), QString("Code: "));
+        QCOMPARE(flxCaseRateTerms(w)->TextMatrix(1, 1), QString("1"));
+        QCOMPARE(flxCaseRateTerms(w)->TextMatrix(1, 3), QString("All"));
+        QCOMPARE(flxCaseRateTerms(w)->TextMatrix(1, 4), QString("24"));
+        QCOMPARE(flxCaseRateTerms(w)->TextMatrix(1, 5), QString("Active"));
+        QVERIFY(!FraTerms(w)->isEnabled());
+        QCOMPARE(cmbOption(w)->count(), 4);
     }
 
     // Another option without an age is refused; nothing is written.
     void anOptionWithoutAnAgeIsRefused() {
         open("A15");
-        w->cmdGo->click();
-        w->cmbOption->setEditText("Below");
-        w->txtHours->setText("24");
-        w->cmdAdd->click();
+        cmdGo(w)->click();
+        cmbOption(w)->setEditText("Below");
+        txtHours(w)->setText("24");
+        cmdAdd(w)->click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Please fill out necessary fields"});
         QVERIFY(numbers("A15").isEmpty());
     }
@@ -215,28 +231,28 @@ private slots:
         term("A15", 1, 4, 0, 36);
         term("A15", 2, 1, 60, 12);
         open("A15");
-        w->flxCaseRateTerms->setRow(1);
-        emit w->flxCaseRateTerms->rowDoubleClicked(1);
+        flxCaseRateTerms(w)->setRow(1);
+        emit flxCaseRateTerms(w)->rowDoubleClicked(1);
         QCOMPARE(scripted::recorder().asked.at(0).text, QString("Do you want to update this Term/Condition?"));
-        QCOMPARE(w->cmdAdd->text(), QString("Save"));
-        QVERIFY(w->txtAge->text().isEmpty());
-        QCOMPARE(w->txtHours->text(), QString("36"));
-        QCOMPARE(w->cmbOption->currentText(), QString("All"));
-        QVERIFY(w->chkAllowTerms->isChecked());
-        w->txtHours->setText("30");
-        w->chkAllowTerms->setChecked(false);
-        w->cmdAdd->click();
+        QCOMPARE(cmdAdd(w)->text(), QString("Save"));
+        QVERIFY(txtAge(w)->text().isEmpty());
+        QCOMPARE(txtHours(w)->text(), QString("36"));
+        QCOMPARE(cmbOption(w)->currentText(), QString("All"));
+        QVERIFY(chkAllowTerms(w)->isChecked());
+        txtHours(w)->setText("30");
+        chkAllowTerms(w)->setChecked(false);
+        cmdAdd(w)->click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Successfully Updated!"});
         const db::Recordset rs = db::shared().query(
             "SELECT Hours, Status FROM Medicare.tbmed_CaseRateTerms WHERE CRcode = 'A15' AND TermNum = 1");
         QCOMPARE(rs.integer("Hours"), 30);
         QCOMPARE(rs.integer("Status"), 0);
         QCOMPARE(remarks(), QStringList{"Updates Code: A15, Term: 4, Hours: 30, Age:, Status: 0, TermNum: 1"});
-        QCOMPARE(w->cmdAdd->text(), QString("Add"));
+        QCOMPARE(cmdAdd(w)->text(), QString("Add"));
         // answered no: the next press of the entry button is an insert
         scripted::recorder().answers.enqueue(false);
-        emit w->flxCaseRateTerms->rowDoubleClicked(1);
-        QCOMPARE(w->cmdAdd->text(), QString("Add"));
+        emit flxCaseRateTerms(w)->rowDoubleClicked(1);
+        QCOMPARE(cmdAdd(w)->text(), QString("Add"));
     }
 
     // The delete asks a supervisor first, whatever the re-validation switch; a refusal deletes nothing.
@@ -255,15 +271,15 @@ private slots:
         term("A15", 2, 1, 60, 12);
         supervisor(approves);
         open("A15");
-        w->flxCaseRateTerms->setRow(2);
+        flxCaseRateTerms(w)->setRow(2);
         scripted::recorder().answers.enqueue(confirms);
-        w->cmdDelete->click();
+        cmdDelete(w)->click();
         QCOMPARE(ui::screens().requests().last().properties.value("Remarks").toString(),
                  QString("Delete Term/Condition"));
         QTEST(numbers("A15"), "left");
         if (approves && confirms) {
             QCOMPARE(remarks(), QStringList{"Delete Code: A15, term: 2"});
-            QCOMPARE(w->flxCaseRateTerms->Rows(), 2);
+            QCOMPARE(flxCaseRateTerms(w)->Rows(), 2);
         } else {
             QVERIFY(remarks().isEmpty());
         }
@@ -323,7 +339,7 @@ private slots:
     void deletingFromAnEmptyList() {
         supervisor(true);
         open("A15");
-        w->cmdDelete->click();
+        cmdDelete(w)->click();
         QCOMPARE(ui::screens().requests().last().name, QString("frmTransaction_UserValidation"));
         QCOMPARE(scripted::recorder().texts(), QStringList{"Please select the data to be deleted."});
     }

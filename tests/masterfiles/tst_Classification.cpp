@@ -1,6 +1,7 @@
 // The charge-item classification: the marks and code of a click, the writes and their log rows on
 // each kind of tab, the older screen's categories and XEB's compensable flag, a failing write, and
 // the log viewer finding what the classification wrote.
+#include "Child.h"
 #include "Classification.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -20,6 +21,21 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+namespace {
+// The screen's controls, found by their object names.
+QCheckBox* chkAutoLoad(const QObject* w) { return child::of<QCheckBox>(w, "chkAutoLoad"); }
+QCheckBox* chkDate(const QObject* w, int i) { return child::of<QCheckBox>(w, "chkDate", i); }
+QCheckBox* chkEmp(const QObject* w, int i) { return child::of<QCheckBox>(w, "chkEmp", i); }
+QPushButton* cmdDate(const QObject* w, int i) { return child::of<QPushButton>(w, "cmdDate", i); }
+QPushButton* cmdSearch(const QObject* w, int i) { return child::of<QPushButton>(w, "cmdSearch", i); }
+QDateEdit* dtpDate(const QObject* w, int i) { return child::of<QDateEdit>(w, "dtpDate", i); }
+ListGrid* flexMSHList(const QObject* w, int i) { return child::of<ListGrid>(w, "flexMSHList", i); }
+QGroupBox* fraDate(const QObject* w, int i) { return child::of<QGroupBox>(w, "fraDate", i); }
+QGroupBox* fraSearch(const QObject* w, int i) { return child::of<QGroupBox>(w, "fraSearch", i); }
+QTabWidget* sstabBF(const QObject* w) { return child::of<QTabWidget>(w, "sstabBF"); }
+QLineEdit* txtSearch(const QObject* w, int i) { return child::of<QLineEdit>(w, "txtSearch", i); }
+}  // namespace
 
 namespace cls = masterfiles::classification;
 
@@ -75,17 +91,17 @@ class tst_Classification : public QObject {
     }
     /// Shows the tab and finds the item's row (0 when it is not listed).
     int rowOf(int tab, const QString& code) {
-        w->sstabBF->setCurrentIndex(tab);
-        w->txtSearch[tab]->setText(code);
+        sstabBF(w)->setCurrentIndex(tab);
+        txtSearch(w, tab)->setText(code);
         w->LoadList(tab);
-        ListGrid* g = w->flexMSHList[tab];
+        ListGrid* g = flexMSHList(w, tab);
         for (int r = 1; r < g->Rows(); ++r)
             if (g->TextMatrix(r, 0) == code) return r;
         return 0;
     }
     QString marks(int tab, int row) {
         QStringList out;
-        for (int c = 2; c < 12; ++c) out << w->flexMSHList[tab]->TextMatrix(row, c);
+        for (int c = 2; c < 12; ++c) out << flexMSHList(w, tab)->TextMatrix(row, c);
         return out.join(",");
     }
 
@@ -232,12 +248,12 @@ private slots:
         otherRevenue("EQ2", "MS", "EQ", "N");
         otherRevenue("MS1", "MS", "MS", "N");
         open(true);
-        QVERIFY(w->flexMSHList[9]->ColWidthTwips(11) > 0);
-        QCOMPARE(w->flexMSHList[3]->ColWidthTwips(11), 0);
+        QVERIFY(flexMSHList(w, 9)->ColWidthTwips(11) > 0);
+        QCOMPARE(flexMSHList(w, 3)->ColWidthTwips(11), 0);
         int row = rowOf(9, "EQ1");
-        QCOMPARE(w->flexMSHList[9]->TextMatrix(row, 11), QString("N"));
+        QCOMPARE(flexMSHList(w, 9)->TextMatrix(row, 11), QString("N"));
         w->flexMSHList_Click(9, row, 11);
-        QCOMPARE(w->flexMSHList[9]->TextMatrix(row, 11), QString("Y"));
+        QCOMPARE(flexMSHList(w, 9)->TextMatrix(row, 11), QString("Y"));
         QCOMPARE(compensable("EQ1"), QString("Y"));
         QVERIFY(logRows().isEmpty());
         w->flexMSHList_Click(9, row, 11);
@@ -245,11 +261,11 @@ private slots:
         // an item with M, and an item that is not equipment: no mark, no write
         row = rowOf(9, "EQ2");
         w->flexMSHList_Click(9, row, 11);
-        QCOMPARE(w->flexMSHList[9]->TextMatrix(row, 11), QString("N"));
+        QCOMPARE(flexMSHList(w, 9)->TextMatrix(row, 11), QString("N"));
         row = rowOf(9, "MS1");
         w->flexMSHList_Click(9, row, 11);
         w->flexMSHList_Click(9, row, 9);
-        QCOMPARE(w->flexMSHList[9]->TextMatrix(row, 11), QString("N"));
+        QCOMPARE(flexMSHList(w, 9)->TextMatrix(row, 11), QString("N"));
         QCOMPARE(compensable("MS1"), QString("N"));
         QCOMPARE(stored("Others", "MS1"), QString("N||B"));
     }
@@ -259,7 +275,7 @@ private slots:
         item("Others", "EQ1", "N", "3", "");
         otherRevenue("EQ1", "MS", "EQ", "N");
         open(true);
-        QCOMPARE(w->flexMSHList[9]->ColWidthTwips(11), 0);
+        QCOMPARE(flexMSHList(w, 9)->ColWidthTwips(11), 0);
         const int row = rowOf(9, "EQ1");
         w->flexMSHList_Click(9, row, 11);
         QCOMPARE(compensable("EQ1"), QString("N"));
@@ -272,18 +288,18 @@ private slots:
         item("CTScan", "CT1");
         item("Laboratory", "LB1");
         open(false);
-        QVERIFY(w->chkAutoLoad->isChecked());
-        QVERIFY(!w->cmdSearch[0]->isEnabled());
-        QCOMPARE(w->flexMSHList[0]->TextMatrix(1, 0), QString("CT1"));
-        w->txtSearch[0]->setText("X");
-        QVERIFY(!w->flexMSHList[0]->isEnabled());
-        w->chkAutoLoad->setChecked(false);
-        QVERIFY(w->cmdSearch[0]->isEnabled());
-        w->sstabBF->setCurrentIndex(3);
-        QVERIFY(w->cmdSearch[3]->isEnabled());
-        QCOMPARE(w->flexMSHList[3]->Rows(), 1);
-        w->cmdSearch[3]->click();
-        QCOMPARE(w->flexMSHList[3]->TextMatrix(1, 0), QString("LB1"));
+        QVERIFY(chkAutoLoad(w)->isChecked());
+        QVERIFY(!cmdSearch(w, 0)->isEnabled());
+        QCOMPARE(flexMSHList(w, 0)->TextMatrix(1, 0), QString("CT1"));
+        txtSearch(w, 0)->setText("X");
+        QVERIFY(!flexMSHList(w, 0)->isEnabled());
+        chkAutoLoad(w)->setChecked(false);
+        QVERIFY(cmdSearch(w, 0)->isEnabled());
+        sstabBF(w)->setCurrentIndex(3);
+        QVERIFY(cmdSearch(w, 3)->isEnabled());
+        QCOMPARE(flexMSHList(w, 3)->Rows(), 1);
+        cmdSearch(w, 3)->click();
+        QCOMPARE(flexMSHList(w, 3)->TextMatrix(1, 0), QString("LB1"));
     }
 
     // The log viewer finds the rows the classification wrote, Others and Revenue Centers included;
@@ -306,30 +322,30 @@ private slots:
         auto* v = static_cast<frmBuildFileLogs*>(ui::screens().screen("frmBuildFileLogs"));
         v->show();
         v->loadScreen();
-        QCOMPARE(v->dtpDate[4]->date(), QDate(2008, 7, 19));
-        QVERIFY(!v->fraDate[0]->isEnabled() && !v->fraSearch[0]->isEnabled());
+        QCOMPARE(dtpDate(v, 4)->date(), QDate(2008, 7, 19));
+        QVERIFY(!fraDate(v, 0)->isEnabled() && !fraSearch(v, 0)->isEnabled());
         const QList<QPair<int, QStringList>> expected{
             {3, {"LB1"}}, {9, {"OT1", "OR1"}}, {10, {"RB"}}, {1, {"SP1"}}, {0, {}}};
         for (const auto& [tab, codes] : expected) {
-            v->chkEmp[tab]->setChecked(true);
-            QVERIFY(v->fraSearch[tab]->isEnabled());
-            QTest::keyClicks(v->txtSearch[tab], "  clerk ");
-            v->cmdSearch[tab]->click();
+            chkEmp(v, tab)->setChecked(true);
+            QVERIFY(fraSearch(v, tab)->isEnabled());
+            QTest::keyClicks(txtSearch(v, tab), "  clerk ");
+            cmdSearch(v, tab)->click();
             QStringList found;
-            for (int r = 1; r < v->flexMSHList[tab]->Rows(); ++r)
-                if (!v->flexMSHList[tab]->TextMatrix(r, 0).isEmpty()) found << v->flexMSHList[tab]->TextMatrix(r, 0);
+            for (int r = 1; r < flexMSHList(v, tab)->Rows(); ++r)
+                if (!flexMSHList(v, tab)->TextMatrix(r, 0).isEmpty()) found << flexMSHList(v, tab)->TextMatrix(r, 0);
             QCOMPARE(found, codes);
         }
-        QCOMPARE(v->flexMSHList[3]->TextMatrix(1, 4), QString("Medicare Category was changed under Miscellaneous"));
+        QCOMPARE(flexMSHList(v, 3)->TextMatrix(1, 4), QString("Medicare Category was changed under Miscellaneous"));
         // by day: the server's day finds them, another day nothing
-        v->chkDate[3]->setChecked(true);
-        QVERIFY(!v->chkEmp[3]->isChecked() && !v->fraSearch[3]->isEnabled());
-        v->dtpDate[3]->setDate(db::shared().serverTime().date());
-        v->cmdDate[3]->click();
-        QCOMPARE(v->flexMSHList[3]->TextMatrix(1, 0), QString("LB1"));
-        v->dtpDate[3]->setDate(QDate(2008, 7, 19));
-        v->cmdDate[3]->click();
-        QCOMPARE(v->flexMSHList[3]->Rows(), 1);
+        chkDate(v, 3)->setChecked(true);
+        QVERIFY(!chkEmp(v, 3)->isChecked() && !fraSearch(v, 3)->isEnabled());
+        dtpDate(v, 3)->setDate(db::shared().serverTime().date());
+        cmdDate(v, 3)->click();
+        QCOMPARE(flexMSHList(v, 3)->TextMatrix(1, 0), QString("LB1"));
+        dtpDate(v, 3)->setDate(QDate(2008, 7, 19));
+        cmdDate(v, 3)->click();
+        QCOMPARE(flexMSHList(v, 3)->Rows(), 1);
         v->hide();
     }
 };

@@ -1,5 +1,6 @@
 // The hospital information screen: loading, the account and package checks, the save of the sixteen
 // values in one transaction and the running settings read again, the refusals.
+#include "Child.h"
 #include "ClaimStore.h"
 #include "ComponentData.h"
 #include "Components.h"
@@ -18,6 +19,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace {
+// The screen's controls, found by their object names.
+QCheckBox* chkPhase1(const QObject* w, int i) { return child::of<QCheckBox>(w, QStringLiteral("chkPhase1_%1").arg(i)); }
+QCheckBox* chkReportDescription(const QObject* w) { return child::of<QCheckBox>(w, "chkReportDescription"); }
+QPushButton* cmdSave(const QObject* w) { return child::of<QPushButton>(w, "cmdSave"); }
+QDateEdit* dtpBenefitsDate(const QObject* w) { return child::of<QDateEdit>(w, "dtpBenefitsDate"); }
+QDateEdit* dtpFormsDate(const QObject* w) { return child::of<QDateEdit>(w, "dtpFormsDate"); }
+QLineEdit* txtHospInfo(const QObject* w, int i) { return child::of<QLineEdit>(w, "txtHospInfo", i); }
+QPushButton* upBedsUp(const QObject* w) { return child::of<QPushButton>(w, "upBedsUp"); }
+}  // namespace
 
 namespace hosp = masterfiles::hospital;
 
@@ -50,27 +62,27 @@ private slots:
 
     void openingFillsTheFields() {
         open();
-        QCOMPARE(w->txtHospInfo[0]->text(), QString("TEST GENERAL HOSPITAL"));
-        QCOMPARE(w->txtHospInfo[5]->text(), QString("40.00"));
-        QCOMPARE(w->txtHospInfo[7]->text(), QString("ACME CORP"));
-        QCOMPARE(w->txtHospInfo[8]->text(), QString("NEWBORN CARE"));
-        QCOMPARE(w->txtHospInfo[12]->text(), QString("MS. OIC"));
-        QCOMPARE(w->dtpFormsDate->date(), QDate(2009, 4, 5));
-        QVERIFY(w->chkPhase1[0]->isChecked() && !w->chkPhase1[1]->isChecked());
+        QCOMPARE(txtHospInfo(w, 0)->text(), QString("TEST GENERAL HOSPITAL"));
+        QCOMPARE(txtHospInfo(w, 5)->text(), QString("40.00"));
+        QCOMPARE(txtHospInfo(w, 7)->text(), QString("ACME CORP"));
+        QCOMPARE(txtHospInfo(w, 8)->text(), QString("NEWBORN CARE"));
+        QCOMPARE(txtHospInfo(w, 12)->text(), QString("MS. OIC"));
+        QCOMPARE(dtpFormsDate(w)->date(), QDate(2009, 4, 5));
+        QVERIFY(chkPhase1(w, 0)->isChecked() && !chkPhase1(w, 1)->isChecked());
         QVERIFY(scripted::recorder().texts().isEmpty());
     }
 
     void saveWritesTheSixteenValuesAndTheSettingsFollow() {
         open();
-        w->txtHospInfo[0]->setText("ST. MARY'S HOSPITAL");
-        w->txtHospInfo[3]->setText("");
-        w->upBedsUp->click();
-        w->txtHospInfo[5]->setText("42.5");
-        w->txtHospInfo[10]->setText(" DR. O'NEIL ");
-        w->dtpBenefitsDate->setDate(QDate(2014, 2, 3));
-        w->chkPhase1[1]->setChecked(true);
-        w->chkReportDescription->setChecked(true);
-        w->cmdSave->click();
+        txtHospInfo(w, 0)->setText("ST. MARY'S HOSPITAL");
+        txtHospInfo(w, 3)->setText("");
+        upBedsUp(w)->click();
+        txtHospInfo(w, 5)->setText("42.5");
+        txtHospInfo(w, 10)->setText(" DR. O'NEIL ");
+        dtpBenefitsDate(w)->setDate(QDate(2014, 2, 3));
+        chkPhase1(w, 1)->setChecked(true);
+        chkReportDescription(w)->setChecked(true);
+        cmdSave(w)->click();
         QCOMPARE(
             scripted::recorder().texts(),
             QStringList{
@@ -99,13 +111,13 @@ private slots:
     // A factor that is not a number, and a refused re-validation, write nothing.
     void refusals() {
         open();
-        w->txtHospInfo[5]->setText("4O");
-        w->txtHospInfo[0]->setText("CHANGED");
-        w->cmdSave->click();
+        txtHospInfo(w, 5)->setText("4O");
+        txtHospInfo(w, 0)->setText("CHANGED");
+        cmdSave(w)->click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"PCF must be a number."});
         g().UserValidated = false;
-        w->txtHospInfo[5]->setText("40");
-        w->cmdSave->click();
+        txtHospInfo(w, 5)->setText("40");
+        cmdSave(w)->click();
         QCOMPARE(db::shared().query("SELECT HospitalName FROM Medicare.tbMedHospital").text("HospitalName"),
                  QString("TEST GENERAL HOSPITAL"));
         QVERIFY(w->isVisible());
@@ -115,9 +127,9 @@ private slots:
         db::shared().execute("UPDATE Medicare.tbMedHospital SET AccountNum = 'NONE', NewBornPackageID = 'ZZ'");
         open();
         QCOMPARE(scripted::recorder().texts(), (QStringList{"Account Code does not exist...", "Invalid Code!"}));
-        w->txtHospInfo[6]->clear();
+        txtHospInfo(w, 6)->clear();
         QVERIFY(w->checkAccount());
-        QCOMPARE(w->txtHospInfo[7]->text(), QString());
+        QCOMPARE(txtHospInfo(w, 7)->text(), QString());
     }
 
     void bedsArrows_data() {

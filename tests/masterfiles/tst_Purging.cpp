@@ -1,6 +1,7 @@
 // Purging: what each category lists, the tag, and the purge of the tagged rows only.
 #include "AdditionalClass.h"
 #include "AppSettings.h"
+#include "Child.h"
 #include "Claims.h"
 #include "ColumnWidths.h"
 #include "Components.h"
@@ -22,6 +23,19 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+
+namespace {
+// The screen's controls, found by their object names.
+QDateEdit* DTend(const QObject* w) { return child::of<QDateEdit>(w, "DTend"); }
+QDateEdit* DTstart(const QObject* w) { return child::of<QDateEdit>(w, "DTstart"); }
+QComboBox* cmbPurging(const QObject* w) { return child::of<QComboBox>(w, "cmbPurging"); }
+QPushButton* cmdDelete(const QObject* w) { return child::of<QPushButton>(w, "cmdDelete"); }
+QPushButton* cmdDeleteAll(const QObject* w) { return child::of<QPushButton>(w, "cmdDeleteAll"); }
+QPushButton* cmdReport(const QObject* w) { return child::of<QPushButton>(w, "cmdReport"); }
+QPushButton* cmdSearch(const QObject* w) { return child::of<QPushButton>(w, "cmdSearch"); }
+QPushButton* cmdTag(const QObject* w) { return child::of<QPushButton>(w, "cmdTag"); }
+ListGrid* gridPurging(const QObject* w) { return child::of<ListGrid>(w, "gridPurging"); }
+}  // namespace
 
 namespace purging = masterfiles::purging;
 
@@ -136,14 +150,14 @@ class tst_Purging : public QObject {
         w = static_cast<frmPurging*>(ui::screens().screen("frmPurging"));
         w->show();
         w->loadScreen();
-        w->DTstart->setMaximumDate(QDate(2100, 1, 1));  // the fixtures' days lie in the past anyway
-        w->DTstart->setDate(QDate(2024, 3, 1));
-        w->DTend->setDate(QDate(2024, 3, 31));
+        DTstart(w)->setMaximumDate(QDate(2100, 1, 1));  // the fixtures' days lie in the past anyway
+        DTstart(w)->setDate(QDate(2024, 3, 1));
+        DTend(w)->setDate(QDate(2024, 3, 31));
     }
     QStringList marks() const {
         QStringList out;
-        for (int r = 1; r < w->gridPurging->Rows(); ++r)
-            out << w->gridPurging->TextMatrix(r, 2) + ":" + w->gridPurging->TextMatrix(r, 1);
+        for (int r = 1; r < gridPurging(w)->Rows(); ++r)
+            out << gridPurging(w)->TextMatrix(r, 2) + ":" + gridPurging(w)->TextMatrix(r, 1);
         return out;
     }
 
@@ -218,44 +232,44 @@ private slots:
     // The combo's entries send their category; a search without rows says so and empties the list.
     void searchSendsTheCategory() {
         open();
-        QCOMPARE(w->cmbPurging->count(), 5);
-        QCOMPARE(w->cmbPurging->itemText(0), QString("ALL ITEMS MARKED FOR PURGING"));
+        QCOMPARE(cmbPurging(w)->count(), 5);
+        QCOMPARE(cmbPurging(w)->itemText(0), QString("ALL ITEMS MARKED FOR PURGING"));
         const int expected[] = {5, 1, 2, 3, 4};
         for (int i = 0; i < 5; ++i) {
-            w->cmbPurging->setCurrentIndex(i);
-            w->cmdSearch->click();
+            cmbPurging(w)->setCurrentIndex(i);
+            cmdSearch(w)->click();
             QCOMPARE(w->PurgeType, expected[i]);
         }
-        w->cmbPurging->setCurrentIndex(1);
-        w->cmdSearch->click();
+        cmbPurging(w)->setCurrentIndex(1);
+        cmdSearch(w)->click();
         QCOMPARE(marks(), (QStringList{"100:", "600:*"}));
-        w->cmbPurging->setEditText("SOMETHING TYPED");  // no entry chosen: the category stays
-        w->cmdSearch->click();
+        cmbPurging(w)->setEditText("SOMETHING TYPED");  // no entry chosen: the category stays
+        cmdSearch(w)->click();
         QCOMPARE(w->PurgeType, 1);
-        w->DTend->setDate(QDate(2024, 3, 2));
+        DTend(w)->setDate(QDate(2024, 3, 2));
         scripted::recorder().shown.clear();
-        w->cmdSearch->click();
+        cmdSearch(w)->click();
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QCOMPARE(scripted::recorder().shown[0].text, QString("No record found."));
-        QCOMPARE(w->gridPurging->Rows(), 1);
+        QCOMPARE(gridPurging(w)->Rows(), 1);
     }
 
     // Tagging a row that shows "*" untags it; the mark and the employee are written.
     void tagToggles() {
         open();
-        w->cmbPurging->setCurrentIndex(1);
-        w->cmdSearch->click();
-        w->gridPurging->setRow(1);
-        w->cmdTag->click();
+        cmbPurging(w)->setCurrentIndex(1);
+        cmdSearch(w)->click();
+        gridPurging(w)->setRow(1);
+        cmdTag(w)->click();
         QCOMPARE(marks(), (QStringList{"100:*", "600:*"}));
         QCOMPARE(mark("100"), QString("1"));
         QCOMPARE(db::lookupText("SELECT UpdateUserID AS u FROM Medicare.tbMedPatient WHERE IDNum = '100'", {}, "u"),
                  QString("CLERK"));
-        w->gridPurging->setRow(2);
+        gridPurging(w)->setRow(2);
         scripted::recorder().answers.enqueue(false);  // "Cancelled": nothing written
-        w->cmdTag->click();
+        cmdTag(w)->click();
         QCOMPARE(mark("600"), QString("1"));
-        w->cmdTag->click();
+        cmdTag(w)->click();
         QCOMPARE(marks(), (QStringList{"100:*", "600:"}));
         QCOMPARE(mark("600"), QString("0"));
     }
@@ -264,28 +278,28 @@ private slots:
     // a claim untagged by another workstation since the list was loaded included in neither.
     void deleteAllPurgesTheTaggedRowsOnly() {
         open();
-        w->cmbPurging->setCurrentIndex(1);
-        w->cmdSearch->click();
-        w->gridPurging->setRow(1);
+        cmbPurging(w)->setCurrentIndex(1);
+        cmdSearch(w)->click();
+        gridPurging(w)->setRow(1);
         scripted::recorder().asked.clear();
-        w->cmdDelete->click();
+        cmdDelete(w)->click();
         QVERIFY(scripted::recorder().asked.isEmpty());
         QCOMPARE(claims::rows("Medicare.tbMedPatient", "100"), 1);
 
         for (const QString key : {"100", "200", "300"}) purging::tag(db::shared(), key, true, "CLERK");
-        w->cmbPurging->setCurrentIndex(0);  // every claim tagged: 100, 200, 300, 600
-        w->cmdSearch->click();
+        cmbPurging(w)->setCurrentIndex(0);  // every claim tagged: 100, 200, 300, 600
+        cmdSearch(w)->click();
         QCOMPARE(marks(), (QStringList{"100:*", "200:*", "300:*", "600:*"}));
         purging::tag(db::shared(), "300", false, "OTHER");  // another workstation untags it
         scripted::recorder().shown.clear();
-        w->cmdDeleteAll->click();
+        cmdDeleteAll(w)->click();
         QCOMPARE(scripted::recorder().shown.first().text, QString("3  Record Deleted!"));
         for (const QString key : {"100", "200", "600"}) QCOMPARE(claims::rows("Medicare.tbMedPatient", key), 0);
         QCOMPARE(claims::rows("Medicare.tbMedPatient", "300"), 1);
         QCOMPARE(claims::rows("Medicare.tbMedActual", "300"), 1);
         QCOMPARE(claims::rows("Medicare.tbMedActual", "100"), 0);
         // the list is loaded again: nothing tagged is left
-        QCOMPARE(w->gridPurging->Rows(), 1);
+        QCOMPARE(gridPurging(w)->Rows(), 1);
         // an empty key is never handed to the purge
         QVERIFY(!AdditionalClass::shared().PurgeData("  "));
     }
@@ -350,17 +364,17 @@ private slots:
     // The deleted-claims logbook is for the employees of the setting; it shows the period's report 26.
     void reportIsForTheSettingsEmployees() {
         open();
-        QVERIFY(w->cmdReport->isHidden());
+        QVERIFY(cmdReport(w)->isHidden());
         appSettings().setValue("purging/reportEmployees", "7315, CLERK");
         open();
-        QVERIFY(!w->cmdReport->isHidden());
+        QVERIFY(!cmdReport(w)->isHidden());
         ui::screens().registerScreen("frmView", [] {
             auto* s = new ui::Screen;
             s->setObjectName("frmView");
             return s;
         });
         ui::screens().clearRequests();
-        w->cmdReport->click();
+        cmdReport(w)->click();
         QCOMPARE(ui::screens().requests().size(), 1);
         const QVariantMap p = ui::screens().requests().first().properties;
         QCOMPARE(p["WhatReport"].toInt(), 26);

@@ -1,5 +1,6 @@
 // The signatory file: codes allocated from 1, edit, delete behind re-validation, the one current
 // signatory in the table and the claims library; the claim signature form's prints.
+#include "Child.h"
 #include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
@@ -18,6 +19,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace {
+// The screen's controls, found by their object names.
+QPushButton* cdmEdit(const QObject* w) { return child::of<QPushButton>(w, "cdmEdit"); }
+QCheckBox* chkStatus(const QObject* w) { return child::of<QCheckBox>(w, "chkStatus"); }
+QCheckBox* chkTransmittalSig(const QObject* w) { return child::of<QCheckBox>(w, "chkTransmittalSig"); }
+QPushButton* cmdAdd(const QObject* w) { return child::of<QPushButton>(w, "cmdAdd"); }
+QPushButton* cmdDelete(const QObject* w) { return child::of<QPushButton>(w, "cmdDelete"); }
+QPushButton* cmdPrint(const QObject* w) { return child::of<QPushButton>(w, "cmdPrint"); }
+QPushButton* cmdSave(const QObject* w) { return child::of<QPushButton>(w, "cmdSave"); }
+QPushButton* cmdSearch(const QObject* w) { return child::of<QPushButton>(w, "cmdSearch"); }
+QPushButton* cmdSelect(const QObject* w) { return child::of<QPushButton>(w, "cmdSelect"); }
+ListGrid* flexMSHList(const QObject* w) { return child::of<ListGrid>(w, "flexMSHList"); }
+ListGrid* flxSignatory(const QObject* w) { return child::of<ListGrid>(w, "flxSignatory"); }
+QLineEdit* txtAsignatoryCode(const QObject* w) { return child::of<QLineEdit>(w, "txtAsignatoryCode"); }
+QLineEdit* txtCapacity(const QObject* w) { return child::of<QLineEdit>(w, "txtSignatory", 1); }
+QLineEdit* txtCode(const QObject* w) { return child::of<QLineEdit>(w, "txtSignatory", 2); }
+QLineEdit* txtName(const QObject* w) { return child::of<QLineEdit>(w, "txtSignatory", 0); }
+QLineEdit* txtSearch(const QObject* w) { return child::of<QLineEdit>(w, "txtSearch"); }
+QLineEdit* txtSignatory(const QObject* w) { return child::of<QLineEdit>(w, "txtSignatory"); }
+}  // namespace
 
 namespace sig = masterfiles::signatories;
 
@@ -56,11 +78,11 @@ class tst_Signatories : public QObject {
     void typeIntoEntry(const QString& name, const QString& capacity, bool active, bool transmittal) {
         ui::screens().script("frmEntrySignatory", [=](QWidget* s) {
             auto* e = static_cast<frmEntrySignatory*>(s);
-            e->txtName->setText(name);
-            e->txtCapacity->setText(capacity);
-            e->chkStatus->setChecked(active);
-            e->chkTransmittalSig->setChecked(transmittal);
-            e->cmdSave->click();
+            txtName(e)->setText(name);
+            txtCapacity(e)->setText(capacity);
+            chkStatus(e)->setChecked(active);
+            chkTransmittalSig(e)->setChecked(transmittal);
+            cmdSave(e)->click();
         });
     }
 
@@ -80,43 +102,43 @@ private slots:
 
     void addEditAndChoose() {
         open();
-        QVERIFY(!w->flexMSHList->isEnabled());
+        QVERIFY(!flexMSHList(w)->isEnabled());
         typeIntoEntry("  JUAN CRUZ ", " Chief ", false, true);
-        w->cmdAdd->click();
+        cmdAdd(w)->click();
         typeIntoEntry("ANA O'HARA", "Administrator", true, false);
-        w->cmdAdd->click();
+        cmdAdd(w)->click();
         QCOMPARE(table(), (QStringList{"1|JUAN CRUZ|Chief|1|1|0", "2|ANA O'HARA|Administrator|1|0|0"}));
-        QVERIFY(w->flexMSHList->isEnabled());
+        QVERIFY(flexMSHList(w)->isEnabled());
         // edit the second row: the dialog shows it, and writes the flags
-        w->flexMSHList->setRow(2);
+        flexMSHList(w)->setRow(2);
         ui::screens().script("frmEntrySignatory", [](QWidget* s) {
             auto* e = static_cast<frmEntrySignatory*>(s);
             QCOMPARE(e->windowTitle(), QString("Edit Signatory"));
-            QCOMPARE(e->txtCode->text(), QString("2"));
-            QVERIFY(e->chkStatus->isChecked());
-            e->chkStatus->setChecked(false);
-            e->txtCapacity->setText("Director ");
-            e->cmdSave->click();
+            QCOMPARE(txtCode(e)->text(), QString("2"));
+            QVERIFY(chkStatus(e)->isChecked());
+            chkStatus(e)->setChecked(false);
+            txtCapacity(e)->setText("Director ");
+            cmdSave(e)->click();
         });
-        w->cdmEdit->click();
+        cdmEdit(w)->click();
         QCOMPARE(table().at(1), QString("2|ANA O'HARA|Director|0|0|0"));
         // Add right after an edit: empty, "NEW"
         ui::screens().script("frmEntrySignatory", [](QWidget* s) {
             auto* e = static_cast<frmEntrySignatory*>(s);
             QCOMPARE(e->windowTitle(), QString("Add Signatory"));
-            QCOMPARE(e->txtName->text(), QString());
-            QCOMPARE(e->txtCode->text(), QString("NEW"));
+            QCOMPARE(txtName(e)->text(), QString());
+            QCOMPARE(txtCode(e)->text(), QString("NEW"));
         });
-        w->cmdAdd->click();
+        cmdAdd(w)->click();
         QCOMPARE(table().size(), 2);
         // Space chooses the current row, then a double click on Status another: exactly one current
-        w->flexMSHList->setRow(1);
-        QTest::keyClick(w->flexMSHList, Qt::Key_Space);
+        flexMSHList(w)->setRow(1);
+        QTest::keyClick(flexMSHList(w), Qt::Key_Space);
         QCOMPARE(ClaimLibrary().ClaimSignatory().SignatoryName(), QString("JUAN CRUZ"));
-        w->flexMSHList->setRow(2);
-        emit w->flexMSHList->cellDoubleClicked(1, 0);  // not Status: nothing
+        flexMSHList(w)->setRow(2);
+        emit flexMSHList(w)->cellDoubleClicked(1, 0);  // not Status: nothing
         QCOMPARE(ClaimLibrary().ClaimSignatory().SignatoryName(), QString("JUAN CRUZ"));
-        emit w->flexMSHList->cellDoubleClicked(1, 2);
+        emit flexMSHList(w)->cellDoubleClicked(1, 2);
         QCOMPARE(ClaimLibrary().ClaimSignatory().SignatoryName(), QString("ANA O'HARA"));
         QCOMPARE(ClaimLibrary().ClaimSignatory().SignatoryCapacity(), QString("Director"));
         QCOMPARE(table(), (QStringList{"1|JUAN CRUZ|Chief|1|1|0", "2|ANA O'HARA|Director|0|0|1"}));
@@ -138,17 +160,17 @@ private slots:
             g().UserValidated = approves;
         });
         open();
-        w->flexMSHList->setRow(1);
-        w->cmdDelete->click();
+        flexMSHList(w)->setRow(1);
+        cmdDelete(w)->click();
         QVERIFY(scripted::recorder().asked.isEmpty());
         QCOMPARE(table().size(), 1);
         approves = true;
         scripted::recorder().answers.enqueue(false);
-        w->cmdDelete->click();
+        cmdDelete(w)->click();
         QCOMPARE(scripted::recorder().asked.size(), 1);
         QCOMPARE(scripted::recorder().asked[0].text, QString("Are you sure to delete?"));
         QCOMPARE(table().size(), 1);
-        w->cmdDelete->click();
+        cmdDelete(w)->click();
         QVERIFY(table().isEmpty());
         QCOMPARE(order.size(), 3);
         ui::screens().unscript("frmTransaction_UserValidation");
@@ -177,9 +199,9 @@ private slots:
         auto* f = static_cast<frmLoadSignatory*>(
             ui::screens().open("frmLoadSignatory", {{"TempIDNum", "100"}, {"UserID", "CLERK"}, {"ReportType", 2}},
                                ui::Modality::Modeless));
-        f->txtAsignatoryCode->setText(" 7");
+        txtAsignatoryCode(f)->setText(" 7");
         ui::screens().clearRequests();
-        f->cmdPrint->click();
+        cmdPrint(f)->click();
         QList<ui::ScreenRequest> views;
         for (const auto& r : ui::screens().requests())
             if (r.name == "frmView") views << r;
@@ -205,16 +227,16 @@ private slots:
             ui::screens().open("frmLoadSignatory", {{"TempIDNum", "100"}}, ui::Modality::Modeless));
         ui::screens().script("frmSignatoryList", [](QWidget* s) {
             auto* l = static_cast<frmSignatoryList*>(s);
-            QCOMPARE(l->flxSignatory->Rows(), 3);
-            l->txtSearch->setText("zz");
-            QCOMPARE(l->flxSignatory->Rows(), 1);
-            l->txtSearch->setText("an");
-            l->flxSignatory->setRow(1);
-            l->cmdSelect->click();
+            QCOMPARE(flxSignatory(l)->Rows(), 3);
+            txtSearch(l)->setText("zz");
+            QCOMPARE(flxSignatory(l)->Rows(), 1);
+            txtSearch(l)->setText("an");
+            flxSignatory(l)->setRow(1);
+            cmdSelect(l)->click();
         });
-        f->cmdSearch->click();
-        QCOMPARE(f->txtAsignatoryCode->text(), QString("2"));
-        QCOMPARE(f->txtSignatory->text(), QString("ANA REYES"));
+        cmdSearch(f)->click();
+        QCOMPARE(txtAsignatoryCode(f)->text(), QString("2"));
+        QCOMPARE(txtSignatory(f)->text(), QString("ANA REYES"));
         f->hide();
     }
 };

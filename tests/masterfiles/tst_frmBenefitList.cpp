@@ -1,6 +1,7 @@
 // The list of previous confinements: the benefit days against the yearly limit, the member or
 // dependent caption and width, the case rates of a clicked confinement, and the two list procedures.
 #include "BenefitDays.h"
+#include "Child.h"
 #include "Claims.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -16,6 +17,18 @@
 
 #include <QLineEdit>
 #include <QTest>
+
+namespace {
+// The screen's controls, found by their object names.
+ListGrid* grdBenefits(const QObject* w) { return child::of<ListGrid>(w, "grdBenefits"); }
+QLineEdit* txtAvailable(const QObject* w) { return child::of<QLineEdit>(w, "txtAvailable"); }
+QLineEdit* txtConsumed(const QObject* w) { return child::of<QLineEdit>(w, "txtConsumed"); }
+QLineEdit* txtFirstCR(const QObject* w) { return child::of<QLineEdit>(w, "txtFirstCR"); }
+QLineEdit* txtOtherAvailable(const QObject* w) { return child::of<QLineEdit>(w, "txtOtherAvailable"); }
+QLineEdit* txtOtherConsumed(const QObject* w) { return child::of<QLineEdit>(w, "txtOtherConsumed"); }
+QLineEdit* txtOtherFirstCR(const QObject* w) { return child::of<QLineEdit>(w, "txtOtherFirstCR"); }
+QLineEdit* txtSecondCR(const QObject* w) { return child::of<QLineEdit>(w, "txtSecondCR"); }
+}  // namespace
 
 namespace benefits = masterfiles::benefits;
 
@@ -111,11 +124,11 @@ private slots:
             db::shared().execute("UPDATE Patient_Data.tbOutPatient SET isHemodialysis = 1 WHERE IDNum = '12000001B'");
         }
         open(hemodialysis ? "12000001B" : "2026000001");
-        QCOMPARE((QList<int>{w->txtConsumed->text().toInt(), w->txtAvailable->text().toInt(),
-                             w->txtOtherConsumed->text().toInt(), w->txtOtherAvailable->text().toInt()}),
+        QCOMPARE((QList<int>{txtConsumed(w)->text().toInt(), txtAvailable(w)->text().toInt(),
+                             txtOtherConsumed(w)->text().toInt(), txtOtherAvailable(w)->text().toInt()}),
                  expected);
-        QCOMPARE(w->grdBenefits->TextMatrix(0, 7), QString("Days"));
-        QCOMPARE(w->grdBenefits->ColWidthTwips(2), 2000);
+        QCOMPARE(grdBenefits(w)->TextMatrix(0, 7), QString("Days"));
+        QCOMPARE(grdBenefits(w)->ColWidthTwips(2), 2000);
     }
 
     // The member sees his own list only, in a narrower window; a dependent (or a claim without a
@@ -154,7 +167,7 @@ private slots:
         else
             QVERIFY(w->width() > twips::toPixels(frmBenefitList::kMemberWidthTwips));
         // the other dependents' list is loaded and counted either way
-        QCOMPARE(w->txtOtherConsumed->text(), QString("4"));
+        QCOMPARE(txtOtherConsumed(w)->text(), QString("4"));
     }
 
     // The case rates of the first confinement at opening, of a clicked one after; none without a claim row.
@@ -163,12 +176,12 @@ private slots:
         fixture::insert("Medicare.tbMedPatient",
                         {{"IDNum", "100"}, {"FirstICDRVS", "J18.9"}, {"SecondICDRVS", "44950"}});
         open("2026000001");
-        QCOMPARE(w->txtFirstCR->text(), QString("J18.9"));
-        QCOMPARE(w->txtSecondCR->text(), QString("44950"));
-        emit w->grdBenefits->rowClicked(2);
-        QVERIFY(w->txtFirstCR->text().isEmpty());
-        QVERIFY(w->txtSecondCR->text().isEmpty());
-        QVERIFY(w->txtOtherFirstCR->text().isEmpty());
+        QCOMPARE(txtFirstCR(w)->text(), QString("J18.9"));
+        QCOMPARE(txtSecondCR(w)->text(), QString("44950"));
+        emit grdBenefits(w)->rowClicked(2);
+        QVERIFY(txtFirstCR(w)->text().isEmpty());
+        QVERIFY(txtSecondCR(w)->text().isEmpty());
+        QVERIFY(txtOtherFirstCR(w)->text().isEmpty());
     }
 
     // The lists themselves: this year's discharged confinements of the patient other than the claim;

@@ -1,5 +1,6 @@
 // The doctors' accreditation build file: the list searched as typed, a doctor's accreditation loaded
 // on a confirmed double click, the save's checks, the save with its log row, clearing.
+#include "Child.h"
 #include "ComponentData.h"
 #include "Connection.h"
 #include "DoctorAccreditation.h"
@@ -20,13 +21,28 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace {
+// The screen's controls, found by their object names.
+QCheckBox* chkByCode(const QObject* w) { return child::of<QCheckBox>(w, "chkByCode"); }
+QPushButton* cmdCancel(const QObject* w) { return child::of<QPushButton>(w, "cmdCancel"); }
+QPushButton* cmdSave(const QObject* w) { return child::of<QPushButton>(w, "cmdSave"); }
+QDateEdit* dpPHICValidEnd(const QObject* w) { return child::of<QDateEdit>(w, "dpPHICValidEnd"); }
+QDateEdit* dpPHICValidStart(const QObject* w) { return child::of<QDateEdit>(w, "dpPHICValidStart"); }
+ListGrid* flxDocList(const QObject* w) { return child::of<ListGrid>(w, "flxDocList"); }
+QLabel* lblCode(const QObject* w) { return child::of<QLabel>(w, "lblCode"); }
+QLabel* lblName(const QObject* w) { return child::of<QLabel>(w, "lblName"); }
+QLabel* lblSpecialization(const QObject* w) { return child::of<QLabel>(w, "lblSpecialization"); }
+QLineEdit* mskbPhicAccreNum(const QObject* w) { return child::of<QLineEdit>(w, "mskbPhicAccreNum"); }
+QLineEdit* txtSearch(const QObject* w) { return child::of<QLineEdit>(w, "txtSearch"); }
+}  // namespace
+
 namespace acc = masterfiles::accreditation;
 
 namespace {
 
 QStringList listed(frmBuildFilePHICDoc* w) {
     QStringList codes;
-    for (int r = 1; r < w->flxDocList->Rows(); ++r) codes << w->flxDocList->TextMatrix(r, 1);
+    for (int r = 1; r < flxDocList(w)->Rows(); ++r) codes << flxDocList(w)->TextMatrix(r, 1);
     return codes;
 }
 
@@ -78,15 +94,15 @@ private slots:
         w->show();
         w->loadScreen();
         QCOMPARE(listed(w), (QStringList{"D001", "D002"}));
-        QVERIFY(!w->cmdSave->isEnabled());
-        QTest::keyClicks(w->txtSearch, "dr. ana o'");
+        QVERIFY(!cmdSave(w)->isEnabled());
+        QTest::keyClicks(txtSearch(w), "dr. ana o'");
         QCOMPARE(listed(w), QStringList{"D001"});
         // "By Code" takes effect at the next search
-        w->chkByCode->setChecked(true);
+        chkByCode(w)->setChecked(true);
         QCOMPARE(listed(w), QStringList{"D001"});
-        w->txtSearch->setText("d002");
+        txtSearch(w)->setText("d002");
         QCOMPARE(listed(w), QStringList{"D002"});
-        w->txtSearch->setText("X");
+        txtSearch(w)->setText("X");
         QCOMPARE(listed(w), QStringList{});
     }
 
@@ -97,31 +113,31 @@ private slots:
         scripted::recorder().answers.enqueue(false);
         w->chooseRow(1);
         QCOMPARE(scripted::recorder().asked.value(0).text, QString("Do you want to update the Doctor's Information?"));
-        QVERIFY(w->lblCode->text().isEmpty());
-        QVERIFY(!w->cmdSave->isEnabled());
+        QVERIFY(lblCode(w)->text().isEmpty());
+        QVERIFY(!cmdSave(w)->isEnabled());
         scripted::recorder().answers.enqueue(true);
         w->chooseRow(1);
-        QCOMPARE(w->lblCode->text(), QString("D001"));
-        QCOMPARE(w->lblName->text(), QString("DR. ANA O'HARA"));
-        QCOMPARE(w->lblSpecialization->text(), QString("SURGERY"));
-        QCOMPARE(w->mskbPhicAccreNum->text(), QString("1234-5678-901"));
-        QCOMPARE(w->dpPHICValidStart->date(), QDate(2024, 1, 1));
-        QCOMPARE(w->dpPHICValidEnd->date(), QDate(2025, 12, 31));
-        QVERIFY(w->cmdSave->isEnabled());
+        QCOMPARE(lblCode(w)->text(), QString("D001"));
+        QCOMPARE(lblName(w)->text(), QString("DR. ANA O'HARA"));
+        QCOMPARE(lblSpecialization(w)->text(), QString("SURGERY"));
+        QCOMPARE(mskbPhicAccreNum(w)->text(), QString("1234-5678-901"));
+        QCOMPARE(dpPHICValidStart(w)->date(), QDate(2024, 1, 1));
+        QCOMPARE(dpPHICValidEnd(w)->date(), QDate(2025, 12, 31));
+        QVERIFY(cmdSave(w)->isEnabled());
         // a doctor without dates shows the empty day
         scripted::recorder().answers.enqueue(true);
         w->chooseRow(2);
-        QCOMPARE(w->dpPHICValidStart->date(), acc::emptyDay());
-        QCOMPARE(w->dpPHICValidEnd->date(), acc::emptyDay());
+        QCOMPARE(dpPHICValidStart(w)->date(), acc::emptyDay());
+        QCOMPARE(dpPHICValidEnd(w)->date(), acc::emptyDay());
         // a search ends the choice
-        QTest::keyClicks(w->txtSearch, "D");
-        QVERIFY(!w->cmdSave->isEnabled());
+        QTest::keyClicks(txtSearch(w), "D");
+        QVERIFY(!cmdSave(w)->isEnabled());
         // "&Cancel" clears the details
-        w->cmdCancel->click();
-        QVERIFY(w->lblCode->text().isEmpty());
-        QVERIFY(w->mskbPhicAccreNum->text().isEmpty());
-        QCOMPARE(w->dpPHICValidStart->date(), acc::emptyDay());
-        QVERIFY(!w->cmdSave->isEnabled());
+        cmdCancel(w)->click();
+        QVERIFY(lblCode(w)->text().isEmpty());
+        QVERIFY(mskbPhicAccreNum(w)->text().isEmpty());
+        QCOMPARE(dpPHICValidStart(w)->date(), acc::emptyDay());
+        QVERIFY(!cmdSave(w)->isEnabled());
         QCOMPARE(listed(w), (QStringList{"D001", "D002"}));
     }
 
@@ -153,12 +169,12 @@ private slots:
         QFETCH(QDate, to);
         QFETCH(QString, message);
         openOnFirstDoctor();
-        w->mskbPhicAccreNum->setText(number);
-        w->dpPHICValidStart->setDate(from);
-        w->dpPHICValidEnd->setDate(to);
+        mskbPhicAccreNum(w)->setText(number);
+        dpPHICValidStart(w)->setDate(from);
+        dpPHICValidEnd(w)->setDate(to);
         const QString before = written();
         scripted::recorder().clear();
-        w->cmdSave->click();
+        cmdSave(w)->click();
         if (message.isEmpty()) {
             QCOMPARE(scripted::recorder().texts(), QStringList{"Successfully Updated!"});
             QCOMPARE(written(), number.trimmed() + '|' + dates::text(from) + '|' + dates::text(to) + "|1");
@@ -167,18 +183,18 @@ private slots:
         QCOMPARE(scripted::recorder().texts(), QStringList{message});
         QCOMPARE(scripted::recorder().shown[0].title, QString());
         QCOMPARE(written(), before);
-        QCOMPARE(w->mskbPhicAccreNum->text(), number);
-        QCOMPARE(w->lblCode->text(), QString("D001"));
-        QVERIFY(w->cmdSave->isEnabled());
+        QCOMPARE(mskbPhicAccreNum(w)->text(), number);
+        QCOMPARE(lblCode(w)->text(), QString("D001"));
+        QVERIFY(cmdSave(w)->isEnabled());
     }
 
     void saveWritesTheDoctorAndItsLog() {
         openOnFirstDoctor();
-        w->mskbPhicAccreNum->setText(" 1234-5678-902 ");
+        mskbPhicAccreNum(w)->setText(" 1234-5678-902 ");
         const QDate day = db::shared().serverTime().date().addDays(60);
-        w->dpPHICValidStart->setDate(QDate(2026, 1, 1));
-        w->dpPHICValidEnd->setDate(day);
-        w->cmdSave->click();
+        dpPHICValidStart(w)->setDate(QDate(2026, 1, 1));
+        dpPHICValidEnd(w)->setDate(day);
+        cmdSave(w)->click();
         QCOMPARE(written(), "1234-5678-902|01/01/2026|" + dates::text(day) + "|1");
         const db::Recordset log =
             db::shared().query("SELECT UserID, Remarks, TransDate FROM Medicare.tbmedLogs_BuildfileDoctors");
@@ -194,9 +210,9 @@ private slots:
                      .integer("n"),
                  1);
         // then the details are cleared and the whole list read again
-        QVERIFY(w->lblCode->text().isEmpty());
-        QVERIFY(w->txtSearch->text().isEmpty());
-        QVERIFY(!w->cmdSave->isEnabled());
+        QVERIFY(lblCode(w)->text().isEmpty());
+        QVERIFY(txtSearch(w)->text().isEmpty());
+        QVERIFY(!cmdSave(w)->isEnabled());
         QCOMPARE(listed(w), (QStringList{"D001", "D002"}));
     }
 
@@ -205,11 +221,11 @@ private slots:
         openOnFirstDoctor();
         db::shared().execute("DELETE FROM Build_File.tbcoDoctor WHERE DoctorID = 'D001'");
         scripted::recorder().clear();
-        w->cmdSave->click();
+        cmdSave(w)->click();
         QCOMPARE(db::shared().query("SELECT COUNT(*) AS n FROM Medicare.tbmedLogs_BuildfileDoctors").integer("n"), 0);
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(!scripted::recorder().texts().contains("Successfully Updated!"));
-        QCOMPARE(w->lblCode->text(), QString("D001"));
+        QCOMPARE(lblCode(w)->text(), QString("D001"));
     }
 };
 

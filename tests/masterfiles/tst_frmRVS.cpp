@@ -1,5 +1,6 @@
 // The relative value scale window and its search: the tree, the points, the search walk, the pick and
 // the properties that outlive a showing.
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "ListGrid.h"
@@ -19,6 +20,20 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+
+namespace {
+// The screen's controls, found by their object names.
+QPushButton* cmdClose(const QObject* w) { return child::of<QPushButton>(w, "cmdClose"); }
+QPushButton* cmdExit(const QObject* w) { return child::of<QPushButton>(w, "cmdExit"); }
+QPushButton* cmdOK(const QObject* w) { return child::of<QPushButton>(w, "cmdOK"); }
+QPushButton* cmdSearch(const QObject* w) { return child::of<QPushButton>(w, "cmdSearch"); }
+ListGrid* flexMSH(const QObject* w) { return child::of<ListGrid>(w, "flexMSH"); }
+QLabel* lblRUV(const QObject* w) { return child::of<QLabel>(w, "lblRUV"); }
+QLabel* lblRVSCode(const QObject* w) { return child::of<QLabel>(w, "lblRVSCode"); }
+QTreeView* tvRVS(const QObject* w) { return child::of<QTreeView>(w, "tvRVS"); }
+QLineEdit* txtDescription(const QObject* w) { return child::of<QLineEdit>(w, "txtDescription"); }
+QLineEdit* txtSearch(const QObject* w) { return child::of<QLineEdit>(w, "txtSearch"); }
+}  // namespace
 
 namespace rvs = masterfiles::rvs;
 
@@ -69,16 +84,16 @@ class tst_frmRVS : public QObject {
     void select(const QString& key) {
         const QModelIndex node = w->nodeIndex(w->tree().numberOf(key));
         QVERIFY(node.isValid());
-        w->tvRVS->setCurrentIndex(node);
+        tvRVS(w)->setCurrentIndex(node);
     }
     // the search dialog answers `rvs` (closed by OK), or is closed by Esc
     void searchAnswers(const QString& rvs, bool ok = true) {
         ui::screens().script("frmRVSSearch", [rvs, ok](QWidget* s) {
             auto* search = static_cast<frmRVSSearch*>(s);
             if (!ok) return;  // Esc: RVS keeps its value
-            for (int r = 1; r < search->flexMSH->Rows(); ++r)
-                if (search->flexMSH->TextMatrix(r, 1) == rvs) search->flexMSH->setRow(r);
-            search->cmdOK->click();
+            for (int r = 1; r < flexMSH(search)->Rows(); ++r)
+                if (flexMSH(search)->TextMatrix(r, 1) == rvs) flexMSH(search)->setRow(r);
+            cmdOK(search)->click();
         });
     }
 
@@ -172,18 +187,18 @@ private slots:
     // A code is shown with its points and picked by OK; the properties carry the pick.
     void aCodeIsPickedWithItsPoints() {
         open();
-        QVERIFY(w->tvRVS->isExpanded(w->nodeIndex(1)));
-        QVERIFY(!w->cmdOK->isEnabled());
-        QVERIFY(!w->cmdSearch->isEnabled());
+        QVERIFY(tvRVS(w)->isExpanded(w->nodeIndex(1)));
+        QVERIFY(!cmdOK(w)->isEnabled());
+        QVERIFY(!cmdSearch(w)->isEnabled());
         // with the root selected, Enter does nothing
-        QTest::keyClick(w->tvRVS, Qt::Key_Return);
+        QTest::keyClick(tvRVS(w), Qt::Key_Return);
         QVERIFY(w->isVisible());
         select("|10060_10");
-        QCOMPARE(w->lblRVSCode->text(), QString("10060"));
-        QCOMPARE(w->txtDescription->text(), QString("INCISION AND DRAINAGE OF ABSCESS"));
-        QCOMPARE(w->lblRUV->text(), QString("13"));
-        QVERIFY(w->cmdOK->isEnabled());
-        w->cmdOK->click();
+        QCOMPARE(lblRVSCode(w)->text(), QString("10060"));
+        QCOMPARE(txtDescription(w)->text(), QString("INCISION AND DRAINAGE OF ABSCESS"));
+        QCOMPARE(lblRUV(w)->text(), QString("13"));
+        QVERIFY(cmdOK(w)->isEnabled());
+        cmdOK(w)->click();
         QVERIFY(!w->isVisible());
         QCOMPARE(w->RVSCode, QString("10060"));
         QCOMPARE(w->RVSClassification, QString("_10"));
@@ -196,13 +211,13 @@ private slots:
     void aClassificationCannotBePicked() {
         open();
         select("_44");
-        QCOMPARE(w->lblRVSCode->text(), QString("n/a"));
-        QCOMPARE(w->txtDescription->text(), QString("n/a"));
-        QVERIFY(w->lblRUV->text().isEmpty());
-        QVERIFY(!w->cmdOK->isEnabled());
+        QCOMPARE(lblRVSCode(w)->text(), QString("n/a"));
+        QCOMPARE(txtDescription(w)->text(), QString("n/a"));
+        QVERIFY(lblRUV(w)->text().isEmpty());
+        QVERIFY(!cmdOK(w)->isEnabled());
         select("|11402_10");
-        QVERIFY(w->lblRUV->text().isEmpty());
-        QTest::keyClick(w->tvRVS, Qt::Key_Return);
+        QVERIFY(lblRUV(w)->text().isEmpty());
+        QTest::keyClick(tvRVS(w), Qt::Key_Return);
         QVERIFY(!w->isVisible());
         QCOMPARE(w->RVSCode, QString("11402"));
         QCOMPARE(w->RVSPoints, 0.0);
@@ -212,42 +227,42 @@ private slots:
     // without a match changes nothing; Esc in the search dialog keeps its last answer.
     void theSearchWalksTheNodes() {
         open();
-        w->txtSearch->setText("append");
-        QVERIFY(w->cmdSearch->isEnabled());
+        txtSearch(w)->setText("append");
+        QVERIFY(cmdSearch(w)->isEnabled());
         searchAnswers("44950");
-        w->cmdSearch->click();
+        cmdSearch(w)->click();
         QCOMPARE(ui::screens().requests().last().properties.value("SearchString").toString(), QString("append"));
-        QCOMPARE(w->tvRVS->currentIndex(), w->nodeIndex(7));
-        QVERIFY(w->tvRVS->isExpanded(w->nodeIndex(3)));  // the closed branch it stands in is opened
-        QCOMPARE(w->lblRVSCode->text(), QString("44950"));
-        QCOMPARE(w->txtDescription->text(), QString("APPENDECTOMY"));
-        QCOMPARE(w->lblRUV->text(), QString("90"));
-        QVERIFY(w->txtSearch->text().isEmpty());
-        QVERIFY(!w->cmdSearch->isEnabled());
+        QCOMPARE(tvRVS(w)->currentIndex(), w->nodeIndex(7));
+        QVERIFY(tvRVS(w)->isExpanded(w->nodeIndex(3)));  // the closed branch it stands in is opened
+        QCOMPARE(lblRVSCode(w)->text(), QString("44950"));
+        QCOMPARE(txtDescription(w)->text(), QString("APPENDECTOMY"));
+        QCOMPARE(lblRUV(w)->text(), QString("90"));
+        QVERIFY(txtSearch(w)->text().isEmpty());
+        QVERIFY(!cmdSearch(w)->isEnabled());
         // a classification
-        w->txtSearch->setText("appendix");
+        txtSearch(w)->setText("appendix");
         searchAnswers("_4401");
-        QTest::keyClick(w->txtSearch, Qt::Key_Return);
-        QCOMPARE(w->tvRVS->currentIndex(), w->nodeIndex(4));
-        QCOMPARE(w->lblRVSCode->text(), QString("n/a"));
-        QVERIFY(!w->cmdOK->isEnabled());
+        QTest::keyClick(txtSearch(w), Qt::Key_Return);
+        QCOMPARE(tvRVS(w)->currentIndex(), w->nodeIndex(4));
+        QCOMPARE(lblRVSCode(w)->text(), QString("n/a"));
+        QVERIFY(!cmdOK(w)->isEnabled());
         // no match: selection, details and search text stay
-        w->txtSearch->setText("zzz");
+        txtSearch(w)->setText("zzz");
         searchAnswers("");
-        w->cmdSearch->click();
-        QCOMPARE(w->tvRVS->currentIndex(), w->nodeIndex(4));
-        QCOMPARE(w->txtSearch->text(), QString("zzz"));
+        cmdSearch(w)->click();
+        QCOMPARE(tvRVS(w)->currentIndex(), w->nodeIndex(4));
+        QCOMPARE(txtSearch(w)->text(), QString("zzz"));
         // Esc: the dialog's last answer stands ("" from the empty list's OK above), so nothing again
         searchAnswers("", false);
-        w->cmdSearch->click();
-        QCOMPARE(w->tvRVS->currentIndex(), w->nodeIndex(4));
+        cmdSearch(w)->click();
+        QCOMPARE(tvRVS(w)->currentIndex(), w->nodeIndex(4));
     }
 
     // A collapse while a code is shown picks it; a collapse of the root opens it again; Esc picks nothing.
     void aCollapsePicksAndEscDoesNot() {
         open();
-        w->tvRVS->collapse(w->nodeIndex(1));
-        QVERIFY(w->tvRVS->isExpanded(w->nodeIndex(1)));
+        tvRVS(w)->collapse(w->nodeIndex(1));
+        QVERIFY(tvRVS(w)->isExpanded(w->nodeIndex(1)));
         QVERIFY(w->isVisible());
         select("|10060_10");
         QTest::keyClick(w, Qt::Key_Escape);
@@ -256,7 +271,7 @@ private slots:
         QVERIFY(w->RVSCode.isEmpty());
         open();
         select("|44950_4401");
-        w->tvRVS->collapse(w->nodeIndex(w->tree().numberOf("_44")));
+        tvRVS(w)->collapse(w->nodeIndex(w->tree().numberOf("_44")));
         QVERIFY(!w->isVisible());
         QVERIFY(w->TheresSelection);
         QCOMPARE(w->RVSCode, QString("44950"));
@@ -269,12 +284,12 @@ private slots:
     void thePropertiesOutliveAShowing() {
         open();
         select("|10060_10");
-        w->cmdOK->click();
+        cmdOK(w)->click();
         open();
         QVERIFY(!w->TheresSelection);
         QCOMPARE(w->RVSCode, QString("10060"));
         QCOMPARE(w->RVSPoints, 13.0);
-        w->cmdExit->click();
+        cmdExit(w)->click();
         QCOMPARE(w->RVSCode, QString("10060"));
         QCOMPARE(w->RVSPoints, 13.0);
         open();
@@ -310,26 +325,26 @@ private slots:
         s->SearchString = "ABSCESS";
         s->show();
         s->loadScreen();
-        QCOMPARE(s->flexMSH->TextMatrix(0, 0), QString("RVS Description"));
-        QCOMPARE(s->flexMSH->Rows(), 2);
-        QCOMPARE(s->flexMSH->TextMatrix(1, 1), QString("10060"));
-        QCOMPARE(s->flexMSH->ColWidthTwips(1), 0);
-        s->flexMSH->setRow(1);
-        QTest::keyClick(s->flexMSH, Qt::Key_Return);
+        QCOMPARE(flexMSH(s)->TextMatrix(0, 0), QString("RVS Description"));
+        QCOMPARE(flexMSH(s)->Rows(), 2);
+        QCOMPARE(flexMSH(s)->TextMatrix(1, 1), QString("10060"));
+        QCOMPARE(flexMSH(s)->ColWidthTwips(1), 0);
+        flexMSH(s)->setRow(1);
+        QTest::keyClick(flexMSH(s), Qt::Key_Return);
         QCOMPARE(s->RVS, QString("10060"));
         s->SearchString = "append";
         s->show();
         s->loadScreen();
-        QCOMPARE(s->flexMSH->Rows() - 1, 2);  // the section and the code, by description, case ignored
-        QCOMPARE(s->flexMSH->TextMatrix(1, 1), QString("_4401"));
-        QCOMPARE(s->flexMSH->TextMatrix(2, 1), QString("44950"));
-        s->cmdClose->click();
+        QCOMPARE(flexMSH(s)->Rows() - 1, 2);  // the section and the code, by description, case ignored
+        QCOMPARE(flexMSH(s)->TextMatrix(1, 1), QString("_4401"));
+        QCOMPARE(flexMSH(s)->TextMatrix(2, 1), QString("44950"));
+        cmdClose(s)->click();
         QVERIFY(s->RVS.isEmpty());
         s->SearchString = "nothing like it";
         s->show();
         s->loadScreen();
-        QCOMPARE(s->flexMSH->Rows(), 2);
-        s->cmdOK->click();
+        QCOMPARE(flexMSH(s)->Rows(), 2);
+        cmdOK(s)->click();
         QVERIFY(s->RVS.isEmpty());
     }
 };

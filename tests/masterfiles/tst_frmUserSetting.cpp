@@ -1,4 +1,5 @@
 // The rights editor window.
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Globals.h"
@@ -20,6 +21,20 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+namespace {
+// The screen's controls, found by their object names.
+QCheckBox* chkSelect(const QObject* w) { return child::of<QCheckBox>(w, "chkSelect"); }
+QPushButton* cmdSave(const QObject* w) { return child::of<QPushButton>(w, "cmdSave"); }
+ListGrid* grdMenu(const QObject* w) { return child::of<ListGrid>(w, "grdMenu"); }
+ListGrid* grdSpecialButtons(const QObject* w) { return child::of<ListGrid>(w, "grdSpecialButtons"); }
+ListGrid* grdUsers(const QObject* w) { return child::of<ListGrid>(w, "grdUsers"); }
+ListGrid* gridFile(const QObject* w) { return child::of<ListGrid>(w, "gridFile"); }
+QLabel* lblName(const QObject* w) { return child::of<QLabel>(w, "lblName"); }
+QTabWidget* sstUserSetting(const QObject* w) { return child::of<QTabWidget>(w, "sstUserSetting"); }
+QTabWidget* tabMenu(const QObject* w) { return child::of<QTabWidget>(w, "tabMenu"); }
+QLineEdit* txtSearch(const QObject* w) { return child::of<QLineEdit>(w, "txtSearch"); }
+}  // namespace
 
 namespace {
 int rowOf(ListGrid* g, int col, const QString& text) {
@@ -52,41 +67,41 @@ private slots:
     void cleanup() { w->hide(); }
 
     void theEmployeeListShowsDepartments8And00() {
-        QCOMPARE(w->grdUsers->Rows() - 1, 2);
-        QCOMPARE(w->grdUsers->TextMatrix(1, 0), QString("1"));
-        QCOMPARE(w->grdUsers->TextMatrix(1, 1), QString("CLERK1"));
-        QCOMPARE(w->grdUsers->TextMatrix(1, 2), QString("BAUTISTA, BEN"));
-        QCOMPARE(w->grdUsers->TextMatrix(2, 1), QString("ADMIN"));
-        QVERIFY(!w->sstUserSetting->isTabEnabled(1));
-        QVERIFY(!w->cmdSave->isEnabled());
+        QCOMPARE(grdUsers(w)->Rows() - 1, 2);
+        QCOMPARE(grdUsers(w)->TextMatrix(1, 0), QString("1"));
+        QCOMPARE(grdUsers(w)->TextMatrix(1, 1), QString("CLERK1"));
+        QCOMPARE(grdUsers(w)->TextMatrix(1, 2), QString("BAUTISTA, BEN"));
+        QCOMPARE(grdUsers(w)->TextMatrix(2, 1), QString("ADMIN"));
+        QVERIFY(!sstUserSetting(w)->isTabEnabled(1));
+        QVERIFY(!cmdSave(w)->isEnabled());
         // typing searches the list in capitals and colours the first name that begins with the text
-        QTest::keyClicks(w->txtSearch, "za");
-        QCOMPARE(w->txtSearch->text(), QString("ZA"));
-        QCOMPARE(w->grdUsers->Row(), 2);
-        QCOMPARE(w->grdUsers->model()->index(1, 2).data(Qt::BackgroundRole).value<QBrush>().color(),
+        QTest::keyClicks(txtSearch(w), "za");
+        QCOMPARE(txtSearch(w)->text(), QString("ZA"));
+        QCOMPARE(grdUsers(w)->Row(), 2);
+        QCOMPARE(grdUsers(w)->model()->index(1, 2).data(Qt::BackgroundRole).value<QBrush>().color(),
                  QColor(247, 216, 157));
-        w->txtSearch->clear();
-        QCOMPARE(w->grdUsers->model()->index(1, 2).data(Qt::BackgroundRole).value<QBrush>().style(), Qt::NoBrush);
+        txtSearch(w)->clear();
+        QCOMPARE(grdUsers(w)->model()->index(1, 2).data(Qt::BackgroundRole).value<QBrush>().style(), Qt::NoBrush);
     }
 
     void anEmployeeOfAnotherDepartmentIsRefused() {
-        w->grdUsers->setRow(1);
-        w->grdUsers->setTextMatrix(1, 3, "08");
+        grdUsers(w)->setRow(1);
+        grdUsers(w)->setTextMatrix(1, 3, "08");
         w->chooseEmployee();
         QCOMPARE(scripted::recorder().texts(), QStringList({"Invalid User! Please verify your department!"}));
-        QVERIFY(!w->cmdSave->isEnabled());
-        w->grdUsers->setTextMatrix(1, 3, " 00 ");
+        QVERIFY(!cmdSave(w)->isEnabled());
+        grdUsers(w)->setTextMatrix(1, 3, " 00 ");
         w->chooseEmployee();
-        QVERIFY(w->cmdSave->isEnabled());
+        QVERIFY(cmdSave(w)->isEnabled());
     }
 
     void rightsRoundTrip() {
         fixture::insert("Medicare.tbMedUserSetting", {{"EmployeeID", "CLERK1"}, {"MenuID", "4"}, {"Status", 1}});
-        w->grdUsers->setRow(1);
+        grdUsers(w)->setRow(1);
         w->chooseEmployee();
-        QCOMPARE(w->lblName->text(), QString("BAUTISTA, BEN"));
-        QCOMPARE(w->grdMenu->Rows() - 1, 7);  // the top-level menus of both windows
-        ListGrid* file = w->gridFile;
+        QCOMPARE(lblName(w)->text(), QString("BAUTISTA, BEN"));
+        QCOMPARE(grdMenu(w)->Rows() - 1, 7);  // the top-level menus of both windows
+        ListGrid* file = gridFile(w);
         const int auto4 = rowOf(file, 1, "4");
         QVERIFY(auto4 > 0);
         QCOMPARE(file->TextMatrix(auto4, 2), QString("Automatic Computation"));
@@ -99,16 +114,16 @@ private slots:
         QCOMPARE(file->model()->index(auto4 - 1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
         clickTick(file, rowOf(file, 1, "13"));
         // Select All on Menu, then a tab whose flag is clear is cleared throughout
-        w->tabMenu->setCurrentIndex(0);
-        w->chkSelect->click();
-        QCOMPARE(w->grdMenu->TextMatrix(1, 3), QString("1"));
-        w->tabMenu->setCurrentIndex(1);
-        QVERIFY(!w->chkSelect->isChecked());
+        tabMenu(w)->setCurrentIndex(0);
+        chkSelect(w)->click();
+        QCOMPARE(grdMenu(w)->TextMatrix(1, 3), QString("1"));
+        tabMenu(w)->setCurrentIndex(1);
+        QVERIFY(!chkSelect(w)->isChecked());
         QCOMPARE(file->TextMatrix(rowOf(file, 1, "13"), 3), QString("0"));
-        w->tabMenu->setCurrentIndex(0);
-        QVERIFY(w->chkSelect->isChecked());
+        tabMenu(w)->setCurrentIndex(0);
+        QVERIFY(chkSelect(w)->isChecked());
         clickTick(file, rowOf(file, 1, "13"));
-        w->cmdSave->click();
+        cmdSave(w)->click();
         QVERIFY(!w->isVisible());
         int total = 0;
         for (ListGrid* g : w->grids()) total += g->Rows() - 1;
@@ -163,7 +178,7 @@ private slots:
         // another employee's opposite right is not read
         fixture::insert("Medicare.tbMedUserSetting",
                         {{"EmployeeID", "ADMIN"}, {"MenuID", "T1"}, {"Status", status == "1" ? 0 : 1}});
-        w->grdUsers->setRow(1);
+        grdUsers(w)->setRow(1);
         w->chooseEmployee();
         for (int i = 0; i < 6; ++i) {
             ListGrid* g = w->grids()[i];
@@ -183,7 +198,7 @@ private slots:
         for (const char* id : {"1", "4", "13", "40", "211"})
             fixture::insert("Medicare.tbMedUserSetting", {{"EmployeeID", "CLERK1"}, {"MenuID", id}, {"Status", 1}});
         fixture::insert("Medicare.tbMedUserSetting", {{"EmployeeID", "CLERK1"}, {"MenuID", "5"}, {"Status", 0}});
-        w->grdUsers->setRow(1);
+        grdUsers(w)->setRow(1);
         w->chooseEmployee();
         const std::pair<const char*, int> groups[6] = {{"", 1}, {"A", 2}, {"B", 2}, {"C", 2}, {"D", 2}, {"E", 2}};
         int ticked = 0;
@@ -203,15 +218,15 @@ private slots:
     }
 
     void aGroupWithoutRowsIsEmptiedNotSavedForTheNextEmployee() {
-        w->grdUsers->setRow(2);
+        grdUsers(w)->setRow(2);
         w->chooseEmployee();
-        QVERIFY(w->grdSpecialButtons->Rows() > 1);
+        QVERIFY(grdSpecialButtons(w)->Rows() > 1);
         db::shared().execute("DELETE FROM Medicare.tbMedMenu WHERE GroupLetter = 'E'");
-        w->sstUserSetting->setCurrentIndex(0);
-        w->grdUsers->setRow(1);
+        sstUserSetting(w)->setCurrentIndex(0);
+        grdUsers(w)->setRow(1);
         w->chooseEmployee();
-        QCOMPARE(w->grdSpecialButtons->Rows(), 1);
-        w->cmdSave->click();
+        QCOMPARE(grdSpecialButtons(w)->Rows(), 1);
+        cmdSave(w)->click();
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedUserSetting WHERE MenuID = '211'", {}, "n"), 0);
     }
 
@@ -224,9 +239,9 @@ private slots:
                       {a.text(0), a.text(1), a.integer(2)});
             return db::noRows();
         });
-        w->grdUsers->setRow(1);
+        grdUsers(w)->setRow(1);
         w->chooseEmployee();
-        w->cmdSave->click();
+        cmdSave(w)->click();
         database::procedures::registerAll(registry);  // the shipped procedures again
         QVERIFY(w->isVisible());
         QCOMPARE(savedRows("CLERK1"), 0);

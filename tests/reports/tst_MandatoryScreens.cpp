@@ -1,5 +1,6 @@
 // The mandatory report screen and the older statistics screen: opening, search and its question,
 // generation and reload into the grids, the period check, and the prints with their stored rows.
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Globals.h"
@@ -16,6 +17,25 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace {
+// The screen's controls, found by their object names.
+QCheckBox* chkNewFormat(const QObject* w) { return child::of<QCheckBox>(w, "chkNewFormat"); }
+QPushButton* cmdBack(const QObject* w) { return child::of<QPushButton>(w, "cmdBack"); }
+QPushButton* cmdFront(const QObject* w) { return child::of<QPushButton>(w, "cmdFront"); }
+QDateEdit* dpEndDate(const QObject* w) { return child::of<QDateEdit>(w, "dpEndDate"); }
+QDateEdit* dpStart(const QObject* w) { return child::of<QDateEdit>(w, "dpStart"); }
+GridEntry* geAdverseDrug(const QObject* w) { return child::of<GridEntry>(w, "geAdverseDrug"); }
+GridEntry* geCeasarian(const QObject* w) { return child::of<GridEntry>(w, "geCeasarian"); }
+GridEntry* geConfinement(const QObject* w) { return child::of<GridEntry>(w, "geConfinement"); }
+GridEntry* geDelivery(const QObject* w) { return child::of<GridEntry>(w, "geDelivery"); }
+GridEntry* geMortality(const QObject* w) { return child::of<GridEntry>(w, "geMortality"); }
+GridEntry* geNewborn(const QObject* w) { return child::of<GridEntry>(w, "geNewborn"); }
+GridEntry* geObstetrical(const QObject* w) { return child::of<GridEntry>(w, "geObstetrical"); }
+GridEntry* geReferrals(const QObject* w) { return child::of<GridEntry>(w, "geReferrals"); }
+GridEntry* geSterilization(const QObject* w) { return child::of<GridEntry>(w, "geSterilization"); }
+GridEntry* geSurgical(const QObject* w) { return child::of<GridEntry>(w, "geSurgical"); }
+}  // namespace
 
 namespace {
 
@@ -70,23 +90,23 @@ private slots:
     void openingLaysTheSectionsOut() {
         auto* w = screen<frmMandatory>("frmMandatory");
         QCOMPARE(w->windowTitle(), QString("MANDATORY REPORT"));
-        QCOMPARE(w->dpStart->date(), QDate::currentDate());
-        QCOMPARE(w->dpEndDate->date(), QDate::currentDate());
-        QVERIFY(w->chkNewFormat->isChecked());
-        QVERIFY(!w->cmdFront->isEnabled() && !w->cmdBack->isEnabled());
-        QCOMPARE(w->geConfinement->RowCount(), 12);
-        QCOMPARE(w->geConfinement->CellText(10, 0), QString("10"));
-        QVERIFY(w->geConfinement->CellText(11, 0).isEmpty());
-        QCOMPARE(w->geConfinement->ColumnWidth(1), 5000);
-        QCOMPARE(w->geSurgical->ColumnWidth(2) * 4, w->geSurgical->ColumnWidth(1));
-        QCOMPARE(w->geSterilization->CellText(2, 1), QString("VASECTOMY"));
-        QCOMPARE(w->geObstetrical->CellText(2, 1), QString("TOTAL NUMBER OF CEASARIAN CASES"));
-        QCOMPARE(w->geNewborn->CellText(1, 1), QString("Total # of Newborn"));
-        QCOMPARE(w->geNewborn->CellText(0, 1), QString("New Born "));
-        QVERIFY(!w->geNewborn->isCellEditable(1, 1));
-        QVERIFY(!w->geReferrals->isCellEditable(1, 0));
-        QVERIFY(w->geSterilization->isCellEditable(1, 1));
-        QVERIFY(w->geReferrals->isCellEditable(5, 3));
+        QCOMPARE(dpStart(w)->date(), QDate::currentDate());
+        QCOMPARE(dpEndDate(w)->date(), QDate::currentDate());
+        QVERIFY(chkNewFormat(w)->isChecked());
+        QVERIFY(!cmdFront(w)->isEnabled() && !cmdBack(w)->isEnabled());
+        QCOMPARE(geConfinement(w)->RowCount(), 12);
+        QCOMPARE(geConfinement(w)->CellText(10, 0), QString("10"));
+        QVERIFY(geConfinement(w)->CellText(11, 0).isEmpty());
+        QCOMPARE(geConfinement(w)->ColumnWidth(1), 5000);
+        QCOMPARE(geSurgical(w)->ColumnWidth(2) * 4, geSurgical(w)->ColumnWidth(1));
+        QCOMPARE(geSterilization(w)->CellText(2, 1), QString("VASECTOMY"));
+        QCOMPARE(geObstetrical(w)->CellText(2, 1), QString("TOTAL NUMBER OF CEASARIAN CASES"));
+        QCOMPARE(geNewborn(w)->CellText(1, 1), QString("Total # of Newborn"));
+        QCOMPARE(geNewborn(w)->CellText(0, 1), QString("New Born "));
+        QVERIFY(!geNewborn(w)->isCellEditable(1, 1));
+        QVERIFY(!geReferrals(w)->isCellEditable(1, 0));
+        QVERIFY(geSterilization(w)->isCellEditable(1, 1));
+        QVERIFY(geReferrals(w)->isCellEditable(5, 3));
         QVERIFY(scripted::recorder().asked.isEmpty());
     }
 
@@ -94,16 +114,16 @@ private slots:
     // No reloads the stored rows, Yes generates. Rows of other letters alone ask nothing.
     void searchGeneratesOrAsks() {
         auto* w = screen<frmMandatory>("frmMandatory");
-        w->dpStart->setDate(kStart);
-        w->dpEndDate->setDate(kEnd);
+        dpStart(w)->setDate(kStart);
+        dpEndDate(w)->setDate(kEnd);
         storeReport(kStart, kEnd, {{"03/01/2024", "03/31/2024", "G", "TYPED", 1, 0, 1}});
-        w->geReferrals->setCellText(2, 1, "NO BED");
+        geReferrals(w)->setCellText(2, 1, "NO BED");
         w->cmdSearch_Click();
         QVERIFY(scripted::recorder().asked.isEmpty());
-        QVERIFY(w->cmdFront->isEnabled() && w->cmdBack->isEnabled());
-        QVERIFY(w->geSterilization->CellText(1, 1) == "BILATERAL TUBAL LIGATION");  // generated
-        QCOMPARE(w->geSterilization->CellText(1, 2), QString("0"));
-        QCOMPARE(w->geReferrals->CellText(2, 1), QString("NO BED"));
+        QVERIFY(cmdFront(w)->isEnabled() && cmdBack(w)->isEnabled());
+        QVERIFY(geSterilization(w)->CellText(1, 1) == "BILATERAL TUBAL LIGATION");  // generated
+        QCOMPARE(geSterilization(w)->CellText(1, 2), QString("0"));
+        QCOMPARE(geReferrals(w)->CellText(2, 1), QString("NO BED"));
 
         storeReport(kStart, kEnd,
                     {{"03/01/2024", "03/31/2024", "B", "APPENDECTOMY", 3, 0, 1},
@@ -114,27 +134,27 @@ private slots:
         QCOMPARE(scripted::recorder().asked.size(), 1);
         QCOMPARE(scripted::recorder().asked[0].text, mandatory::existenceQuestion(kStart, kEnd));
         QCOMPARE(scripted::recorder().asked[0].title, QString("MESSAGE"));
-        QCOMPARE(w->geSurgical->CellText(1, 1), QString("APPENDECTOMY"));
-        QCOMPARE(w->geSurgical->CellText(1, 2), QString("3"));
-        QCOMPARE(w->geSurgical->CellText(1, 3), QString(""));  // a stored 0 shows empty
-        QCOMPARE(w->geReferrals->CellText(1, 1), QString("MOTHER'S WISH"));
-        QVERIFY(w->geSurgical->CellText(2, 1).isEmpty());  // the lower-case letter is passed over
+        QCOMPARE(geSurgical(w)->CellText(1, 1), QString("APPENDECTOMY"));
+        QCOMPARE(geSurgical(w)->CellText(1, 2), QString("3"));
+        QCOMPARE(geSurgical(w)->CellText(1, 3), QString(""));  // a stored 0 shows empty
+        QCOMPARE(geReferrals(w)->CellText(1, 1), QString("MOTHER'S WISH"));
+        QVERIFY(geSurgical(w)->CellText(2, 1).isEmpty());  // the lower-case letter is passed over
 
         scripted::recorder().answers.enqueue(true);
         w->cmdSearch_Click();
         QCOMPARE(scripted::recorder().asked.size(), 2);
-        QVERIFY(w->geSurgical->CellText(1, 1).isEmpty());  // generated: no operation in the period
+        QVERIFY(geSurgical(w)->CellText(1, 1).isEmpty());  // generated: no operation in the period
     }
 
     void leavingAPickerWithTheStartAfterTheEnd() {
         auto* w = screen<frmMandatory>("frmMandatory");
-        w->dpStart->setDate(kEnd);
-        w->dpEndDate->setDate(kStart);
-        QVERIFY(!w->dpValidate(w->dpEndDate));
+        dpStart(w)->setDate(kEnd);
+        dpEndDate(w)->setDate(kStart);
+        QVERIFY(!w->dpValidate(dpEndDate(w)));
         QCOMPARE(scripted::recorder().shown.last().text, QString("Beginning date is greater than ending date."));
         QCOMPARE(scripted::recorder().shown.last().title, QString("PLEASE CHECK"));
-        w->dpEndDate->setDate(kEnd);
-        QVERIFY(w->dpValidate(w->dpEndDate));
+        dpEndDate(w)->setDate(kEnd);
+        QVERIFY(w->dpValidate(dpEndDate(w)));
     }
 
     // Each print stores the grids (39 rows, the newborn counts when given) and then opens the viewer:
@@ -167,11 +187,11 @@ private slots:
         QFETCH(bool, newFormat);
         QFETCH(QVariantMap, properties);
         auto* w = screen<frmMandatory>("frmMandatory");
-        w->dpStart->setDate(kStart);
-        w->dpEndDate->setDate(kEnd);
-        w->chkNewFormat->setChecked(newFormat);
-        w->geSurgical->setCellText(1, 1, "Mother's operation");
-        w->geNewborn->setCellText(1, 2, "7");
+        dpStart(w)->setDate(kStart);
+        dpEndDate(w)->setDate(kEnd);
+        chkNewFormat(w)->setChecked(newFormat);
+        geSurgical(w)->setCellText(1, 1, "Mother's operation");
+        geNewborn(w)->setCellText(1, 2, "7");
         QVERIFY(front ? w->cmdFront_Click() : w->cmdBack_Click());
         QCOMPARE(viewer(), properties);
         QCOMPARE(stored(kStart, kEnd), 39);
@@ -187,8 +207,8 @@ private slots:
     // refused before the supervisor is asked.
     void refusedOrUnstorablePrints() {
         auto* w = screen<frmMandatory>("frmMandatory");
-        w->dpStart->setDate(kStart);
-        w->dpEndDate->setDate(kEnd);
+        dpStart(w)->setDate(kStart);
+        dpEndDate(w)->setDate(kEnd);
         g().IsAllowUserVerification = true;
         g().UserValidated = false;
         QVERIFY(!w->cmdFront_Click());
@@ -199,7 +219,7 @@ private slots:
         QVERIFY(!viewerOpened());
 
         ui::screens().clearRequests();
-        w->geMortality->setCellText(2, 3, "99999999999");
+        geMortality(w)->setCellText(2, 3, "99999999999");
         QVERIFY(!w->cmdBack_Click());
         QVERIFY(ui::screens().requests().isEmpty());
         QVERIFY(scripted::recorder().shown.last().text.startsWith("The NONNHIP count of row 2 of \"6. Monthly"));
@@ -211,15 +231,15 @@ private slots:
         storeReport(kStart, kEnd, {{"03/01/2024", "03/31/2024", "E", "MANDATORY ROW", 1, 1, 1}});
         auto* w = screen<frmStatistics>("frmStatistics");
         QCOMPARE(w->windowTitle(), QString("Mandatory Report "));
-        QVERIFY(w->cmdFront->isEnabled() && w->cmdBack->isEnabled());
-        QCOMPARE(w->geDelivery->CellText(1, 0), QString("TOTAL NUMBER OF DELIVERIES"));
-        QCOMPARE(w->geAdverseDrug->CellText(5, 0), QString("5"));
-        w->dpStart->setDate(kStart);
-        w->dpEndDate->setDate(kEnd);
-        QVERIFY(w->geCeasarian->CellText(1, 1).isEmpty());  // the "E" row is not this screen's
-        w->geDelivery->setCellText(1, 1, "4");
-        w->geAdverseDrug->setCellText(1, 1, "Dr. Cruz's drug");
-        w->geAdverseDrug->setCellText(1, 3, "2");
+        QVERIFY(cmdFront(w)->isEnabled() && cmdBack(w)->isEnabled());
+        QCOMPARE(geDelivery(w)->CellText(1, 0), QString("TOTAL NUMBER OF DELIVERIES"));
+        QCOMPARE(geAdverseDrug(w)->CellText(5, 0), QString("5"));
+        dpStart(w)->setDate(kStart);
+        dpEndDate(w)->setDate(kEnd);
+        QVERIFY(geCeasarian(w)->CellText(1, 1).isEmpty());  // the "E" row is not this screen's
+        geDelivery(w)->setCellText(1, 1, "4");
+        geAdverseDrug(w)->setCellText(1, 1, "Dr. Cruz's drug");
+        geAdverseDrug(w)->setCellText(1, 3, "2");
         QVERIFY(w->cmdFront_Click());
         QCOMPARE(viewer(), (QVariantMap{{"WhatReport", 14},
                                         {"StartDate", "03/01/2024"},
@@ -231,14 +251,14 @@ private slots:
         QVERIFY(w->cmdBack_Click());
         QCOMPARE(viewer(), (QVariantMap{{"WhatReport", 15}, {"StartDate", "03/01/2024"}, {"EndDate", "03/31/2024"}}));
 
-        w->dpEndDate->setDate(kEnd.addDays(-1));  // another period: nothing stored, the cells blanked
-        QVERIFY(w->geDelivery->CellText(1, 1).isEmpty());
-        QVERIFY(w->geAdverseDrug->CellText(1, 1).isEmpty());
-        w->dpEndDate->setDate(kEnd);
-        QCOMPARE(w->geDelivery->CellText(1, 1), QString("4"));
-        QVERIFY(w->geDelivery->CellText(1, 2).isEmpty());
-        QCOMPARE(w->geAdverseDrug->CellText(1, 1), QString("Dr. Cruz's drug"));
-        QCOMPARE(w->geAdverseDrug->CellText(1, 3), QString("2"));
+        dpEndDate(w)->setDate(kEnd.addDays(-1));  // another period: nothing stored, the cells blanked
+        QVERIFY(geDelivery(w)->CellText(1, 1).isEmpty());
+        QVERIFY(geAdverseDrug(w)->CellText(1, 1).isEmpty());
+        dpEndDate(w)->setDate(kEnd);
+        QCOMPARE(geDelivery(w)->CellText(1, 1), QString("4"));
+        QVERIFY(geDelivery(w)->CellText(1, 2).isEmpty());
+        QCOMPARE(geAdverseDrug(w)->CellText(1, 1), QString("Dr. Cruz's drug"));
+        QCOMPARE(geAdverseDrug(w)->CellText(1, 3), QString("2"));
     }
 };
 

@@ -1,6 +1,7 @@
 // The monthly summary of activities and the transmittal quality objective: the month's figures and
 // their question, the sums, the hand-over to report 35; the months of a quality-objective generation,
 // its refusal, its rows and its undoing on a failure; the reasons dialog.
+#include "Child.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Fixture.h"
@@ -26,6 +27,27 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+
+namespace {
+// The screen's controls, found by their object names.
+QLabel* Label8(const QObject* w) { return child::of<QLabel>(w, "Label8"); }
+QPushButton* cmdExit(const QObject* w) { return child::of<QPushButton>(w, "cmdExit"); }
+QPushButton* cmdGenerate(const QObject* w) { return child::of<QPushButton>(w, "cmdGenerate"); }
+QPushButton* cmdPrint(const QObject* w) { return child::of<QPushButton>(w, "cmdPrint"); }
+QDateEdit* dtDate(const QObject* w) { return child::of<QDateEdit>(w, "dtDate"); }
+QDateEdit* dtpEndDate(const QObject* w) { return child::of<QDateEdit>(w, "dtpEndDate"); }
+QDateEdit* dtpStartDate(const QObject* w) { return child::of<QDateEdit>(w, "dtpStartDate"); }
+QProgressBar* pb1(const QObject* w) { return child::of<QProgressBar>(w, "pb1"); }
+QPlainTextEdit* txtAdditionalDoc(const QObject* w) { return child::of<QPlainTextEdit>(w, "txtAdditionalDoc"); }
+QLineEdit* txtAdmitted(const QObject* w) { return child::of<QLineEdit>(w, "txtAdmitted"); }
+QPlainTextEdit* txtClericalErrors(const QObject* w) { return child::of<QPlainTextEdit>(w, "txtClericalErrors"); }
+QLineEdit* txtDirector(const QObject* w) { return child::of<QLineEdit>(w, "txtDirector"); }
+QLineEdit* txtDischaged(const QObject* w) { return child::of<QLineEdit>(w, "txtDischaged"); }
+QLineEdit* txtNHIP(const QObject* w) { return child::of<QLineEdit>(w, "txtNHIP"); }
+QLineEdit* txtPrevMo(const QObject* w) { return child::of<QLineEdit>(w, "txtPrevMo"); }
+QLineEdit* txtRemaining(const QObject* w) { return child::of<QLineEdit>(w, "txtRemaining"); }
+QLineEdit* txtTotalDischaged(const QObject* w) { return child::of<QLineEdit>(w, "txtTotalDischaged"); }
+}  // namespace
 
 namespace {
 
@@ -93,20 +115,20 @@ private slots:
         admission("3", at(2011, 6, 1), at(2011, 6, 5), true);
         auto* w = screen<frmGenerateQO>("frmGenerateQO");
         QCOMPARE(w->windowTitle(), QString("Form1"));
-        w->dtpStartDate->setDate(QDate(2011, 4, 3));
-        w->dtpEndDate->setDate(QDate(2011, 2, 15));
+        dtpStartDate(w)->setDate(QDate(2011, 4, 3));
+        dtpEndDate(w)->setDate(QDate(2011, 2, 15));
         QVERIFY(!w->cmdGenerate_Click());
         QCOMPARE(scripted::recorder().shown.last().text, QString("Beginning date is greater than ending date."));
 
-        w->dtpStartDate->setDate(QDate(2011, 2, 15));
-        w->dtpEndDate->setDate(QDate(2011, 4, 3));
+        dtpStartDate(w)->setDate(QDate(2011, 2, 15));
+        dtpEndDate(w)->setDate(QDate(2011, 4, 3));
         QList<int> steps;
-        connect(w->pb1, &QProgressBar::valueChanged, this, [&](int v) { steps << v; });
+        connect(pb1(w), &QProgressBar::valueChanged, this, [&](int v) { steps << v; });
         QVERIFY(w->cmdGenerate_Click());
         QCOMPARE(w->generatedMonths(), QStringList({"02/01/2011", "03/01/2011", "04/01/2011"}));
-        QCOMPARE(w->pb1->maximum(), 3);
+        QCOMPARE(pb1(w)->maximum(), 3);
         QCOMPARE(steps, QList<int>({1, 2, 3}));
-        QVERIFY(w->pb1->isHidden());
+        QVERIFY(pb1(w)->isHidden());
         QCOMPARE(qoRows(), 2);
         const db::Recordset rs = db::shared().query("SELECT IDNum, PatientName FROM Medicare.tbmedQO ORDER BY IDNum");
         QCOMPARE(rs.text("PatientName"), QString("CRUZ, ANA"));
@@ -118,7 +140,7 @@ private slots:
                 if (a.text(0) == "06/01/2011") throw db::DbError("injected");
                 return original->call(c, "MedicRep_GenerateQualityObjective", a.values());
             });
-        w->dtpEndDate->setDate(QDate(2011, 6, 30));
+        dtpEndDate(w)->setDate(QDate(2011, 6, 30));
         QVERIFY(!w->cmdGenerate_Click());
         QCOMPARE(qoRows(), 2);
 
@@ -136,20 +158,20 @@ private slots:
         admission("4", at(2010, 6, 4), at(2010, 6, 6), false);   // discharged without
         admission("5", at(2010, 6, 28), at(2010, 7, 2), false);  // forwarded
         auto* w = screen<frmMonthlySummary>("frmMonthlySummary");
-        QCOMPARE(w->Label8->text(), QString("Medical Director:"));
-        w->dtDate->setDate(QDate(2010, 6, 15));
-        QVERIFY(!w->cmdPrint->isEnabled());
-        QCOMPARE(w->txtNHIP->text(), QString("0"));
+        QCOMPARE(Label8(w)->text(), QString("Medical Director:"));
+        dtDate(w)->setDate(QDate(2010, 6, 15));
+        QVERIFY(!cmdPrint(w)->isEnabled());
+        QCOMPARE(txtNHIP(w)->text(), QString("0"));
         QVERIFY(w->cmdGenerate_Click());
         QVERIFY(scripted::recorder().asked.isEmpty());
         QCOMPARE(scripted::recorder().shown.last().text, QString("Finished Processing..."));
-        QCOMPARE(w->txtPrevMo->text(), QString("2"));
-        QCOMPARE(w->txtAdmitted->text(), QString("3"));
-        QCOMPARE(w->txtNHIP->text(), QString("2"));
-        QCOMPARE(w->txtDischaged->text(), QString("1"));
-        QCOMPARE(w->txtTotalDischaged->text(), QString("3"));
-        QCOMPARE(w->txtRemaining->text(), QString("2"));
-        QVERIFY(w->cmdPrint->isEnabled() && w->cmdGenerate->isEnabled() && w->cmdExit->isEnabled());
+        QCOMPARE(txtPrevMo(w)->text(), QString("2"));
+        QCOMPARE(txtAdmitted(w)->text(), QString("3"));
+        QCOMPARE(txtNHIP(w)->text(), QString("2"));
+        QCOMPARE(txtDischaged(w)->text(), QString("1"));
+        QCOMPARE(txtTotalDischaged(w)->text(), QString("3"));
+        QCOMPARE(txtRemaining(w)->text(), QString("2"));
+        QVERIFY(cmdPrint(w)->isEnabled() && cmdGenerate(w)->isEnabled() && cmdExit(w)->isEnabled());
 
         // a discharge added since: No reads the record as stored, Yes counts it
         admission("6", at(2010, 6, 10), at(2010, 6, 11), false);
@@ -158,15 +180,15 @@ private slots:
         QCOMPARE(scripted::recorder().asked.last().text,
                  QString("A previous record has already been generated for 06/15/2010. Do you want to generate a "
                          "new record?"));
-        QCOMPARE(w->txtDischaged->text(), QString("1"));
+        QCOMPARE(txtDischaged(w)->text(), QString("1"));
         scripted::recorder().answers.enqueue(true);
         QVERIFY(w->cmdGenerate_Click());
-        QCOMPARE(w->txtDischaged->text(), QString("2"));
-        QCOMPARE(w->txtTotalDischaged->text(), QString("4"));
+        QCOMPARE(txtDischaged(w)->text(), QString("2"));
+        QCOMPARE(txtTotalDischaged(w)->text(), QString("4"));
 
         // another day of the month is another month: no question
-        w->dtDate->setDate(QDate(2010, 6, 16));
-        QCOMPARE(w->txtAdmitted->text(), QString("0"));
+        dtDate(w)->setDate(QDate(2010, 6, 16));
+        QCOMPARE(txtAdmitted(w)->text(), QString("0"));
         const int asked = int(scripted::recorder().asked.size());
         QVERIFY(w->cmdGenerate_Click());
         QCOMPARE(int(scripted::recorder().asked.size()), asked);
@@ -176,20 +198,20 @@ private slots:
     // holds no whole number is named and changes nothing. Print hands the boxes to report 35.
     void carryOverAndPrint() {
         auto* w = screen<frmMonthlySummary>("frmMonthlySummary");
-        w->dtDate->setDate(QDate(2010, 6, 15));
-        w->txtAdmitted->setText("30");
-        w->txtTotalDischaged->setText("25");
-        w->txtPrevMo->setText("12");
-        w->txtRemaining->setText("0");
+        dtDate(w)->setDate(QDate(2010, 6, 15));
+        txtAdmitted(w)->setText("30");
+        txtTotalDischaged(w)->setText("25");
+        txtPrevMo(w)->setText("12");
+        txtRemaining(w)->setText("0");
         QVERIFY(w->txtPrevMo_Enter());
-        QCOMPARE(w->txtRemaining->text(), QString("17"));
-        w->txtPrevMo->setText("12a");
+        QCOMPARE(txtRemaining(w)->text(), QString("17"));
+        txtPrevMo(w)->setText("12a");
         QVERIFY(!w->txtPrevMo_Enter());
-        QCOMPARE(w->txtRemaining->text(), QString("17"));
+        QCOMPARE(txtRemaining(w)->text(), QString("17"));
         QVERIFY(scripted::recorder().shown.last().text.startsWith(
             "Number of Patients Remaining Forwarded From Previous month: please enter a whole number"));
-        w->txtPrevMo->setText("12");
-        w->txtDirector->setText("DR. JOSE RIZAL");
+        txtPrevMo(w)->setText("12");
+        txtDirector(w)->setText("DR. JOSE RIZAL");
         w->cmdPrint_Click();
         QCOMPARE(ui::screens().requests().last().properties, (QVariantMap{{"WhatReport", 35}}));
         const clsSummary& s = clsSummary::shared();
@@ -208,19 +230,19 @@ private slots:
         fixture::hospital("DORV");
         g().ClientName = "DORV";
         auto* w = screen<frmMonthlySummary>("frmMonthlySummary");
-        QCOMPARE(w->Label8->text(), QString("Hospital Administrator:"));
+        QCOMPARE(Label8(w)->text(), QString("Hospital Administrator:"));
     }
 
     void reasonsDialogKeepsItsTextsFromTheLastOK() {
         auto* w = screen<frmReasonsQualityObj>("frmReasonsQualityObj");
-        w->txtClericalErrors->setPlainText("WRONG NAME");
-        w->txtAdditionalDoc->setPlainText("MARRIAGE CONTRACT");
+        txtClericalErrors(w)->setPlainText("WRONG NAME");
+        txtAdditionalDoc(w)->setPlainText("MARRIAGE CONTRACT");
         w->cmdOK_Click();
         QCOMPARE(w->ClericalError(), QString("WRONG NAME"));
         QCOMPARE(w->property("AdditionalDocuments").toString(), QString("MARRIAGE CONTRACT"));
         w->loadScreen();
-        QVERIFY(w->txtClericalErrors->toPlainText().isEmpty());
-        w->txtClericalErrors->setPlainText("UNSAVED");
+        QVERIFY(txtClericalErrors(w)->toPlainText().isEmpty());
+        txtClericalErrors(w)->setPlainText("UNSAVED");
         w->close();
         QCOMPARE(w->ClericalError(), QString("WRONG NAME"));
     }

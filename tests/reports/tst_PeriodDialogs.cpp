@@ -1,6 +1,7 @@
 // The period report dialogs on screen: what Generate opens and runs in order, the section list and the
 // values the viewer reads from the open dialogs, the patient-type default, the hospital-number message,
 // the company list, the doctor search, the layouts by report type and Esc.
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "PeriodDialogs.h"
@@ -19,6 +20,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace {
+// The screen's controls, found by their object names.
+QComboBox* cboCompany(const QObject* w) { return child::of<QComboBox>(w, "cboCompany"); }
+QComboBox* cboPrepared(const QObject* w) { return child::of<QComboBox>(w, "cboPrepared"); }
+QCheckBox* chkAll(const QObject* w) { return child::of<QCheckBox>(w, "chkAll"); }
+QCheckBox* chkPersonal(const QObject* w) { return child::of<QCheckBox>(w, "chkPersonal"); }
+QCheckBox* chkViewAll(const QObject* w) { return child::of<QCheckBox>(w, "chkViewAll"); }
+QComboBox* cmbOption(const QObject* w) { return child::of<QComboBox>(w, "cmbOption"); }
+QComboBox* cmbType(const QObject* w) { return child::of<QComboBox>(w, "cmbType"); }
+QPushButton* cmdClose(const QObject* w) { return child::of<QPushButton>(w, "cmdClose"); }
+QPushButton* cmdDoctor(const QObject* w) { return child::of<QPushButton>(w, "cmdDoctor"); }
+QLineEdit* txtDoctor(const QObject* w) { return child::of<QLineEdit>(w, "txtDoctor"); }
+QLineEdit* txtDoctorID(const QObject* w) { return child::of<QLineEdit>(w, "txtDoctorID"); }
+QLineEdit* txtHospNum(const QObject* w) { return child::of<QLineEdit>(w, "txtHospNum"); }
+}  // namespace
 
 namespace {
 
@@ -86,7 +103,7 @@ private slots:
     void dischargesOfTheDayRunFirst() {
         standIn("Patient_Data..sp_Adm_DailyDischarges");
         show<PeriodDialog>("frmReportDate", {{"ReportType", "C"}}, [](PeriodDialog* d) {
-            d->pickers.first()->setDate(QDate::currentDate().addDays(-2));
+            child::of<QDateEdit>(d, "dtpReportDate")->setDate(QDate::currentDate().addDays(-2));
             click(d, "cmdOptions_0");
         });
         const QString day = QDate::currentDate().addDays(-2).toString("MM/dd/yyyy");
@@ -106,7 +123,7 @@ private slots:
         QVERIFY(stayed);
         bool closed = false;
         show<PeriodDialog>("frmReportByYear", {{"ReportType", 1}}, [&](PeriodDialog* d) {
-            QCOMPARE(d->cmbType->count(), 2);
+            QCOMPARE(cmbType(d)->count(), 2);
             QTest::keyClick(d, Qt::Key_Escape);
             closed = !d->isVisible();
         });
@@ -130,10 +147,10 @@ private slots:
     void viewAllOfThePossibleCharges() {
         show<PeriodDialog>("frmReportNew", {{"ReportType", "1"}}, [](PeriodDialog* d) {
             QCOMPARE(d->windowTitle(), QString("UnderPaid Report"));
-            d->cmbType->setCurrentIndex(1);
-            d->patientCombo->setCurrentIndex(3);
-            d->chkViewAll->click();
-            QVERIFY(!d->typeFrame->isEnabled());
+            cmbType(d)->setCurrentIndex(1);
+            child::of<QComboBox>(d, "cmbPatientType")->setCurrentIndex(3);
+            chkViewAll(d)->click();
+            QVERIFY(!child::of<QGroupBox>(d, "Frame1")->isEnabled());
             click(d, "cmdGenerate");
         });
         const QVariantMap p = lastRequestOf("frmView").properties;
@@ -145,7 +162,7 @@ private slots:
     // "Summary Of Philhealth Claims" hides the member type but sends the first one's name.
     void theSummaryHidesTheMemberType() {
         show<PeriodDialog>("frmReportMonthMember", {{"ReportType", 2}}, [](PeriodDialog* d) {
-            QVERIFY(!d->typeFrame->isVisibleTo(d));
+            QVERIFY(!child::of<QGroupBox>(d, "Frame3")->isVisibleTo(d));
             click(d, "cmdGenerate_1");
         });
         const QVariantMap p = lastRequestOf("frmView2").properties;
@@ -162,9 +179,9 @@ private slots:
         fixture::insert("Build_File.tbCoSection", {{"SectionID", "LB"}, {"SectionName", "LAB"}, {"RevenueID", "LB"}});
         QString offeredWhileOpen;
         show<frmReportOR>("frmReportOR", {{"ReportType", 1}}, [&](frmReportOR* d) {
-            QCOMPARE(d->cmbOption->count(), 2);
-            QCOMPARE(d->cmbOption->currentText(), QString("5 - X"));
-            d->pickers.first()->setDate(QDate(2024, 3, 15));
+            QCOMPARE(cmbOption(d)->count(), 2);
+            QCOMPARE(cmbOption(d)->currentText(), QString("5 - X"));
+            child::of<QDateEdit>(d, "dtDate")->setDate(QDate(2024, 3, 15));
             click(d, "cmdGenerate_1");
             offeredWhileOpen = ui::windowValues().value("frmReportOR", "SectionID").toString();
         });
@@ -172,7 +189,7 @@ private slots:
         QCOMPARE(ui::windowValues().value("frmReportOR", "ReportDate").toString(), QString("03/15/2024"));
         QCOMPARE(lastRequestOf("frmView").properties, (QVariantMap{{"WhatReport", 65}}));
         show<frmReportOR>("frmReportOR", {{"ReportType", 2}}, [](frmReportOR* d) {
-            QCOMPARE(d->cmbOption->count(), 0);
+            QCOMPARE(cmbOption(d)->count(), 0);
             click(d, "cmdGenerate_1");
         });
         QCOMPARE(calls_, QStringList{"frmView shown"});
@@ -182,7 +199,7 @@ private slots:
     void thePatientTypeDefaultsToAll() {
         QString read;
         show<PeriodDialog>("frmReportPatientType", {{"ReportType", 7}}, [&](PeriodDialog* d) {
-            QVERIFY(d->patientCombo->currentText().isEmpty());
+            QVERIFY(child::of<QComboBox>(d, "Combo1")->currentText().isEmpty());
             click(d, "cmdGenerate_1");
             read = ui::windowValues().value("frmReportPatientType", "Combo1").toString();
         });
@@ -190,7 +207,7 @@ private slots:
         QCOMPARE(lastRequestOf("frmView").properties.value("WhatReport").toInt(), 88);
         QVERIFY(!ui::windowValues().value("frmReportPatientType", "Combo1").isValid());
         show<PeriodDialog>("frmReportPatientType", {{"ReportType", 6}}, [&](PeriodDialog* d) {
-            d->patientCombo->setCurrentText("Dialysis");
+            child::of<QComboBox>(d, "Combo1")->setCurrentText("Dialysis");
             click(d, "cmdGenerate_1");
             read = ui::windowValues().value("frmReportPatientType", "Combo1").toString();
         });
@@ -202,14 +219,14 @@ private slots:
         fixture::employee("E2", "x", "8", "A", "S", "SANTOS", "ANA");
         show<frmReportCompany>("frmReportCompany", {{"ReportType", 2}}, [](frmReportCompany* d) {
             QCOMPARE(d->windowTitle(), QString("PHIC Underpayment"));
-            QVERIFY(d->chkAll->isChecked());
-            QVERIFY(!d->cboCompany->isEnabled());
-            QVERIFY(d->cboPrepared->findText("ANA SANTOS") >= 0);
-            d->chkAll->click();
-            QVERIFY(d->txtHospNum->isVisibleTo(d));
-            d->chkPersonal->click();
-            d->chkAll->click();  // hides the personal box, leaves it ticked
-            QVERIFY(!d->txtHospNum->isVisibleTo(d));
+            QVERIFY(chkAll(d)->isChecked());
+            QVERIFY(!cboCompany(d)->isEnabled());
+            QVERIFY(cboPrepared(d)->findText("ANA SANTOS") >= 0);
+            chkAll(d)->click();
+            QVERIFY(txtHospNum(d)->isVisibleTo(d));
+            chkPersonal(d)->click();
+            chkAll(d)->click();  // hides the personal box, leaves it ticked
+            QVERIFY(!txtHospNum(d)->isVisibleTo(d));
             click(d, "cmdGenerate_0");
         });
         QCOMPARE(scripted::recorder().shown.size(), 1);
@@ -230,8 +247,8 @@ private slots:
         fixture::insert("Patient_Data.tbCompanyAccount", {{"AccountNum", "ACC-1"}, {"Company", "ACME TRADING"}});
         show<frmReportFinancial>("frmReportFinancial", {{"ReportType", 1}}, [](frmReportFinancial* d) {
             QCOMPARE(d->windowTitle(), QString("Medicare Deductions/Claims"));
-            QCOMPARE(d->cboCompany->count(), 1);
-            QCOMPARE(d->cboCompany->currentIndex(), -1);
+            QCOMPARE(cboCompany(d)->count(), 1);
+            QCOMPARE(cboCompany(d)->currentIndex(), -1);
             click(d, "cmdGenerate_0");
         });
         const QString today = QDate::currentDate().toString("MM/dd/yyyy");
@@ -239,7 +256,7 @@ private slots:
                                       "MedicRep_DeleteDailyMedicare(CLERK)"}));
         show<frmReportFinancial>("frmReportFinancial", {{"ReportType", 13}}, [](frmReportFinancial* d) {
             QCOMPARE(d->windowTitle(), QString("DATE RANGE"));
-            QCOMPARE(d->cboCompany->count(), 0);
+            QCOMPARE(cboCompany(d)->count(), 0);
             click(d, "cmdGenerate_0");
         });
         QCOMPARE(lastRequestOf("frmView").properties.value("CompanyID").toString(), QString());
@@ -250,13 +267,13 @@ private slots:
         ui::screens().script("frmDoctorSearch", [](QWidget* w) { w->close(); });
         show<frmReportRangeWithDoc>("frmReportRangeWithDoc", {{"ReportType", 1}}, [](frmReportRangeWithDoc* d) {
             QCOMPARE(d->windowTitle(), QString("Doctors Report"));
-            d->txtDoctorID->setText("D-1");
-            d->txtDoctor->setText("DR. ONE");
-            d->cmdDoctor->click();
-            QVERIFY(d->txtDoctorID->text().isEmpty());
-            QVERIFY(d->txtDoctor->text().isEmpty());
+            txtDoctorID(d)->setText("D-1");
+            txtDoctor(d)->setText("DR. ONE");
+            cmdDoctor(d)->click();
+            QVERIFY(txtDoctorID(d)->text().isEmpty());
+            QVERIFY(txtDoctor(d)->text().isEmpty());
             click(d, "cmdGenerate_1");
-            d->txtDoctorID->setText(" ");  // blanks are a code
+            txtDoctorID(d)->setText(" ");  // blanks are a code
             click(d, "cmdGenerate_1");
         });
         QCOMPARE(calls_, QStringList{"frmView shown"});
@@ -267,17 +284,17 @@ private slots:
     void theNewerDialogsLayoutByType() {
         show<PeriodDialog>("frmReportOthersNew", {{"ReportType", 3}}, [](PeriodDialog* d) {
             QCOMPARE(d->windowTitle(), QString("Medicare Deductions/Claims"));
-            QVERIFY(!d->typeFrame->isVisibleTo(d));
-            QVERIFY(!d->cmdClose->isVisibleTo(d));
+            QVERIFY(!child::of<QGroupBox>(d, "Frame1")->isVisibleTo(d));
+            QVERIFY(!cmdClose(d)->isVisibleTo(d));
         });
         show<PeriodDialog>("frmReportOthersNew", {{"ReportType", 12}}, [](PeriodDialog* d) {
-            QVERIFY(d->typeFrame->isVisibleTo(d));
-            QVERIFY(d->typeFrame->isEnabled());
-            QVERIFY(d->cmdClose->isVisibleTo(d));
+            QVERIFY(child::of<QGroupBox>(d, "Frame1")->isVisibleTo(d));
+            QVERIFY(child::of<QGroupBox>(d, "Frame1")->isEnabled());
+            QVERIFY(cmdClose(d)->isVisibleTo(d));
         });
         show<PeriodDialog>("frmReportOthersNew", {{"ReportType", 13}}, [](PeriodDialog* d) {
             QCOMPARE(d->windowTitle(), QString("Medicare Logbook"));
-            QVERIFY(!d->typeFrame->isEnabled());
+            QVERIFY(!child::of<QGroupBox>(d, "Frame1")->isEnabled());
         });
     }
 };

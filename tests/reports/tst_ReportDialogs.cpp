@@ -2,6 +2,7 @@
 // clearing) as a table, and the dialogs run through the host against the database: work rows present
 // while the viewer is open and gone after it, an error shown with the clearing still run, the follow-on
 // payment window, the description box and the previous month's check.
+#include "Child.h"
 #include "Connection.h"
 #include "DialogPlans.h"
 #include "Fixture.h"
@@ -25,6 +26,18 @@
 #include <QRadioButton>
 #include <QTest>
 #include <stdexcept>
+
+namespace {
+// The screen's controls, found by their object names.
+QRadioButton* OptAll(const QObject* w) { return child::of<QRadioButton>(w, "OptAll"); }
+QCheckBox* chkViewAll(const QObject* w) { return child::of<QCheckBox>(w, "chkViewAll"); }
+QGroupBox* fraType(const QObject* w) { return child::of<QGroupBox>(w, "fraType"); }
+QGroupBox* frmDescription(const QObject* w) { return child::of<QGroupBox>(w, "frmDescription"); }
+QGroupBox* frmRefnum(const QObject* w) { return child::of<QGroupBox>(w, "frmRefnum"); }
+QPlainTextEdit* txtDescription(const QObject* w) { return child::of<QPlainTextEdit>(w, "txtDescription"); }
+QLineEdit* txtNumber(const QObject* w) { return child::of<QLineEdit>(w, "txtNumber"); }
+QLineEdit* txtPrevious(const QObject* w) { return child::of<QLineEdit>(w, "txtPrevious"); }
+}  // namespace
 
 namespace database::procedures {
 void registerReportWorkRows(db::ProcedureRegistry& r);
@@ -537,13 +550,13 @@ private slots:
                         {{"ReportID", 98}, {"Name", "Licensing-Report"}, {"Description", "Doctors and services"}});
         ui::screens().open(QStringLiteral("frmReportOthers"), {{"ReportType", 9}, {"DescriptionType", 98}});
         auto* w = static_cast<frmReportOthers*>(ui::screens().screen(QStringLiteral("frmReportOthers")));
-        QCOMPARE(w->frmDescription->title(), QStringLiteral("Licensing-Report"));
-        QCOMPARE(w->txtDescription->toPlainText(), QStringLiteral("Doctors and services"));
+        QCOMPARE(frmDescription(w)->title(), QStringLiteral("Licensing-Report"));
+        QCOMPARE(txtDescription(w)->toPlainText(), QStringLiteral("Doctors and services"));
         ui::screens().open(QStringLiteral("frmReportOthers"), {{"ReportType", 7}});  // no DescriptionType: kept
-        QCOMPARE(w->frmDescription->title(), QStringLiteral("Licensing-Report"));
+        QCOMPARE(frmDescription(w)->title(), QStringLiteral("Licensing-Report"));
         ui::screens().open(QStringLiteral("frmReportOthers"), {{"ReportType", 7}, {"DescriptionType", 5}});
-        QCOMPARE(w->frmDescription->title(), QStringLiteral("Report Name"));  // no row
-        QCOMPARE(w->txtDescription->toPlainText(), QString());
+        QCOMPARE(frmDescription(w)->title(), QStringLiteral("Report Name"));  // no row
+        QCOMPARE(txtDescription(w)->toPlainText(), QString());
     }
 
     void callerSettingsOverTheLoad() {
@@ -551,15 +564,15 @@ private slots:
             QStringLiteral("frmReportOthers"),
             {{"ReportType", 48}, {"ShownControls", QStringList{"frmRefnum"}}, {"Caption", "Package by Refnum"}});
         auto* w = static_cast<frmReportOthers*>(ui::screens().screen(QStringLiteral("frmReportOthers")));
-        QVERIFY(!w->frmRefnum->isHidden());
+        QVERIFY(!frmRefnum(w)->isHidden());
         QCOMPARE(w->windowTitle(), QStringLiteral("Package by Refnum"));
         ui::screens().open(QStringLiteral("frmReportOthers"), {{"ReportType", 45},
                                                                {"ShownControls", QStringList()},
                                                                {"Caption", QString()},
                                                                {"HiddenControls", QStringList{"fraType", "optAll"}}});
-        QVERIFY(w->frmRefnum->isHidden());
-        QVERIFY(w->fraType->isHidden());
-        QVERIFY(w->OptAll->isHidden());  // a name matched whatever its case
+        QVERIFY(frmRefnum(w)->isHidden());
+        QVERIFY(fraType(w)->isHidden());
+        QVERIFY(OptAll(w)->isHidden());  // a name matched whatever its case
         QCOMPARE(w->windowTitle(), QStringLiteral("Medicare Logbook"));
     }
 
@@ -567,7 +580,7 @@ private slots:
         scripted::recorder().answers.enqueue(true);
         ui::screens().script(QStringLiteral("frmReportWPatienttype"), [](QWidget* w) {
             auto* d = static_cast<frmReportWPatienttype*>(w);
-            d->chkViewAll->setChecked(true);
+            chkViewAll(d)->setChecked(true);
             d->cmdGenerate_Click();
         });
         ui::screens().open(QStringLiteral("frmReportWPatienttype"), {{"ReportType", "5"}, {"isUpdated", false}});
@@ -587,16 +600,16 @@ private slots:
     void previousMonthIsChecked() {
         ui::screens().open(QStringLiteral("frmReportLogOthers"), {{"ReportType", 2}});
         auto* w = static_cast<LogbookDialog*>(ui::screens().screen(QStringLiteral("frmReportLogOthers")));
-        QCOMPARE(w->txtPrevious->text(), QStringLiteral("0"));
-        w->txtPrevious->setText(QStringLiteral("70000"));
+        QCOMPARE(txtPrevious(w)->text(), QStringLiteral("0"));
+        txtPrevious(w)->setText(QStringLiteral("70000"));
         ui::screens().clearRequests();
         w->cmdGenerate_Click();
         QVERIFY(ui::screens().requests().isEmpty());
         QCOMPARE(scripted::recorder().shown.last().text, logbook::previousMonthMessage());
-        w->txtPrevious->setText(QStringLiteral("4"));
-        w->txtNumber->clear();
+        txtPrevious(w)->setText(QStringLiteral("4"));
+        txtNumber(w)->clear();
         w->cmdGenerate_Click();
-        QCOMPARE(w->txtNumber->text(), QStringLiteral("1"));
+        QCOMPARE(txtNumber(w)->text(), QStringLiteral("1"));
         QCOMPARE(ui::screens().requests().last().properties.value("PreviousMonth").toInt(), 4);
     }
 
@@ -604,12 +617,12 @@ private slots:
         ui::screens().open(QStringLiteral("frmReportLog"), {{"ReportType", 3}});
         auto* w = static_cast<LogbookDialog*>(ui::screens().screen(QStringLiteral("frmReportLog")));
         QCOMPARE(w->windowTitle(), QStringLiteral("Operating Logbook"));
-        QCOMPARE(w->txtNumber->text(), QStringLiteral("1"));
-        w->txtNumber->clear();
-        QTest::keyClicks(w->txtNumber, QStringLiteral("a-.0x07"));
-        QTest::keyClick(w->txtNumber, Qt::Key_Backspace);
-        QTest::keyClicks(w->txtNumber, QStringLiteral("7"));
-        QCOMPARE(w->txtNumber->text(), QStringLiteral("007"));
+        QCOMPARE(txtNumber(w)->text(), QStringLiteral("1"));
+        txtNumber(w)->clear();
+        QTest::keyClicks(txtNumber(w), QStringLiteral("a-.0x07"));
+        QTest::keyClick(txtNumber(w), Qt::Key_Backspace);
+        QTest::keyClicks(txtNumber(w), QStringLiteral("7"));
+        QCOMPARE(txtNumber(w)->text(), QStringLiteral("007"));
     }
 
     // ---- the procedures ----

@@ -1,5 +1,6 @@
 // The patient log search: a search per keystroke with the typed text bound, the log of the claim
 // double-clicked, and report 93 for the admission number shown.
+#include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "ListGrid.h"
@@ -14,6 +15,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+
+namespace {
+// The screen's controls, found by their object names.
+QCheckBox* chkByCode(const QObject* w) { return child::of<QCheckBox>(w, "chkByCode"); }
+ListGrid* flxPatList(const QObject* w) { return child::of<ListGrid>(w, "flxPatList"); }
+QLabel* lblHospNum(const QObject* w) { return child::of<QLabel>(w, "lblHospNum"); }
+QLabel* lblIDNum(const QObject* w) { return child::of<QLabel>(w, "lblIDNum"); }
+QLabel* lblName(const QObject* w) { return child::of<QLabel>(w, "lblName"); }
+QPlainTextEdit* txtLogs(const QObject* w) { return child::of<QPlainTextEdit>(w, "txtLogs"); }
+QLineEdit* txtSearch(const QObject* w) { return child::of<QLineEdit>(w, "txtSearch"); }
+}  // namespace
 
 namespace database::procedures {
 void registerReportLogs(db::ProcedureRegistry& r);  // the procedures file's registration
@@ -44,7 +56,7 @@ private:
     db::ProcedureRegistry real_;
     frmSearchLogs* w_ = nullptr;
 
-    void type(const QString& text) { QTest::keyClicks(w_->txtSearch, text); }
+    void type(const QString& text) { QTest::keyClicks(txtSearch(w_), text); }
 
 private slots:
     void initTestCase() { database::procedures::registerReportLogs(real_); }
@@ -70,9 +82,9 @@ private slots:
     // The opening searches once with the empty text by name, and finds nothing.
     void openingSearchesTheEmptyText() {
         QCOMPARE(searches_, (QList<QVariantList>{{"", "Name"}}));
-        QCOMPARE(w_->flxPatList->Rows(), 1);
-        QVERIFY(w_->lblIDNum->text().isEmpty());
-        QVERIFY(!w_->chkByCode->isChecked());
+        QCOMPARE(flxPatList(w_)->Rows(), 1);
+        QVERIFY(lblIDNum(w_)->text().isEmpty());
+        QVERIFY(!chkByCode(w_)->isChecked());
     }
 
     // Five letters typed run the search five times, each with the text so far.
@@ -81,54 +93,54 @@ private slots:
         type("CRUZA");
         QCOMPARE(searches_.size(), 5);
         QCOMPARE(searches_.at(2), (QVariantList{"CRU", "Name"}));
-        QCOMPARE(w_->flxPatList->Rows(), 2);
-        QCOMPARE(w_->flxPatList->TextMatrix(1, 1), QString("2612000103"));
-        QCOMPARE(w_->flxPatList->ColWidthTwips(0), 0);
+        QCOMPARE(flxPatList(w_)->Rows(), 2);
+        QCOMPARE(flxPatList(w_)->TextMatrix(1, 1), QString("2612000103"));
+        QCOMPARE(flxPatList(w_)->ColWidthTwips(0), 0);
     }
 
     // Ticking "By Adm No." alone does not search; the next keystroke searches by admission number.
     void byAdmissionNumber() {
         searches_.clear();
-        w_->chkByCode->setChecked(true);
+        chkByCode(w_)->setChecked(true);
         QVERIFY(searches_.isEmpty());
         type("2612000102");
         QCOMPARE(searches_.last(), (QVariantList{"2612000102", "Code"}));
-        QCOMPARE(w_->flxPatList->Rows(), 2);
-        QCOMPARE(w_->flxPatList->TextMatrix(1, 2), QString("O'BRIEN, JOHN"));
+        QCOMPARE(flxPatList(w_)->Rows(), 2);
+        QCOMPARE(flxPatList(w_)->TextMatrix(1, 2), QString("O'BRIEN, JOHN"));
     }
 
     // A quote in the text is a character of the name searched, bound as typed.
     void aQuoteIsSearchedAsTyped() {
         type("O'BR");
-        QCOMPARE(w_->flxPatList->Rows(), 2);
-        QCOMPARE(w_->flxPatList->TextMatrix(1, 1), QString("2612000102"));
+        QCOMPARE(flxPatList(w_)->Rows(), 2);
+        QCOMPARE(flxPatList(w_)->TextMatrix(1, 1), QString("2612000102"));
     }
 
     // A double click shows the claim's log, oldest first; a search without result then empties the
     // grid and keeps the patient shown; a row whose number is blank changes nothing.
     void logOfTheClaimDoubleClicked() {
         type("CRUZ");
-        QCOMPARE(w_->flxPatList->Rows(), 3);
-        w_->flxPatList->setRow(1);
+        QCOMPARE(flxPatList(w_)->Rows(), 3);
+        flxPatList(w_)->setRow(1);
         w_->flxPatList_DblClick();
-        QCOMPARE(w_->lblIDNum->text(), QString("2612000101"));
-        QCOMPARE(w_->lblHospNum->text(), QString("H1"));
-        QCOMPARE(w_->lblName->text(), QString("CRUZ, ANA"));
-        const QStringList lines = w_->txtLogs->toPlainText().split('\n');
+        QCOMPARE(lblIDNum(w_)->text(), QString("2612000101"));
+        QCOMPARE(lblHospNum(w_)->text(), QString("H1"));
+        QCOMPARE(lblName(w_)->text(), QString("CRUZ, ANA"));
+        const QStringList lines = txtLogs(w_)->toPlainText().split('\n');
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines.at(0).startsWith("12/02/2026 08:00:00 AM  CLERK  Open PhilHealth Data Entry"));
         QVERIFY(lines.at(1).endsWith("Print Claim Form 2"));
 
         type("X");
-        QCOMPARE(w_->flxPatList->Rows(), 1);
-        QCOMPARE(w_->lblIDNum->text(), QString("2612000101"));
-        QVERIFY(w_->txtLogs->toPlainText().contains("Print Claim Form 2"));
+        QCOMPARE(flxPatList(w_)->Rows(), 1);
+        QCOMPARE(lblIDNum(w_)->text(), QString("2612000101"));
+        QVERIFY(txtLogs(w_)->toPlainText().contains("Print Claim Form 2"));
 
-        w_->txtSearch->setText("O'");
-        w_->flxPatList->setTextMatrix(1, 1, " ");
-        w_->flxPatList->setRow(1);
+        txtSearch(w_)->setText("O'");
+        flxPatList(w_)->setTextMatrix(1, 1, " ");
+        flxPatList(w_)->setRow(1);
         w_->flxPatList_DblClick();
-        QCOMPARE(w_->lblIDNum->text(), QString("2612000101"));
+        QCOMPARE(lblIDNum(w_)->text(), QString("2612000101"));
     }
 
     // "&Print" asks the first viewer for report 93 with the admission number shown, empty before any.
@@ -147,21 +159,21 @@ private slots:
     void reopeningStartsEmpty() {
         type("CRUZ");
         w_->ShowPatientLogs("2612000101");
-        w_->chkByCode->setChecked(true);
+        chkByCode(w_)->setChecked(true);
         ui::screens().open("frmSearchLogs");
-        QVERIFY(w_->txtSearch->text().isEmpty());
-        QVERIFY(!w_->chkByCode->isChecked());
-        QCOMPARE(w_->flxPatList->Rows(), 1);
-        QVERIFY(w_->lblName->text().isEmpty());
-        QVERIFY(w_->txtLogs->toPlainText().isEmpty());
+        QVERIFY(txtSearch(w_)->text().isEmpty());
+        QVERIFY(!chkByCode(w_)->isChecked());
+        QCOMPARE(flxPatList(w_)->Rows(), 1);
+        QVERIFY(lblName(w_)->text().isEmpty());
+        QVERIFY(txtLogs(w_)->toPlainText().isEmpty());
     }
 
     // A key that names no claim answers no row: the window keeps what it shows.
     void unknownClaimKeepsTheFields() {
         w_->ShowPatientLogs("2612000103");
         w_->ShowPatientLogs("9999999999");
-        QCOMPARE(w_->lblIDNum->text(), QString("2612000103"));
-        QVERIFY(w_->txtLogs->toPlainText().isEmpty());
+        QCOMPARE(lblIDNum(w_)->text(), QString("2612000103"));
+        QVERIFY(txtLogs(w_)->toPlainText().isEmpty());
     }
 };
 
