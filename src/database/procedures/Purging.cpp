@@ -17,18 +17,18 @@ using db::ProcArgs;
 using db::Recordset;
 
 /// What each purge category selects among the claims of the period, `mp` holding each claim's
-/// columns with `Computed` (its computation's key, null without one), `Claim` (the insurer's share it
-/// asks for) and `Paid` (its sum of payments): 1 fully paid (the payments equal the share),
+/// columns with `Claim` (the insurer's share its computation asks for, null without a computation)
+/// and `Paid` (its sum of payments): 1 fully paid (the payments equal the share),
 /// 2 refundable (paid above it), 3 under-paid (paid, below it), 4 disapproved (denied), 5 every claim
 /// tagged for purging. Amounts are compared to the centavo.
 QString categoryCondition(int purgeType) {
     switch (purgeType) {
         case 1:
-            return QStringLiteral("mp.Computed IS NOT NULL AND mp.Paid > 0 AND ROUND(mp.Paid - mp.Claim, 2) = 0");
+            return QStringLiteral("mp.Claim IS NOT NULL AND mp.Paid > 0 AND ROUND(mp.Paid - mp.Claim, 2) = 0");
         case 2:
-            return QStringLiteral("mp.Computed IS NOT NULL AND ROUND(mp.Paid - mp.Claim, 2) > 0");
+            return QStringLiteral("mp.Claim IS NOT NULL AND ROUND(mp.Paid - mp.Claim, 2) > 0");
         case 3:
-            return QStringLiteral("mp.Computed IS NOT NULL AND mp.Paid > 0 AND ROUND(mp.Paid - mp.Claim, 2) < 0");
+            return QStringLiteral("mp.Claim IS NOT NULL AND mp.Paid > 0 AND ROUND(mp.Paid - mp.Claim, 2) < 0");
         case 4:
             return QStringLiteral("COALESCE(mp.PaymentDenied, 0) = 1");
         case 5:
@@ -51,9 +51,10 @@ Recordset Medic_PatientLoadForPurging(Connection& c, const ProcArgs& a) {
     const QString category = categoryCondition(a.integer(2));
     if (!start.isValid() || !end.isValid() || category.isEmpty()) return out;
     // the claims discharged in the period by any of the three dates are found through their indexes
-    // first, once; each one's payments are summed through the payments' key (a look-up per claim,
-    // where a grouped sum read every payment of the hospital); the discharge the list shows (the
-    // admission's, else the visit's, else the claim's) decides
+    // first, once; each one's computation and sum of payments are read through their keys (a look-up
+    // per claim: a join let PostgreSQL hash every computation of the hospital, a grouped sum read
+    // every payment); the discharge the list shows (the admission's, else the visit's, else the
+    // claim's) decides
     QVariantList params;
     for (int i = 0; i < 4; ++i) params << dates::toDb(dates::periodStart(start)) << dates::toDb(dates::periodEnd(end));
     QString sql = database::claimsql::dischargedKeys() +
@@ -63,11 +64,11 @@ Recordset Medic_PatientLoadForPurging(Connection& c, const ProcArgs& a) {
                       "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, "
                       "COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS DcrDate "
                       "FROM (SELECT c.IDNum, c.ForPurging, c.PaymentDenied, c.HospNum, c.LastName, c.FirstName, "
-                      "c.MiddleName, c.AdmDate, c.DcrDate, a.IDNum AS Computed, %2 AS Claim, "
+                      "c.MiddleName, c.AdmDate, c.DcrDate, "
+                      "(SELECT %2 FROM Medicare.tbMedActual a WHERE a.IDNum = c.IDNum) AS Claim, "
                       "COALESCE((SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare.tbMedPayment y "
                       "WHERE y.IDNum = c.IDNum), 0) AS Paid "
-                      "FROM k JOIN Medicare.tbMedPatient c ON c.IDNum = k.IDNum "
-                      "LEFT OUTER JOIN Medicare.tbMedActual a ON a.IDNum = c.IDNum) mp "
+                      "FROM k JOIN Medicare.tbMedPatient c ON c.IDNum = k.IDNum) mp "
                       "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
                       "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
                       "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
