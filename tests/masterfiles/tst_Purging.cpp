@@ -42,16 +42,17 @@ namespace purging = masterfiles::purging;
 namespace {
 const QDate kDay(2024, 3, 10);
 
-/// A claim of an admission discharged on `discharged`, its computation claiming `claim` and paid
-/// `paid` (no payment row for 0), with the given flags.
+/// A claim of an admission discharged on `discharged`, its computation claiming `claim` (none when
+/// not `computed`) and paid `paid` (no payment row for 0), with the given flags.
 void claim(const QString& key, const QString& last, const QDate& discharged, double claimed, double paid,
-           const QString& forPurging = QStringLiteral("0"), int denied = 0) {
+           const QString& forPurging = QStringLiteral("0"), int denied = 0, bool computed = true) {
     const QString hosp = QStringLiteral("H") + key;
     claims::patient(hosp, last, QStringLiteral("ANA"));
     claims::admission(key, hosp, QDateTime(discharged.addDays(-3), QTime(8, 0)), QDateTime(discharged, QTime(10, 0)));
     fixture::insert("Medicare.tbMedPatient",
                     {{"IDNum", key}, {"HospNum", hosp}, {"ForPurging", forPurging}, {"PaymentDenied", denied}});
-    fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"MedRoomBoard", claimed - 100}, {"MedDrug", 100}});
+    if (computed)
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"MedRoomBoard", claimed - 100}, {"MedDrug", 100}});
     if (paid > 0)
         fixture::insert("Medicare.tbMedPayment", {{"IDNum", key},
                                                   {"PaymentOrder", 1},
@@ -173,6 +174,7 @@ private slots:
         claim("200", "BAUTISTA", kDay, 1000, 1200.5);            // refundable
         claim("300", "CRUZ", kDay, 1000, 400);                   // under-paid
         claim("400", "DIAZ", kDay, 1000, 0);                     // not paid: in no payment category
+        claim("450", "DUQUE", kDay, 1000, 1000, "0", 0, false);  // paid, no computation: in no payment category
         claim("500", "ESPINO", kDay, 1000, 0, "0", 1);           // disapproved
         claim("600", "FLORES", kDay, 1000, 1000, "1");           // fully paid, tagged
         claim("700", "GARCIA", kDay.addMonths(-2), 1000, 1000);  // fully paid, discharged before the period

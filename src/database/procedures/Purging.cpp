@@ -20,15 +20,17 @@ using db::Recordset;
 /// columns with `Claim` (the insurer's share its computation asks for, null without a computation)
 /// and `Paid` (its sum of payments): 1 fully paid (the payments equal the share),
 /// 2 refundable (paid above it), 3 under-paid (paid, below it), 4 disapproved (denied), 5 every claim
-/// tagged for purging. Amounts are compared to the centavo.
+/// tagged for purging. Amounts are compared to the centavo; a claim without a computation compares
+/// as null and so falls in none of the first three (no separate test, which PostgreSQL would run as
+/// one more look-up per claim).
 QString categoryCondition(int purgeType) {
     switch (purgeType) {
         case 1:
-            return QStringLiteral("mp.Claim IS NOT NULL AND mp.Paid > 0 AND ROUND(mp.Paid - mp.Claim, 2) = 0");
+            return QStringLiteral("ROUND(mp.Paid - mp.Claim, 2) = 0 AND mp.Paid > 0");
         case 2:
-            return QStringLiteral("mp.Claim IS NOT NULL AND ROUND(mp.Paid - mp.Claim, 2) > 0");
+            return QStringLiteral("ROUND(mp.Paid - mp.Claim, 2) > 0");
         case 3:
-            return QStringLiteral("mp.Claim IS NOT NULL AND mp.Paid > 0 AND ROUND(mp.Paid - mp.Claim, 2) < 0");
+            return QStringLiteral("ROUND(mp.Paid - mp.Claim, 2) < 0 AND mp.Paid > 0");
         case 4:
             return QStringLiteral("COALESCE(mp.PaymentDenied, 0) = 1");
         case 5:
