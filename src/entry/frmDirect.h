@@ -35,24 +35,26 @@ public:
     static constexpr int kTBDotsTab = 4;
     static constexpr int kWaiverTab = 5;
 
-    // ---- the commands (their buttons run them too) and the values a save hands over
+    // ---- the values a save hands over
     entry::EntryValues formValues() const override;
-    void cmdSave_Click();
-    void cmdPrintClaim_Click();
-    void cmdPrint_Click();
-    void cmdWaiver_Click();
-    void cmdPrintWaiver_Click();
     // ---- the treatment dates of the waiver
     /// The treatment dates in list order.
     QList<QDate> treatmentDates() const;
     void addTreatmentDate();
-    void cmdDelete_Click();
 
     // ---- the focus flags of the member look-ups (the employer-list button hands the focus on once)
     bool ReturnToEmployerNumber = false;
     bool ReturnToEmployerName = false;
 
 private:
+    // ---- the commands (their buttons run them)
+    void cmdSave_Click();
+    void cmdPrintClaim_Click();
+    void cmdPrint_Click();
+    void cmdWaiver_Click();
+    void cmdPrintWaiver_Click();
+    void cmdDelete_Click();
+
     // ---- loading (frmDirectLoad.cpp)
     void LoadInfo(const QString& idNum);
     void TBDotsFlagLoad();

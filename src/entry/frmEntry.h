@@ -33,23 +33,24 @@ public:
     /// The empty date of the pickers ("1900-01-01").
     static QDateTime emptyDate();
 
-    // ---- the commands (their buttons run them too)
-    void cmdSave_Click();
-    void cmdPrint_Click();
-    void cmdPrintClaim_Click();
-    void cmdChkMDR_Click();
     // ---- the gate of a save and a print: the supervisor's re-validation (asked afresh each time; a
     // refusal ends the command silently), then on a save the confinement days
     bool passesChecks(entry::Command command) override;
 
-    // ---- the doctors grid's set-up and the listed doctors' reload, the member number's Enter
+    // ---- the doctors grid's set-up and the listed doctors' reload
     void DoctorsGrid_Init();
     void LoadDoctorInfo();
-    void txtMemNumber_Enter();
     /// Enter in the member number found the member: the employer-list button hands the focus back once.
     bool blnEmployerNoFocus = false;
 
 private:
+    // ---- the commands (their buttons run them) and the member number's Enter
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void cmdPrintClaim_Click();
+    void cmdChkMDR_Click();
+    void txtMemNumber_Enter();
+
     // ---- the spine: filed flag, footer remarks, transmittal category, days, tabs
     QString GetFooterRemarks(const QString& idNum);
     void Medic_GetTransmittalCategory(const QString& idNum, const QString& memberType);

@@ -37,14 +37,8 @@ public:
 
     void loadScreen() override;
 
-    // ---- the commands (their buttons run them too)
-    void cmdSave_Click();
-    void cmdPrint_Click();
-    void cmdPrintClaim_Click() { cmdPrint_Click(); }
-    void cmdChkMDR_Click();
-
     /// Enter in the member number: the look-up, then the focus to the employer number (found) or to
-    /// the birth date (not found).
+    /// the birth date (not found). Public: the benchmarks time it directly.
     void txtMemNumber_Enter();
 
     // ---- what the medical records' diagnosis viewer (frmDiagnosis) hands over
@@ -65,6 +59,12 @@ public:
     QString MissingFieldText;
 
 private:
+    // ---- the commands (their buttons run them)
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void cmdPrintClaim_Click() { cmdPrint_Click(); }
+    void cmdChkMDR_Click();
+
     // loaders the load sequence calls (public, as the other parts of the screen call them too)
     void LoadInfo(const QString& idNum);
     void LoadConfinementInfo();

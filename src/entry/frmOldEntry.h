@@ -32,16 +32,18 @@ public:
     /// The empty date of the pickers ("1900-01-01").
     static QDateTime emptyDate();
 
-    // ---- the commands and the handlers the tests drive (their controls run them too)
-    void cmdSave_Click();
-    void cmdPrintClaim_Click();
-    void cmdPrint_Click();
-    void cmdUpdateMedicare_Click();
+    // ---- the handlers the tests drive (their controls run them too)
     void UpDownAge_DownClick();
     void UpDownAge_UpClick();
     void geCharges_CellChanged();
 
 private:
+    // ---- the commands (their buttons run them)
+    void cmdSave_Click();
+    void cmdPrintClaim_Click();
+    void cmdPrint_Click();
+    void cmdUpdateMedicare_Click();
+
     // ---- loading
     void LoadInfo(const QString& idNum);
     QString GetCaseType();

@@ -29,10 +29,10 @@ public:
     void clearDetails();
     /// A double click on a row: the question, then the doctor's accreditation.
     void chooseRow(int row);
-    void cmdSave_Click();
-    void cmdCancel_Click();
 
 private:
+    void cmdSave_Click();
+    void cmdCancel_Click();
     QLineEdit* txtSearch;
     QCheckBox* chkByCode;
     QPushButton* cmdSearch;

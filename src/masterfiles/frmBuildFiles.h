@@ -27,9 +27,9 @@ public:
     void LoadList(int index);
     void InsertLogs(const QString& code, const QString& coverage);
     bool CheckRevenueID();
-    void flexMSHList_Click(int index, int row, int col);
 
 private:
+    void flexMSHList_Click(int index, int row, int col);
     QCheckBox* chkAutoLoad;
     QTabWidget* sstabBF;
     QList<QGroupBox*> fraSearch;

@@ -26,13 +26,13 @@ public:
     QString CaseType;
 
     void LoadTermsGrid(const QString& code, const QString& caseType);
+
+private:
     void cmdGo_Click();
     void cmdAdd_Click();
     void cmdDelete_Click();
     void cmbOption_Click();
     void flxCaseRateTerms_DblClick();
-
-private:
     QLabel* lblCCode;
     QLabel* lblCType;
     QLabel* lblTermNum;

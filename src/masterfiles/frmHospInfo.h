@@ -20,12 +20,12 @@ public:
 
     bool checkAccount();
     bool checkPackage();
-    void cmdSave_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void cmdSave_Click();
     QList<QLineEdit*> txtHospInfo;  // 0-12
     QDateEdit* dtpFormsDate;
     QDateEdit* dtpBenefitsDate;

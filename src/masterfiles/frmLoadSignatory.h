@@ -22,10 +22,9 @@ public:
     int ReportType = 0;
     QString TempIDNum, TempPatientName, UserID;
 
+private:
     void cmdSearch_Click();
     void cmdPrint_Click();
-
-private:
     QLineEdit* txtAsignatoryCode;
     QLineEdit* txtSignatory;
     QPushButton* cmdSearch;
@@ -46,9 +45,9 @@ public:
     QString selectedName() const { return name_; }
 
     void LoadList(const QString& text);
-    void cmdSelect_Click();
 
 private:
+    void cmdSelect_Click();
     ListGrid* flxSignatory;
     QLineEdit* txtSearch;
     QPushButton* cmdSearch;

@@ -23,13 +23,14 @@ public:
     int PurgeType = 0;
 
     void Init_Table();
+    // public: the benchmarks time it directly
     void cmdSearch_Click();
-    void cmdDelete_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void cmdDelete_Click();
     void cmdTag_Click();
     void cmdDeleteAll_Click();
     void cmdReport_Click();

@@ -38,14 +38,14 @@ public:
     QModelIndex nodeIndex(int number) const { return model_->indexOf(number); }
     const masterfiles::rvs::Tree& tree() const { return model_->tree(); }
     void showSelected();
-    void cmdSearch_Click();
-    void cmdOK_Click();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
 private:
+    void cmdSearch_Click();
+    void cmdOK_Click();
     QTreeView* tvRVS;
     QLabel* lblRVSCode;
     QLineEdit* txtDescription;
@@ -74,9 +74,8 @@ public:
 
     QString SearchString, RVS;
 
-    void cmdOK_Click();
-
 private:
+    void cmdOK_Click();
     ListGrid* flexMSH;
     QPushButton* cmdOK;
     QPushButton* cmdClose;

@@ -17,14 +17,14 @@ public:
     void loadScreen() override;
 
     void FillList();
-    void cmdAdd_Click();
-    void cmdDelete_Click();
     void chooseCurrent();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void cmdAdd_Click();
+    void cmdDelete_Click();
     void cdmEdit_Click();
 
     ListGrid* flexMSHList;
@@ -54,9 +54,8 @@ public:
     bool Active = false, TransmittalSig = false;
     bool isUpdated() const { return updated_; }
 
-    void cmdSave_Click();
-
 private:
+    void cmdSave_Click();
     QLineEdit* txtName;
     QLineEdit* txtCapacity;
     QLineEdit* txtCode;

@@ -28,13 +28,13 @@ public:
     void LoadEmployees();
     void LoadMenus();
     void chooseEmployee();
-    void cmdSave_Click();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void cmdSave_Click();
     QTabWidget* sstUserSetting;
     QLineEdit* txtSearch;
     ListGrid* grdUsers;

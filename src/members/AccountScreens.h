@@ -20,9 +20,8 @@ public:
     AccountScreen(availment::Kind kind, const QString& name, const QString& listName, QWidget* parent = nullptr);
     void loadScreen() override;
 
+    // public: the benchmarks time it directly
     void cmdSearch_Click();
-    /// A double-click on a row of the pick list (1 the first).
-    void grdSearch_DblClick(int row);
     /// Loads the account of a key (member number or hospital number).
     void loadAccount(const QString& key);
 
@@ -39,6 +38,8 @@ protected:
     QWidget* commands_;
 
 private:
+    /// A double-click on a row of the pick list (1 the first).
+    void grdSearch_DblClick(int row);
     QComboBox* cmbSearch;
     QPushButton* cmdSearch;
     ListGrid* grdSearch;

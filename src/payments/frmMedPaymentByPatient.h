@@ -34,6 +34,7 @@ public:
     QString MedType, PatientType;
     bool ViewAll = false;
 
+    // public: the benchmarks time it directly
     void cmdSearch_Click();
     void LoadPatientList();
     void Grid_Init();

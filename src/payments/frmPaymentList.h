@@ -46,15 +46,13 @@ public:
     bool lateSubmission() const { return late_; }
     bool refunded() const { return refunded_; }
 
-    /// One blink of "Late!" and of "Refunded!" (Timer1, Timer2): what the tests run in place of a
-    /// timer's tick.
-    void Timer1_Timer();
-    void Timer2_Timer();
-
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    /// One blink of "Late!" and of "Refunded!" (the ticks of Timer1, Timer2).
+    void Timer1_Timer();
+    void Timer2_Timer();
     QLabel* lblPatInfo[7];  // Name, Adm. #, Confinement, Member, Number, Date of Claim, Acc. #
     QLabel* lblDetails[3];  // Total Hospital Claim, Total Deduction, Balance/Refund
     QLabel* Label1_6;       // "Balance" or "Refund"

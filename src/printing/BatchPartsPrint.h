@@ -23,9 +23,8 @@ public:
     static constexpr int kUserColumn = 6;
 
     /// Search (the button and Enter): lists the claims whose name or number begins with the text.
+    /// Public: the benchmarks time it directly.
     void cmdSearch_Click();
-    /// A click on a row ticks or unticks it.
-    void grdPrint_Click();
 
 protected:
     struct Kind {
@@ -39,6 +38,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    /// A click on a row ticks or unticks it.
+    void grdPrint_Click();
     QLabel* Label5;
     QLineEdit* txtSearch;
     QPushButton* cmdSearch;

@@ -21,9 +21,6 @@ class MandatoryScreen : public ui::Screen {
 public:
     /// Replaces the period's stored rows by the sections; false (with a message) when nothing was stored.
     virtual bool SaveStatisticsReport() = 0;
-    /// Re-validation, save, then report 14 (front) or 15 (back); false when no report opened.
-    bool cmdFront_Click();
-    bool cmdBack_Click();
     /// The period check of the picker being left: false (after the message) when the start is later
     /// than the end, and the focus goes back to that picker.
     bool dpValidate(QDateEdit* picker);
@@ -52,6 +49,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    /// Re-validation, save, then report 14 (front) or 15 (back); false when no report opened.
+    bool cmdFront_Click();
+    bool cmdBack_Click();
     bool print(bool front);
     QString reportName_;
 };

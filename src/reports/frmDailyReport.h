@@ -22,9 +22,8 @@ public:
     int ReportType = 0;
     QString strtype, IdNum, PatientType, ClericalError, AdditionalDoc;  // kept, never read
 
-    void cmdGenerate_Click();
-
 private:
+    void cmdGenerate_Click();
     QGroupBox* Period;
     QDateEdit* dpStart;
     QPushButton* cmdGenerate1;

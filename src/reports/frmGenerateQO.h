@@ -19,14 +19,13 @@ public:
     explicit frmGenerateQO(QWidget* parent = nullptr);
     void loadScreen() override;
 
-    /// False when nothing was generated (the period refused, or the generation failed and was undone).
-    bool cmdGenerate_Click();
-    void cmdPrint_Click();
-
     /// The months the last generation ran, as the procedure received them (tests read them).
     QStringList generatedMonths() const { return generated_; }
 
 private:
+    /// False when nothing was generated (the period refused, or the generation failed and was undone).
+    bool cmdGenerate_Click();
+    void cmdPrint_Click();
     QLabel* Label1;
     QDateEdit* dtpStartDate;
     QLabel* Label2;

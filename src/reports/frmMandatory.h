@@ -25,8 +25,6 @@ public:
     /// Replaces the period's stored rows by the grids; false (with a message) when nothing was stored.
     bool SaveStatisticsReport() override;
 
-    void cmdSearch_Click();
-
     /// The grids' content by section letter (the seven stored sections).
     mandatory::Grids sectionRows() const;
 
@@ -35,6 +33,7 @@ protected:
     QVariantMap reportValues(bool front, const QDate& start, const QDate& end) const override;
 
 private:
+    void cmdSearch_Click();
     QPushButton* cmdSearch;
     GridEntry* geConfinement;
     GridEntry* geSurgical;

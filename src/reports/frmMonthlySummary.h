@@ -23,14 +23,14 @@ public:
     void ClearText();
     /// Runs the figure procedures for the month (afresh unless `existing`) and fills the boxes.
     void GenerateData(const QDate& month, bool existing);
+
+private:
     /// Generate: question, figures, the total, "Finished Processing...". False when it failed.
     bool cmdGenerate_Click();
     /// Enter in txtPrevMo: remaining = admitted + previous month − total discharged.
     bool txtPrevMo_Enter();
     /// Print: clsSummary from the boxes, then report 35.
     void cmdPrint_Click();
-
-private:
     void dtDate_Change();
 
     QLabel* lblTitle;

@@ -20,9 +20,8 @@ public:
     QString ClericalError() const;
     QString AdditionalDocuments() const;
 
-    void cmdOK_Click();
-
 private:
+    void cmdOK_Click();
     QPlainTextEdit* txtClericalErrors;
     QPlainTextEdit* txtAdditionalDoc;
     QPushButton* cmdOK;

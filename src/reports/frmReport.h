@@ -21,8 +21,6 @@ public:
     /// For the payment-status lists: true runs the "updated" procedure.
     bool isUpdated = false;
 
-    virtual void cmdGenerate_Click() = 0;
-
 protected:
     QCheckBox* chkViewAll;
     QGroupBox* Frame1;
@@ -38,6 +36,7 @@ protected:
     QVBoxLayout* inputs_;  // where a dialog adds its own inputs, above the period
 
 private:
+    virtual void cmdGenerate_Click() = 0;
     QPushButton* cmdGenerate;
     QPushButton* cmdClose;
 };
@@ -55,9 +54,9 @@ public:
     QString PatientType;
 
     reports::status::Inputs inputs() const;
-    void cmdGenerate_Click() override;
 
 private:
+    void cmdGenerate_Click() override;
     QCheckBox* chkPerDoctor;
 };
 
@@ -71,9 +70,9 @@ public:
     QString ReportType;
 
     reports::bytype::Inputs inputs() const;
-    void cmdGenerate_Click() override;
 
 private:
+    void cmdGenerate_Click() override;
     QGroupBox* Frame2;
     QComboBox* cmbPatientType;
 };

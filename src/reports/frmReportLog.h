@@ -20,12 +20,12 @@ public:
 
     int ReportType = 0;
 
-    /// Generate; `part2` for "&Generate Part2".
-    void cmdGenerate_Click(bool part2 = false);
     /// The patients remaining from the previous month of the date, "0" when the lookup has no row.
     static QString GetRemainingPreviousMonth(const QDate& day);
 
 private:
+    /// Generate; `part2` for "&Generate Part2".
+    void cmdGenerate_Click(bool part2 = false);
     QGroupBox* Frame1;     // "&Starting Number"
     QLineEdit* txtNumber;  // digits only
     QGroupBox* Period;

@@ -23,9 +23,8 @@ public:
     /// The reports window's height for this showing, in twips; 0: the dialog's own.
     int FormHeight = 0;
 
-    void cmdGenerate_Click();
-
 private:
+    void cmdGenerate_Click();
     QGroupBox* fraPatientType;
     QRadioButton* optPatientType0;  // "Inpatient"
     QRadioButton* optPatientType1;  // "Outpatient"

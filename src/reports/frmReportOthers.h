@@ -31,9 +31,9 @@ public:
 
     /// The inputs of a Generate as the controls hold them.
     reports::others::Inputs inputs() const;
-    void cmdGenerate_Click();
 
 private:
+    void cmdGenerate_Click();
     QGroupBox* frmRefnum;
     QLineEdit* txtRefnum;
     QGroupBox* Period;

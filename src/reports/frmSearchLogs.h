@@ -25,11 +25,10 @@ public:
     /// Shows the log of the claim; a key without a claim leaves what is shown.
     void ShowPatientLogs(const QString& idNum);
 
+private:
     void cmdSearch_Click();
     void flxPatList_DblClick();
     void cmdPrint_Click();
-
-private:
     QLineEdit* txtSearch;
     QCheckBox* chkByCode;
     QPushButton* cmdSearch0;

@@ -334,7 +334,7 @@ private slots:
         for (const char* name : {"REYES", "SANTOS"}) {
             frmDirect* w = open(QStringLiteral("NEW"));
             child::of<QLineEdit>(w, "txtPatInfo", 2)->setText(QLatin1String(name));
-            w->cmdSave_Click();
+            child::press(w, "cmdSave");
             QVERIFY(w->EntrySaved);
             QVERIFY(!w->isVisible());
             saved << w->IdNum();
@@ -357,7 +357,7 @@ private slots:
         QVERIFY(ClaimLibrary().ClaimDiagnoses().ClaimDiagnosisList().Count() > 0);
         frmDirect* w = open(QStringLiteral("NEW"));
         child::of<QLineEdit>(w, "txtPatInfo", 2)->setText(QStringLiteral("REYES"));
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         const db::Recordset rs = db::shared().query(
             QStringLiteral(
                 "SELECT COUNT(*) AS n FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND COALESCE(Diagnosis, '') <> ''"),
@@ -381,7 +381,7 @@ private slots:
         frmDirect* w = open(QStringLiteral("NEW"));
         (yes ? child::of<QRadioButton>(w, "optTBDotsYes") : child::of<QRadioButton>(w, "optTBDotsNo"))->click();
         QVERIFY(!child::of<QTabWidget>(w, "stMed")->isTabVisible(frmDirect::kTBDotsTab));
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         const QString key = w->IdNum();
         QCOMPARE(patientRow(key).integer("isTBDotsPatient"), yes ? 1 : 0);
         w = open(key);
@@ -395,7 +395,7 @@ private slots:
         frmDirect* w = open(key);
         child::of<QPlainTextEdit>(w, "txtDirectReason")->setPlainText(QStringLiteral("  ABROAD  "));
         child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("6"));
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY(w->EntrySaved);
         const db::Recordset row = patientRow(key);
         QCOMPARE(row.text("directFreason"), QString("ABROAD"));
@@ -414,7 +414,7 @@ private slots:
             QStringLiteral(
                 "UPDATE Medicare.tbMedPatient SET ChangeStamp = COALESCE(ChangeStamp, 0) + 5 WHERE IDNum = ?"),
             {key});
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY(!w->EntrySaved);
         QVERIFY(w->isVisible());
         QCOMPARE(scripted::recorder().shown.size(), 1);
@@ -442,13 +442,13 @@ private slots:
         // an earlier print of another claim left diagnoses on rows 6 to 20
         for (auto& row : core::claimForm2Values().DiagnosisRowFields) row = {"OTHER", "X00", "", "", "", ""};
         frmDirect* w = open(key);
-        w->cmdPrintClaim_Click();
+        child::press(w, "cmdPrintClaim");
         (prePrinted ? child::of<QRadioButton>(w, "OptPrint", 0) : child::of<QRadioButton>(w, "OptPrint", 1))
             ->setChecked(true);
         (tbDots ? child::of<QRadioButton>(w, "optTBDotsYes") : child::of<QRadioButton>(w, "optTBDotsNo"))
             ->setChecked(true);
         child::of<QListWidget>(w, "lstTransDates")->addItem(direct::treatmentDateItem(QDate(2024, 1, 5)));
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         QCOMPARE(prints.size(), 1);
         QCOMPARE(prints[0].key, key);
         QCOMPARE(prints[0].form, form);
@@ -469,26 +469,26 @@ private slots:
 
     void newFilingPrintsUnderItsKey() {
         frmDirect* w = open(QStringLiteral("NEW"));
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         const QStringList keys = directKeys();
         QCOMPARE(keys.size(), 1);
         QCOMPARE(prints.size(), 1);
         QCOMPARE(prints[0].key, keys[0]);
         QCOMPARE(w->IdNum(), keys[0]);
         // a second print saves the same claim again
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         QCOMPARE(directKeys(), keys);
     }
 
     void waiverPrint() {
         const QString key = entryclaims::storedInPatient();
         frmDirect* w = open(key);
-        w->cmdWaiver_Click();
+        child::press(w, "cmdWaiver");
         QVERIFY(!child::of<QGroupBox>(w, "fraWaiver")->isHidden());
         child::of<QLineEdit>(w, "txtAmount")->setText(QStringLiteral("."));
         child::of<QLineEdit>(w, "txtORNumber")->setText(QStringLiteral("OR-1"));
         ui::screens().clearRequests();
-        w->cmdPrintWaiver_Click();
+        child::press(w, "cmdPrintWaiver");
         const QList<ui::ScreenRequest>& requests = ui::screens().requests();
         QCOMPARE(requests.size(), 1);
         const QVariantMap& p = requests[0].properties;
@@ -507,7 +507,7 @@ private slots:
         child::of<QLineEdit>(w, "txtAmount")->setValidator(nullptr);
         child::of<QLineEdit>(w, "txtAmount")->setText(QStringLiteral("1.2.3"));
         ui::screens().clearRequests();
-        w->cmdPrintWaiver_Click();
+        child::press(w, "cmdPrintWaiver");
         QCOMPARE(scripted::recorder().texts(), QStringList{"Please enter the waiver amount as a number."});
         QVERIFY(ui::screens().requests().isEmpty());
     }
@@ -522,7 +522,7 @@ private slots:
         }
         child::of<QListWidget>(w, "lstTransDates")->item(0)->setCheckState(Qt::Checked);
         child::of<QListWidget>(w, "lstTransDates")->item(2)->setCheckState(Qt::Checked);
-        w->cmdDelete_Click();
+        child::press(w, "cmdDelete");
         QCOMPARE(w->treatmentDates(), QList<QDate>{QDate(2024, 1, 12)});
     }
 
@@ -703,7 +703,7 @@ private slots:
         QCOMPARE(child::of<QLabel>(w, "lblMember0")->text(), QString("OWWA #"));
         QVERIFY(child::of<QRadioButton>(w, "optOptions", 1)->isChecked());
         QVERIFY(!child::of<QGroupBox>(w, "fraTrans")->isHidden());  // shown at the end of the opening whatever the type
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY(w->EntrySaved);
         QCOMPARE(patientRow(key).text("TransMemberType"), QString("P"));
     }

@@ -433,7 +433,7 @@ private slots:
             child::of<QLineEdit>(w, "txtMember", 7)->setText(QStringLiteral("FIRST"));
             child::of<QLineEdit>(w, "txtEmplrNumber")->clear();
             child::of<QLineEdit>(w, "txtMemNumber")->setText(typed);
-            w->txtMemNumber_Enter();
+            QTest::keyClick(child::of<QLineEdit>(w, "txtMemNumber"), Qt::Key_Return);
             QCOMPARE(child::of<QLineEdit>(w, "txtMemNumber")->text(), number);
             QCOMPARE(child::of<QLineEdit>(w, "txtMember", 0)->text(), lastName);
             // the first name stays when the member is not found; the employer comes with a found one

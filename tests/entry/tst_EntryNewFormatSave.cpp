@@ -135,7 +135,7 @@ private slots:
         const QString key = entryclaims::storedInPatient();
         frmEntry* w = open(key);
         child::of<QLineEdit>(w, "txtPatInfo", 7)->setText(typed);
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(text("SELECT Age FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}), stored);
     }
@@ -158,7 +158,7 @@ private slots:
         child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("99213"));
         child::of<QCheckBox>(w, "chkrefile")->setChecked(false);
         child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral(" 6 "));
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(text("SELECT Diagnosis FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = 6", {key}),
                  QString("ANEMIA"));
@@ -204,7 +204,7 @@ private slots:
         }
         child::of<GridEntry>(w, "geDoctors")->setCellText(13, 1, QStringLiteral("D13"));
         child::of<GridEntry>(w, "geDoctors")->setCellText(13, 4, QStringLiteral("1500.50"));
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY(w->EntrySaved);
         QCOMPARE(calls.size(), 7);
         // the diagnosis rows: key, texts 6–15, codes 6–15, texts 16–20, codes 16–20
@@ -255,7 +255,7 @@ private slots:
                                                   });
         child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("99999"));
         child::of<QLineEdit>(w, "txtPatInfo", 2)->setText(QStringLiteral("CHANGED"));
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         if (lastStatement)
             db::shared().execute("ALTER TABLE Medicare.tbMedPatient RENAME COLUMN TransMemberType0 TO TransMemberType");
         QCOMPARE(scripted::recorder().shown.size(), 1);
@@ -265,7 +265,7 @@ private slots:
         // once the statement works again the same screen saves
         database::procedures::registerNewFormatEntry(db::ProcedureRegistry::instance());
         scripted::recorder().clear();
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(text("SELECT RVS FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}), QString("99999"));
         QCOMPARE(text("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}), QString("CHANGED"));
@@ -280,7 +280,7 @@ private slots:
             return db::Recordset();
         });
         child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("77777"));
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         database::procedures::registerEntrySave(db::ProcedureRegistry::instance());
         const QList<scripted::Message> shown = scripted::recorder().shown;
         QCOMPARE(shown.size(), 1);
@@ -312,7 +312,7 @@ private slots:
         const QString key = entryclaims::storedInPatient();
         frmEntry* w = open(key);
         core::claimForm2Values().IsMaternityPackage = true;
-        w->cmdPrintClaim_Click();
+        child::press(w, "cmdPrintClaim");
         QVERIFY(!child::of<QGroupBox>(w, "fraPrint")->isHidden());
         child::of<QRadioButton>(w, "OptPrint", prePrinted ? 0 : 1)->setChecked(true);
         child::of<QRadioButton>(w, "optHemo", size_t(variant))->setChecked(true);
@@ -321,7 +321,7 @@ private slots:
         child::of<QCheckBox>(w, "chkprintTrackingNumberForm2")->setChecked(false);
         child::of<QLineEdit>(w, "txtDays")->clear();  // a print is not refused for the days
         child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("55555"));
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         QVERIFY2(scripted::recorder().texts().isEmpty(), qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(prints.size(), 1);
         QCOMPARE(prints[0].key, key);
@@ -352,7 +352,7 @@ private slots:
         g().ClientName = QStringLiteral("XEB");
         frmEntry* w = open(key);
         scripted::recorder().answers.enqueue(answer);
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         QCOMPARE(scripted::recorder().asked.size(), 1);
         QCOMPARE(scripted::recorder().asked[0].title, QString("OPTION"));
         QCOMPARE(prints.size(), 1);
@@ -373,7 +373,7 @@ private slots:
         child::of<GridEntry>(w, "geCharges")->setCellText(6, 1, QStringLiteral("2000.00"));
         child::of<GridEntry>(w, "geCharges")->setCellText(6, 2, QStringLiteral("800.00"));
         check.answer(QStringLiteral("AB-12-3"));
-        w->cmdChkMDR_Click();
+        child::press(w, "cmdChkMDR");
         QCOMPARE(check.requests.size(), 1);
         const comp::MemberCheckRequest& r = check.requests[0];
         QCOMPARE(r.MemberCheckNumberText, QString("01050000001-1"));
@@ -402,7 +402,7 @@ private slots:
             check.fail(QStringLiteral("cancelled by the clerk"));
         else
             check.answer(QStringLiteral("--"));
-        w->cmdChkMDR_Click();
+        child::press(w, "cmdChkMDR");
         QCOMPARE(text("SELECT TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}), QString("OLD123"));
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(scripted::recorder().shown[0].text.contains("Nothing was stored"));

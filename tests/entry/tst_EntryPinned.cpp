@@ -239,9 +239,9 @@ private slots:
         const QStringList before = ::rows();
         core::claimForm2Printing().PrintClaimForm2 = [](const QString&, int, bool) {};
         if (print)
-            w->cmdPrint_Click();
+            child::press(w, "cmdPrint");
         else
-            w->cmdSave_Click();
+            child::press(w, "cmdSave");
         core::claimForm2Printing() = {};
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(written(before, ::rows()), rows);

@@ -156,7 +156,7 @@ PHIC_TEST_CHILD(entrySaveAtOnce) {
     std::printf("ready\n");
     std::fflush(stdout);
     waitForFile(args.value(3));
-    w->cmdSave_Click();
+    child::press(w, "cmdSave");
     for (const scripted::Message& m : scripted::recorder().shown)
         std::printf("shown %s\n", qPrintable(QString(m.text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
     std::printf(w->EntrySaved ? "saved\n" : "not saved\n");
@@ -350,7 +350,7 @@ private slots:
                                     child::of<QRadioButton>(w, "OptNone")})
                 b->setAutoExclusive(false), b->setChecked(false);
         }
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
 
         const QStringList shown = scripted::recorder().texts();
         if (message.isEmpty())
@@ -426,7 +426,7 @@ private slots:
         child::of<QCheckBox>(w, "optPaidBy", 1)->setChecked(true);
         child::of<QLineEdit>(w, "txtTotalDrugs")->setText(QStringLiteral("1,234.50"));
 
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY2(scripted::recorder().texts().isEmpty(), qPrintable(scripted::recorder().texts().join(" / ")));
         QVERIFY(w->EntrySaved);
         QVERIFY(!w->isVisible());
@@ -514,7 +514,7 @@ private slots:
         child::of<QDateTimeEdit>(w, "dtpDcr")->setDate(QDate(2024, 3, 2));
         child::of<QDateTimeEdit>(w, "dpDcrTime")->setTime(QTime(17, 5, 9));
         scripted::recorder().clear();
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         const QVariantList k{key};
         QCOMPARE(text("SELECT Used_PHICMemberNumber FROM Patient_Data.tbOutPatient WHERE IDNum = ?", k),
@@ -542,7 +542,7 @@ private slots:
         frmEntryACR* w = stored ? openValid() : openFilled(entryclaims::newInPatient());
         const QString key = w->IdNum();
         if (typed.isValid()) child::of<QDateTimeEdit>(w, "dpDcrTime")->setTime(typed);
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(
             db::shared().query("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}).dateTime("DcrDate"),
@@ -557,7 +557,7 @@ private slots:
         frmEntryACR* w = openValid();
         QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(5, 1), QString("D21"));
         QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(5, 7), QString());
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         QVERIFY(db::shared()
                     .query("SELECT DatePerformed FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND DocCode = 'D21'")
@@ -577,7 +577,7 @@ private slots:
         frmEntryACR* w = openValid();
         g().ClientName = QStringLiteral("ZUH");
         child::of<QRadioButton>(w, "optOptions", 1)->setChecked(true);
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY(w->EntrySaved);
         QCOMPARE(text("SELECT TransMemberType FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), QString("P"));
         QCOMPARE(count("Medicare.tbQualityObjective"), 0);
@@ -593,7 +593,7 @@ private slots:
         });
         child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("99999"));
         child::of<QComboBox>(w, "cmbType")->setCurrentIndex(2);
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(!w->EntrySaved);
         QCOMPARE(savedRows(), before);
@@ -603,7 +603,7 @@ private slots:
         QCOMPARE(ClaimLibrary().ClaimDiagnoses().ClaimAdmittingDiagnosis(), QString("FEVER 1"));
         // once the procedure works again the same screen saves
         database::procedures::registerEntrySave(db::ProcedureRegistry::instance());
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY(w->EntrySaved);
         QCOMPARE(text("SELECT RVS FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), QString("99999"));
     }
@@ -633,13 +633,13 @@ private slots:
         QVERIFY(g);
         QCOMPARE(g->ColumnMaxLength(column) > 0 && g->ColumnMaxLength(column) < length, true);
         g->setCellText(1, column, QString(length, QLatin1Char('A')));
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY(!w->EntrySaved);
         QCOMPARE(scripted::recorder().texts(), QStringList{message});
         QCOMPARE(savedRows(), before);
         // at the width it saves
         g->setCellText(1, column, QString(length - 1, QLatin1Char('A')));
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
     }
 
@@ -647,7 +647,7 @@ private slots:
         frmEntryACR* w = openValid();
         const QStringList before = savedRows();
         child::of<QLineEdit>(w, "txtPatInfo", 0)->clear();  // the store refuses a claim without key
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(!w->EntrySaved);
         QCOMPARE(savedRows(), before);
@@ -666,7 +666,7 @@ private slots:
             {QStringLiteral("OTHER"), QStringLiteral("1001")});
         const QStringList before = savedRows();
         child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("99999"));
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY(!w->EntrySaved);
         QCOMPARE(savedRows(), before);
         QCOMPARE(scripted::recorder().shown.size(), 1);
@@ -696,7 +696,7 @@ private slots:
         const QStringList before = savedRows();
         child::of<QCheckBox>(w, "chkNewbornCP", 0)->setChecked(true);
         child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("99999"));
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY(!w->EntrySaved);
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY2(scripted::recorder().shown[0].text.contains("Claim 1001 was saved by REYES, ANA (E01) on "),
@@ -746,7 +746,7 @@ private slots:
             c.query("SELECT NoSuchColumn FROM Medicare.tbMedPatient");  // aborts the transaction on PostgreSQL
             return db::Recordset();
         });
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         const QList<scripted::Message> shown = scripted::recorder().shown;
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].text.startsWith("Error occured while saving Footer remarks. "));
@@ -761,11 +761,11 @@ private slots:
         child::of<GridEntry>(w, "geDx")->setCellText(22, 1, QStringLiteral("EXTRA"));
         child::of<GridEntry>(w, "geDx")->setCellText(22, 3, QStringLiteral("12345"));
         scripted::recorder().answers.enqueue(false);
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QCOMPARE(scripted::recorder().asked.size(), 1);
         QVERIFY(scripted::recorder().asked[0].text.contains("22"));
         QVERIFY(!w->EntrySaved);
-        w->cmdSave_Click();  // answered Yes
+        child::press(w, "cmdSave");  // answered Yes
         QVERIFY(w->EntrySaved);
     }
 
@@ -811,7 +811,7 @@ private slots:
         child::of<QCheckBox>(w, "chkMaternity")->setChecked(true);
         child::of<QCheckBox>(w, "chkprintTrackingNumberForm2")->setChecked(false);
         child::of<QLineEdit>(w, "txtDays")->clear();  // a print is not refused for the days
-        w->cmdPrintClaim_Click();
+        child::press(w, "cmdPrintClaim");
         QVERIFY2(scripted::recorder().texts().isEmpty(), qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(prints.size(), 1);
         QCOMPARE(prints[0].key, QString("1001"));
@@ -834,7 +834,7 @@ private slots:
         QCOMPARE(count("Patient_Data.tbAdmPatientInfoUpdate"), 3);
         // ticked again, the setting says so
         child::of<QCheckBox>(w, "chkprintTrackingNumberForm2")->setChecked(true);
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         QVERIFY(core::printTrackingNumberForm2());
         QCOMPARE(prints.size(), 2);
     }
@@ -844,7 +844,7 @@ private slots:
         const QStringList before = savedRows();
         g().IsAllowUserVerification = true;
         g().UserValidated = false;
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(!scripted::recorder().shown[0].text.isEmpty());
         QVERIFY(prints.isEmpty());
@@ -884,7 +884,7 @@ private slots:
         const QString key = w->IdNum();
         QCOMPARE(child::of<QComboBox>(w, "cmbpackage", 0)->currentIndex(), -1);
         child::of<QLineEdit>(w, "txtICDFirst")->setText(QStringLiteral("J18.9"));
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         if (!computed.isEmpty())
             db::shared().execute("UPDATE Medicare.tbMedActual SET FirstICDRVS = ? WHERE IDNum = ?", {computed, key});
@@ -910,7 +910,7 @@ private slots:
         child::of<GridEntry>(w, "geCharges")->setCellText(6, 1, QStringLiteral("2,000.00"));
         child::of<GridEntry>(w, "geCharges")->setCellText(6, 2, QStringLiteral("800.00"));
         check.answer(QStringLiteral("1234-5678-9012"));
-        w->cmdChkMDR_Click();
+        child::press(w, "cmdChkMDR");
         QCOMPARE(check.requests.size(), 1);
         const comp::MemberCheckRequest& r = check.requests[0];
         QCOMPARE(r.MemberCheckNumberText, QString("01050000001-1"));
@@ -940,7 +940,7 @@ private slots:
             check.fail(QStringLiteral("cancelled by the clerk"));
         else
             check.answer(QStringLiteral("--"));
-        w->cmdChkMDR_Click();
+        child::press(w, "cmdChkMDR");
         QCOMPARE(text("SELECT TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), QString("OLD123"));
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(scripted::recorder().shown[0].text.contains("Nothing was stored"));
@@ -963,15 +963,15 @@ private slots:
         g().ActivatePhase1_2 = true;
         frmEntryACR* w = openFilled(entryclaims::newInPatient());
         check.answer(QStringLiteral("1234-5678-9012"));
-        w->cmdChkMDR_Click();
+        child::press(w, "cmdChkMDR");
         QCOMPARE(text("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = '1002'"), QString("0"));
         QVERIFY(scripted::recorder().shown.isEmpty());
         QVERIFY(child::of<QPushButton>(w, "cmdChkMDR")->isHidden());
         QVERIFY(!child::of<QPushButton>(w, "cmdPrintClaim")->isHidden());
         if (print)
-            w->cmdPrint_Click();
+            child::press(w, "cmdPrint");
         else
-            w->cmdSave_Click();
+            child::press(w, "cmdSave");
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(text("SELECT TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = '1002'"),
                  QString("123456789012"));
@@ -982,7 +982,7 @@ private slots:
         scripted::MemberCheck& check = scripted::installMemberCheck();
         frmEntryACR* w = openValid();
         child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("  "));
-        w->cmdChkMDR_Click();
+        child::press(w, "cmdChkMDR");
         QCOMPARE(scripted::recorder().texts(), QStringList{"Please check (Confinement Days)!"});
         QVERIFY(check.requests.isEmpty());
     }

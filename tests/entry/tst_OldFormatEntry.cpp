@@ -242,7 +242,7 @@ private slots:
         QFETCH(QString, code);
         frmOldEntry* w = open(entryclaims::storedInPatient());
         child::of<QLineEdit>(w, "txtMedCode")->setText(code);
-        w->cmdUpdateMedicare_Click();
+        child::press(w, "cmdUpdateMedicare");
         QCOMPARE(scripted::recorder().texts(), QStringList{"Please choose a member type from the list."});
         w->EntrySaved = true;
         w->close();
@@ -261,7 +261,7 @@ private slots:
         child::of<GridEntry>(w, "geDoctors")->setCellText(10, 1, QStringLiteral("D10"));
         child::of<GridEntry>(w, "geDoctors")->setCellText(10, 3, QStringLiteral("1,500.50"));
         child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("99213"));
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(calls.size(), 3);
         // the key and 30 values: texts 6–15, codes 6–15, texts 16–20, codes 16–20; pair 20 is empty
@@ -299,7 +299,7 @@ private slots:
         const QString key = entryclaims::storedInPatient();
         frmOldEntry* w = open(key);
         child::of<QLineEdit>(w, "txtPatInfo", 7)->setText(age);
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(text("SELECT Age FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}), age);
     }
@@ -311,7 +311,7 @@ private slots:
         db::shared().execute("UPDATE Medicare.tbMedPatient SET TransMemberType = 'P' WHERE IDNum = ?", {key});
         frmOldEntry* w = open(key);
         child::of<QRadioButton>(w, "optOptions", 0)->setChecked(true);
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         QStringList order;
         for (const Call& c : calls) order << c.procedure;
         QCOMPARE(order, QStringList({"Medic_SavePhysicianInfo", "Medic_SavePhysicianInfo", "Medic_SaveDiagnosis"}));
@@ -329,14 +329,14 @@ private slots:
             return db::Recordset();
         });
         child::of<QLineEdit>(w, "txtPatInfo", 2)->setText(QStringLiteral("CHANGED"));
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(!w->EntrySaved);
         QCOMPARE(savedRows(), before);
         // once the procedure works again the same screen saves
         database::procedures::registerNewFormatEntry(db::ProcedureRegistry::instance());
         scripted::recorder().clear();
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(text("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}), QString("CHANGED"));
     }
@@ -346,7 +346,7 @@ private slots:
         frmOldEntry* w = open(key);
         const QStringList before = savedRows();
         child::of<GridEntry>(w, "geDoctors")->setCellText(5, 7, QStringLiteral("NOT A DATE"));
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(!w->EntrySaved);
         QCOMPARE(savedRows(), before);
@@ -372,12 +372,12 @@ private slots:
         QFETCH(int, form);
         const QString key = entryclaims::storedInPatient();
         frmOldEntry* w = open(key);
-        w->cmdPrintClaim_Click();
+        child::press(w, "cmdPrintClaim");
         QVERIFY(!child::of<QGroupBox>(w, "fraPrint")->isHidden());
         child::of<QRadioButton>(w, "OptPrint", prePrinted ? 0 : 1)->setChecked(true);
         child::of<QCheckBox>(w, "chkMaternity")->setChecked(maternity);
         child::of<QLineEdit>(w, "txtIllnessCode")->setText(QStringLiteral("IC9"));
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         QVERIFY2(scripted::recorder().texts().isEmpty(), qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(prints.size(), 1);
         QCOMPARE(prints[0].first, key);

@@ -89,6 +89,9 @@ class tst_Classification : public QObject {
         w->show();
         w->loadScreen();
     }
+    /// A click on a cell of a tab's list, as the grid reports it (row and column counted from 0 below the
+    /// heading row); `row` is the grid's row number.
+    void clickCell(int tab, int row, int col) { emit flexMSHList(w, tab)->cellClicked(row - 1, col); }
     /// Shows the tab and finds the item's row (0 when it is not listed).
     int rowOf(int tab, const QString& code) {
         sstabBF(w)->setCurrentIndex(tab);
@@ -215,7 +218,7 @@ private slots:
         open(false);
         const int row = rowOf(tab, "ITM");
         QVERIFY(row > 0);
-        w->flexMSHList_Click(tab, row, column);
+        clickCell(tab, row, column);
         QTEST(stored(centre, "ITM"), "stored");
         QCOMPARE(stored("Laboratory", "OTHER"), QString("M|3|"));
         QCOMPARE(logRows(), log.isEmpty()
@@ -230,7 +233,7 @@ private slots:
         open(false);
         const int row = rowOf(3, "LB1");
         db::shared().execute("ALTER TABLE Medicare.tbMedBuildFileLog RENAME TO tbMedBuildFileLogAway");
-        w->flexMSHList_Click(3, row, 10);
+        clickCell(3, row, 10);
         db::shared().execute("ALTER TABLE Medicare.tbMedBuildFileLogAway RENAME TO tbMedBuildFileLog");
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QCOMPARE(stored("Laboratory", "LB1"), QString("M|3|A"));
@@ -252,19 +255,19 @@ private slots:
         QCOMPARE(flexMSHList(w, 3)->ColWidthTwips(11), 0);
         int row = rowOf(9, "EQ1");
         QCOMPARE(flexMSHList(w, 9)->TextMatrix(row, 11), QString("N"));
-        w->flexMSHList_Click(9, row, 11);
+        clickCell(9, row, 11);
         QCOMPARE(flexMSHList(w, 9)->TextMatrix(row, 11), QString("Y"));
         QCOMPARE(compensable("EQ1"), QString("Y"));
         QVERIFY(logRows().isEmpty());
-        w->flexMSHList_Click(9, row, 11);
+        clickCell(9, row, 11);
         QCOMPARE(compensable("EQ1"), QString("N"));
         // an item with M, and an item that is not equipment: no mark, no write
         row = rowOf(9, "EQ2");
-        w->flexMSHList_Click(9, row, 11);
+        clickCell(9, row, 11);
         QCOMPARE(flexMSHList(w, 9)->TextMatrix(row, 11), QString("N"));
         row = rowOf(9, "MS1");
-        w->flexMSHList_Click(9, row, 11);
-        w->flexMSHList_Click(9, row, 9);
+        clickCell(9, row, 11);
+        clickCell(9, row, 9);
         QCOMPARE(flexMSHList(w, 9)->TextMatrix(row, 11), QString("N"));
         QCOMPARE(compensable("MS1"), QString("N"));
         QCOMPARE(stored("Others", "MS1"), QString("N||B"));
@@ -277,7 +280,7 @@ private slots:
         open(true);
         QCOMPARE(flexMSHList(w, 9)->ColWidthTwips(11), 0);
         const int row = rowOf(9, "EQ1");
-        w->flexMSHList_Click(9, row, 11);
+        clickCell(9, row, 11);
         QCOMPARE(compensable("EQ1"), QString("N"));
         QVERIFY(logRows().isEmpty());
     }
@@ -313,11 +316,11 @@ private slots:
         item("RevenueCenters", "RB", "M", "", "");
         item("DrugsSupplies", "SP1", "N", "", "", 1);
         open(false);
-        w->flexMSHList_Click(3, rowOf(3, "LB1"), 10);
-        w->flexMSHList_Click(9, rowOf(9, "OT1"), 6);
-        w->flexMSHList_Click(11, rowOf(11, "OR1"), 7);
-        w->flexMSHList_Click(10, rowOf(10, "RB"), 4);
-        w->flexMSHList_Click(12, rowOf(12, "SP1"), 9);
+        clickCell(3, rowOf(3, "LB1"), 10);
+        clickCell(9, rowOf(9, "OT1"), 6);
+        clickCell(11, rowOf(11, "OR1"), 7);
+        clickCell(10, rowOf(10, "RB"), 4);
+        clickCell(12, rowOf(12, "SP1"), 9);
         QCOMPARE(logRows().size(), 5);
         auto* v = static_cast<frmBuildFileLogs*>(ui::screens().screen("frmBuildFileLogs"));
         v->show();

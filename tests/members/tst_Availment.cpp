@@ -110,12 +110,12 @@ private slots:
         QCOMPARE(child::of<QDateEdit>(w, "dtpStartDate")->date(), QDate(2012, 9, 26));
         // three matches: the pick list, the account list untouched
         child::of<QLineEdit>(w, "txtSearch")->setText("DELA");
-        w->cmdSearch_Click();
+        child::press(w, "cmdSearch");
         QVERIFY(child::of<ListGrid>(w, "grdSearch")->isVisibleTo(w));
         QCOMPARE(child::of<ListGrid>(w, "grdSearch")->Rows() - 1, 3);
         QCOMPARE(column(child::of<ListGrid>(w, "grdMemberAccountList"), 0).join(QString()), QString());
         // a pick loads the account: 44 days, no message
-        w->grdSearch_DblClick(2);
+        emit child::of<ListGrid>(w, "grdSearch")->rowDoubleClicked(2);
         QVERIFY(!child::of<ListGrid>(w, "grdSearch")->isVisibleTo(w));
         QCOMPARE(child::of<QLineEdit>(w, "txtSearch")->text(), QString("DELA PAZ, MARIA REYES - 01-2"));
         QCOMPARE(column(child::of<ListGrid>(w, "grdMemberAccountList"), 0), QStringList({"2024102", "2024101"}));
@@ -125,7 +125,7 @@ private slots:
         confinementOf("2024103", "H-101", QDate(2024, 6, 1), 1, "01-2");
         child::of<QComboBox>(w, "cmbSearch")->setCurrentIndex(2);
         child::of<QLineEdit>(w, "txtSearch")->setText("012");
-        w->cmdSearch_Click();
+        child::press(w, "cmdSearch");
         QVERIFY(!child::of<ListGrid>(w, "grdSearch")->isVisibleTo(w));
         QCOMPARE(child::of<QLabel>(w, "lblTotal")->text(), QString("45"));
         QCOMPARE(scripted::recorder().shown.size(), 1);
@@ -136,7 +136,7 @@ private slots:
         form1Row("2024199", "01-3");
         child::of<QComboBox>(w, "cmbSearch")->setCurrentIndex(1);
         child::of<QLineEdit>(w, "txtSearch")->setText("2024199");
-        w->cmdSearch_Click();
+        child::press(w, "cmdSearch");
         QCOMPARE(child::of<QLabel>(w, "lblTotal")->text(), QString("0"));
         QCOMPARE(column(child::of<ListGrid>(w, "grdMemberAccountList"), 0).size(), 3);
         // opened again: the fixed start date whatever was chosen
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(child::of<QLabel>(w, "lblTotal")->text(), QString("60"));
         QVERIFY(scripted::recorder().shown.isEmpty());  // 60 of 90
         confinementOf("5002", "H-50", QDate(year, 3, 2), 30);
-        w->cmdSearch_Click();  // "H-50" by hospital number
+        child::press(w, "cmdSearch");  // "H-50" by hospital number
         QCOMPARE(child::of<QLabel>(w, "lblTotal")->text(), QString("90"));
         QCOMPARE(scripted::recorder().shown.last().text,
                  QString("Warning:Patient already consumed the maximum of 90 days since %1.")
@@ -171,13 +171,13 @@ private slots:
         scripted::recorder().clear();
         child::of<QComboBox>(w, "cmbSearch")->setCurrentIndex(0);
         child::of<QLineEdit>(w, "txtSearch")->setText("GOMEZ-");
-        w->cmdSearch_Click();
+        child::press(w, "cmdSearch");
         QCOMPARE(w->currentHospNum(), QString("H-51"));
         QVERIFY(scripted::recorder().shown.last().text.startsWith(
             "Warning:Patient already consumed the maximum of 45 days since "));
         // a search that finds two leaves the current hospital number and empties the list
         child::of<QLineEdit>(w, "txtSearch")->setText("GOMEZ");
-        w->cmdSearch_Click();
+        child::press(w, "cmdSearch");
         QCOMPARE(w->currentHospNum(), QString("H-51"));
         QVERIFY(column(child::of<ListGrid>(w, "grdPatientAccountList"), 0).join(QString()).isEmpty());
         // print: the start date and the current hospital number

@@ -85,6 +85,9 @@ struct ListControls {
 
 ListControls ctl(const QObject* w) { return ListControls(w); }
 
+/// One tick of a screen's timer, as its interval running out gives it.
+void tick(QTimer* timer) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); }
+
 const QString kClaim = QStringLiteral("2403000001");
 
 frmPaymentList* openList(const QString& key) {
@@ -319,7 +322,7 @@ private slots:
         QVERIFY(!ctl(w).cmdSaveRefunded->isEnabled());
         QVERIFY(w->refunded());
         const bool before = ctl(w).lblRefunded->isHidden();
-        w->Timer2_Timer();
+        tick(ctl(w).Timer2);
         QCOMPARE(ctl(w).lblRefunded->isHidden(), !before);
 
         // opened again: the refund read back, New and Edit as the list leaves them
@@ -424,14 +427,14 @@ private slots:
         frmPaymentList* w = openList(kClaim);
         QVERIFY(w->lateSubmission());
         QVERIFY(ctl(w).lblLate->isHidden());
-        w->Timer1_Timer();
+        tick(ctl(w).Timer1);
         QVERIFY(!ctl(w).lblLate->isHidden());
-        w->Timer1_Timer();
+        tick(ctl(w).Timer1);
         QVERIFY(ctl(w).lblLate->isHidden());
         QCOMPARE(ctl(w).Timer1->interval(), 500);
         QCOMPARE(ctl(w).Timer2->interval(), 1000);
         QVERIFY(!w->refunded());
-        w->Timer2_Timer();
+        tick(ctl(w).Timer2);
         QVERIFY(ctl(w).lblRefunded->isHidden());
     }
 

@@ -71,6 +71,13 @@ void computed(const QString& key, const QString& last, int countPrinting, int fi
         "Medicare.tbMedPatient",
         {{"IDNum", key}, {"LastName", last}, {"FirstName", "ANA"}, {"isFiled", filed}, {"MemberNumber", "M-" + key}});
 }
+
+/// A click on the batch list's current row.
+void clickCurrentRow(const QObject* w) {
+    ListGrid* grid = child::of<ListGrid>(w, "grdPrint");
+    emit grid->rowClicked(grid->Row());
+}
+
 }  // namespace
 
 class tst_PrintingWindows : public QObject {
@@ -248,21 +255,21 @@ private slots:
         QCOMPARE(grid->TextMatrix(2, 8), QStringLiteral("0"));  // a count of 2 is not "printed"
         // a name with a quote is bound: no row, the list stays
         child::of<QLineEdit>(w.get(), "txtSearch")->setText("O'BRIEN");
-        w->cmdSearch_Click();
+        child::press(w.get(), "cmdSearch");
         QCOMPARE(grid->Rows(), 3);
         // clicks: printed -> selected -> printed again; unprinted -> selected -> unselected
         grid->setRow(1);
-        w->grdPrint_Click();
+        clickCurrentRow(w.get());
         QCOMPARE(grid->TextMatrix(1, 8), QStringLiteral("2"));
-        w->grdPrint_Click();
+        clickCurrentRow(w.get());
         QCOMPARE(grid->TextMatrix(1, 8), QStringLiteral("1"));
         grid->setRow(2);
-        w->grdPrint_Click();
-        w->grdPrint_Click();
+        clickCurrentRow(w.get());
+        clickCurrentRow(w.get());
         QCOMPARE(grid->TextMatrix(2, 8), QStringLiteral("0"));
         // by number
         child::of<QLineEdit>(w.get(), "txtSearch")->setText("24000");
-        w->cmdSearch_Click();
+        child::press(w.get(), "cmdSearch");
         QCOMPARE(grid->Rows(), 4);
     }
 
@@ -282,21 +289,21 @@ private slots:
                                               ? static_cast<BatchPartsPrint*>(new frmContinuousPrint)
                                               : new frmFiledClaimsPrint);
         ListGrid* grid = child::of<ListGrid>(w.get(), "grdPrint");
-        w->cmdSearch_Click();
+        child::press(w.get(), "cmdSearch");
         QCOMPARE(grid->Rows(), 2);
         QCOMPARE(grid->TextMatrix(1, 1), QStringLiteral("240001"));
         const QModelIndex mark = grid->model()->index(0, 0);
         QVERIFY(!mark.data(Qt::DecorationRole).value<QIcon>().isNull());
         QVERIFY(mark.data(Qt::BackgroundRole).isValid());  // printed: coloured
         child::of<QLineEdit>(w.get(), "txtSearch")->setText("ABAD");
-        w->cmdSearch_Click();
+        child::press(w.get(), "cmdSearch");
         QCOMPARE(grid->Rows(), 3);
         QCOMPARE(grid->TextMatrix(1, 1), QStringLiteral("180002"));
         QCOMPARE(grid->TextMatrix(1, 8), QStringLiteral("0"));
         QVERIFY(!grid->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());  // the empty mark
         QVERIFY(!grid->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
         child::of<QLineEdit>(w.get(), "txtSearch")->setText("2400");
-        w->cmdSearch_Click();
+        child::press(w.get(), "cmdSearch");
         QCOMPARE(grid->Rows(), 3);  // by number: today's and yesterday's
         QCOMPARE(grid->TextMatrix(2, 1), QStringLiteral("240003"));
     }
@@ -318,10 +325,10 @@ private slots:
         ui::screens().script(window, [](QWidget* w) {
             auto* b = static_cast<BatchPartsPrint*>(w);
             child::of<QLineEdit>(b, "txtSearch")->setText("A");
-            b->cmdSearch_Click();
+            child::press(b, "cmdSearch");
             for (int row : {1, 2}) {
                 child::of<ListGrid>(b, "grdPrint")->setRow(row);
-                b->grdPrint_Click();
+                clickCurrentRow(b);
             }
             child::press(b, "cmdPrint");
         });
@@ -371,9 +378,9 @@ private slots:
                                                        {"Position", "2"},
                                                        {"isDistribute", 1}});
         QScopedPointer<frmContinuousPrint> w(new frmContinuousPrint);
-        w->cmdSearch_Click();
+        child::press(w.get(), "cmdSearch");
         child::of<ListGrid>(w.get(), "grdPrint")->setRow(1);
-        w->grdPrint_Click();
+        clickCurrentRow(w.get());
         child::press(w.get(), "cmdPrint");
         QCOMPARE(ViewStandIn::shown.size(), 1);
         QCOMPARE(ViewStandIn::shown[0].value("WhatReport").toInt(), number);

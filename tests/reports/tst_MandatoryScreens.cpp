@@ -118,7 +118,7 @@ private slots:
         dpEndDate(w)->setDate(kEnd);
         storeReport(kStart, kEnd, {{"03/01/2024", "03/31/2024", "G", "TYPED", 1, 0, 1}});
         geReferrals(w)->setCellText(2, 1, "NO BED");
-        w->cmdSearch_Click();
+        child::press(w, "cmdSearch");
         QVERIFY(scripted::recorder().asked.isEmpty());
         QVERIFY(cmdFront(w)->isEnabled() && cmdBack(w)->isEnabled());
         QVERIFY(geSterilization(w)->CellText(1, 1) == "BILATERAL TUBAL LIGATION");  // generated
@@ -130,7 +130,7 @@ private slots:
                      {"03/01/2024", "03/31/2024", "G", "MOTHER`S WISH", 0, 2, 1},
                      {"03/01/2024", "03/31/2024", "b", "LOWER CASE", 1, 1, 2}});
         scripted::recorder().answers.enqueue(false);
-        w->cmdSearch_Click();
+        child::press(w, "cmdSearch");
         QCOMPARE(scripted::recorder().asked.size(), 1);
         QCOMPARE(scripted::recorder().asked[0].text, mandatory::existenceQuestion(kStart, kEnd));
         QCOMPARE(scripted::recorder().asked[0].title, QString("MESSAGE"));
@@ -141,7 +141,7 @@ private slots:
         QVERIFY(geSurgical(w)->CellText(2, 1).isEmpty());  // the lower-case letter is passed over
 
         scripted::recorder().answers.enqueue(true);
-        w->cmdSearch_Click();
+        child::press(w, "cmdSearch");
         QCOMPARE(scripted::recorder().asked.size(), 2);
         QVERIFY(geSurgical(w)->CellText(1, 1).isEmpty());  // generated: no operation in the period
     }
@@ -192,7 +192,7 @@ private slots:
         chkNewFormat(w)->setChecked(newFormat);
         geSurgical(w)->setCellText(1, 1, "Mother's operation");
         geNewborn(w)->setCellText(1, 2, "7");
-        QVERIFY(front ? w->cmdFront_Click() : w->cmdBack_Click());
+        child::press(w, front ? "cmdFront" : "cmdBack");
         QCOMPARE(viewer(), properties);
         QCOMPARE(stored(kStart, kEnd), 39);
         QCOMPARE(db::shared()
@@ -211,7 +211,7 @@ private slots:
         dpEndDate(w)->setDate(kEnd);
         g().IsAllowUserVerification = true;
         g().UserValidated = false;
-        QVERIFY(!w->cmdFront_Click());
+        child::press(w, "cmdFront");
         QCOMPARE(ui::screens().requests().last().name, QString("frmTransaction_UserValidation"));
         QCOMPARE(ui::screens().requests().last().properties.value("Remarks").toString(),
                  QString("Mandatory Report - Generate Front Part"));
@@ -220,7 +220,7 @@ private slots:
 
         ui::screens().clearRequests();
         geMortality(w)->setCellText(2, 3, "99999999999");
-        QVERIFY(!w->cmdBack_Click());
+        child::press(w, "cmdBack");
         QVERIFY(ui::screens().requests().isEmpty());
         QVERIFY(scripted::recorder().shown.last().text.startsWith("The NONNHIP count of row 2 of \"6. Monthly"));
     }
@@ -240,7 +240,7 @@ private slots:
         geDelivery(w)->setCellText(1, 1, "4");
         geAdverseDrug(w)->setCellText(1, 1, "Dr. Cruz's drug");
         geAdverseDrug(w)->setCellText(1, 3, "2");
-        QVERIFY(w->cmdFront_Click());
+        child::press(w, "cmdFront");
         QCOMPARE(viewer(), (QVariantMap{{"WhatReport", 14},
                                         {"StartDate", "03/01/2024"},
                                         {"EndDate", "03/31/2024"},
@@ -248,7 +248,7 @@ private slots:
                                         {"ReportOption", 1}}));
         QCOMPARE(stored(kStart, kEnd), 16);
         QCOMPARE(stored(kStart, kEnd, "E"), 0);
-        QVERIFY(w->cmdBack_Click());
+        child::press(w, "cmdBack");
         QCOMPARE(viewer(), (QVariantMap{{"WhatReport", 15}, {"StartDate", "03/01/2024"}, {"EndDate", "03/31/2024"}}));
 
         dpEndDate(w)->setDate(kEnd.addDays(-1));  // another period: nothing stored, the cells blanked

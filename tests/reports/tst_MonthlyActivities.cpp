@@ -74,6 +74,14 @@ void admission(const QString& key, const QDateTime& admitted, const QDateTime& d
 
 int qoRows() { return db::shared().query("SELECT COUNT(*) FROM Medicare.tbmedQO").at(0, 0).toInt(); }
 
+/// Presses Generate of the monthly summary: true when it finished ("Finished Processing..." its one message).
+bool generated(const QObject* w) {
+    const qsizetype before = scripted::recorder().shown.size();
+    child::press(w, "cmdGenerate");
+    return scripted::recorder().shown.size() == before + 1 &&
+           scripted::recorder().shown.last().text == QLatin1String("Finished Processing...");
+}
+
 }  // namespace
 
 class tst_MonthlyActivities : public QObject {
@@ -117,14 +125,15 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Form1"));
         dtpStartDate(w)->setDate(QDate(2011, 4, 3));
         dtpEndDate(w)->setDate(QDate(2011, 2, 15));
-        QVERIFY(!w->cmdGenerate_Click());
+        child::press(w, "cmdGenerate");
         QCOMPARE(scripted::recorder().shown.last().text, QString("Beginning date is greater than ending date."));
+        QVERIFY(w->generatedMonths().isEmpty());
 
         dtpStartDate(w)->setDate(QDate(2011, 2, 15));
         dtpEndDate(w)->setDate(QDate(2011, 4, 3));
         QList<int> steps;
         connect(pb1(w), &QProgressBar::valueChanged, this, [&](int v) { steps << v; });
-        QVERIFY(w->cmdGenerate_Click());
+        child::press(w, "cmdGenerate");
         QCOMPARE(w->generatedMonths(), QStringList({"02/01/2011", "03/01/2011", "04/01/2011"}));
         QCOMPARE(pb1(w)->maximum(), 3);
         QCOMPARE(steps, QList<int>({1, 2, 3}));
@@ -141,10 +150,12 @@ private slots:
                 return original->call(c, "MedicRep_GenerateQualityObjective", a.values());
             });
         dtpEndDate(w)->setDate(QDate(2011, 6, 30));
-        QVERIFY(!w->cmdGenerate_Click());
+        child::press(w, "cmdGenerate");
+        QVERIFY(scripted::recorder().shown.last().text.contains("injected"));
+        QCOMPARE(w->generatedMonths(), QStringList({"02/01/2011", "03/01/2011", "04/01/2011"}));
         QCOMPARE(qoRows(), 2);
 
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         QCOMPARE(ui::screens().requests().last().name, QString("frmView"));
         QCOMPARE(ui::screens().requests().last().properties, (QVariantMap{{"WhatReport", 51}}));
     }
@@ -162,9 +173,8 @@ private slots:
         dtDate(w)->setDate(QDate(2010, 6, 15));
         QVERIFY(!cmdPrint(w)->isEnabled());
         QCOMPARE(txtNHIP(w)->text(), QString("0"));
-        QVERIFY(w->cmdGenerate_Click());
+        QVERIFY(generated(w));
         QVERIFY(scripted::recorder().asked.isEmpty());
-        QCOMPARE(scripted::recorder().shown.last().text, QString("Finished Processing..."));
         QCOMPARE(txtPrevMo(w)->text(), QString("2"));
         QCOMPARE(txtAdmitted(w)->text(), QString("3"));
         QCOMPARE(txtNHIP(w)->text(), QString("2"));
@@ -176,13 +186,13 @@ private slots:
         // a discharge added since: No reads the record as stored, Yes counts it
         admission("6", at(2010, 6, 10), at(2010, 6, 11), false);
         scripted::recorder().answers.enqueue(false);
-        QVERIFY(w->cmdGenerate_Click());
+        QVERIFY(generated(w));
         QCOMPARE(scripted::recorder().asked.last().text,
                  QString("A previous record has already been generated for 06/15/2010. Do you want to generate a "
                          "new record?"));
         QCOMPARE(txtDischaged(w)->text(), QString("1"));
         scripted::recorder().answers.enqueue(true);
-        QVERIFY(w->cmdGenerate_Click());
+        QVERIFY(generated(w));
         QCOMPARE(txtDischaged(w)->text(), QString("2"));
         QCOMPARE(txtTotalDischaged(w)->text(), QString("4"));
 
@@ -190,7 +200,7 @@ private slots:
         dtDate(w)->setDate(QDate(2010, 6, 16));
         QCOMPARE(txtAdmitted(w)->text(), QString("0"));
         const int asked = int(scripted::recorder().asked.size());
-        QVERIFY(w->cmdGenerate_Click());
+        QVERIFY(generated(w));
         QCOMPARE(int(scripted::recorder().asked.size()), asked);
     }
 
@@ -203,16 +213,16 @@ private slots:
         txtTotalDischaged(w)->setText("25");
         txtPrevMo(w)->setText("12");
         txtRemaining(w)->setText("0");
-        QVERIFY(w->txtPrevMo_Enter());
+        QTest::keyClick(txtPrevMo(w), Qt::Key_Return);
         QCOMPARE(txtRemaining(w)->text(), QString("17"));
         txtPrevMo(w)->setText("12a");
-        QVERIFY(!w->txtPrevMo_Enter());
+        QTest::keyClick(txtPrevMo(w), Qt::Key_Return);
         QCOMPARE(txtRemaining(w)->text(), QString("17"));
         QVERIFY(scripted::recorder().shown.last().text.startsWith(
             "Number of Patients Remaining Forwarded From Previous month: please enter a whole number"));
         txtPrevMo(w)->setText("12");
         txtDirector(w)->setText("DR. JOSE RIZAL");
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         QCOMPARE(ui::screens().requests().last().properties, (QVariantMap{{"WhatReport", 35}}));
         const clsSummary& s = clsSummary::shared();
         QCOMPARE(s.Month, monthlysummary::printedMonth(QDate(2010, 6, 15)));
@@ -237,7 +247,7 @@ private slots:
         auto* w = screen<frmReasonsQualityObj>("frmReasonsQualityObj");
         txtClericalErrors(w)->setPlainText("WRONG NAME");
         txtAdditionalDoc(w)->setPlainText("MARRIAGE CONTRACT");
-        w->cmdOK_Click();
+        child::press(w, "cmdOK");
         QCOMPARE(w->ClericalError(), QString("WRONG NAME"));
         QCOMPARE(w->property("AdditionalDocuments").toString(), QString("MARRIAGE CONTRACT"));
         w->loadScreen();

@@ -503,7 +503,7 @@ private slots:
         auto* w = static_cast<frmReportOthers*>(ui::screens().screen(QStringLiteral("frmReportOthers")));
         ui::screens().script(QStringLiteral("frmReportOthers"), [](QWidget*) {});
         QCOMPARE(w->windowTitle(), QStringLiteral("Daily Medicare Deductions"));
-        w->cmdGenerate_Click();
+        child::press(w, "cmdGenerate_1");
         QCOMPARE(whileOpen, 1);
         QCOMPARE(count(QStringLiteral("REPORTS.rpt_DailyMedicare"), "CLERK"), 0);
         const ui::ScreenRequest& r = ui::screens().requests().last();
@@ -527,7 +527,7 @@ private slots:
         auto* w = static_cast<frmReportOthers*>(ui::screens().screen(QStringLiteral("frmReportOthers")));
         ui::screens().clearRequests();
         scripted::recorder().clear();
-        w->cmdGenerate_Click();
+        child::press(w, "cmdGenerate_1");
         QCOMPARE(cleared, QStringList{QStringLiteral("CLERK")});
         QVERIFY(ui::screens().requests().isEmpty());  // no viewer after the failure
         QCOMPARE(scripted::recorder().shown.size(), 1);
@@ -537,7 +537,7 @@ private slots:
 
     void claimStatusClosesTheDialog() {
         ui::screens().script(QStringLiteral("frmReportOthers"), [](QWidget* w) {
-            static_cast<frmReportOthers*>(w)->cmdGenerate_Click();
+            child::press(w, "cmdGenerate_1");
             QVERIFY(!w->isVisible());
         });
         ui::screens().open(QStringLiteral("frmReportOthers"), {{"ReportType", 12}});
@@ -581,7 +581,7 @@ private slots:
         ui::screens().script(QStringLiteral("frmReportWPatienttype"), [](QWidget* w) {
             auto* d = static_cast<frmReportWPatienttype*>(w);
             chkViewAll(d)->setChecked(true);
-            d->cmdGenerate_Click();
+            child::press(d, "cmdGenerate");
         });
         ui::screens().open(QStringLiteral("frmReportWPatienttype"), {{"ReportType", "5"}, {"isUpdated", false}});
         const auto& requests = ui::screens().requests();
@@ -603,12 +603,12 @@ private slots:
         QCOMPARE(txtPrevious(w)->text(), QStringLiteral("0"));
         txtPrevious(w)->setText(QStringLiteral("70000"));
         ui::screens().clearRequests();
-        w->cmdGenerate_Click();
+        child::press(w, "cmdGenerate_0");
         QVERIFY(ui::screens().requests().isEmpty());
         QCOMPARE(scripted::recorder().shown.last().text, logbook::previousMonthMessage());
         txtPrevious(w)->setText(QStringLiteral("4"));
         txtNumber(w)->clear();
-        w->cmdGenerate_Click();
+        child::press(w, "cmdGenerate_0");
         QCOMPARE(txtNumber(w)->text(), QStringLiteral("1"));
         QCOMPARE(ui::screens().requests().last().properties.value("PreviousMonth").toInt(), 4);
     }

@@ -122,7 +122,7 @@ private slots:
         type("CRUZ");
         QCOMPARE(flxPatList(w_)->Rows(), 3);
         flxPatList(w_)->setRow(1);
-        w_->flxPatList_DblClick();
+        emit flxPatList(w_)->rowDoubleClicked(flxPatList(w_)->Row());
         QCOMPARE(lblIDNum(w_)->text(), QString("2612000101"));
         QCOMPARE(lblHospNum(w_)->text(), QString("H1"));
         QCOMPARE(lblName(w_)->text(), QString("CRUZ, ANA"));
@@ -139,19 +139,19 @@ private slots:
         txtSearch(w_)->setText("O'");
         flxPatList(w_)->setTextMatrix(1, 1, " ");
         flxPatList(w_)->setRow(1);
-        w_->flxPatList_DblClick();
+        emit flxPatList(w_)->rowDoubleClicked(flxPatList(w_)->Row());
         QCOMPARE(lblIDNum(w_)->text(), QString("2612000101"));
     }
 
     // "&Print" asks the first viewer for report 93 with the admission number shown, empty before any.
     void printsReport93() {
         ui::screens().clearRequests();
-        w_->cmdPrint_Click();
+        child::press(w_, "cmdPrint");
         QCOMPARE(ui::screens().requests().last().name, QString("frmView"));
         QCOMPARE(ui::screens().requests().last().properties,
                  (QVariantMap{{"WhatReport", 93}, {"ReportType", 1}, {"IdNum", QString()}}));
         w_->ShowPatientLogs("2612000102");
-        w_->cmdPrint_Click();
+        child::press(w_, "cmdPrint");
         QCOMPARE(ui::screens().requests().last().properties.value("IdNum"), QVariant("2612000102"));
     }
 
