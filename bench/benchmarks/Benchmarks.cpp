@@ -453,7 +453,9 @@ QString idSearch(int tab) {
 // ---- start-up
 
 // The plain statements of start-up on a connection of its own: the connection (the eight databases),
-// the login check, the hospital settings, the nearly elapsed and returned claims, the expiring licences.
+// the files' check under the schema lock (the eight marks and the steps applied), the login check and
+// the write it makes, the hospital settings, the member types, the menu and user rights rows, the nearly
+// elapsed and returned claims, the expiring licences.
 Timed floorStartup() {
     const BenchDatabase& where = session().where();
     const QDate today = QDate::currentDate();
@@ -477,6 +479,15 @@ Timed floorStartup() {
                 for (const QString& schema : db::databaseNames())
                     plainOn(d, QStringLiteral("ATTACH DATABASE ? AS ") + schema,
                             {QDir(where.sqliteFolder).filePath(schema + QStringLiteral(".db"))});
+            // the files agree: each one's mark and the steps applied, read under the schema lock
+            const db::Dialect dialect(where.engine);
+            for (const QString& statement : dialect.beginSchemaChange()) plainOn(d, statement);
+            for (const QString& schema : db::databaseNames())
+                rows += plainOn(d, QStringLiteral("SELECT * FROM %1.tbAppDatabaseFile").arg(schema)).size();
+            rows += plainOn(d, QStringLiteral("SELECT Version FROM Medicare.tbAppSchemaVersion")).size();
+            plainOn(d, QStringLiteral("COMMIT"));
+            plainOn(d, QStringLiteral("DELETE FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"),
+                    {QLatin1String(kBenchUser)});
             rows += plainOn(d,
                             QStringLiteral("SELECT m.EmployeeID, m.Right_Code1, m.Right_Code2, n.LastName, n.FirstName "
                                            "FROM Password.tbPasswordMain m "
@@ -485,6 +496,14 @@ Timed floorStartup() {
                             {QLatin1String(kBenchUser), QStringLiteral("8")})
                         .size();
             rows += plainOn(d, QStringLiteral("SELECT * FROM Medicare.tbMedHospital")).size();
+            rows += plainOn(d, QStringLiteral("SELECT * FROM Patient_Data.tbHospitalInfo")).size();
+            rows += plainOn(d, QStringLiteral("SELECT * FROM Build_File.tbcoBuildFileSetting")).size();
+            rows += plainOn(d, QStringLiteral("SELECT Code, Name FROM Medicare.tbMedType ORDER BY Code")).size();
+            rows += plainOn(d, QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedMenu")).size();
+            rows +=
+                plainOn(d, QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ?"),
+                        {QLatin1String(kBenchUser)})
+                    .size();
             const QString claims =
                 QStringLiteral(
                     "SELECT mp.IDNum, %1, mp.MemberNumber, COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate), "

@@ -72,6 +72,7 @@ bool ConnectClassLibraries() {
         raise();
         if (!RVSLibrary().ConnectLibrary(cs())) return false;
         raise();
+        s->showProgress();  // one paint of the bar for the steps
         return true;
     } catch (const std::exception&) {
         s->showFailure(libraryDisplayName(s->step()) + QStringLiteral(".dll was not able to connect to server."));

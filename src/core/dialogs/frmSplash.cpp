@@ -47,7 +47,15 @@ void frmSplash::cmdExit_Click() { unload(); }
 
 int frmSplash::step() const { return pb->value(); }
 
-void frmSplash::advance() { pb->setValue(pb->value() + 1); }
+void frmSplash::advance() {
+    // a bar asked for a new value paints itself at once; the steps take milliseconds, so the bar is
+    // painted with the next paint (showProgress, or the event loop's) instead of once per step
+    pb->setUpdatesEnabled(false);
+    pb->setValue(pb->value() + 1);
+    pb->setUpdatesEnabled(true);
+}
+
+void frmSplash::showProgress() { pb->repaint(); }
 
 void frmSplash::showFailure(const QString& text) {
     pb->setVisible(false);

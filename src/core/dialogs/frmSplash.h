@@ -16,8 +16,10 @@ public:
 
     /// The libraries connected so far: the bar's value.
     int step() const;
-    /// One more library connected: the bar moves on.
+    /// One more library connected: the bar moves on (painted with the next paint).
     void advance();
+    /// Paints the bar as it stands.
+    void showProgress();
     /// A library failed: the bar hides and the label tells `text`.
     void showFailure(const QString& text);
     /// Start-up did not finish: EXIT shows.

@@ -66,12 +66,27 @@ bool Dialect::endsSession(const QString& errorCode) const {
            errorCode == QLatin1String("57P02") || errorCode == QLatin1String("57P03");
 }
 
+namespace {
+// The server's tables a user sees, as information_schema.tables lists them (tables, views, foreign and
+// partitioned tables the user owns or holds a privilege on), read from the catalogue itself: the view
+// costs a new session some 10 ms to plan and each further look-up about twice the catalogue's, and
+// start-up asks some twenty of them. Ends with "WHERE … AND " for the caller's condition.
+QString serverTables() {
+    return QStringLiteral(
+        "FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+        "WHERE c.relkind IN ('r', 'v', 'f', 'p') AND NOT pg_catalog.pg_is_other_temp_schema(n.oid) "
+        "AND (pg_catalog.pg_has_role(c.relowner, 'USAGE') OR pg_catalog.has_table_privilege(c.oid, "
+        "'SELECT, INSERT, UPDATE, DELETE, TRUNCATE, REFERENCES, TRIGGER') OR "
+        "pg_catalog.has_any_column_privilege(c.oid, 'SELECT, INSERT, UPDATE, REFERENCES')) AND ");
+}
+}  // namespace
+
 QString Dialect::tableCountQuery() const {
     if (isSQLite())
         return QStringLiteral(
             "SELECT COUNT(*) AS n FROM pragma_table_list WHERE lower(schema) = lower(?) "
             "AND type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
-    return QStringLiteral("SELECT COUNT(*) AS n FROM information_schema.tables WHERE lower(table_schema) = lower(?)");
+    return QStringLiteral("SELECT COUNT(*) AS n ") + serverTables() + QStringLiteral("lower(n.nspname) = lower(?)");
 }
 
 QString Dialect::upsert(const QString& table, const QStringList& columns, const QStringList& keys) const {
@@ -168,9 +183,8 @@ QString Dialect::tableExistsQuery() const {
     if (isSQLite())
         return QStringLiteral(
             "SELECT 1 FROM pragma_table_list WHERE lower(schema) = lower(?) AND lower(name) = lower(?)");
-    return QStringLiteral(
-        "SELECT 1 FROM information_schema.tables WHERE lower(table_schema) = lower(?) AND lower(table_name) = "
-        "lower(?)");
+    return QStringLiteral("SELECT 1 ") + serverTables() +
+           QStringLiteral("lower(n.nspname) = lower(?) AND lower(c.relname) = lower(?)");
 }
 
 }  // namespace db
