@@ -45,7 +45,8 @@ QList<QVariantMap> plainMaps(const QString& sql, const QVariantList& params);
 QVector<QStringList> plainPages(const QList<QVariantMap>& rows);
 /// A floor's plain stand-in for a report's PDF file: the lines of plainPages drawn one text each with
 /// QPainter into a QPdfWriter, Letter pages at 600 dots an inch in 8-point Arial, as the reports' export
-/// draws its texts.
+/// draws its texts, under a heading line of the rows' column names in bold on each page (every report
+/// heads its columns or its title in bold, so its file embeds the bold face too).
 void plainPdf(const QList<QVariantMap>& rows, const QString& fileName);
 
 /// Last month as the dialogs' pickers show it ("MM/dd/yyyy"): its first and last day.

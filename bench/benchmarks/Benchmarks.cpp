@@ -1034,9 +1034,16 @@ void plainPdf(const QList<QVariantMap>& rows, const QString& fileName) {
     painter.scale(scale, scale);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8 * 72.0 / writer.logicalDpiY());
-    painter.setFont(font);
+    QFont bold = font;
+    bold.setBold(true);
+    // the column names above each page's rows, in bold as the reports head their columns and titles: the
+    // file holds the bold face as well, as every report's file does
+    const QString heading = rows.isEmpty() ? QString() : QStringList(rows.first().keys()).join(QLatin1Char(' '));
     for (int p = 0; p < pages.size(); ++p) {
         if (p > 0) writer.newPage();
+        painter.setFont(bold);
+        painter.drawText(QRectF(36, 24, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), heading);
+        painter.setFont(font);
         for (int i = 0; i < pages[p].size(); ++i)
             painter.drawText(QRectF(36, 36 + 12 * i, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), pages[p][i]);
     }
