@@ -60,6 +60,7 @@ public:
     QString PostedBy;
     bool IsViewingOnly = false;
 
+protected:
     /// The double-click (or Space) on the current row of the list.
     virtual void grdCompensable_DblClick() = 0;
     /// The commands every slashing screen has: Activate, Update Charges, and Close (or Exit).
@@ -69,7 +70,6 @@ public:
     /// A pick in the search list (the search-list screens).
     virtual void cmbSearch_Click(int index) { Q_UNUSED(index) }
 
-protected:
     QPushButton* cmdActivate = nullptr;
     QPushButton* cmdUpdate = nullptr;
     QPushButton* cmdExit = nullptr;

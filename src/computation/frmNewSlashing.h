@@ -27,15 +27,14 @@ public:
     bool IsActivationPending = false;
     QDateTime SlashedDate;  // of the list user's work rows; null until they are found
 
-    void cmdActivate_Click() override;
-    void grdCompensable_DblClick() override;
-    void cmdUpdate_Click() override;
-    void cmdExit_Click() override;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void cmdActivate_Click() override;
+    void grdCompensable_DblClick() override;
+    void cmdUpdate_Click() override;
+    void cmdExit_Click() override;
     void OptSearch_Click(int index);
     void cmdSave_Click();
     void cmdRecompute_Click();

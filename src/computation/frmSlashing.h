@@ -20,13 +20,12 @@ public:
     bool IsUntouched = true;
     bool HasItemRows = false;
 
+private:
     void cmdActivate_Click() override;
     void cmdUpdate_Click() override;
     void cmdExit_Click() override;
     void grdCompensable_DblClick() override;
     void cmbSearch_Click(int index) override;
-
-private:
     void cmdDx_Click();
 
     QPushButton* cmdDx = nullptr;

@@ -26,15 +26,15 @@ public:
     // screen state
     bool IsUntouched = true;
 
+    /// The insurer's amount of a position's dump charges into the receiving grid.
+    void ComputeDumpChargeTotals(const QString& position);
+
+private:
     void cmdActivate_Click() override;
     void cmdUpdate_Click() override;
     void cmdExit_Click() override;
     void grdCompensable_DblClick() override;
     void cmbSearch_Click(int index) override;
-    /// The insurer's amount of a position's dump charges into the receiving grid.
-    void ComputeDumpChargeTotals(const QString& position);
-
-private:
     void cmdPrint_Click();
 
     QPushButton* cmdPrint = nullptr;

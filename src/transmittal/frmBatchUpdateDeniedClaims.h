@@ -28,15 +28,15 @@ public:
     void ClearSelectionMarks();
     void GetList();
     void LoadInfo();
+
+    bool isTicked(int row) const;
+
+private:
     void cmdSearch_Click();
     void grdClaims_DblClick(int row);
     /// Asks "Tag N claims as denied?" and updates the ticked claims in one transaction; false when
     /// nothing was written.
     bool cmdBatchUpdate_Click();
-
-    bool isTicked(int row) const;
-
-private:
     void chkSelectAll_Click();
 
     QGroupBox* Frame1;

@@ -20,11 +20,6 @@ public:
 
     void LoadGridInfo(const QString& category);
     void SetGrid();
-    /// The double-click or Space on the current row: marks an active claim for cancellation (the
-    /// reason panel opens), restores a cancelled one.
-    void grdCancel_DblClick();
-    /// "&OK": cancels the marked claim with the reason, in one transaction.
-    bool cmdOk_Click();
     /// Esc in the reason box: the row is unmarked on screen only; nothing is written.
     void abandon();
     /// Restores the current row's claim, in one transaction.
@@ -34,6 +29,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    /// The double-click or Space on the current row: marks an active claim for cancellation (the
+    /// reason panel opens), restores a cancelled one.
+    void grdCancel_DblClick();
+    /// "&OK": cancels the marked claim with the reason, in one transaction.
+    bool cmdOk_Click();
     void ChkHideShow_Click();
     void txtSearch_Change(const QString& text);
 

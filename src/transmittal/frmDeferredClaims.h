@@ -26,10 +26,11 @@ public:
     bool CheckRTH();
     /// Re-validation, then the write the untag flag selects; false when nothing was written.
     bool UpdateRTH();
+
+private:
     void cmdSave_Click();
     void cmdUntaggedRTH_Click();
 
-private:
     QLabel* lblName;
     QLabel* lblIDNum;
     QLabel* lblAdmDate;

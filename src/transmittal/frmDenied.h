@@ -31,14 +31,14 @@ public:
     bool save(bool close = true);
     /// Opens the letter (1 returned to hospital, 2 denial) and, once it opened, sets its mark.
     bool printLetter(int reportType);
-    void cmdSave_Click() { save(); }
-    void cmdPrintRTH_Click();
-    void cmdPrintDenied_Click();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void cmdSave_Click() { save(); }
+    void cmdPrintRTH_Click();
+    void cmdPrintDenied_Click();
     void Command1_Click();
 
     QPushButton* Command1;  // "Print": save, then the chosen letter (out of view, as the system places it)

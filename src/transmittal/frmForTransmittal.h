@@ -50,13 +50,14 @@ public:
     void Grid_Init();
     /// The row states: "2" for the claims the Transmittal Report's list holds, "0" for the others.
     void CompareGrid();
+
+private:
     /// Picks ("0"), unpicks ("1") or refuses ("2") the claim of the row.
     void grdForTransmittal_Click(int row);
     void cmdSearchNew_Click();
     /// Stages the picked claims (not when refiling), then closes.
     void cmdExit_Click();
 
-private:
     QObject* Transmittal = nullptr;  // the opener, set through its property
 
     void cmdSearch_Click();

@@ -26,6 +26,8 @@ public:
     void Grid_Init();
     /// The claim key of the selected line ("" when no claim is selected).
     QString selectedClaim() const;
+
+private:
     void cmdDataEntry_Click();
     /// Prepares the claim's charges under its computing user, marks its Parts III and IV printed (one
     /// transaction) and shows them.
@@ -33,7 +35,6 @@ public:
     void cmdTransmittal_Click();
     void cmdPrint_Click();
 
-private:
     QComboBox* cmbType;
     ListGrid* grdElapsed;
     QPushButton* cmdDataEntry;

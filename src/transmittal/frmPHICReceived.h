@@ -24,10 +24,11 @@ public:
     /// Puts the recorded received dates into the pickers (now where none is recorded); true for a
     /// refiled claim.
     bool LoadReceivedDates();
+
+private:
     /// Re-validation, then the one update; false when nothing was written.
     bool CmdSave_Click();
 
-private:
     QGroupBox* Frame1;
     QLabel* lblPatInfo[6];
     QGroupBox* Frame2;

@@ -21,9 +21,10 @@ public:
 
     void LoadClaimStatus();
     void InitStatusGrid();
-    void cmdPrint_Click();
 
 private:
+    void cmdPrint_Click();
+
     ListGrid* grdClaimStatus;
     QPushButton* cmdPrint;
     QPushButton* cmdExit;

@@ -57,8 +57,6 @@ public:
     void Init_Grid();
     void Init_Grid2();
     void ClearGrid_Transnum();
-    void grdBatch_Click(int row);
-    void grdBatch2_Click(int row);
     /// The chosen number: column 1 of the ticked (current) row of the number list, trimmed.
     QString chosenBatch() const;
 
@@ -67,21 +65,23 @@ public:
     void Grid_InitTransmittal();
     void ClearGrid();
     void LoadTransmittalList2();
+
+    // ---- the submission date
+    void SubmissionDate();
+
+private:
+    // ---- the commands: the number lists, the claim lists, the submission date, the reprint
+    void grdBatch_Click(int row);
+    void grdBatch2_Click(int row);
     /// Takes the clicked claim out of its transmittal (when the hospital allows it), after a question.
     void grdTransmittalList_Click(int row);
     void grdTransmittalList2_Click(int row);
     /// Gives the ticked number to the ticked claims without a number, in one transaction.
     void cmdUpdate_Click();
-
-    // ---- the submission date
     void chkSubmitDate_Click();
-    void SubmissionDate();
     void cmdSaveSubmit_Click();
-
-    // ---- the reprint of the letter
     void cmdGenerate_Click();
 
-private:
     // ---- controls
     QDateEdit* dpTransDate;
     QComboBox* cmbType;

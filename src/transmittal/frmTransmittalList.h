@@ -20,9 +20,9 @@ public:
 
     QString MedType, TransDate, TransBatch, BatchType;
 
+private:
     void cmdPrint_Click();
 
-private:
     QPushButton* cmdPrint;
     ListGrid* grdTransmittal;
 };

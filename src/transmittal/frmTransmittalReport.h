@@ -53,8 +53,9 @@ public:
     Q_INVOKABLE QObject* Transmittal() const;
 
     // ---- the lists, as the tests and the benchmarks run them
-    /// The refresh: the staged claims of the options, or the claims transmitted on the date.
-    void optTransType_Click(int index);
+    /// The refresh with the current type, as a change of the date or of a box makes it: the staged claims
+    /// of the options, or the claims transmitted on the date; a failing statement is shown, not thrown.
+    void refresh();
     /// The claims transmitted on the date for the member type (the refiled ones when `refiled`).
     void LoadList(const QDate& date, const QString& memberType, bool refiled);
     void ClearGrid();
@@ -71,6 +72,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    /// The refresh: the staged claims of the options, or the claims transmitted on the date.
+    void optTransType_Click(int index);
+
     // ---- controls, in entry order
     QGroupBox* Frame1;
     QLineEdit* txtAdmNum;
@@ -147,8 +151,6 @@ private:
     void loadTypes(bool caseTypes);
     void connectHandlers();
     static bool isTicked(const QCheckBox* box);
-    /// The refresh with the current type; a failing statement is shown, not thrown into the event loop.
-    void refresh();
     /// Un-chooses an option of an exclusive group (the group may then have none chosen).
     static void unchoose(QRadioButton* option);
     int chosenView() const;  // index of the View List option chosen, -1 none

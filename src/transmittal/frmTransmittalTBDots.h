@@ -23,17 +23,18 @@ public:
     int SearchFromList(const QString& admNum) const;
     static bool isTBDotsPatient(const QString& admNum);
     bool ThereAreEntries() const;
-    void cmdAdd_Click();
-    /// Marks and records every claim of the list in one transaction, then shows the letter.
-    void cmdGenerate_Click();
-    /// Takes the selected claim out of its transmittal (re-validation and a question first).
-    void cmdDelete_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void cmdAdd_Click();
+    /// Marks and records every claim of the list in one transaction, then shows the letter.
+    void cmdGenerate_Click();
+    /// Takes the selected claim out of its transmittal (re-validation and a question first).
+    void cmdDelete_Click();
+
     QLineEdit* txtAdmNum;
     QPushButton* cmdAdd;
     ListGrid* flexMSHEntry;

@@ -27,15 +27,15 @@ public:
     void Grid_Init();
     void GetMemberType();
     bool CompleteRow(int row) const;
-    void grdPHICReceived_Click(int row);
-    /// Gives every ticked claim the received date, in one transaction; false (after a message) when
-    /// nothing was written.
-    bool cmdSave_Click();
 
     /// True when the row carries the save's mark.
     bool isMarked(int row) const;
 
 private:
+    void grdPHICReceived_Click(int row);
+    /// Gives every ticked claim the received date, in one transaction; false (after a message) when
+    /// nothing was written.
+    bool cmdSave_Click();
     void cmdSearch_Click();
     void cmdSearch2_Click();
     void cmdSearch3_Click();

@@ -46,12 +46,11 @@ public:
     /// message) when nothing was written.
     bool WriteXmlAll();
 
-    void grdBatch_Click(int row);
-
     /// True when the row's tick cell shows the tick.
     bool isTicked(int row) const;
 
 private:
+    void grdBatch_Click(int row);
     void chkSelectAll_Click();
     void chkShowAll_Click();
     void cmdGenerateXML_Click();

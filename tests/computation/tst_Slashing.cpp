@@ -64,7 +64,7 @@ void tag(frmSlashingNew* s, const QString& code) {
     for (int r = 1; r < grdCompensable(s)->Rows(); ++r)
         if (grdCompensable(s)->TextMatrix(r, sl::Code) == code) {
             grdCompensable(s)->setRow(r);
-            s->grdCompensable_DblClick();
+            emit grdCompensable(s)->rowDoubleClicked(grdCompensable(s)->Row());
             return;
         }
     QFAIL(qPrintable(QStringLiteral("no row ") + code));
@@ -367,7 +367,7 @@ private slots:
             QCOMPARE(sbMode(s)->text(), QString("Viewing Mode"));
             QVERIFY(!cmdActivate(s)->isVisible());
             grdCompensable(s)->setRow(2);
-            s->grdCompensable_DblClick();
+            emit grdCompensable(s)->rowDoubleClicked(grdCompensable(s)->Row());
             cmdExit(s)->click();
         });
         QVERIFY(scripted::recorder().asked.last().text.startsWith("Items already been post by "));

@@ -232,7 +232,7 @@ private slots:
             int r = 1;
             while (grdCompensable(s)->TextMatrix(r, sl::Code) != QLatin1String("AMOX")) ++r;
             grdCompensable(s)->setRow(r);
-            s->grdCompensable_DblClick();
+            emit grdCompensable(s)->rowDoubleClicked(grdCompensable(s)->Row());
             QVERIFY(!s->IsSaved);
             QCOMPARE(lblTOTAL(s)->text(), QString("1,000.00"));
             // nothing reaches the database before Save
@@ -243,7 +243,7 @@ private slots:
             QCOMPARE(lines("AMOX"), QString("E01:P1=1/0.00/0.00"));
             // an unsaved tag: the exit asks once; No saves nothing
             grdCompensable(s)->setRow(r);
-            s->grdCompensable_DblClick();
+            emit grdCompensable(s)->rowDoubleClicked(grdCompensable(s)->Row());
             scripted::recorder().asked.clear();
             scripted::recorder().answers.enqueue(false);
             cmdExit(s)->click();
@@ -297,7 +297,7 @@ private slots:
             int r = 1;
             while (grdCompensable(s)->TextMatrix(r, sl::Code) != QLatin1String("AMOX")) ++r;
             grdCompensable(s)->setRow(r);
-            s->grdCompensable_DblClick();
+            emit grdCompensable(s)->rowDoubleClicked(grdCompensable(s)->Row());
             QCOMPARE(lblTOTAL(s)->text(), QString("1,000.00"));
             cmdExit(s)->click();
         });

@@ -1,5 +1,5 @@
 // Small reads the transmittal window tests share: the claim keys a grid lists, the last request of a
-// window.
+// window; and the click on a grid's row.
 #pragma once
 
 #include "ListGrid.h"
@@ -28,6 +28,12 @@ inline QList<QStringList> texts(const db::Recordset& rs) {
         out << cells;
     }
     return out;
+}
+
+/// A click on a data row of the grid, as the user makes it: the row made current, then the grid's signal.
+inline void clickRow(ListGrid* g, int row) {
+    g->setRow(row);
+    emit g->rowClicked(row);
 }
 
 /// The properties of the last request to open `name` (empty when none).

@@ -9,6 +9,7 @@
 #include "Scripted.h"
 #include "TestMain.h"
 #include "TransmittalScreens.h"
+#include "TransmittalTestSupport.h"
 #include "frmDeferredClaims.h"
 #include "frmPHICReceived.h"
 #include "frmRTHList.h"
@@ -48,6 +49,8 @@ QLineEdit* txtSearch(const QObject* w) { return child::of<QLineEdit>(w, "txtSear
 }  // namespace
 
 namespace {
+
+using transmittaltest::clickRow;
 
 QDateTime at(const QDate& d, int h = 0, int m = 0) { return QDateTime(d, QTime(h, m)); }
 
@@ -123,7 +126,7 @@ private slots:
         QVERIFY(!w->isMarked(4));
         const QDateTime received = at(today.addDays(-1), 14, 30);
         dtpReceived(w)->setDateTime(received);
-        QVERIFY(w->cmdSave_Click());
+        child::press(w, "cmdSave");
         QCOMPARE(row("1001").dateTime("PHICReceived"), received);
         QVERIFY(!row("1001").dateTime("PHICRefiledReceived").isValid());
         QCOMPARE(row("1002").dateTime("PHICRefiledReceived"), at(received.date()));
@@ -131,9 +134,9 @@ private slots:
         QCOMPARE(row("1003").dateTime("PHICReceived"), at(today.addDays(-3)));
         for (int r = 1; r < grdPHICReceived(w)->Rows(); ++r) QVERIFY(!w->isMarked(r));
         // a click on a claim toggles its mark; the blank row takes none
-        w->grdPHICReceived_Click(1);
+        clickRow(grdPHICReceived(w), 1);
         QVERIFY(w->isMarked(1));
-        w->grdPHICReceived_Click(grdPHICReceived(w)->Rows() - 1);
+        clickRow(grdPHICReceived(w), grdPHICReceived(w)->Rows() - 1);
         QVERIFY(!w->isMarked(grdPHICReceived(w)->Rows() - 1));
     }
 
@@ -161,8 +164,8 @@ private slots:
         const QDate chosen(2024, 2, 9);
         dtpDateReceived(w)->setDate(chosen);
         dtpRefiledDateReceived(w)->setDate(chosen);
-        const bool saved = w->CmdSave_Click();
-        QVERIFY2(saved, qPrintable(scripted::recorder().texts().join("|")));
+        child::press(w, "CmdSave");
+        QVERIFY2(row("1001").dateTime(written) == at(chosen), qPrintable(scripted::recorder().texts().join("|")));
         QCOMPARE(row("1001").dateTime(written), at(chosen));
         QCOMPARE(row("1001").dateTime(untouched), refiled ? at(recorded, 10) : QDateTime());
     }
@@ -176,7 +179,7 @@ private slots:
         db::shared().execute(
             "UPDATE Medicare.tbMedPatient SET ChangeStamp = ChangeStamp + 1, ChangedBy = 'OTHER' WHERE IDNum = '1001'");
         scripted::recorder().clear();
-        QVERIFY(!w->CmdSave_Click());
+        child::press(w, "CmdSave");
         QVERIFY(!row("1001").dateTime("PHICReceived").isValid());
         QCOMPARE(scripted::recorder().shown.size(), 1);
     }
@@ -194,7 +197,7 @@ private slots:
         dtpRTH(w)->setDate(QDate(2024, 3, 4));
         txtRTHReason(w)->setText(" NO SIGNATURE ");
         txtRTHRemarks(w)->setText("RETURN");
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         const QList<ui::ScreenRequest>& requests = ui::screens().requests();
         QCOMPARE(requests.last().name, QString("frmTransaction_UserValidation"));
         QCOMPARE(requests.last().properties.value("Remarks").toString(), QString("Save - Deferred Claims"));
@@ -208,12 +211,12 @@ private slots:
         QCOMPARE(txtRTHRemarks(w)->text(), QString("RETURN"));
         g().UserValidated = false;
         txtRTHRemarks(w)->setText("CHANGED");
-        w->cmdSave_Click();
+        child::press(w, "cmdSave");
         QCOMPARE(row("1001").text("RTHRemarks"), QString("RETURN"));
 
         g().UserValidated = true;
         w->loadScreen();
-        w->cmdUntaggedRTH_Click();
+        child::press(w, "cmdUntaggedRTH");
         QCOMPARE(ui::screens().requests().last().properties.value("Remarks").toString(),
                  QString("Save - Deferred Claims"));
         QCOMPARE(row("1001").integer("isTagRTH"), 0);
@@ -289,7 +292,7 @@ private slots:
         QCOMPARE(grdClaimStatus(w)->Rows(), 2);
         const QStringList expected{"1001", "01/30/2024", "02/20/2024", "02/05/2024", "LATE FILING"};
         for (int c = 0; c < 5; ++c) QCOMPARE(grdClaimStatus(w)->TextMatrix(1, c), expected[c]);
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         const ui::ScreenRequest& print = ui::screens().requests().last();
         QCOMPARE(print.name, QString("frmView"));
         QCOMPARE(print.properties.value("WhatReport").toInt(), 41);

@@ -115,9 +115,9 @@ private slots:
         QCOMPARE(w->selectedClaim().trimmed(), QString("1001"));
         ui::screens().unregisterScreen("frmTransmittalReport");  // the request is what counts here
         ui::screens().clearRequests();
-        w->cmdDataEntry_Click();
-        w->cmdPart34_Click();
-        w->cmdTransmittal_Click();
+        child::press(w, "cmdDataEntry");
+        child::press(w, "cmdPart34");
+        child::press(w, "cmdTransmittal");
         QVERIFY(ui::screens().requests().isEmpty());
         QCOMPARE(db::lookupInt("SELECT CountPrinting AS n FROM Medicare.tbMedActual WHERE IDNum = '1001'", {}, "n"), 0);
         // the rights the main window's commands need open them from here too
@@ -127,9 +127,9 @@ private slots:
         UserSetting::instance().reapplyForCurrentUser();
         QVERIFY(rights::mayUse(rights::Command::DataEntry) && rights::mayUse(rights::Command::PartsThreeAndFour) &&
                 rights::mayUse(rights::Command::TransmittalReport));
-        w->cmdDataEntry_Click();
-        w->cmdPart34_Click();
-        w->cmdTransmittal_Click();
+        child::press(w, "cmdDataEntry");
+        child::press(w, "cmdPart34");
+        child::press(w, "cmdTransmittal");
         QStringList opened;
         for (const auto& r : ui::screens().requests()) opened << r.name;
         QCOMPARE(opened, (QStringList{"frmDirect", "frmView", "frmTransmittalReport"}));

@@ -150,14 +150,14 @@ private slots:
     void deniedLetters() {
         fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1001"}});
         frmDenied* w = openDenied("1001");
-        w->cmdPrintDenied_Click();
+        child::press(w, "cmdPrintDenied");
         QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrinted"), 0);
         ui::screens().registerScreen("frmView2", [] {
             auto* s = new ui::Screen;
             s->setObjectName("frmView2");
             return s;
         });
-        w->cmdPrintRTH_Click();
+        child::press(w, "cmdPrintRTH");
         QVERIFY(g().PrintRTH);
         ui::ScreenRequest letter = ui::screens().requests().last();
         QCOMPARE(letter.properties.value("WhatReport").toInt(), 29);
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(letter.properties.value("IdNum").toString(), QString("1001"));
         QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrintedRTH"), 1);
         QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrinted"), 0);
-        w->cmdPrintDenied_Click();
+        child::press(w, "cmdPrintDenied");
         QVERIFY(!g().PrintRTH);
         QCOMPARE(ui::screens().requests().last().properties.value("ReportType").toInt(), 2);
         QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrinted"), 1);
@@ -185,16 +185,16 @@ private slots:
         auto* w = screen<frmBatchUpdateDeniedClaims>("frmBatchUpdateDeniedClaims");
         w->loadScreen();
         QCOMPARE(Frame1(w)->title(), QString::number(old) + " Downwards");
-        w->cmdSearch_Click();  // underpaid, no type picked: without breakdown
+        child::press(w, "cmdSearch");  // underpaid, no type picked: without breakdown
         QCOMPARE(w->strtype, QString("0"));
         QCOMPARE(grdClaims(w)->Rows(), 2);
         QCOMPARE(grdClaims(w)->TextMatrix(1, 4), QString("1002"));
         QCOMPARE(lblBalance(w)->text(), QString("6,000.00"));
         cmbType(w)->setCurrentIndex(0);
-        w->cmdSearch_Click();
+        child::press(w, "cmdSearch");
         QCOMPARE(grdClaims(w)->TextMatrix(1, 4), QString("1003"));
         optUnderPaid(w, 1)->setChecked(true);
-        w->cmdSearch_Click();
+        child::press(w, "cmdSearch");
         QCOMPARE(w->strtype, QString("1"));
         QCOMPARE(grdClaims(w)->Rows(), 2);
         QCOMPARE(grdClaims(w)->TextMatrix(1, 4), QString("1001"));
@@ -204,11 +204,11 @@ private slots:
         chkSelectAll(w)->setChecked(true);
         QCOMPARE(chkSelectAll(w)->text(), QString("Unselect All"));
         scripted::recorder().answers.enqueue(false);
-        QVERIFY(!w->cmdBatchUpdate_Click());
+        child::press(w, "cmdBatchUpdate");
         QCOMPARE(scripted::recorder().asked.last().text, QString("Tag 1 claims as denied?"));
         QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("PaymentDenied"), 0);
-        w->grdClaims_DblClick(1);  // the list read again after the answer carries no tick
-        QVERIFY(w->cmdBatchUpdate_Click());
+        emit grdClaims(w)->rowDoubleClicked(1);  // the list read again after the answer carries no tick
+        child::press(w, "cmdBatchUpdate");
         const db::Recordset r = row("Medicare.tbMedPatient", "1001");
         QCOMPARE(r.integer("PaymentDenied"), 1);
         QCOMPARE(r.text("ReasonDenied"), QString::number(old) + " Downwards");
@@ -241,10 +241,10 @@ private slots:
         w->loadScreen();
         QCOMPARE(grdCancel(w)->TextMatrix(1, 2), QString("1001"));
         grdCancel(w)->setRow(1);
-        w->grdCancel_DblClick();
+        emit grdCancel(w)->rowDoubleClicked(grdCancel(w)->Row());
         QVERIFY(!pc1(w)->isHidden());
         txtRemarks(w)->setText(" DUPLICATE ");
-        QVERIFY(w->cmdOk_Click());
+        child::press(w, "cmdOk");
         db::Recordset f = row("Medicare.tbMedForm1", "1001");
         QCOMPARE(f.text("Cancelled"), QString("1"));
         QCOMPARE(f.text("CancelledRemarks"), QString("DUPLICATE"));
@@ -257,7 +257,7 @@ private slots:
 
         // a double-click on the cancelled row restores it at once
         grdCancel(w)->setRow(1);
-        w->grdCancel_DblClick();
+        emit grdCancel(w)->rowDoubleClicked(grdCancel(w)->Row());
         f = row("Medicare.tbMedForm1", "1001");
         QCOMPARE(f.text("Cancelled"), QString("0"));
         QCOMPARE(f.text("CancelledRemarks"), QString(""));
@@ -267,7 +267,7 @@ private slots:
 
         // Esc in the reason box: the row is unmarked on screen, nothing is written
         grdCancel(w)->setRow(2);
-        w->grdCancel_DblClick();
+        emit grdCancel(w)->rowDoubleClicked(grdCancel(w)->Row());
         QCOMPARE(grdCancel(w)->TextMatrix(2, 7), QString("1"));
         QTest::keyClick(txtRemarks(w), Qt::Key_Escape);
         QVERIFY(pc1(w)->isHidden());

@@ -31,6 +31,7 @@ QLineEdit* txtSearch(const QObject* w) { return child::of<QLineEdit>(w, "txtSear
 }  // namespace
 
 namespace {
+using transmittaltest::clickRow;
 using transmittaltest::keys;
 using transmittaltest::lastRequest;
 using transmittaltest::requested;
@@ -125,16 +126,16 @@ private slots:
             ListGrid* g = grdForTransmittal(w);
             listed = keys(g);
             for (const QString& k : listed) states << g->TextMatrix(rowOf(g, k), 5);
-            w->grdForTransmittal_Click(rowOf(g, "1001"));
-            w->grdForTransmittal_Click(rowOf(g, "1002"));
+            clickRow(g, rowOf(g, "1001"));
+            clickRow(g, rowOf(g, "1002"));
             reportAfterPick = keys(child::of<ListGrid>(r, "flexMSHEntry"));
-            w->grdForTransmittal_Click(rowOf(g, "1002"));  // unpicked again
+            clickRow(g, rowOf(g, "1002"));  // unpicked again
             reportAfterUnpick = keys(child::of<ListGrid>(r, "flexMSHEntry"));
             scripted::recorder().clear();
-            w->grdForTransmittal_Click(rowOf(g, "1003"));
-            w->grdForTransmittal_Click(rowOf(g, "1004"));
+            clickRow(g, rowOf(g, "1003"));
+            clickRow(g, rowOf(g, "1004"));
             messages = scripted::recorder().texts();
-            w->cmdExit_Click();
+            child::press(w, "cmdExit");
         });
         child::press(r, "cmdForTransmittal");
         QCOMPARE(listed, (QStringList{"1001", "1002", "1003", "1004"}));
@@ -155,11 +156,11 @@ private slots:
             ListGrid* g = grdForTransmittal(w);
             // the claim leaves the claim store between the listing and the pick
             db::shared().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '1002'");
-            w->grdForTransmittal_Click(rowOf(g, "1002"));
+            clickRow(g, rowOf(g, "1002"));
             stateAfterRefusal = g->TextMatrix(rowOf(g, "1002"), 5);
-            w->grdForTransmittal_Click(rowOf(g, "1001"));
+            clickRow(g, rowOf(g, "1001"));
             transmittal::globals().IsRefiledTransmittal = true;
-            w->cmdExit_Click();
+            child::press(w, "cmdExit");
         });
         child::press(r, "cmdForTransmittal");
         QCOMPARE(stateAfterRefusal, QString("0"));
@@ -177,7 +178,7 @@ private slots:
             dtpStartDate(w)->setDate(QDate::currentDate().addDays(-3));
             dtpEndDate(w)->setDate(QDate::currentDate().addDays(-5));
             scripted::recorder().clear();
-            w->cmdSearchNew_Click();
+            child::press(w, "cmdSearchNew3");
             messages = scripted::recorder().texts();
             endAfter = dtpEndDate(w)->date();
             txtSearch(w)->setText("CRU");

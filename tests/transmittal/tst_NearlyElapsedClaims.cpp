@@ -107,7 +107,7 @@ private slots:
         frmNearlyElapsedClaims* w = window();
         for (int r = 1; r < grdElapsed(w)->Rows(); ++r)
             if (grdElapsed(w)->TextMatrix(r, 1) == key) grdElapsed(w)->setRow(r);
-        w->cmdPart34_Click();
+        child::press(w, "cmdPart34");
         QCOMPARE(scripted::recorder().texts(),
                  QStringList{"This window is not available."});  // the viewer is not in this suite
         QCOMPARE(printed(key), 1);
@@ -129,7 +129,7 @@ private slots:
         fixture::insert("REPORTS.rpt_ChargeWork", {{"IDNum", "1001"}, {"UserID", "COMP"}, {"Amount", 99}});
         grdElapsed(w)->setRow(2);
         ui::screens().clearRequests();
-        w->cmdPart34_Click();
+        child::press(w, "cmdPart34");
         database::procedures::registerAll(db::ProcedureRegistry::instance());  // the real procedures back
         QCOMPARE(scripted::recorder().texts().size(), 1);
         QCOMPARE(printed("1001"), 0);
@@ -145,11 +145,11 @@ private slots:
         w->Grid_Init();
         QCOMPARE(keys(grdElapsed(w)), QStringList{});
         ui::screens().clearRequests();
-        w->cmdPart34_Click();
-        w->cmdDataEntry_Click();
+        child::press(w, "cmdPart34");
+        child::press(w, "cmdDataEntry");
         QCOMPARE(scripted::recorder().texts(), (QStringList{"Please select a patient.", "Please select a patient."}));
         QVERIFY(ui::screens().requests().isEmpty());
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrintElapse");
         QCOMPARE(lastRequest("frmView").value("WhatReport").toInt(), 62);
     }
 };

@@ -40,6 +40,7 @@ QTabWidget* tabTransmittal(const QObject* w) { return child::of<QTabWidget>(w, "
 }  // namespace
 
 namespace {
+using transmittaltest::clickRow;
 using transmittaltest::keys;
 using transmittaltest::lastRequest;
 using transmittaltest::requested;
@@ -65,6 +66,14 @@ QString column(const QString& key, const QString& col) {
 
 int letterRows() {
     return db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.Medic_DumpTransmittal WHERE UserID = 'E01'", {}, "n");
+}
+
+// Update on the allocation page. The window opens on today, which has no claim to number here, and that
+// page then stays disabled while the window is open: the page is enabled as an opening on the tests' day
+// leaves it, then the command runs.
+void pressUpdate(const QObject* w) {
+    tabTransmittal(w)->setTabEnabled(1, true);
+    child::press(w, "cmdUpdate");
 }
 }  // namespace
 
@@ -113,11 +122,11 @@ private slots:
         QCOMPARE(keys(grdTransmittalList2(w)), (QStringList{"1004", "1005"}));
         QCOMPARE(tabTransmittal(w)->currentIndex(), 1);
         // another number lists its claims; a click on the chosen one keeps the ticks
-        w->grdBatch_Click(2);
+        clickRow(grdBatch(w), 2);
         QCOMPARE(keys(grdTransmittalList(w)), QStringList{"1003"});
         QCOMPARE(grdBatch(w)->TextMatrix(1, 2), QString("0"));
         QCOMPARE(grdBatch(w)->TextMatrix(2, 2), QString("1"));
-        w->grdBatch_Click(2);
+        clickRow(grdBatch(w), 2);
         QCOMPARE(grdBatch(w)->TextMatrix(2, 2), QString("1"));
         // a date without numbers: nothing listed, the allocation tab disabled
         dpTransDate(w)->setDate(kDay.addDays(-3));
@@ -161,17 +170,17 @@ private slots:
 
     void allocationGivesTheTickedNumber() {
         frmTransmittalByBatch* w = window();
-        w->grdBatch2_Click(2);  // 0043
-        w->grdBatch2_Click(1);  // 0042 only
-        w->grdBatch2_Click(1);  // a click on the ticked number unticks all
+        clickRow(grdBatch2(w), 2);  // 0043
+        clickRow(grdBatch2(w), 1);  // 0042 only
+        clickRow(grdBatch2(w), 1);  // a click on the ticked number unticks all
         QCOMPARE(grdBatch2(w)->TextMatrix(1, 2), QString("0"));
-        w->grdTransmittalList2_Click(1);
-        w->cmdUpdate_Click();
+        clickRow(grdTransmittalList2(w), 1);
+        pressUpdate(w);
         QCOMPARE(scripted::recorder().texts(), QStringList{"Mark check the batch number to allocate."});
         QCOMPARE(column("1004", "TransmittalNum"), QString());
 
-        w->grdBatch2_Click(2);
-        w->cmdUpdate_Click();
+        clickRow(grdBatch2(w), 2);
+        pressUpdate(w);
         QCOMPARE(column("1004", "TransmittalNum"), QString("0043"));
         QCOMPARE(column("1005", "TransmittalNum"), QString());
         QCOMPARE(grdBatch(w)->TextMatrix(2, 2), QString("1"));
@@ -181,13 +190,13 @@ private slots:
 
     void allocationIsAllOrNone() {
         frmTransmittalByBatch* w = window();
-        w->grdBatch2_Click(1);
-        w->grdTransmittalList2_Click(1);
-        w->grdTransmittalList2_Click(2);
+        clickRow(grdBatch2(w), 1);
+        clickRow(grdTransmittalList2(w), 1);
+        clickRow(grdTransmittalList2(w), 2);
         // another workstation numbers the second claim meanwhile
         db::shared().execute("UPDATE Medicare.tbMedPatient SET TransmittalNum = '0099' WHERE IDNum = '1005'");
         scripted::recorder().clear();
-        w->cmdUpdate_Click();
+        pressUpdate(w);
         QCOMPARE(scripted::recorder().texts().size(), 1);
         QVERIFY(scripted::recorder().texts().first().contains("1005"));
         QCOMPARE(column("1004", "TransmittalNum"), QString());
@@ -211,9 +220,9 @@ private slots:
         QCOMPARE(grdBatch(w)->TextMatrix(1, 1), QString("R0007"));
         QCOMPARE(keys(grdTransmittalList(w)), QStringList{"2001"});
         QCOMPARE(keys(grdTransmittalList2(w)), QStringList{"2002"});
-        w->grdBatch2_Click(1);
-        w->grdTransmittalList2_Click(1);
-        w->cmdUpdate_Click();
+        clickRow(grdBatch2(w), 1);
+        clickRow(grdTransmittalList2(w), 1);
+        pressUpdate(w);
         QCOMPARE(column("2002", "RefiledNum"), QString("R0007"));
         QCOMPARE(column("2002", "TransmittalNum"), QString("0010"));
         QCOMPARE(keys(grdTransmittalList(w)), (QStringList{"2001", "2002"}));
@@ -238,7 +247,7 @@ private slots:
         frmTransmittalByBatch* w = window();
         const QString key = grdTransmittalList(w)->TextMatrix(row, 1);
         scripted::recorder().answers.enqueue(yes);
-        w->grdTransmittalList_Click(row);
+        clickRow(grdTransmittalList(w), row);
         QCOMPARE(keys(grdTransmittalList(w)), listed);
         QCOMPARE(grdTransmittalList(w)->Rows(), listed.size() == 1 && row == 1 ? 3 : listed.size() + 1);
         QCOMPARE(column(key, "TransmittalNum"), (yes && allowed) ? QString() : QString("0042"));
@@ -247,12 +256,12 @@ private slots:
 
     void submissionDateRoundTrips() {
         frmTransmittalByBatch* w = window();
-        chkSubmitDate(w)->setChecked(true);
-        w->chkSubmitDate_Click();
+        chkSubmitDate(w)->click();
+        QCOMPARE(chkSubmitDate(w)->isChecked(), true);
         QVERIFY(cmdSaveSubmit(w)->isEnabled());
         QCOMPARE(dtSubmitDate(w)->date(), QDate(1900, 1, 1));  // none stored yet
         dtSubmitDate(w)->setDate(QDate(2024, 6, 3));
-        w->cmdSaveSubmit_Click();
+        cmdSaveSubmit(w)->click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Submission Date Successfully Save.."});
         QCOMPARE(db::shared()
                      .query("SELECT SubmissionDate FROM Medicare.tbMedPatient WHERE IDNum = '1002'")
@@ -262,10 +271,10 @@ private slots:
                     .query("SELECT SubmissionDate FROM Medicare.tbMedPatient WHERE IDNum = '1003'")
                     .isNull("SubmissionDate"));
         dtSubmitDate(w)->setDate(QDate(2000, 1, 1));
-        chkSubmitDate(w)->setChecked(false);
-        w->chkSubmitDate_Click();
-        chkSubmitDate(w)->setChecked(true);
-        w->chkSubmitDate_Click();
+        chkSubmitDate(w)->click();
+        QCOMPARE(chkSubmitDate(w)->isChecked(), false);
+        chkSubmitDate(w)->click();
+        QCOMPARE(chkSubmitDate(w)->isChecked(), true);
         QCOMPARE(dtSubmitDate(w)->date(), QDate(2024, 6, 3));
     }
 
@@ -279,7 +288,7 @@ private slots:
             letter = ui::screens().requests().last().properties;
             Q_UNUSED(v);
         });
-        w->cmdGenerate_Click();
+        child::press(w, "cmdGenerate");
         QCOMPARE(onLetter, 2);
         QCOMPARE(letter.value("TransmittalNum").toString(), QString("0042"));
         QCOMPARE(letter.value("StartCount").toString(), QString("2"));
@@ -305,7 +314,7 @@ private slots:
                                                       {a.text(0)});
                                                   return db::noRows();
                                               });
-        w->cmdGenerate_Click();
+        child::press(w, "cmdGenerate");
         QVERIFY(!requested("frmView"));
         QCOMPARE(scripted::recorder().texts().size(), 1);
         QVERIFY(scripted::recorder().texts().first().contains("disk full"));

@@ -45,7 +45,7 @@ private slots:
                                                       {"TransDate", QDateTime(QDate(2024, 5, 31), QTime(0, 0))}});
         auto* w = static_cast<frmTransmittalList*>(ui::screens().open(
             "frmTransmittalList", {{"MedType", "1"}, {"TransDate", "05/31/2024"}}, ui::Modality::Modeless));
-        w->cmdPrint_Click();
+        child::press(w, "cmdPrint");
         const QVariantMap p = ui::screens().requests().last().properties;
         QCOMPARE(ui::screens().requests().last().name, QString("frmView"));
         QCOMPARE(p.value("WhatReport").toInt(), 3);

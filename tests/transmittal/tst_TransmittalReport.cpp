@@ -310,7 +310,7 @@ private slots:
         if (options.contains('R')) child::of<QRadioButton>(w, "optRefiled", 0)->setChecked(true);
         if (options.contains('D')) child::of<QRadioButton>(w, "optRefiled", 1)->setChecked(true);
         if (options.contains('f')) child::of<QRadioButton>(w, "optTransType", 1)->setChecked(true);
-        w->optTransType_Click(transmittal::globals().TransmittalType);  // ticking Refiled alone refreshes nothing
+        w->refresh();  // ticking Refiled alone refreshes nothing
         QStringList keys = gridKeys(w);
         if (!options.contains('a')) keys.sort();
         QCOMPARE(keys, shown);
@@ -539,7 +539,8 @@ private slots:
                                                            {"MemberType", "1"}});
         frmTransmittalReport* w = window();
         child::of<QCheckBox>(w, "chkRefiled")->setChecked(true);
-        w->optTransType_Click(2);
+        QCOMPARE(transmittal::globals().TransmittalType, 2);  // the case-rate type, chosen at the opening
+        w->refresh();
         QCOMPARE(gridKeys(w), QStringList{"1055"});
         child::press(w, "cmdGenerate");
         QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));

@@ -62,7 +62,7 @@ class tst_TransmittalTBDots : public QObject {
     }
     void add(frmTransmittalTBDots* w, const QString& typed) {
         txtAdmNum(w)->setText(typed);
-        w->cmdAdd_Click();
+        child::press(w, "cmdAdd");
     }
 
 private slots:
@@ -111,14 +111,14 @@ private slots:
         frmTransmittalTBDots* w = window();
         QCOMPARE(flexMSHEntry(w)->Rows(), 2);  // the entry line
         QVERIFY(!cmdDelete(w)->isEnabled());
-        w->cmdGenerate_Click();
+        child::press(w, "cmdGenerate");
         QCOMPARE(scripted::recorder().texts(), QStringList{"There are not entries."});
         add(w, "1001");
         add(w, "1002");
         QCOMPARE(keys(flexMSHEntry(w)), (QStringList{"1001", "1002"}));
         QCOMPARE(flexMSHEntry(w)->TextMatrix(3, 0), QString("3"));
         QCOMPARE(flexMSHEntry(w)->Row(), 3);
-        w->cmdGenerate_Click();
+        child::press(w, "cmdGenerate");
         QCOMPARE(transmitted(), 2);
         QCOMPARE(records(), 2);
         QCOMPARE(
@@ -141,7 +141,7 @@ private slots:
             return db::noRows();
         });
         scripted::recorder().clear();
-        w->cmdGenerate_Click();
+        child::press(w, "cmdGenerate");
         database::procedures::registerAll(db::ProcedureRegistry::instance());  // the real procedures back
         QCOMPARE(scripted::recorder().texts().size(), 1);
         QCOMPARE(transmitted(), 0);
@@ -163,14 +163,14 @@ private slots:
         frmTransmittalTBDots* w = window();
         add(w, "1001");
         add(w, "1002");
-        w->cmdGenerate_Click();
+        child::press(w, "cmdGenerate");
         w->LoadList(QDate::currentDate());
         g().IsAllowUserVerification = true;
         g().UserValidated = validated;
         ui::screens().clearRequests();
         scripted::recorder().answers.enqueue(yes);
         flexMSHEntry(w)->setRow(1);
-        w->cmdDelete_Click();
+        child::press(w, "cmdDelete");
         QString remarks;
         for (const auto& r : ui::screens().requests())
             if (r.name == "frmTransaction_UserValidation") remarks = r.properties.value("Remarks").toString();

@@ -10,6 +10,7 @@
 #include "Scripted.h"
 #include "TestMain.h"
 #include "TransmittalScreens.h"
+#include "TransmittalTestSupport.h"
 #include "frmXML.h"
 
 #include <QCheckBox>
@@ -32,6 +33,8 @@ ListGrid* grdPatient(const QObject* w) { return child::of<ListGrid>(w, "grdPatie
 }  // namespace
 
 namespace {
+
+using transmittaltest::clickRow;
 
 QDateTime at(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
 
@@ -479,7 +482,7 @@ private slots:
         transmittedClaim("1002", "H1", "9", at(2014, 3, 5, 9, 0));
         transmittedClaim("1003", "H1", "55", at(2014, 3, 5, 9, 0));
         open();
-        for (const QString& t : ticked) w->grdBatch_Click(rowOf(t));
+        for (const QString& t : ticked) clickRow(grdBatch(w), rowOf(t));
         // the claims of 55 were moved to another day after the list was shown
         db::shared().execute("UPDATE Medicare.tbMedPatient SET TransDate = ? WHERE TransmittalNum = '55'",
                              {at(2014, 3, 6)});
@@ -511,7 +514,7 @@ private slots:
         QCOMPARE(staged("OTHER"), QStringList({"5"}));
 
         // a click ticks and stages, and shows the transmittal's claims
-        w->grdBatch_Click(2);
+        clickRow(grdBatch(w), 2);
         QCOMPARE(ticks(), QList<bool>({false, true}));
         QCOMPARE(staged(), QStringList({"10"}));
         QCOMPARE(w->TransmittalNum, QString("10"));
@@ -524,7 +527,7 @@ private slots:
         QCOMPARE(staged(), QStringList({"10", "9"}));
 
         // a click on a ticked row unticks it and removes its number
-        w->grdBatch_Click(1);
+        clickRow(grdBatch(w), 1);
         QCOMPARE(ticks(), QList<bool>({false, true}));
         QCOMPARE(staged(), QStringList({"10"}));
 
@@ -534,7 +537,7 @@ private slots:
         QCOMPARE(staged(), QStringList());
 
         // Show All: every member type of the date, a claim without a number as an empty row
-        w->grdBatch_Click(1);
+        clickRow(grdBatch(w), 1);
         chkShowAll(w)->click();
         QCOMPARE(grdBatch(w)->Rows() - 1, 4);
         QCOMPARE(grdBatch(w)->TextMatrix(1, 1), QString(""));
@@ -576,7 +579,7 @@ private slots:
     void aNumberThatHoldsAPathIsRefused() {
         transmittedClaim("1001", "H1", "../../1", at(2014, 3, 5, 9, 0));
         open();
-        w->grdBatch_Click(rowOf("../../1"));
+        clickRow(grdBatch(w), rowOf("../../1"));
         QVERIFY(!w->GenerateXmlFile());
         QCOMPARE(scripted::recorder().texts(),
                  QStringList({"The electronic transmittal number 408213140305../../1 cannot name a file."}));
@@ -588,7 +591,7 @@ private slots:
     void aFailedWriteLeavesNothing() {
         twoClaims();
         open();
-        w->grdBatch_Click(rowOf("123"));
+        clickRow(grdBatch(w), rowOf("123"));
         const QString path = file("408213140305123");
         QVERIFY(QDir().mkpath(path));  // the name is taken by a folder
         QVERIFY(!w->GenerateXmlFile());
