@@ -1047,6 +1047,15 @@ void plainPdf(const QList<QVariantMap>& rows, const QString& fileName) {
         for (int i = 0; i < pages[p].size(); ++i)
             painter.drawText(QRectF(36, 36 + 12 * i, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), pages[p][i]);
     }
+    // a report without rows still gives its page: its title and column headings in bold, its period and
+    // page line in plain text, so its file holds both faces as a report's with rows does; one bold and one
+    // plain line stand for them
+    if (rows.isEmpty()) {
+        painter.setFont(bold);
+        painter.drawText(QRectF(36, 24, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), QStringLiteral("No rows"));
+        painter.setFont(font);
+        painter.drawText(QRectF(36, 36, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), QStringLiteral("Page 1 of 1"));
+    }
     if (!painter.end()) throw db::DbError(QStringLiteral("the floor's PDF file was not written"));
 }
 
