@@ -134,6 +134,13 @@ const char* kPostedClaims =
     "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
     "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum)";
 
+// Implied by "m.HospNum IS NULL" in the claims' own names' part (an admission's patient on file is the
+// claim's patient), and asked as a look-up by the admission's hospital number: the claims found by their
+// own name are nearly all some patient's on file, and the look-up drops them before their visits and
+// patients are joined. Without it PostgreSQL hashed every admission and visit to drop them.
+const char* kNoAdmissionPatient =
+    " AND (SELECT m2.HospNum FROM Patient_Data.tbMaster m2 WHERE m2.HospNum = p.HospNum) IS NULL";
+
 // The Posted list searched by the start of the shown name, from the names to the claims: one part per
 // way a claim gets its name, each read from a last-name index — the patients in the range to their
 // admissions by hospital number and on to the claims by key; the same patients to their visits (claims
@@ -163,7 +170,7 @@ QString postedByName(const db::Dialect& d, const QString& name, const QString& s
                 QStringLiteral("m.LastName"), QStringLiteral(" AND p.HospNum IS NULL")) +
            QStringLiteral(" UNION ALL ") +
            part(QString::fromLatin1(kPostedClaims), QStringLiteral("mp.LastName"),
-                QStringLiteral(" AND m.HospNum IS NULL"));
+                QStringLiteral(" AND m.HospNum IS NULL") + QLatin1String(kNoAdmissionPatient));
 }
 
 db::Recordset postedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
