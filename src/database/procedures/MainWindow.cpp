@@ -137,7 +137,8 @@ const char* kPostedClaims =
 // Implied by "m.HospNum IS NULL" in the claims' own names' part (an admission's patient on file is the
 // claim's patient), and asked as a look-up by the admission's hospital number: the claims found by their
 // own name are nearly all some patient's on file, and the look-up drops them before their visits and
-// patients are joined. Without it PostgreSQL hashed every admission and visit to drop them.
+// patients are joined. Without it PostgreSQL's plan for a prepared statement's later executions joined
+// every one of them first and took twice as long.
 const char* kNoAdmissionPatient =
     " AND (SELECT m2.HospNum FROM Patient_Data.tbMaster m2 WHERE m2.HospNum = p.HospNum) IS NULL";
 
