@@ -64,6 +64,17 @@ struct Read {
     QVariantList binds;
 };
 
+/// The patients still admitted when a month began (the insurer's logbook dialog's "Previous Month" box):
+/// the month of today as the dialog opens, last month's once its period is set.
+const Read kStillAdmittedThisMonth{
+    "SELECT COUNT(*) AS n FROM Patient_Data.tbPatient a WHERE a.AdmDate < ? AND "
+    "(a.DcrDate IS NULL OR a.DcrDate >= ?)",
+    {kNext, kNext}};
+const Read kStillAdmittedLastMonth{
+    "SELECT COUNT(*) AS n FROM Patient_Data.tbPatient a WHERE a.AdmDate < ? AND "
+    "(a.DcrDate IS NULL OR a.DcrDate >= ?)",
+    {kStart, kStart}};
+
 /// PaymentSummary.rpt
 const Read kPaymentsOfPeriod{
     "SELECT y.ORNumber, y.APVNum, y.DatePaid, y.IDNum, {name:p} AS PatientName, p.MemberNumber, "
@@ -862,6 +873,9 @@ struct Floor {
     const char* pick = nullptr;
     /// The period: the last whole months (the status lists of a year's discharges read twelve).
     int months = 1;
+    /// The figures the dialog reads into its boxes as it opens and as its period is set (shown, not
+    /// drawn: their rows are not counted).
+    QList<Read> shown = {};
 };
 
 /// The value a pick statement answers for last month (the same for the program and its floor).
@@ -924,6 +938,10 @@ Timed floorOf(const Floor& f) {
     };
     static QTemporaryDir folder;
     Stopwatch clock;
+    for (const Read& r : f.shown) {
+        const auto [sql, binds] = statement(r);
+        plainMaps(sql, binds);
+    }
     // the work rows written in one transaction, as each dialog's procedure writes them
     if (!f.writes.isEmpty()) {
         QSqlDatabase h = session().handle();
@@ -985,6 +1003,12 @@ QVariantMap patientTypeList(const char* reportType) {
 /// denied, refunded or over-paid claims, credit memos, direct filings).
 Floor overYear(Floor f) {
     f.months = 12;
+    return f;
+}
+
+/// A floor that also reads the figures its dialog shows in its boxes.
+Floor showing(Floor f, std::initializer_list<Read> shown) {
+    f.shown = shown;
     return f;
 }
 
@@ -1200,7 +1224,8 @@ const QList<DialogReport>& dialogReports() {
         {"report.log.section", "ZUH logbook dialog, laboratory logbook of last month's in-patients (type 2): report 69",
          "frmReportLogZUH", type(2), "cmdGenerate_0", "frmView", reads({kSectionLogbook})},
         {"report.log.summary", "insurer's logbook dialog, summary logbook of last month (type 2): report 26",
-         "frmReportLogOthers", type(2), "cmdGenerate_0", "frmView", reads({kDischargesByMemberType}),
+         "frmReportLogOthers", type(2), "cmdGenerate_0", "frmView",
+         showing(reads({kDischargesByMemberType}), {kStillAdmittedThisMonth, kStillAdmittedLastMonth}),
          DialogInputs{{{QStringLiteral("txtPrevious"), QStringLiteral("12")}}, {}, {}}},
         {"report.log.remittance",
          "ZUH logbook dialog, doctors' remittance of last month (type 3): report 35 of the second viewer (client "
