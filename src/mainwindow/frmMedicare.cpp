@@ -146,8 +146,7 @@ void frmMedicare::buildToolbar() {
     row->addWidget(btnRTH);
     row->addWidget(btnNotification);
     tbMedicare->addWidget(extras);
-    imgNotification = mainwindow::pictures::notificationFrames();
-    ImgListRTH = mainwindow::pictures::returnedClaimsFrames();
+    // the blinking buttons' pictures are drawn at their first blink (timerImg_Timer, TimerImg2_Timer)
 }
 
 void frmMedicare::buildStatusBar() {

@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "Globals.h"
 #include "MainWindowOptions.h"
+#include "Pictures.h"
 #include "ScreenHost.h"
 #include "Settings.h"
 #include "UserSetting.h"
@@ -135,8 +136,15 @@ void blink(QToolButton* button, const QList<QIcon>& pictures, int& index) {
 }
 }  // namespace
 
-void frmMedicare::timerImg_Timer() { blink(btnNotification, imgNotification, NotificationPictureIndex); }
-void frmMedicare::TimerImg2_Timer() { blink(btnRTH, ImgListRTH, RTHPictureIndex); }
+// The pictures are drawn at the first blink: most start-ups have nothing to blink for.
+void frmMedicare::timerImg_Timer() {
+    if (imgNotification.isEmpty()) imgNotification = mainwindow::pictures::notificationFrames();
+    blink(btnNotification, imgNotification, NotificationPictureIndex);
+}
+void frmMedicare::TimerImg2_Timer() {
+    if (ImgListRTH.isEmpty()) ImgListRTH = mainwindow::pictures::returnedClaimsFrames();
+    blink(btnRTH, ImgListRTH, RTHPictureIndex);
+}
 
 void frmMedicare::btnNotification_Click() {
     ui::screens().open(QStringLiteral("frmNearlyElapsedClaims"));
