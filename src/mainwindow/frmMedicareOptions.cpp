@@ -2,6 +2,7 @@
 // claim notifications with their timers.
 #include "frmMedicare.h"
 
+#include "ClaimsData.h"
 #include "CommandRights.h"
 #include "Connection.h"
 #include "Globals.h"
@@ -104,8 +105,7 @@ void frmMedicare::mnuTransmittalReport_Click() { ui::screens().open(QStringLiter
 // ---- notifications
 
 void frmMedicare::CheckNearlyElapsedClaims() {
-    const bool any =
-        !db::shared().call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims"), {QStringLiteral("0")}).isEmpty();
+    const bool any = database::claims::anyNearlyElapsed(db::shared());
     btnNotification->setVisible(any);
     if (any)
         timerImg->start();
@@ -116,7 +116,7 @@ void frmMedicare::CheckNearlyElapsedClaims() {
 
 void frmMedicare::TimerRTH_Timer() {
     guarded("TimerRTH_Timer", [this] {
-        const bool any = !db::shared().call(QStringLiteral("Medicare..Medic_CheckRTHClaims")).isEmpty();
+        const bool any = database::claims::anyReturnedNotRefiled(db::shared());
         btnRTH->setVisible(any);
         if (any)
             TimerImg2->start();
