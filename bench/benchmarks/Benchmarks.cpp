@@ -847,7 +847,7 @@ Timed floorRights() {
 
 Timed programReportList() {
     session().window();
-    ui::screens().screen(QStringLiteral("frmReportList"));  // built at start-up; each opening loads it
+    ui::screens().screen(QStringLiteral("frmReportList"));  // built before the clock, as a first opening builds it
     // what the last opening left for the event loop (its layout and painting) is done before this one,
     // as the program's event loop does between two openings
     QCoreApplication::processEvents();

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QWindow>
 #include <cstdio>
 #include <exception>
 
@@ -107,7 +108,10 @@ bool Main() {
 
     registerSplash();
     ui::screens().open(QStringLiteral("frmSplash"), {}, ui::Modality::Modeless);
-    splash()->repaint();
+    // painted before the libraries connect (no event loop runs until then), unless the window system
+    // exposed it at its show, which painted it
+    const QWindow* shown = splash()->windowHandle();
+    if (!shown || !shown->isExposed()) splash()->repaint();
 
     const bool connected = ConnectClassLibraries();
     librariesConnected = connected;

@@ -294,8 +294,10 @@ void UserSetting::setEnabled(QAction* a, bool on) {
 }
 
 QAction* UserSetting::item(const QString& window, const QString& name) {
-    QWidget* w = ui::screens().screen(window);  // loads the window when it is not loaded yet
-    if (!w) return nullptr;
+    // a window not built yet is passed over: its opening applies the rights to its items (the reports
+    // window at each opening), so the start-up does not build a window the clerk has not asked for
+    if (!ui::screens().isLoaded(window)) return nullptr;
+    QWidget* w = ui::screens().screen(window);
     // the items found, per window instance: a window of some two hundred items is searched once per
     // name, not at every step of every opening
     struct Found {

@@ -51,7 +51,8 @@ public:
     /// True when the user holds every right rightsOf(item) names.
     static bool mayOpen(const QString& item);
 
-    /// The menu item of a window by name (an action, or a menu's heading); nullptr when absent.
-    /// The items of a window are indexed by name once per window instance.
+    /// The menu item of a window by name (an action, or a menu's heading); nullptr when absent or when
+    /// the window is not built yet (this does not build it). The items of a window are indexed by name
+    /// once per window instance.
     static QAction* item(const QString& window, const QString& name);
 };

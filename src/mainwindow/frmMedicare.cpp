@@ -146,8 +146,7 @@ void frmMedicare::buildToolbar() {
     row->addWidget(btnRTH);
     row->addWidget(btnNotification);
     tbMedicare->addWidget(extras);
-    imgNotification = mainwindow::pictures::notificationFrames();
-    ImgListRTH = mainwindow::pictures::returnedClaimsFrames();
+    // the blinking buttons' pictures are drawn at their first blink (timerImg_Timer, TimerImg2_Timer)
 }
 
 void frmMedicare::buildStatusBar() {
@@ -485,7 +484,12 @@ void frmMedicare::guarded(const char* where, const std::function<void()>& work) 
 namespace mainwindow {
 void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmMedicare"), [] { return new frmMedicare; });
-    startup::hooks().applyMenuRights = [] { UserSetting::instance().applyAll(); };
+    // the main window is built, then the rights reach its items (the reports window, not built at
+    // start-up, applies them at its opening)
+    startup::hooks().applyMenuRights = [] {
+        ui::screens().screen(QStringLiteral("frmMedicare"));
+        UserSetting::instance().applyAll();
+    };
     startup::hooks().enableDisableOptions = [](int page) {
         if (auto* w = qobject_cast<frmMedicare*>(ui::screens().screen(QStringLiteral("frmMedicare"))))
             w->EnableDisableOptions(page);

@@ -223,8 +223,8 @@ private:
     QTimer* TimerNotification = nullptr;
     QTimer* tmrIdle = nullptr;
     QTimer* tmrClock = nullptr;    // panel 4's clock, each second
-    QList<QIcon> imgNotification;  // 16 pictures
-    QList<QIcon> ImgListRTH;       // 3 pictures
+    QList<QIcon> imgNotification;  // 16 pictures, drawn at the first blink
+    QList<QIcon> ImgListRTH;       // 3 pictures, drawn at the first blink
     int NotificationPictureIndex = 0;
     int RTHPictureIndex = 0;
 

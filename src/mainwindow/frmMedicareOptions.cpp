@@ -2,10 +2,12 @@
 // claim notifications with their timers.
 #include "frmMedicare.h"
 
+#include "ClaimsData.h"
 #include "CommandRights.h"
 #include "Connection.h"
 #include "Globals.h"
 #include "MainWindowOptions.h"
+#include "Pictures.h"
 #include "ScreenHost.h"
 #include "Settings.h"
 #include "UserSetting.h"
@@ -103,8 +105,7 @@ void frmMedicare::mnuTransmittalReport_Click() { ui::screens().open(QStringLiter
 // ---- notifications
 
 void frmMedicare::CheckNearlyElapsedClaims() {
-    const bool any =
-        !db::shared().call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims"), {QStringLiteral("0")}).isEmpty();
+    const bool any = database::claims::anyNearlyElapsed(db::shared());
     btnNotification->setVisible(any);
     if (any)
         timerImg->start();
@@ -115,7 +116,7 @@ void frmMedicare::CheckNearlyElapsedClaims() {
 
 void frmMedicare::TimerRTH_Timer() {
     guarded("TimerRTH_Timer", [this] {
-        const bool any = !db::shared().call(QStringLiteral("Medicare..Medic_CheckRTHClaims")).isEmpty();
+        const bool any = database::claims::anyReturnedNotRefiled(db::shared());
         btnRTH->setVisible(any);
         if (any)
             TimerImg2->start();
@@ -135,8 +136,15 @@ void blink(QToolButton* button, const QList<QIcon>& pictures, int& index) {
 }
 }  // namespace
 
-void frmMedicare::timerImg_Timer() { blink(btnNotification, imgNotification, NotificationPictureIndex); }
-void frmMedicare::TimerImg2_Timer() { blink(btnRTH, ImgListRTH, RTHPictureIndex); }
+// The pictures are drawn at the first blink: most start-ups have nothing to blink for.
+void frmMedicare::timerImg_Timer() {
+    if (imgNotification.isEmpty()) imgNotification = mainwindow::pictures::notificationFrames();
+    blink(btnNotification, imgNotification, NotificationPictureIndex);
+}
+void frmMedicare::TimerImg2_Timer() {
+    if (ImgListRTH.isEmpty()) ImgListRTH = mainwindow::pictures::returnedClaimsFrames();
+    blink(btnRTH, ImgListRTH, RTHPictureIndex);
+}
 
 void frmMedicare::btnNotification_Click() {
     ui::screens().open(QStringLiteral("frmNearlyElapsedClaims"));

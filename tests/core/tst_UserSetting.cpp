@@ -59,6 +59,9 @@ private slots:
         fixture::resetProgram();
         ui::screens().registerScreen("frmMedicare", [] { return fakeWindow("frmMedicare"); });
         ui::screens().registerScreen("frmReportList", [] { return fakeWindow("frmReportList"); });
+        // both windows built: a window not built yet is passed over (aWindowNotBuiltIsPassedOver)
+        ui::screens().screen("frmMedicare");
+        ui::screens().screen("frmReportList");
         fixture::employee("CLERK", "pw");
         fixture::employee("OTHER", "pw");
         fixture::login("CLERK", "pw");
@@ -161,18 +164,20 @@ private slots:
                     ->isEnabled());  // as the window builds it, not as the last user had it
     }
 
-    void aFailingPassLeavesTheResetState() {
+    // The start-up's pass does not build the reports window (its opening applies the rights): the
+    // window's rows are passed over, the main window's items and every right flag are set.
+    void aWindowNotBuiltIsPassedOver() {
         right("CLERK", "1", 1);
-        right("CLERK", "190", 1);  // an item of the reports window, which fails to load
+        right("CLERK", "190", 1);  // an item of the reports window
         right("CLERK", "4", 1);
-        UserSetting::instance().applyAll();
-        QVERIFY(g().AllowDataEntry && g().AllowAutoCompute);
         ui::screens().release("frmReportList");
-        ui::screens().registerScreen("frmReportList", []() -> QWidget* { throw std::runtime_error("cannot load"); });
-        g().AllowDataEntry = g().AllowAutoCompute = false;
-        UserSetting::instance().Load_UserSetting();  // ends quietly at the failing row
-        QVERIFY(g().AllowDataEntry);                 // the row before the failure
-        QVERIFY(!g().AllowAutoCompute);              // the rows after it keep the reset state
+        ui::screens().registerScreen("frmReportList", []() -> QWidget* { throw std::runtime_error("built"); });
+        UserSetting::instance().applyAll();
+        QVERIFY(!ui::screens().isLoaded("frmReportList"));
+        QVERIFY(g().AllowDataEntry && g().AllowAutoCompute);
+        QVERIFY(item("frmMedicare", "mnuDataEntry")->isEnabled() &&
+                item("frmMedicare", "mnuAutomaticComputation")->isEnabled());
+        QVERIFY(!UserSetting::item("frmReportList", "mnuDailyMedCensusIP"));
     }
 };
 

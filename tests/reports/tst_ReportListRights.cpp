@@ -131,6 +131,17 @@ private slots:
         QVERIFY(g().AllowForm2);
     }
 
+    // The start-up's pass leaves the window unbuilt; the rows it read reach the items at the first opening.
+    void startUpLeavesTheWindowToItsOpening() {
+        reportsfixture::installationRows({"188:True", "104:True"});
+        reportsfixture::userRows({"104:False"});
+        UserSetting::instance().applyAll();
+        QVERIFY(!ui::screens().isLoaded("frmReportList"));
+        frmReportList* w = reportsfixture::open();
+        QVERIFY(w->isReachable("mnuDenied"));
+        QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuDenied")));
+    }
+
     // After Lock the rights of the user now logged in reach the window's items at once.
     void lockReappliesTheUsersRows() {
         reportsfixture::installationRows({"188:True", "104:True"});

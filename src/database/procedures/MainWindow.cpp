@@ -6,6 +6,7 @@
 #include "ClaimKey.h"
 #include "ClaimNameSearch.h"
 #include "ClaimSql.h"
+#include "ClaimsData.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -236,12 +237,8 @@ QString confinement(const db::Recordset& rs) {
            dates::text(rs.dateTime(QStringLiteral("DcrDate")));
 }
 
-// Nearly elapsed claims: not transmitted, not returned, discharged so long ago that at most 15 days
-// remain of the 60 the insurer allows. Argument: member type code ('0' or '' for all).
-// Columns: IDNum, Patient Name, Member Number, Confinement, Claims (insurer amount), Days (left).
-db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::ProcArgs& a) {
-    const QDateTime today = serverToday(c);
-    const QString memberType = a.text(0).trimmed();
+// The nearly elapsed claims' rows (the rule below), discharge date first.
+db::Recordset nearlyElapsedRows(db::Connection& c, const QString& memberType, const QDateTime& today) {
     // the claims discharged in the warning days are found by their discharge dates' indexes first, then
     // tested: the untransmitted claims of every year are many, and the test is written as a CASE so that
     // no engine reads them all through the transmittal date's index (PostgreSQL would, to meet the few of
@@ -257,11 +254,27 @@ db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::ProcAr
         condition += QStringLiteral(" AND TRIM(COALESCE(mp.MemberType, '')) = ?");
         params << memberType;
     }
-    db::Recordset rs =
-        c.query(database::claimsql::dischargedKeys() +
-                    claimRows(condition, QStringLiteral("k JOIN Medicare.tbMedPatient mp ON mp.IDNum = k.IDNum")) +
-                    QStringLiteral(" ORDER BY 5, 1"),
-                params, QStringLiteral("Medic_CheckNearlyElapsedClaims"));
+    return c.query(database::claimsql::dischargedKeys() +
+                       claimRows(condition, QStringLiteral("k JOIN Medicare.tbMedPatient mp ON mp.IDNum = k.IDNum")) +
+                       QStringLiteral(" ORDER BY 5, 1"),
+                   params, QStringLiteral("Medic_CheckNearlyElapsedClaims"));
+}
+
+// The rows of the claims returned to the hospital and not refiled yet, by patient name.
+db::Recordset returnedRows(db::Connection& c) {
+    // the condition as the partial index of the claims returned and not refiled (schema step 176) says
+    // it: the check reads those claims, not every claim returned in the hospital's years
+    return c.query(claimRows(QStringLiteral("mp.isTagRTH = 1 AND TRIM(COALESCE(mp.RefiledNum, '')) = ''")) +
+                       QStringLiteral(" ORDER BY 2, 1"),
+                   {}, QStringLiteral("Medic_CheckRTHClaims"));
+}
+
+// Nearly elapsed claims: not transmitted, not returned, discharged so long ago that at most 15 days
+// remain of the 60 the insurer allows. Argument: member type code ('0' or '' for all).
+// Columns: IDNum, Patient Name, Member Number, Confinement, Claims (insurer amount), Days (left).
+db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::ProcArgs& a) {
+    const QDateTime today = serverToday(c);
+    db::Recordset rs = nearlyElapsedRows(c, a.text(0).trimmed(), today);
     db::Recordset out({QStringLiteral("IDNum"), QStringLiteral("Patient Name"), QStringLiteral("Member Number"),
                        QStringLiteral("Confinement"), QStringLiteral("Claims"), QStringLiteral("Days")});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -277,11 +290,7 @@ db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::ProcAr
 // Patient Name, Member Number, Confinement, Claims (insurer amount), Days (since the return).
 db::Recordset Medic_CheckRTHClaims(db::Connection& c, const db::ProcArgs&) {
     const QDateTime today = serverToday(c);
-    // the condition as the partial index of the claims returned and not refiled (schema step 176) says
-    // it: the check reads those claims, not every claim returned in the hospital's years
-    db::Recordset rs = c.query(claimRows(QStringLiteral("mp.isTagRTH = 1 AND TRIM(COALESCE(mp.RefiledNum, '')) = ''")) +
-                                   QStringLiteral(" ORDER BY 2, 1"),
-                               {}, QStringLiteral("Medic_CheckRTHClaims"));
+    db::Recordset rs = returnedRows(c);
     db::Recordset out({QStringLiteral("No"), QStringLiteral("IDNum"), QStringLiteral("Patient Name"),
                        QStringLiteral("Member Number"), QStringLiteral("Confinement"), QStringLiteral("Claims"),
                        QStringLiteral("Days")});
@@ -324,3 +333,13 @@ void registerMainWindow(db::ProcedureRegistry& r) {
 }
 
 }  // namespace database::procedures
+
+namespace database::claims {
+
+bool anyNearlyElapsed(db::Connection& c) {
+    return !procedures::nearlyElapsedRows(c, {}, procedures::serverToday(c)).isEmpty();
+}
+
+bool anyReturnedNotRefiled(db::Connection& c) { return !procedures::returnedRows(c).isEmpty(); }
+
+}  // namespace database::claims
