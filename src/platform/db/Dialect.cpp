@@ -89,6 +89,15 @@ QString Dialect::tableCountQuery() const {
     return QStringLiteral("SELECT COUNT(*) AS n ") + serverTables() + QStringLiteral("lower(n.nspname) = lower(?)");
 }
 
+QString Dialect::tableCountAndNamedQuery() const {
+    if (isSQLite())
+        return QStringLiteral(
+            "SELECT COALESCE(SUM(type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'), 0) AS n, "
+            "COALESCE(SUM(lower(name) = lower(?)), 0) AS named FROM pragma_table_list WHERE lower(schema) = lower(?)");
+    return QStringLiteral("SELECT COUNT(*) AS n, COUNT(*) FILTER (WHERE lower(c.relname) = lower(?)) AS named ") +
+           serverTables() + QStringLiteral("lower(n.nspname) = lower(?)");
+}
+
 QString Dialect::upsert(const QString& table, const QStringList& columns, const QStringList& keys) const {
     QStringList marks, sets;
     for (const QString& c : columns) {

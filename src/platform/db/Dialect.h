@@ -79,6 +79,11 @@ public:
     /// SQLite reads the file's own catalogue, so an unreadable file fails here.
     QString tableCountQuery() const;
 
+    /// Statement answering `n` as tableCountQuery() answers it and `named`, the number of the database's
+    /// tables and views whose name is `table` (as tableExistsQuery() finds them): the database's
+    /// catalogue read once. Bound values: `table`, then `schema`.
+    QString tableCountAndNamedQuery() const;
+
     /// The program's one way to write a row that may already be there ("update, else insert"):
     /// INSERT INTO table (columns) VALUES (?, ...) ON CONFLICT (keys) DO UPDATE SET each column that is
     /// not a key; DO NOTHING when every column is a key (insert when absent). `columns` include the

@@ -45,8 +45,9 @@ struct FileState {
 FileState readFile(Connection& c, const QString& name) {
     FileState f;
     f.name = name;
-    f.tables = c.query(c.dialect().tableCountQuery(), {name}, kCaller).integer(QStringLiteral("n"));
-    if (f.tables > 0 && c.tableExists(name, kMarkTable)) {
+    const Recordset catalogue = c.query(c.dialect().tableCountAndNamedQuery(), {kMarkTable, name}, kCaller);
+    f.tables = catalogue.integer(QStringLiteral("n"));
+    if (f.tables > 0 && catalogue.integer(QStringLiteral("named")) > 0) {
         const Recordset rs = c.query(QStringLiteral("SELECT * FROM %1.%2").arg(name, kMarkTable), {}, kCaller);
         f.marked = !rs.isEmpty();
         f.markedAs = rs.text(QStringLiteral("DatabaseName")).trimmed();
