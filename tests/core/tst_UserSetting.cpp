@@ -44,6 +44,15 @@ Item item(const char* window, const char* name) {
     return {UserSetting::item(QLatin1String(window), QLatin1String(name))};
 }
 
+// Takes a table away for the length of a scope, so that a read of it fails there.
+struct TableAway {
+    QString table;
+    explicit TableAway(QString t) : table(std::move(t)) {
+        db::shared().execute(QStringLiteral("ALTER TABLE Medicare.%1 RENAME TO %1_away").arg(table));
+    }
+    ~TableAway() { db::shared().execute(QStringLiteral("ALTER TABLE Medicare.%1_away RENAME TO %1").arg(table)); }
+};
+
 void right(const QString& employee, const QVariant& menuId, const QVariant& status) {
     fixture::insert("Medicare.tbMedUserSetting", {{"EmployeeID", employee}, {"MenuID", menuId}, {"Status", status}});
 }
@@ -178,6 +187,19 @@ private slots:
         QVERIFY(item("frmMedicare", "mnuDataEntry")->isEnabled() &&
                 item("frmMedicare", "mnuAutomaticComputation")->isEnabled());
         QVERIFY(!UserSetting::item("frmReportList", "mnuDailyMedCensusIP"));
+    }
+
+    // A pass whose rights read fails ends without a message: the flags and items keep the reset state.
+    void aFailedReadLeavesTheResetState() {
+        right("CLERK", "1", 1);
+        UserSetting::instance().applyAll();
+        QVERIFY(g().AllowDataEntry && item("frmMedicare", "mnuDataEntry")->isEnabled());
+        {
+            const TableAway away("tbMedUserSetting");
+            UserSetting::instance().applyAll();
+        }
+        QVERIFY(!g().AllowDataEntry);
+        QVERIFY(!item("frmMedicare", "mnuDataEntry")->isEnabled());
     }
 };
 
