@@ -136,6 +136,23 @@ void registerSide(const QString& key, bool program, Step step, const RunConfig& 
             state.SkipWithError("budget spent: no further repetition");
             return;
         }
+        // Each side runs once untimed before its first repetition, so that neither side's measure holds
+        // its first executions on the session's connection (statements prepared and planned, pages read)
+        // while the other's does not: which side came first otherwise moved a row of a few tens of
+        // milliseconds by half its time.
+        if (s.repetitions == 0) {
+            try {
+                step();
+            } catch (const std::exception& e) {
+                state.SkipWithError(errorOf(e).toStdString().c_str());
+                return;
+            }
+            const QStringList errors = session().takeErrors();
+            if (!errors.isEmpty()) {
+                state.SkipWithError(errors.first().toStdString().c_str());
+                return;
+            }
+        }
         qint64 rows = -1;
         for (auto _ : state) {
             try {
