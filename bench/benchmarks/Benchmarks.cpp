@@ -127,6 +127,7 @@ QHash<QString, Spent>& spent() {
     return s;
 }
 
+// One repetition of one side; `timed` registers the repetitions of both sides in turns.
 void registerSide(const QString& key, bool program, Step step, const RunConfig& config) {
     const QString name = key + (program ? QStringLiteral("/program") : QStringLiteral("/floor"));
     const double budget = config.budget;
@@ -177,15 +178,19 @@ void registerSide(const QString& key, bool program, Step step, const RunConfig& 
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->MinTime(config.minTime)
-        ->Repetitions(config.repetitions);
+        ->Repetitions(1);
 }
 
 }  // namespace
 
 void timed(const Operation& op, Step program, Step floor, const RunConfig& config) {
     Results::instance().declare(op);
-    registerSide(op.key, true, std::move(program), config);
-    registerSide(op.key, false, std::move(floor), config);
+    // program, floor, program, floor…: a minute of load on the machine falls on both sides alike rather
+    // than on all the repetitions of one
+    for (int r = 0; r < config.repetitions; ++r) {
+        registerSide(op.key, true, program, config);
+        registerSide(op.key, false, floor, config);
+    }
 }
 
 namespace {
