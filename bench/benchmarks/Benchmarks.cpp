@@ -34,6 +34,7 @@
 #include "NumberSearch.h"
 #include "PeriodDialogs.h"
 #include "PersonName.h"
+#include "PlainGrid.h"
 #include "Report.h"
 #include "ReportViewer.h"
 #include "ReportsScreens.h"
@@ -392,10 +393,15 @@ ListFloor dischargeOwnStatement(Search search, const QString& text) {
 }
 
 Timed floorList(int tab, Search search, const QString& text) {
-    session().handle();  // the program is up (untimed)
-    auto once = [tab](const ListFloor& f) -> Timed {
+    // the program is up (untimed); the plain views take its grids' sizes
+    frmMedicare* w = session().window();
+    const QString listName = QStringLiteral("flexMSHList_") + QString::number(tab);
+    const QSize listSize = control<ListGrid>(w, listName)->size();
+    const QSize subSize = control<ListGrid>(w, QStringLiteral("flexMSHSubList"))->size();
+    auto once = [&](const ListFloor& f) -> Timed {
         Stopwatch clock;
         const PlainRows rows = session().plain(f.sql, f.params);
+        drawPlainRows(listName, rows, listSize);
         if (tab == 2 && !rows.isEmpty()) {
             // the Discharge page also lists the confinements of the first patient
             const PlainRows sub = session().plain(
@@ -404,6 +410,7 @@ Timed floorList(int tab, Search search, const QString& text) {
                                "WHERE p.HospNum = ? ORDER BY p.AdmDate DESC, p.IDNum DESC")
                     .arg(kName),
                 {rows.first().value(2)});
+            drawPlainRows(QStringLiteral("flexMSHSubList"), sub, subSize);
             return {clock.seconds(), rows.size() + sub.size()};
         }
         return {clock.seconds(), rows.size()};
@@ -694,14 +701,20 @@ Timed floorClaimStatus(bool year) {
 
 // ---- the batch printing list of Parts III and IV: an empty search (the claims computed today) or a name
 
-// The window, shown once; each load starts from an empty list, then the search and the paint.
-Timed programBatchPrintList(const QString& search) {
+// The batch printing window, shown once.
+frmContinuousPrint* batchPrintWindow() {
     session().window();
     static frmContinuousPrint* w = [] {
         auto* made = new frmContinuousPrint;
         made->show();
         return made;
     }();
+    return w;
+}
+
+// Each load starts from an empty list, then the search and the paint.
+Timed programBatchPrintList(const QString& search) {
+    frmContinuousPrint* w = batchPrintWindow();
     w->findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(search);
     w->findChild<ListGrid*>(QStringLiteral("grdPrint"))->clearRows();
     QCoreApplication::processEvents();
@@ -712,9 +725,9 @@ Timed programBatchPrintList(const QString& search) {
 }
 
 // The same claims and columns read plainly: the names of the claim, the patient and the computing
-// user, the confinement's dates, the member number and the printed count.
+// user, the confinement's dates, the member number and the printed count; then drawn plainly.
 Timed floorBatchPrintList(const QString& search) {
-    session().handle();
+    const QSize size = control<ListGrid>(batchPrintWindow(), QStringLiteral("grdPrint"))->size();
     QString sql = QStringLiteral(
         "SELECT a.IDNum, mp.LastName, mp.FirstName, mp.MiddleName, m.LastName, m.FirstName, m.MiddleName, "
         "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate), COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate), mp.MemberNumber, "
@@ -735,6 +748,7 @@ Timed floorBatchPrintList(const QString& search) {
     sql += QStringLiteral(" ORDER BY 2, 1");
     Stopwatch clock;
     const PlainRows rows = session().plain(sql, params);
+    drawPlainRows(QStringLiteral("grdPrint"), rows, size);
     return {clock.seconds(), rows.size()};
 }
 
