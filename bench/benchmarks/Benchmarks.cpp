@@ -35,6 +35,7 @@
 #include "PeriodDialogs.h"
 #include "PersonName.h"
 #include "PlainGrid.h"
+#include "RelativeValueScale.h"
 #include "Report.h"
 #include "ReportViewer.h"
 #include "ReportsScreens.h"
@@ -933,28 +934,51 @@ Timed programRelativeValueScale() {
     return {seconds, rows};
 }
 
+// The scale's two reads, then the tree the window shows made of their rows: each node keyed (a code under
+// a class by its code and class, as a code sits under several), its parent found, the children of each
+// node counted and placed in order.
 Timed floorRelativeValueScale() {
     session().handle();
     const db::Dialect& d = db::shared().dialect();
     Stopwatch clock;
-    qint64 rows = session()
-                      .plain(QStringLiteral("SELECT Parent_Key, Node_Key, Description FROM Medicare.tbMedRVS WHERE "
-                                            "SUBSTR(Node_Key, 1, 1) = '_' "
-                                            "ORDER BY ") +
-                             d.codePointOrder(QStringLiteral("Node_Key")))
-                      .size();
-    rows +=
-        session()
-            .plain(
-                QStringLiteral(
-                    "SELECT Parent_Key, Node_Key, Description FROM (SELECT Parent_Key, Node_Key, Description FROM "
-                    "Medicare.tbMedRVS WHERE SUBSTR(Node_Key, 1, 1) <> '_' UNION ALL SELECT l.Parent_Key, l.Node_Key, "
-                    "r.Description FROM Medicare.tbMedRVSClass l JOIN Medicare.tbMedRVS r ON r.Node_Key = l.Node_Key "
-                    "WHERE l.Parent_Key <> COALESCE(r.Parent_Key, '')) t ORDER BY ") +
-                d.codePointOrder(QStringLiteral("Node_Key")) + QStringLiteral(", ") +
-                d.codePointOrder(QStringLiteral("Parent_Key")))
-            .size();
-    return {clock.seconds(), rows + 1};  // and the root
+    const PlainRows classes =
+        session().plain(QStringLiteral("SELECT Parent_Key, Node_Key, Description FROM Medicare.tbMedRVS WHERE "
+                                       "SUBSTR(Node_Key, 1, 1) = '_' "
+                                       "ORDER BY ") +
+                        d.codePointOrder(QStringLiteral("Node_Key")));
+    const PlainRows codes = session().plain(
+        QStringLiteral("SELECT Parent_Key, Node_Key, Description FROM (SELECT Parent_Key, Node_Key, Description FROM "
+                       "Medicare.tbMedRVS WHERE SUBSTR(Node_Key, 1, 1) <> '_' UNION ALL SELECT l.Parent_Key, "
+                       "l.Node_Key, r.Description FROM Medicare.tbMedRVSClass l JOIN Medicare.tbMedRVS r ON "
+                       "r.Node_Key = l.Node_Key WHERE l.Parent_Key <> COALESCE(r.Parent_Key, '')) t ORDER BY ") +
+        d.codePointOrder(QStringLiteral("Node_Key")) + QStringLiteral(", ") +
+        d.codePointOrder(QStringLiteral("Parent_Key")));
+    const qsizetype n = classes.size() + codes.size();
+    QHash<QString, int> index;
+    index.reserve(n + 1);
+    QVector<int> parents(n + 1, 0), counts(n + 1, 0), place(n + 1, 0);
+    QVector<QString> texts(n + 1);
+    index.insert(masterfiles::rvs::rootKey(), 0);
+    int nodes = 0;
+    auto add = [&](const QString& key, const QString& parentKey, const QString& text) {
+        const auto parent = parentKey.isEmpty() ? index.cend() : index.constFind(parentKey);
+        if (key.isEmpty() || (!parentKey.isEmpty() && parent == index.cend()) || index.contains(key)) return;
+        const int p = parentKey.isEmpty() ? 0 : *parent;
+        ++nodes;
+        index.insert(key, nodes);
+        parents[nodes] = p;
+        place[nodes] = counts[p]++;
+        texts[nodes] = text;
+    };
+    for (const QVariantList& r : classes) add(r[1].toString().trimmed(), r[0].toString().trimmed(), r[2].toString());
+    for (const QVariantList& r : codes) {
+        const QString code = r[1].toString().trimmed(), parent = r[0].toString().trimmed();
+        if (!code.isEmpty() && !parent.isEmpty()) add(QLatin1Char('|') + code + parent, parent, r[2].toString());
+    }
+    QVector<int> first(nodes + 2, 0), children(nodes, 0);
+    for (int i = 0; i <= nodes; ++i) first[i + 1] = first[i] + counts[i];
+    for (int i = 1; i <= nodes; ++i) children[first[parents[i]] + place[i]] = i;
+    return {clock.seconds(), nodes + 1};  // and the root
 }
 
 // ---- the charge-item classification: the largest centre's list under Auto Search, a word typed letter
