@@ -42,6 +42,7 @@
 #include "Results.h"
 #include "ScreenHost.h"
 #include "Session.h"
+#include "StartupFloor.h"
 #include "TransmittalNumbering.h"
 #include "frmBuildFiles.h"
 #include "frmEntryACR.h"
@@ -485,12 +486,15 @@ QString idSearch(int tab) {
 // The plain statements of start-up on a connection of its own: the connection (the eight databases),
 // the files' check under the schema lock (the eight marks and the steps applied), the login check and
 // the write it makes, the hospital settings, the member types, the menu and user rights rows, the nearly
-// elapsed and returned claims, the expiring licences.
+// elapsed and returned claims, the expiring licences; then the main window a plain program shows with
+// what they found (StartupFloor.h), shown and painted once, as the program's is.
 Timed floorStartup() {
     const BenchDatabase& where = session().where();
     const QDate today = QDate::currentDate();
     Stopwatch clock;
     qint64 rows = 0;
+    StartupContent content;
+    content.server = where.engine == db::Engine::SQLite ? QStringLiteral("(local)") : QStringLiteral("127.0.0.1");
     {
         const QString name = QStringLiteral("bench-floor-startup");
         {
@@ -518,13 +522,16 @@ Timed floorStartup() {
             plainOn(d, QStringLiteral("COMMIT"));
             plainOn(d, QStringLiteral("DELETE FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"),
                     {QLatin1String(kBenchUser)});
-            rows += plainOn(d,
-                            QStringLiteral("SELECT m.EmployeeID, m.Right_Code1, m.Right_Code2, n.LastName, n.FirstName "
-                                           "FROM Password.tbPasswordMain m "
-                                           "LEFT JOIN Password.tbPasswordMaster n ON n.EmployeeID = m.EmployeeID WHERE "
-                                           "m.EmployeeID = ? AND m.DepartmentID = ?"),
-                            {QLatin1String(kBenchUser), QStringLiteral("8")})
-                        .size();
+            const PlainRows user =
+                plainOn(d,
+                        QStringLiteral("SELECT m.EmployeeID, m.Right_Code1, m.Right_Code2, n.LastName, n.FirstName "
+                                       "FROM Password.tbPasswordMain m "
+                                       "LEFT JOIN Password.tbPasswordMaster n ON n.EmployeeID = m.EmployeeID WHERE "
+                                       "m.EmployeeID = ? AND m.DepartmentID = ?"),
+                        {QLatin1String(kBenchUser), QStringLiteral("8")});
+            rows += user.size();
+            if (!user.isEmpty())
+                content.user = user.first().value(4).toString() + QLatin1Char(' ') + user.first().value(3).toString();
             rows += plainOn(d, QStringLiteral("SELECT * FROM Medicare.tbMedHospital")).size();
             rows += plainOn(d, QStringLiteral("SELECT * FROM Patient_Data.tbHospitalInfo")).size();
             rows += plainOn(d, QStringLiteral("SELECT * FROM Build_File.tbcoBuildFileSetting")).size();
@@ -549,7 +556,7 @@ Timed floorStartup() {
             QString warning = claims;
             warning.replace(QStringLiteral("FROM Medicare.tbMedPatient mp"),
                             QStringLiteral("FROM k JOIN Medicare.tbMedPatient mp ON mp.IDNum = k.IDNum"));
-            rows +=
+            const PlainRows nearlyElapsed =
                 plainOn(d,
                         QStringLiteral("WITH k AS (SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate >= ? AND "
                                        "DcrDate < ? UNION SELECT IDNum FROM Patient_Data.tbOutPatient WHERE DcrDate "
@@ -559,22 +566,34 @@ Timed floorStartup() {
                             QStringLiteral("CASE WHEN mp.TransDate IS NULL AND COALESCE(mp.isTagRTH, 0) = 0 THEN 1 "
                                            "ELSE 0 END = 1 AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? "
                                            "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) < ? ORDER BY 5, 1"),
-                        {from, to, from, to, from, to, from, to})
-                    .size();
+                        {from, to, from, to, from, to, from, to});
+            rows += nearlyElapsed.size();
+            content.nearlyElapsed = !nearlyElapsed.isEmpty();
             // the claims returned and not refiled, as their partial index states them
-            rows += plainOn(d, claims + QStringLiteral("mp.isTagRTH = 1 AND TRIM(COALESCE(mp.RefiledNum, '')) = '' "
-                                                       "ORDER BY 2, 1"))
-                        .size();
-            rows += plainOn(d,
-                            QStringLiteral("SELECT PHICExpireDate FROM Build_File.tbcoDoctor WHERE PHICExpireDate >= ? "
-                                           "AND PHICExpireDate < ? LIMIT 1"),
-                            {dbDate(today.addDays(60)), dbDate(today.addDays(61))})
-                        .size();
+            const PlainRows returned =
+                plainOn(d, claims + QStringLiteral("mp.isTagRTH = 1 AND TRIM(COALESCE(mp.RefiledNum, '')) = '' "
+                                                   "ORDER BY 2, 1"));
+            rows += returned.size();
+            content.returned = !returned.isEmpty();
+            const PlainRows expiring =
+                plainOn(d,
+                        QStringLiteral("SELECT PHICExpireDate FROM Build_File.tbcoDoctor WHERE PHICExpireDate >= ? "
+                                       "AND PHICExpireDate < ? LIMIT 1"),
+                        {dbDate(today.addDays(60)), dbDate(today.addDays(61))});
+            rows += expiring.size();
+            content.expiring = !expiring.isEmpty();
             d.close();
         }
         QSqlDatabase::removeDatabase(name);
     }
-    return {clock.seconds(), -1};
+    std::unique_ptr<QWidget> window = plainMainWindow(content);
+    window->show();
+    window->raise();
+    QCoreApplication::processEvents();
+    const double seconds = clock.seconds();
+    window.reset();  // closed untimed, as the program's window is closed before its next start
+    QCoreApplication::processEvents();
+    return {seconds, -1};
 }
 
 Timed programStartup() {

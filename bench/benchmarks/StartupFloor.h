@@ -1,0 +1,27 @@
+// Start-up's floor window: the main window as a plain Qt program would build it, with the same visible
+// content as the program's at start-up, built in code from plain widgets.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace bench {
+
+/// What start-up's checks decided about the window's content.
+struct StartupContent {
+    QString server;              // the status bar's server panel
+    QString user;                // the status bar's user panel (the signed-in employee's name)
+    bool nearlyElapsed = false;  // the notification button shows
+    bool returned = false;       // the returned claims' button shows
+    bool expiring = false;       // the expiring licences' indicator shows
+};
+
+/// Builds the window: the menu bar with its menus and items, the toolbar's buttons and notices, the five
+/// page buttons and the five page tabs, the first page's search box, button and empty list with its
+/// headings, the status bar's panels. Not shown yet.
+std::unique_ptr<QWidget> plainMainWindow(const StartupContent& content);
+
+}  // namespace bench
