@@ -5,10 +5,13 @@
 
 #include <QFileInfo>
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QMap>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 #include <cmath>
 
 namespace report {
@@ -84,9 +87,92 @@ bool sameFont(const FontDef& a, const FontDef& b) {
 }
 
 const FontDef kBarcodeTextFont{};
+
+/// A text as one line of the painter's font: its glyphs with their positions from the line's top-left
+/// corner, the line's advance and height. Without glyphs the text is drawn as a whole by the painter.
+struct Shaped {
+    QList<QGlyphRun> runs;
+    double advance = 0;
+    double height = 0;
+};
+
+/// Whether the text is one line of printable Latin-1 characters: one run of one face, nothing the
+/// painter's text drawing turns into something else (line ends, tabs, controls).
+bool plainLine(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u > 0xff) return false;
+    }
+    return true;
+}
+
+/// The coordinate as the text engine keeps it: in 64ths of a unit, the rest dropped.
+double onGrid(double v) { return double(int(v * 64.0)) / 64.0; }
+
+/// The text shaped as the painter's drawText(rect, flags, text) shapes a single line: a left-to-right
+/// layout of unbounded width, one line at the top.
+Shaped shape(const QString& text, const QFont& font) {
+    Shaped s;
+    if (!plainLine(text)) return s;
+    QTextLayout layout(text, font);
+    QTextOption option = layout.textOption();
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+    }
+    const bool more = layout.createLine().isValid();
+    layout.endLayout();
+    if (!line.isValid() || more) return s;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1) return s;  // another face for some characters: the painter places them
+    s.runs = runs;
+    s.advance = line.horizontalAdvance();
+    s.height = line.ascent() + line.descent();
+    return s;
+}
 }  // namespace
 
-void paintPage(QPainter& painter, const Page& page, double zoom) {
+struct ShapedTexts::Data {
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    QHash<QString, QHash<QString, Shaped>> byFont;  // font key, then text
+};
+
+ShapedTexts::ShapedTexts() : d_(std::make_unique<Data>()) {}
+ShapedTexts::~ShapedTexts() = default;
+
+namespace {
+QString fontKey(const FontDef& f) {
+    return QString::number(f.size) + QLatin1Char(f.bold ? 'b' : '-') + QLatin1Char(f.italic ? 'i' : '-') + f.family;
+}
+
+/// Draws a text item as drawText(rect, flags | AlignVCenter | TextDontClip | TextSingleLine) draws it,
+/// from its shaped glyphs when the text has been seen in this font before (or is new).
+bool drawShaped(QPainter& painter, const Item& it, const Shaped& s) {
+    if (s.runs.isEmpty()) return false;
+    const int flags = int(it.align | Qt::AlignVCenter);
+    const QRectF& r = it.rect;
+    double xoff = 0, yoff = 0;
+    if (flags & Qt::AlignBottom)
+        yoff = r.height() - s.height;
+    else if (flags & Qt::AlignVCenter)
+        yoff = (r.height() - s.height) / 2;
+    if (flags & Qt::AlignRight)
+        xoff = r.width() - s.advance;
+    else if (flags & Qt::AlignHCenter)
+        xoff = (r.width() - s.advance) / 2;
+    const QPointF at(onGrid(r.x() + xoff), onGrid(r.y() + yoff));
+    for (const QGlyphRun& run : s.runs) painter.drawGlyphRun(at, run);
+    return true;
+}
+}  // namespace
+
+void paintPage(QPainter& painter, const Page& page, double zoom, ShapedTexts* shaped) {
     const QPaintDevice* device = painter.device();
     const double scale = (device ? device->logicalDpiX() : 72.0) / 72.0 * zoom;
     painter.save();
@@ -104,14 +190,24 @@ void paintPage(QPainter& painter, const Page& page, double zoom) {
         if (!font || !sameFont(*font, f)) painter.setFont(toFont(f, device));
         font = &f;
     };
+    // shaped texts serve a painter that draws left to right; underlined and justified texts go to the painter
+    QHash<QString, QHash<QString, Shaped>>* texts =
+        shaped && painter.layoutDirection() == Qt::LeftToRight ? &shaped->d_->byFont : nullptr;
     for (const Item& it : page.items) {
         switch (it.kind) {
-            case Item::Kind::Text:
+            case Item::Kind::Text: {
                 setTextPen();
                 setFont(it.font);
+                if (texts && !it.text.isEmpty() && !it.font.underline && !(it.align & Qt::AlignJustify)) {
+                    QHash<QString, Shaped>& known = (*texts)[fontKey(it.font)];
+                    auto found = known.constFind(it.text);
+                    if (found == known.constEnd()) found = known.insert(it.text, shape(it.text, painter.font()));
+                    if (drawShaped(painter, it, *found)) break;
+                }
                 painter.drawText(it.rect, int(it.align | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine),
                                  it.text);
                 break;
+            }
             case Item::Kind::Line:
                 painter.setPen(QPen(Qt::black, it.lineWidth));
                 textPen = false;
