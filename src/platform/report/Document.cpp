@@ -89,8 +89,10 @@ bool sameFont(const FontDef& a, const FontDef& b) {
 const FontDef kBarcodeTextFont{};
 
 /// A text as one line of the painter's font: its glyphs with their positions from the line's top-left
-/// corner, the line's advance and height. Without glyphs the text is drawn as a whole by the painter.
+/// corner, the line's advance and height. Without glyphs the text is drawn as a whole by the painter. A
+/// text is shaped for later at its second drawing: shaping it costs more than drawing it once.
 struct Shaped {
+    bool once = false;  // drawn once, not shaped yet
     QList<QGlyphRun> runs;
     double advance = 0;
     double height = 0;
@@ -109,14 +111,14 @@ bool plainLine(const QString& text) {
 /// The coordinate as the text engine keeps it: in 64ths of a unit, the rest dropped.
 double onGrid(double v) { return double(int(v * 64.0)) / 64.0; }
 
-/// The text shaped as the painter's drawText(rect, flags, text) shapes a single line: a left-to-right
-/// layout of unbounded width, one line at the top.
-Shaped shape(const QString& text, const QFont& font) {
+/// The text shaped as the painter's drawText(rect, flags, text) shapes a single line: a layout of
+/// unbounded width in the painter's direction (a Latin-1 text reads left to right), one line at the top.
+Shaped shape(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
     Shaped s;
     if (!plainLine(text)) return s;
     QTextLayout layout(text, font);
     QTextOption option = layout.textOption();
-    option.setTextDirection(Qt::LeftToRight);
+    option.setTextDirection(direction);
     option.setAlignment(Qt::AlignLeft);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
@@ -139,7 +141,6 @@ Shaped shape(const QString& text, const QFont& font) {
 }  // namespace
 
 struct ShapedTexts::Data {
-    Qt::LayoutDirection direction = Qt::LeftToRight;
     QHash<QString, QHash<QString, Shaped>> byFont;  // font key, then text
 };
 
@@ -151,8 +152,8 @@ QString fontKey(const FontDef& f) {
     return QString::number(f.size) + QLatin1Char(f.bold ? 'b' : '-') + QLatin1Char(f.italic ? 'i' : '-') + f.family;
 }
 
-/// Draws a text item as drawText(rect, flags | AlignVCenter | TextDontClip | TextSingleLine) draws it,
-/// from its shaped glyphs when the text has been seen in this font before (or is new).
+/// Draws a text item from its shaped glyphs where drawText(rect, align | AlignVCenter | TextDontClip |
+/// TextSingleLine) puts them; false when the text has no glyphs of its own to draw (the painter draws it).
 bool drawShaped(QPainter& painter, const Item& it, const Shaped& s) {
     if (s.runs.isEmpty()) return false;
     const int flags = int(it.align | Qt::AlignVCenter);
@@ -186,23 +187,32 @@ void paintPage(QPainter& painter, const Page& page, double zoom, ShapedTexts* sh
         if (!textPen) painter.setPen(Qt::black);
         textPen = true;
     };
+    // shaped texts serve a painter that draws left to right (or as the text reads); underlined and justified
+    // texts go to the painter
+    const Qt::LayoutDirection direction = painter.layoutDirection();
+    QHash<QString, QHash<QString, Shaped>>* texts =
+        shaped && direction != Qt::RightToLeft ? &shaped->d_->byFont : nullptr;
+    QHash<QString, Shaped>* known = nullptr;  // the texts shaped in the current font
     const auto setFont = [&](const FontDef& f) {
-        if (!font || !sameFont(*font, f)) painter.setFont(toFont(f, device));
+        if (!font || !sameFont(*font, f)) {
+            painter.setFont(toFont(f, device));
+            if (texts) known = &(*texts)[fontKey(f)];
+        }
         font = &f;
     };
-    // shaped texts serve a painter that draws left to right; underlined and justified texts go to the painter
-    QHash<QString, QHash<QString, Shaped>>* texts =
-        shaped && painter.layoutDirection() == Qt::LeftToRight ? &shaped->d_->byFont : nullptr;
     for (const Item& it : page.items) {
         switch (it.kind) {
             case Item::Kind::Text: {
                 setTextPen();
                 setFont(it.font);
-                if (texts && !it.text.isEmpty() && !it.font.underline && !(it.align & Qt::AlignJustify)) {
-                    QHash<QString, Shaped>& known = (*texts)[fontKey(it.font)];
-                    auto found = known.constFind(it.text);
-                    if (found == known.constEnd()) found = known.insert(it.text, shape(it.text, painter.font()));
-                    if (drawShaped(painter, it, *found)) break;
+                if (known && !it.text.isEmpty() && !it.font.underline && !(it.align & Qt::AlignJustify)) {
+                    const auto found = known->find(it.text);
+                    if (found == known->end()) {
+                        known->insert(it.text, Shaped{true, {}, 0, 0});
+                    } else {
+                        if (found->once) *found = shape(it.text, painter.font(), direction);
+                        if (drawShaped(painter, it, *found)) break;
+                    }
                 }
                 painter.drawText(it.rect, int(it.align | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine),
                                  it.text);
