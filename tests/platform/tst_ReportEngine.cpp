@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -319,6 +321,53 @@ private slots:
 
         QVERIFY_THROWS_EXCEPTION(report::ReportError, r->exportXlsx(dir_.filePath("no/such/dir/x.xlsx")));
         QVERIFY_THROWS_EXCEPTION(report::ReportError, r->exportRtf(dir_.filePath("no/such/dir/x.rtf")));
+    }
+
+    void shapedTextsDrawTheSameFileAsThePainter() {
+        // texts drawn once, twice and more, in each alignment and two fonts, off the points' grid, with
+        // blanks around them, one another face draws and one underlined: the file is the painter's own
+        report::Page page{1, {}};
+        const QStringList texts{"Total",
+                                "1,234.50",
+                                "  padded  ",
+                                QString::fromUtf8("\xc3\x91"
+                                                  "ame \xc3\xa9"),
+                                QString::fromUtf8("\xce\xb4"
+                                                  "elta"),
+                                "Total",
+                                "1,234.50",
+                                "  padded  ",
+                                "Total"};
+        const QList<Qt::Alignment> aligns{Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter,
+                                          Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignTop};
+        for (int i = 0; i < texts.size(); ++i)
+            for (int a = 0; a < aligns.size(); ++a) {
+                report::Item it;
+                it.rect = QRectF(20.37 + 110.1 * a, 20.71 + 12.3 * i, 97.3, 11.3);
+                it.text = texts[i];
+                it.font.size = 8;
+                it.font.bold = i % 3 == 0;
+                it.font.underline = i == 7 && a == 0;
+                it.align = aligns[a];
+                page.items.append(it);
+            }
+        const auto file = [&](bool shaped) {
+            const QString path = dir_.filePath(shaped ? "shaped.pdf" : "painter.pdf");
+            report::ShapedTexts known;
+            {
+                QPdfWriter writer(path);
+                writer.setResolution(600);
+                QPainter painter(&writer);
+                for (int p = 0; p < 2; ++p) {
+                    if (p > 0) writer.newPage();
+                    report::paintPage(painter, page, 1.0, shaped ? &known : nullptr);
+                }
+            }
+            return QString::fromLatin1(fileBytes(path)).remove(QRegularExpression("/CreationDate \\([^)]*\\)"));
+        };
+        const QString painted = file(false);
+        QVERIFY(painted.contains("/Type /Page"));
+        QCOMPARE(file(true), painted);
     }
 
     void aFormWithoutDetailRowsExportsItsLines() {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 
 class QPainter;
 
@@ -58,8 +59,25 @@ struct Document {
     QVector<QVector<QStringList>> lines() const;
 };
 
+/// The texts of one run of pages (a file, a print job) as they were shaped: a text drawn again in the
+/// same font reuses its glyphs and their positions instead of being laid out anew. Give one to every
+/// page of the run on the same painter.
+class ShapedTexts {
+public:
+    ShapedTexts();
+    ~ShapedTexts();
+    ShapedTexts(const ShapedTexts&) = delete;
+    ShapedTexts& operator=(const ShapedTexts&) = delete;
+
+private:
+    friend void paintPage(QPainter&, const Page&, double, ShapedTexts*);
+    struct Data;
+    std::unique_ptr<Data> d_;
+};
+
 /// Draws a page on any paint device (printer, PDF writer, screen) at its resolution; `zoom` scales
-/// it on screen.
-void paintPage(QPainter& painter, const Page& page, double zoom = 1.0);
+/// it on screen. With `shaped`, the texts already drawn in this run are not shaped again (the drawing
+/// is the same).
+void paintPage(QPainter& painter, const Page& page, double zoom = 1.0, ShapedTexts* shaped = nullptr);
 
 }  // namespace report

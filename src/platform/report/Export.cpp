@@ -20,9 +20,10 @@ QPageLayout pageLayout(const Document& doc) {
 }
 
 void paintAll(QPainter& painter, QPagedPaintDevice& device, const Document& doc) {
+    ShapedTexts shaped;  // a text drawn on several pages (headings, dates, names, amounts) is shaped once
     for (int i = 0; i < doc.pages.size(); ++i) {
         if (i > 0) device.newPage();
-        paintPage(painter, doc.pages[i]);
+        paintPage(painter, doc.pages[i], 1.0, &shaped);
     }
 }
 

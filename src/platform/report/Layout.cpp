@@ -580,7 +580,8 @@ private:
 
     /// Moves the items of a band onto the page, `y` points down.
     void drawAt(Instance& in, double y) {
-        page_->items.reserve(page_->items.size() + in.items.size());
+        // the page's list grows by its own steps: reserving each band's exact room would move every item
+        // of the page again at each band
         for (Item& it : in.items) {
             it.rect.translate(0, y);
             page_->items.append(std::move(it));
