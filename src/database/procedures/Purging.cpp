@@ -96,11 +96,14 @@ Recordset Medic_PatientLoadForPurging(Connection& c, const ProcArgs& a) {
     sql += database::claimNameCondition(c.dialect(), QStringLiteral("mp.IDNum"), database::claimsql::patientName(),
                                         a.text(3).trimmed(), params);
     const Recordset rs = c.query(sql + QStringLiteral(" ORDER BY 4, 2"), params, caller);
+    // the columns are found once, not for each of the thousands of rows
+    const int marked = rs.columnIndex(QStringLiteral("Marked")), key = rs.columnIndex(QStringLiteral("IDNum")),
+              hosp = rs.columnIndex(QStringLiteral("HospNum")), name = rs.columnIndex(QStringLiteral("FullName")),
+              admDate = rs.columnIndex(QStringLiteral("AdmDate")), dcrDate = rs.columnIndex(QStringLiteral("DcrDate"));
     for (int i = 0; i < rs.rowCount(); ++i) {
-        const QString admitted = dates::text(Recordset::toDateTime(rs.at(i, QStringLiteral("AdmDate"))));
-        const QString discharged = dates::text(Recordset::toDateTime(rs.at(i, QStringLiteral("DcrDate"))));
-        out.appendRow({rs.at(i, QStringLiteral("Marked")), rs.at(i, QStringLiteral("IDNum")),
-                       rs.at(i, QStringLiteral("HospNum")), rs.at(i, QStringLiteral("FullName")),
+        const QString admitted = dates::text(Recordset::toDateTime(rs.at(i, admDate)));
+        const QString discharged = dates::text(Recordset::toDateTime(rs.at(i, dcrDate)));
+        out.appendRow({rs.at(i, marked), rs.at(i, key), rs.at(i, hosp), rs.at(i, name),
                        admitted + QStringLiteral(" - ") + discharged});
     }
     return out;
