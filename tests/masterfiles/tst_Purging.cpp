@@ -231,6 +231,29 @@ private slots:
         QCOMPARE(keys(rs), (QStringList{"100", "600", "800", "950D"}));
     }
 
+    // The discharge the list shows decides, whichever of the claim's dates found it: a claim discharged in
+    // the period by its own date and its admission's is listed once, one whose admission ended after the
+    // period is not, whatever its own date; a visit's discharge finds a claim without a date of its own.
+    void theDischargeShownDecides() {
+        const QDate after(2024, 4, 2);
+        claim("810", "KATIGBAK", kDay, 1000, 1000);
+        claim("820", "LACSON", after, 1000, 1000);
+        for (const QString& key : {QStringLiteral("810"), QStringLiteral("820")})
+            db::shared().execute("UPDATE Medicare.tbMedPatient SET DcrDate = ? WHERE IDNum = ?",
+                                 {QDateTime(kDay, QTime(10, 0)), key});
+        claims::patient("H840", "MACARAEG", "ANA");
+        fixture::insert("Patient_Data.tbOutPatient", {{"IDNum", "840"},
+                                                      {"HospNum", "H840"},
+                                                      {"AdmDate", QDateTime(kDay, QTime(8, 0))},
+                                                      {"DcrDate", QDateTime(kDay, QTime(11, 0))}});
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "840"}, {"HospNum", "H840"}});
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "840"}, {"MedRoomBoard", 500}});
+        fixture::insert("Medicare.tbMedPayment",
+                        {{"IDNum", "840"}, {"PaymentOrder", 1}, {"ORNumber", "OR840"}, {"Amount", 500}});
+        const db::Recordset rs = purging::load(db::shared(), QDate(2024, 3, 1), QDate(2024, 3, 31), 1, QString());
+        QCOMPARE(keys(rs), (QStringList{"100", "600", "810", "840"}));
+    }
+
     // The combo's entries send their category; a search without rows says so and empties the list.
     void searchSendsTheCategory() {
         open();

@@ -65,6 +65,11 @@ private slots:
 
     void dates() {
         QCOMPARE(dates::text(QDate(2012, 3, 1)), QString("03/01/2012"));
+        QVERIFY(dates::text(QDate()).isEmpty());
+        // the date's digits are written by hand within four-digit years: the same text as Qt's pattern
+        for (const QDate& d : {QDate(1, 1, 1), QDate(999, 12, 31), QDate(1900, 1, 1), QDate(2024, 2, 29),
+                               QDate(2026, 10, 9), QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-5, 6, 7)})
+            QCOMPARE(dates::text(d), d.toString(QStringLiteral("MM/dd/yyyy")));
         QCOMPARE(dates::compareText(QDate(2009, 4, 5)), QString("2009/04/05"));
         QCOMPARE(dates::timeText(QDateTime(QDate(2012, 3, 1), QTime(14, 5, 9))), QString("14:05:09"));
         QCOMPARE(dates::parse("3/1/2012 2:05 PM"), QDateTime(QDate(2012, 3, 1), QTime(14, 5)));

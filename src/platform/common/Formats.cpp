@@ -120,7 +120,20 @@ QString shortest(double value) {
 
 namespace dates {
 
-QString text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
+QString text(const QDate& d) {
+    if (!d.isValid()) return {};
+    // the digits are written directly: a list of thousands of rows writes two dates a row, and Qt's
+    // formatting by pattern goes through the calendar and the locale each time; a year beyond four
+    // digits (or before year 1) is left to Qt
+    const int year = d.year();
+    if (year < 1 || year > 9999) return d.toString(QStringLiteral("MM/dd/yyyy"));
+    const auto digit = [](int n) { return QChar(u'0' + n); };
+    const int month = d.month(), day = d.day();
+    const QChar out[] = {digit(month / 10),     digit(month % 10), QChar(u'/'),        digit(day / 10),
+                         digit(day % 10),       QChar(u'/'),       digit(year / 1000), digit(year / 100 % 10),
+                         digit(year / 10 % 10), digit(year % 10)};
+    return QString(out, 10);
+}
 QString text(const QDateTime& d) { return d.isValid() ? text(d.date()) : QString(); }
 QString timeText(const QDateTime& d) { return d.isValid() ? d.toString(QStringLiteral("HH:mm:ss")) : QString(); }
 QString dateTimeText(const QDateTime& d) {
