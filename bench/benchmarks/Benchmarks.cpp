@@ -1388,8 +1388,7 @@ Timed floorEntryOpen() {
     if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
     // and the case-rate packages its two package lists offer
     session().plain(
-        QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, IsAllowSlashing FROM "
-                       "Medicare.tbmedpackage_New "
+        QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID FROM Medicare.tbmedpackage_New "
                        "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"));
     return {clock.seconds(), -1};
 }
@@ -1548,8 +1547,7 @@ Timed floorEntryOpenLongBill() {
     const PlainClaim c = openPlain(key);
     if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
     session().plain(
-        QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, IsAllowSlashing FROM "
-                       "Medicare.tbmedpackage_New "
+        QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID FROM Medicare.tbmedpackage_New "
                        "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"));
     return {clock.seconds(), -1};
 }

@@ -62,22 +62,24 @@ CaseRate find(db::Connection& c, const QString& suffix, const QString& code, con
 }
 
 namespace {
-PackageList packageList(const db::Recordset& rs) {
+// The statement gives the name, then the number; its rows go straight into the two lists.
+PackageList packageList(db::Connection& c, const QString& sql, const QString& caller) {
     PackageList out;
-    const int id = rs.columnIndex(QStringLiteral("PackageID")), name = rs.columnIndex(QStringLiteral("Package"));
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        out.ids << db::Recordset::toText(rs.at(r, id));
-        out.names << db::Recordset::toText(rs.at(r, name));
-    }
+    c.forEachRow(sql, {}, caller, [&out](const QVariantList& row) {
+        out.names << db::Recordset::toText(row[0]);
+        out.ids << db::Recordset::toText(row[1]);
+    });
     return out;
 }
 }  // namespace
 
 PackageList acrPackages(db::Connection& c, const QString& caller) {
-    return packageList(c.query(QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, "
-                                              "IsAllowSlashing FROM Medicare.tbmedpackage_New "
-                                              "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"),
-                               {}, caller));
+    // only the two columns the list shows: the table has thousands of rows
+    return packageList(
+        c,
+        QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID FROM "
+                       "Medicare.tbmedpackage_New WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"),
+        caller);
 }
 
 std::optional<AcrPackage> acrPackageOfCode(db::Connection& c, const QString& code, const QString& caller) {
@@ -92,9 +94,10 @@ std::optional<AcrPackage> acrPackageOfCode(db::Connection& c, const QString& cod
 }
 
 PackageList packages(db::Connection& c, const QString& caller) {
-    return packageList(c.query(QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID FROM "
-                                              "Medicare.tbMedPackage WHERE Status = 1 ORDER BY PackageID"),
-                               {}, caller));
+    return packageList(c,
+                       QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID FROM "
+                                      "Medicare.tbMedPackage WHERE Status = 1 ORDER BY PackageID"),
+                       caller);
 }
 
 std::optional<QString> offeredPackageId(db::Connection& c, const QString& packageId, const QString& caller) {

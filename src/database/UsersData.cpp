@@ -23,6 +23,18 @@ db::Recordset userSettings(db::Connection& c, const QString& employeeId) {
                    {employeeId}, QStringLiteral("UserSetting.Load_UserSetting"));
 }
 
+db::Recordset menuRights(db::Connection& c, const QString& employeeId) {
+    return c.query(QStringLiteral("SELECT '' AS Img, m.MenuID AS Code, m.Description AS Description, "
+                                  "CASE WHEN COALESCE(u.Status, 0) = 1 THEN '1' ELSE '0' END AS Status, "
+                                  "COALESCE(m.GroupLetter, '') AS GroupLetter "
+                                  "FROM Medicare.tbMedMenu m LEFT JOIN Medicare.tbMedUserSetting u "
+                                  "ON u.MenuID = m.MenuID AND u.EmployeeID = ? "
+                                  "WHERE (COALESCE(m.GroupLetter, '') = '' AND m.Level = 1) "
+                                  "OR (m.GroupLetter IN ('A', 'B', 'C', 'D', 'E') AND m.Level = 2) "
+                                  "ORDER BY COALESCE(m.GroupLetter, ''), m.SortOrder, m.MenuID"),
+                   {employeeId.trimmed()}, QStringLiteral("frmUserSetting.LoadMenus"));
+}
+
 bool holdsRight(db::Connection& c, const QString& employeeId, const QString& menuId) {
     return !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedUserSetting "
                                    "WHERE EmployeeID = ? AND MenuID = ? AND Status = 1"),

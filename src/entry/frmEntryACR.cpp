@@ -39,6 +39,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -67,7 +68,11 @@ void frmEntryACR::resetControls() {
     for (QComboBox* box : {cmbType, cmbpackage[0], cmbpackage[1], cmbPackageID[0], cmbPackageID[1], cmbTotalPF[0],
                            cmbTotalPF[1], cmbTotalMedicare[0], cmbTotalMedicare[1]}) {
         const QSignalBlocker block(box);
-        box->clear();
+        // the package boxes hold the whole case-rate table: emptied in one reset, not row by row
+        if (auto* list = qobject_cast<QStringListModel*>(box->model()))
+            list->setStringList({});
+        else
+            box->clear();
         if (box->isEditable()) box->setEditText(QString());
     }
     txtFooter->clear();

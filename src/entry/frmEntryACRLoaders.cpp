@@ -132,7 +132,8 @@ void frmEntryACR::GetICDRVSInfo() {
 // ---------------------------------------------------------------- header loaders
 
 namespace {
-// A list box over the whole case-rate table (thousands of rows) takes its texts as one list.
+// A list box over the whole case-rate table (thousands of rows) takes its texts as one list, which
+// replaces the last opening's in one reset (clearing the box first cost more than filling it).
 void setItems(QComboBox* box, const QStringList& items) {
     auto* model = qobject_cast<QStringListModel*>(box->model());
     if (!model) {
@@ -145,8 +146,6 @@ void setItems(QComboBox* box, const QStringList& items) {
 
 void frmEntryACR::loadPackageList(int i) {
     const QSignalBlocker a(cmbpackage[i]), b(cmbPackageID[i]);
-    cmbpackage[i]->clear();
-    cmbPackageID[i]->clear();
     if (i == 0 || packageIds_.isEmpty()) {
         database::caserates::PackageList list =
             database::caserates::acrPackages(db::shared(), caller("LoadPackageList"));

@@ -203,9 +203,22 @@ void frmUserSetting::prepareRightsGrid(int index) {
 }
 
 void frmUserSetting::LoadMenus() {
+    // the six groups in one read, each grid bound with its own group's rows
+    const db::Recordset all = database::users::menuRights(db::shared(), employee_);
+    std::array<db::Recordset, 6> groups;
+    for (db::Recordset& rs : groups)
+        rs = db::Recordset(
+            {QStringLiteral("Img"), QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Status")});
+    for (int r = 0; r < all.rowCount(); ++r) {
+        const QString letter = db::Recordset::toText(all.at(r, 4));
+        for (int i = 0; i < 6; ++i)
+            if (letter == QLatin1String(kGroups[i].letter)) {
+                groups[i].appendRow({all.at(r, 0), all.at(r, 1), all.at(r, 2), all.at(r, 3)});
+                break;
+            }
+    }
     for (int i = 0; i < 6; ++i) {
-        const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetUserMenu"),
-                                                   {employee_, QLatin1String(kGroups[i].letter), kGroups[i].level});
+        const db::Recordset& rs = groups[i];
         ListGrid* grid = grids()[i];
         // a group without rows is emptied: no earlier employee's rows stay to be saved for this one
         grid->setEnabled(!rs.isEmpty());

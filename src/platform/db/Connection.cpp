@@ -322,6 +322,17 @@ Recordset Connection::query(const QString& sql, const QVariantList& params, cons
     return Recordset(columns, rows);
 }
 
+void Connection::forEachRow(const QString& sql, const QVariantList& params, const QString& caller,
+                            const std::function<void(const QVariantList&)>& row) {
+    run(sql, params, caller, [&](QSqlQuery& q) {
+        QVariantList values(q.record().count());
+        while (q.next()) {
+            for (qsizetype i = 0; i < values.size(); ++i) values[i] = dialect_.readValue(q.value(int(i)));
+            row(values);
+        }
+    });
+}
+
 int Connection::execute(const QString& sql, const QVariantList& params, const QString& caller) {
     int affected = 0;
     run(sql, params, caller, [&](QSqlQuery& q) { affected = q.numRowsAffected(); });

@@ -58,6 +58,10 @@ public:
 
     /// Runs a SELECT (or any statement returning rows) and copies the whole result.
     Recordset query(const QString& sql, const QVariantList& params = {}, const QString& caller = {});
+    /// Runs a SELECT and hands each row to `row` as it is read (values as query() gives them), without
+    /// copying the whole result: for lists of thousands of rows read into a list of their own.
+    void forEachRow(const QString& sql, const QVariantList& params, const QString& caller,
+                    const std::function<void(const QVariantList&)>& row);
     /// Runs a statement that returns no rows; answers the number of rows it affected.
     int execute(const QString& sql, const QVariantList& params = {}, const QString& caller = {});
     /// Runs an INSERT into a table whose first column is its identity key and answers the new key.
