@@ -199,6 +199,8 @@ QString frmXML::LoadXmlNumberAll() {
 }
 
 bool frmXML::writeFile(const QString& number, const db::Recordset& claims, int variant) {
+    // the file is written as it is made: with no claim there is nothing to read and no file to start
+    if (claims.rowCount() == 0) throw eclaims::NoClaimsError();
     db::Connection& c = db::shared();
     // each list of every claim in one call, not five calls a claim
     QStringList keys;
@@ -207,8 +209,6 @@ bool frmXML::writeFile(const QString& number, const db::Recordset& claims, int v
     for (const int kind : {1, 2, 3, 4, 6})
         byKind[kind] = c.call(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {keys, QString::number(kind)});
     const eclaims::ListSource lists = eclaims::listsOf(byKind);
-    const QByteArray bytes =
-        eclaims::encode(eclaims::write(claims, lists, eclaims::fixedTexts(), eclaims::Variant(variant)));
 
     const QString folder = eclaims::outputFolder();
     QDir().mkpath(folder);
@@ -223,8 +223,12 @@ bool frmXML::writeFile(const QString& number, const db::Recordset& claims, int v
     // the file carries the insurer account's password: its owner alone reads it; it replaces an older
     // file of the same name only once it is whole
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        file.write(bytes) != bytes.size() || !file.commit()) {
+    bool whole =
+        file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (whole)
+        eclaims::write(claims, lists, eclaims::fixedTexts(), eclaims::Variant(variant),
+                       [&](const QByteArray& piece) { whole = whole && file.write(piece) == piece.size(); });
+    if (!whole || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         ui::msg(QStringLiteral("The electronic claims file %1 could not be written: %2")

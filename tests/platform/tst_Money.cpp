@@ -84,6 +84,11 @@ private slots:
         QTest::newRow("one decimal") << QVariant("0.3") << qint64(30);
         QTest::newRow("trailing zeros") << QVariant("12.3400") << qint64(1234);
         QTest::newRow("no whole part") << QVariant("-.05") << qint64(-5);
+        QTest::newRow("a sign and a point") << QVariant("+5.") << qint64(500);
+        QTest::newRow("no digit at all") << QVariant("-.") << qint64(0);
+        QTest::newRow("a digit after the zeros: the rule") << QVariant("1.1001") << qint64(110);
+        QTest::newRow("seventeen whole digits: the rule")
+            << QVariant("10000000000000000") << qint64(1000000000000000000);
         QTest::newRow("more decimals: the rule") << QVariant("2.675") << qint64(268);
         QTest::newRow("more decimals, negative") << QVariant("-0.015") << qint64(-2);
         QTest::newRow("beyond a double's digits") << QVariant("9999999999999999.99") << qint64(999999999999999999);

@@ -151,12 +151,16 @@ namespace {
 /// One claim row at a time, and the lines of the file.
 class Writer {
 public:
-    Writer(const db::Recordset& claims, const ListSource& lists, const FixedTexts& fixed, Variant variant)
-        : claims_(claims), lists_(lists), fixed_(fixed), variant_(variant) {}
+    Writer(const db::Recordset& claims, const ListSource& lists, const FixedTexts& fixed, Variant variant,
+           const Sink& sink)
+        : claims_(claims), lists_(lists), fixed_(fixed), variant_(variant), sink_(sink) {}
 
-    QString run() {
+    void run() {
         if (claims_.rowCount() == 0) throw NoClaimsError();
-        out_.reserve(qsizetype(claims_.rowCount()) * 4096);  // a claim takes about 3,000 characters
+        // the text is handed on a piece at a time and its buffer used again: the whole file's text (and
+        // its bytes) held at once took fresh memory of several megabytes each time, every page of it
+        // first touched at a cost
+        out_.reserve(kPiece + 8192);
         row_ = 0;
         line(QStringLiteral("<eCLAIMS pUserName='") % v("UserName") % QStringLiteral("' pUserPassword='") %
                  escape(fixed_.userPassword) +
@@ -166,10 +170,13 @@ public:
         line(QStringLiteral("<eTRANSMITTAL pHospitalTransmittalNo='") % v("XMLNum") %
                  QStringLiteral("' pTotalClaims='") % v("TotalClaims") +
              QStringLiteral("'>"));
-        for (row_ = 0; row_ < claims_.rowCount(); ++row_) claim();
+        for (row_ = 0; row_ < claims_.rowCount(); ++row_) {
+            claim();
+            if (out_.size() >= kPiece) flush();
+        }
         line(QStringLiteral("</eTRANSMITTAL>"));
         line(QStringLiteral("</eCLAIMS>"));
-        return out_;
+        flush();
     }
 
 private:
@@ -203,6 +210,13 @@ private:
     void line(const Text& text) {
         out_ += text;
         out_ += QLatin1String("\r\n");
+    }
+
+    /// Hands the text written so far to the sink as the file's bytes, and keeps its buffer.
+    void flush() {
+        if (out_.isEmpty()) return;
+        sink_(encode(out_));
+        out_.truncate(0);
     }
 
     // ---- one claim
@@ -436,6 +450,9 @@ private:
     const ListSource& lists_;
     const FixedTexts& fixed_;
     const Variant variant_;
+    const Sink& sink_;
+    /// The characters gathered before they are handed on.
+    static constexpr qsizetype kPiece = 32 * 1024;
     int row_ = 0;
     mutable database::eclaims::CellReader cells_;
     QString pxId_;
@@ -444,8 +461,15 @@ private:
 
 }  // namespace
 
+void write(const db::Recordset& claims, const ListSource& lists, const FixedTexts& fixed, Variant variant,
+           const Sink& sink) {
+    Writer(claims, lists, fixed, variant, sink).run();
+}
+
 QString write(const db::Recordset& claims, const ListSource& lists, const FixedTexts& fixed, Variant variant) {
-    return Writer(claims, lists, fixed, variant).run();
+    QByteArray bytes;
+    write(claims, lists, fixed, variant, [&bytes](const QByteArray& piece) { bytes += piece; });
+    return QString::fromUtf8(bytes);
 }
 
 }  // namespace eclaims

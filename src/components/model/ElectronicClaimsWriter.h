@@ -47,6 +47,15 @@ public:
 QString write(const db::Recordset& claims, const ListSource& lists, const FixedTexts& fixed,
               Variant variant = Variant::Selection);
 
+/// Receives the file's bytes (encode()) a piece at a time, in order.
+using Sink = std::function<void(const QByteArray& piece)>;
+
+/// Writes the same file as write(), handing its bytes to `sink` a piece at a time, so that the whole
+/// file's text is never held at once; raises NoClaimsError, before any piece, for claim rows without
+/// a row.
+void write(const db::Recordset& claims, const ListSource& lists, const FixedTexts& fixed, Variant variant,
+           const Sink& sink);
+
 /// The file's bytes. The text is plain ASCII (escape() writes every other character as a character
 /// reference), so the file is one byte a character, and any XML reader, which takes a file without a
 /// declaration for UTF-8, reads it as written.

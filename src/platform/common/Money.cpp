@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 // A Money held in a QVariant (db::money) reads as its decimal text and as a number wherever a
@@ -28,10 +29,39 @@ Money Money::fromDouble(double pesos) {
     return fromCentavos(static_cast<std::int64_t>(std::llround(roundHalfAway(pesos, 2) * 100.0)));
 }
 
+namespace {
+/// The centavos of a plain decimal of ASCII digits (sign, whole digits, up to two decimals, trailing
+/// zeros past them), read by hand: a file or a list reads thousands of amounts. Nothing for any other
+/// text, which the pattern below reads.
+std::optional<std::int64_t> plainCentavos(const QString& t) {
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    const bool negative = t.at(0) == QLatin1Char('-');
+    if (negative || t.at(0) == QLatin1Char('+')) ++i;
+    std::int64_t whole = 0;
+    int wholeDigits = 0;
+    for (; i < n && t.at(i).unicode() >= '0' && t.at(i).unicode() <= '9'; ++i, ++wholeDigits)
+        whole = whole * 10 + (t.at(i).unicode() - '0');
+    if (wholeDigits > 16) return std::nullopt;
+    std::int64_t cents = 0;
+    int decimals = 0;
+    if (i < n && t.at(i) == QLatin1Char('.')) {
+        for (++i; i < n && decimals < 2 && t.at(i).unicode() >= '0' && t.at(i).unicode() <= '9'; ++i, ++decimals)
+            cents = cents * 10 + (t.at(i).unicode() - '0');
+        while (i < n && t.at(i) == QLatin1Char('0')) ++i;
+    }
+    if (i < n || (wholeDigits == 0 && decimals == 0)) return std::nullopt;
+    if (decimals == 1) cents *= 10;
+    const std::int64_t c = whole * 100 + cents;
+    return negative ? -c : c;
+}
+}  // namespace
+
 Money Money::fromText(const QString& text) {
     QString t = text.trimmed();
     t.remove(QLatin1Char(','));
     if (t.isEmpty()) return {};
+    if (const auto c = plainCentavos(t)) return fromCentavos(*c);
     // a plain decimal: sign, whole digits, up to two decimals (trailing zeros past them change nothing)
     static const QRegularExpression plain(QStringLiteral("^([-+]?)(\\d*)(?:\\.(\\d{0,2})0*)?$"));
     const QRegularExpressionMatch m = plain.match(t);
@@ -75,11 +105,14 @@ Money Money::fromVariant(const QVariant& v) {
 }
 
 QString Money::toPlain() const {
+    // written by hand: a file or a list writes thousands of these
     const std::int64_t a = c_ < 0 ? -c_ : c_;
-    return QStringLiteral("%1%2.%3")
-        .arg(c_ < 0 ? QStringLiteral("-") : QString())
-        .arg(a / 100)
-        .arg(int(a % 100), 2, 10, QLatin1Char('0'));
+    QString out = QString::number(a / 100);
+    if (c_ < 0) out.prepend(QLatin1Char('-'));
+    out += QLatin1Char('.');
+    out += QLatin1Char(char('0' + a % 100 / 10));
+    out += QLatin1Char(char('0' + a % 10));
+    return out;
 }
 
 double roundHalfEven(double value, int decimals) {
