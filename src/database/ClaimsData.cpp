@@ -132,6 +132,17 @@ std::optional<TransmittalTags> transmittalTags(db::Connection& c, const QString&
     return TransmittalTags{rs.flag(QStringLiteral("TagRefiled")), rs.flag(QStringLiteral("TagTransmittal"))};
 }
 
+std::optional<EntryMarks> entryMarks(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(isFiled, 0) AS isFiled, COALESCE(FooterRemarks, '') AS FooterRemarks, "
+                               "TagRefiled, TagTransmittal FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return EntryMarks{
+        rs.flag(QStringLiteral("isFiled")), rs.text(QStringLiteral("FooterRemarks")),
+        TransmittalTags{rs.flag(QStringLiteral("TagRefiled")), rs.flag(QStringLiteral("TagTransmittal"))}};
+}
+
 std::optional<QString> transmittalCategory(db::Connection& c, const QString& key, const QString& caller) {
     const db::Recordset rs = c.query(
         QStringLiteral("SELECT COALESCE(TransMemberType, '') AS TransType FROM Medicare.tbMedPatient WHERE IDNum = ?"),

@@ -81,6 +81,16 @@ struct TransmittalTags {
 /// The claim's transmittal tags; none without a claim row.
 std::optional<TransmittalTags> transmittalTags(db::Connection& c, const QString& key, const QString& caller);
 
+/// What the claim entry shows of the claim's row beside the claim store's reads: the filed mark
+/// (isFiled, Null not filed), the footer remarks ('' when Null) and the transmittal tags.
+struct EntryMarks {
+    bool filed = false;
+    QString footerRemarks;
+    TransmittalTags tags;
+};
+/// The claim's entry marks in one read; none without a claim row.
+std::optional<EntryMarks> entryMarks(db::Connection& c, const QString& key, const QString& caller);
+
 /// The claim's transmittal category (tbMedPatient.TransMemberType, '' when Null); none without a row.
 std::optional<QString> transmittalCategory(db::Connection& c, const QString& key, const QString& caller);
 

@@ -139,6 +139,14 @@ QVariant savedValue(db::Connection& c, const QString& idNum, SavedValue which) {
     return rs.isEmpty() ? QVariant() : rs.at(0, column);
 }
 
+std::pair<QVariant, QVariant> savedCaseRateCodes(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT FirstICDRVS, SecondICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
+                QStringLiteral("tbMedActual.FirstICDRVS, SecondICDRVS"));
+    if (rs.isEmpty()) return {};
+    return {rs.at(0, QStringLiteral("FirstICDRVS")), rs.at(0, QStringLiteral("SecondICDRVS"))};
+}
+
 QString packageName(db::Connection& c, const QString& idNum) {
     const db::Recordset rs = c.query(
         QStringLiteral("SELECT COALESCE(b.Package, 'NONE') AS Package FROM Medicare.tbMedActual a "

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace db {
 class Connection;
@@ -92,6 +93,8 @@ bool hasComputation(db::Connection& c, const QString& idNum);
 enum class SavedValue { FirstICDRVS, SecondICDRVS, FirstMultiplier, SecondMultiplier, PackageID, PackageIDSecondary };
 /// One case-rate value of the claim's computation as stored (a Null stays Null); invalid without a row.
 QVariant savedValue(db::Connection& c, const QString& idNum, SavedValue which);
+/// The claim's first and second saved case-rate codes as stored, in one read; both invalid without a row.
+std::pair<QVariant, QVariant> savedCaseRateCodes(db::Connection& c, const QString& idNum);
 
 /// The name of the package of the claim's computation (Medicare.tbMedPackage), "NONE" when the package is
 /// not in the list; "" without a computation.

@@ -6,17 +6,23 @@
 
 namespace database::diagnoses {
 
-std::optional<DiagnosisDetail> diagnosisDetail(db::Connection& c, const QString& key, int diagId,
-                                               const QString& caller) {
+QHash<int, DiagnosisDetail> diagnosisDetails(db::Connection& c, const QString& key, const QString& caller) {
     const db::Recordset rs = c.query(
         QStringLiteral(
-            "SELECT COALESCE(Laterality, '') AS Laterality, COALESCE(RVSCode, '') AS RVSCode, "
+            "SELECT DiagID, COALESCE(Laterality, '') AS Laterality, COALESCE(RVSCode, '') AS RVSCode, "
             "COALESCE(RelatedOperation, '') AS RelatedOperation, COALESCE(DateOfOperation, '') AS DateOfOperation "
-            "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
-        {key, diagId}, caller);
-    if (rs.isEmpty()) return std::nullopt;
-    return DiagnosisDetail{rs.text(QStringLiteral("Laterality")), rs.text(QStringLiteral("RVSCode")),
-                           rs.text(QStringLiteral("RelatedOperation")), rs.text(QStringLiteral("DateOfOperation"))};
+            "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID"),
+        {key}, caller);
+    QHash<int, DiagnosisDetail> details;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const auto text = [&](const char* column) { return db::Recordset::toText(rs.at(i, QLatin1String(column))); };
+        // a number held twice shows one of its rows, as a read of that number alone did
+        const int diagId = text("DiagID").toInt();
+        if (!details.contains(diagId))
+            details.insert(diagId, DiagnosisDetail{text("Laterality"), text("RVSCode"), text("RelatedOperation"),
+                                                   text("DateOfOperation")});
+    }
+    return details;
 }
 
 QList<Cf5Diagnosis> cf5Diagnoses(db::Connection& c, const QString& idNum) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <QHash>
 #include <QList>
 #include <optional>
 
@@ -23,9 +24,9 @@ namespace database::diagnoses {
 struct DiagnosisDetail {
     QString laterality, rvsCode, relatedOperation, dateOfOperation;
 };
-/// The detail of the claim's diagnosis of that number; none without the row.
-std::optional<DiagnosisDetail> diagnosisDetail(db::Connection& c, const QString& key, int diagId,
-                                               const QString& caller);
+/// The details of the claim's diagnoses by their number (`DiagID`), read in one statement; a number
+/// without its row is not in the table.
+QHash<int, DiagnosisDetail> diagnosisDetails(db::Connection& c, const QString& key, const QString& caller);
 
 /// One row of a claim's Claim Form 5 diagnoses (Medicare.tbMedCF5Diagnosis) with the newborn tick and
 /// weights every row of the claim carries.

@@ -417,12 +417,11 @@ void frmEntryACR::loadScreen() {
         cmdMedDiag->setEnabled(GetDiagnosis(IdNum()));  // the medical-records button
         // the packages
         // the packages, preset by the computation's case rates, else by those the entry saved
+        const auto [firstSaved, secondSaved] = modLookup::GetICDRVSCodes(IdNum().trimmed());
         LoadFirstPackageList();
-        SelectFirstPackage(
-            entrysupport::shownCaseRate(modLookup::GetFirstICDRVS(IdNum().trimmed()), txtICDFirst->text()));
+        SelectFirstPackage(entrysupport::shownCaseRate(firstSaved, txtICDFirst->text()));
         LoadSecondPackageList();
-        SelectSecondPackage(
-            entrysupport::shownCaseRate(modLookup::GetSecondICDRVS(IdNum().trimmed()), txtICDSecond->text()));
+        SelectSecondPackage(entrysupport::shownCaseRate(secondSaved, txtICDSecond->text()));
         SetNewbornDefaults();
         LoadInfo(IdNum());
         entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);  // the member type

@@ -68,7 +68,6 @@ private:
     // loaders the load sequence calls (public, as the other parts of the screen call them too)
     void LoadInfo(const QString& idNum);
     void LoadConfinementInfo();
-    void GetDiagnosisLaterality(const QString& strIdnum, const QString& diagId, int intctr);
     bool GetDiagnosis(const QString& strIdnum);
     void GetPatientHistory();
     QString GetCaseType();

@@ -6,6 +6,7 @@
 #include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
+#include "DiagnosesData.h"
 #include "DoctorStore.h"
 #include "EntryFields.h"
 #include "EntryForm.h"
@@ -45,6 +46,17 @@ QString caller(const char* step) { return QStringLiteral("frmEntryACR.") + QLati
 /// The options of the all-case-rates screen for the installation's client (read at each use: the
 /// client is a setting).
 entry::EntryOptions options() { return entry::EntryOptions::allCaseRates(); }
+
+/// A diagnosis row's procedure code, related operation, its date and the laterality's mark.
+void showDiagnosisDetail(GridEntry* grid, int row, const database::diagnoses::DiagnosisDetail& detail) {
+    grid->setCellText(row, 3, detail.rvsCode);
+    grid->setCellText(row, 4, detail.relatedOperation);
+    grid->setCellText(row, 5, detail.dateOfOperation);
+    const int column =
+        QStringList{QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("B"), QStringLiteral("N")}.indexOf(
+            detail.laterality);
+    if (column >= 0) grid->setCellText(row, 6 + column, QStringLiteral("X"));
+}
 
 }  // namespace
 
@@ -229,11 +241,17 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
         // diagnoses
         const comp::ClaimDiagnosisList& list = store.ClaimDiagnoses().ClaimDiagnosisList();
         const int shown = inPatient ? list.Count() : std::min(list.Count(), 5);
+        // the rows' laterality, procedure and operation, all of the claim's in one read
+        const QHash<int, database::diagnoses::DiagnosisDetail> details =
+            shown > 0 ? database::diagnoses::diagnosisDetails(db::shared(), txtPatInfo[0]->text().trimmed(),
+                                                              caller("GetDiagnosisLaterality"))
+                      : QHash<int, database::diagnoses::DiagnosisDetail>();
         for (int k = 1; k <= shown; ++k) {
             if (k >= geDx->RowCount()) geDx->setRowCount(k + 1);
             geDx->setCellText(k, 1, list.Item(k).DiagnosisText());
             geDx->setCellText(k, 2, list.Item(k).DiagnosisCode());
-            GetDiagnosisLaterality(txtPatInfo[0]->text(), QString::number(list.Item(k).DiagnosisNumber()), k);
+            const auto detail = details.constFind(list.Item(k).DiagnosisNumber());
+            if (detail != details.constEnd()) showDiagnosisDetail(geDx, k, *detail);
         }
         if (list.Count() == 0 && !inPatient) GetPatientHistory();
         // cash medicines

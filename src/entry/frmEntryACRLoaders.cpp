@@ -8,7 +8,6 @@
 #include "ClaimsData.h"
 #include "Components.h"
 #include "Connection.h"
-#include "DiagnosesData.h"
 #include "DoctorStore.h"
 #include "EntryFields.h"
 #include "EntryForm.h"
@@ -53,19 +52,6 @@ entry::EntryOptions options() { return entry::EntryOptions::allCaseRates(); }
 }  // namespace
 
 // ---------------------------------------------------------------- diagnosis and case-code loaders
-
-void frmEntryACR::GetDiagnosisLaterality(const QString& strIdnum, const QString& diagId, int intctr) {
-    const std::optional<database::diagnoses::DiagnosisDetail> rs = database::diagnoses::diagnosisDetail(
-        db::shared(), strIdnum.trimmed(), diagId.toInt(), caller("GetDiagnosisLaterality"));
-    if (!rs) return;
-    geDx->setCellText(intctr, 3, rs->rvsCode);
-    geDx->setCellText(intctr, 4, rs->relatedOperation);
-    geDx->setCellText(intctr, 5, rs->dateOfOperation);
-    const int column =
-        QStringList{QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("B"), QStringLiteral("N")}.indexOf(
-            rs->laterality);
-    if (column >= 0) geDx->setCellText(intctr, 6 + column, QStringLiteral("X"));
-}
 
 bool frmEntryACR::GetDiagnosis(const QString& strIdnum) {
     return !db::shared().call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {strIdnum.trimmed()}).isEmpty();

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <utility>
+
 /// Each lookup runs one statement on the shared connection with its values bound, reads the first
 /// row by column name and answers a fixed default when no row comes back (or the column is Null).
 /// Database errors reach the caller unless a lookup says otherwise.
@@ -122,6 +124,8 @@ QString GetFirstICDRVS(const QString& key);
 /// A saved case-rate code as those two answer it from the column's value (invalid without a row).
 QString CaseRateCodeText(const QVariant& saved);
 QString GetSecondICDRVS(const QString& key);
+/// Both saved case-rate codes as those two answer them, in one read.
+std::pair<QString, QString> GetICDRVSCodes(const QString& key);
 /// The saved multipliers; 1 without a row, for an empty value and for 0.
 int GetFirstMultiplier(const QString& key);
 int GetSecondMultiplier(const QString& key);

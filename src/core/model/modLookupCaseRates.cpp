@@ -176,6 +176,10 @@ QString CaseRateCodeText(const QVariant& saved) {
 
 QString GetFirstICDRVS(const QString& key) { return caseRateCode(key, SavedValue::FirstICDRVS); }
 QString GetSecondICDRVS(const QString& key) { return caseRateCode(key, SavedValue::SecondICDRVS); }
+std::pair<QString, QString> GetICDRVSCodes(const QString& key) {
+    const auto [first, second] = database::computed::savedCaseRateCodes(db::shared(), key);
+    return {CaseRateCodeText(first), CaseRateCodeText(second)};
+}
 int GetFirstMultiplier(const QString& key) { return multiplier(key, SavedValue::FirstMultiplier); }
 int GetSecondMultiplier(const QString& key) { return multiplier(key, SavedValue::SecondMultiplier); }
 

@@ -4,7 +4,6 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "PlainAmount.h"
-#include "modLookup.h"
 
 #include "ClaimsData.h"
 #include "ComputedAmountsData.h"
@@ -49,9 +48,11 @@ void EntryForm::load(const QString& key) {
         v.employerName = employer->name;
         v.employerAddress = employer->address;
     }
-    filed = modLookup::IsClaimFiled(key);
-    const db::Recordset remarks = c.call(QStringLiteral("Medicare..Medic_SearchFooterRemarks"), {key.trimmed()});
-    v.footerRemarks = remarks.isEmpty() ? QString() : remarks.text(QStringLiteral("FooterRemarks"));
+    // the filed mark, the footer remarks and the transmittal tags: one read of the claim's row
+    const std::optional<database::claims::EntryMarks> marks =
+        database::claims::entryMarks(c, key.trimmed(), caller(QStringLiteral("EntryMarks")));
+    filed = marks && marks->filed;
+    v.footerRemarks = marks ? marks->footerRemarks : QString();
     // the case-rate codes of the computation (the marker "1" is no code)
     const std::optional<database::computed::CaseRateCodes> codes =
         database::computed::caseRateCodes(c, key, caller(QStringLiteral("CaseRateCodes")));
@@ -63,13 +64,10 @@ void EntryForm::load(const QString& key) {
         v.firstCaseRateAddOn = codes->firstAddOn;
         v.secondCaseRateAddOn = codes->secondAddOn;
     }
-    // the transmittal tags
-    const std::optional<database::claims::TransmittalTags> tags =
-        database::claims::transmittalTags(c, key, caller(QStringLiteral("TransmittalTags")));
-    hasTags = tags.has_value();
+    hasTags = marks.has_value();
     if (hasTags) {
-        transmitted = tags->transmitted;
-        v.refiled = tags->refiled;
+        transmitted = marks->tags.transmitted;
+        v.refiled = marks->tags.refiled;
     }
 }
 
