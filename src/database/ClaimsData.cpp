@@ -125,11 +125,18 @@ void setNewbornHearing(db::Connection& c, const QString& key, const QString& car
               {card, rightEar, leftEar, key}, caller);
 }
 
+namespace {
+/// The transmittal tags of a claim's row read with its TagRefiled and TagTransmittal columns.
+TransmittalTags tagsOf(const db::Recordset& rs) {
+    return TransmittalTags{rs.flag(QStringLiteral("TagRefiled")), rs.flag(QStringLiteral("TagTransmittal"))};
+}
+}  // namespace
+
 std::optional<TransmittalTags> transmittalTags(db::Connection& c, const QString& key, const QString& caller) {
     const db::Recordset rs = c.query(
         QStringLiteral("SELECT TagRefiled, TagTransmittal FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}, caller);
     if (rs.isEmpty()) return std::nullopt;
-    return TransmittalTags{rs.flag(QStringLiteral("TagRefiled")), rs.flag(QStringLiteral("TagTransmittal"))};
+    return tagsOf(rs);
 }
 
 std::optional<EntryMarks> entryMarks(db::Connection& c, const QString& key, const QString& caller) {
@@ -138,9 +145,7 @@ std::optional<EntryMarks> entryMarks(db::Connection& c, const QString& key, cons
                                "TagRefiled, TagTransmittal FROM Medicare.tbMedPatient WHERE IDNum = ?"),
                 {key}, caller);
     if (rs.isEmpty()) return std::nullopt;
-    return EntryMarks{
-        rs.flag(QStringLiteral("isFiled")), rs.text(QStringLiteral("FooterRemarks")),
-        TransmittalTags{rs.flag(QStringLiteral("TagRefiled")), rs.flag(QStringLiteral("TagTransmittal"))}};
+    return EntryMarks{rs.flag(QStringLiteral("isFiled")), rs.text(QStringLiteral("FooterRemarks")), tagsOf(rs)};
 }
 
 std::optional<QString> transmittalCategory(db::Connection& c, const QString& key, const QString& caller) {

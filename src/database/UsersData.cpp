@@ -23,16 +23,22 @@ db::Recordset userSettings(db::Connection& c, const QString& employeeId) {
                    {employeeId}, QStringLiteral("UserSetting.Load_UserSetting"));
 }
 
-db::Recordset menuRights(db::Connection& c, const QString& employeeId) {
+db::Recordset menuRights(db::Connection& c, const QString& employeeId, const QList<MenuGroup>& groups) {
+    QStringList each;
+    QVariantList values{employeeId.trimmed()};
+    for (const MenuGroup& g : groups) {
+        each << QStringLiteral("(COALESCE(m.GroupLetter, '') = ? AND m.Level = ?)");
+        values << g.letter << g.level;
+    }
+    if (each.isEmpty()) return {};
     return c.query(QStringLiteral("SELECT '' AS Img, m.MenuID AS Code, m.Description AS Description, "
                                   "CASE WHEN COALESCE(u.Status, 0) = 1 THEN '1' ELSE '0' END AS Status, "
                                   "COALESCE(m.GroupLetter, '') AS GroupLetter "
                                   "FROM Medicare.tbMedMenu m LEFT JOIN Medicare.tbMedUserSetting u "
-                                  "ON u.MenuID = m.MenuID AND u.EmployeeID = ? "
-                                  "WHERE (COALESCE(m.GroupLetter, '') = '' AND m.Level = 1) "
-                                  "OR (m.GroupLetter IN ('A', 'B', 'C', 'D', 'E') AND m.Level = 2) "
-                                  "ORDER BY COALESCE(m.GroupLetter, ''), m.SortOrder, m.MenuID"),
-                   {employeeId.trimmed()}, QStringLiteral("frmUserSetting.LoadMenus"));
+                                  "ON u.MenuID = m.MenuID AND u.EmployeeID = ? WHERE ") +
+                       each.join(QStringLiteral(" OR ")) +
+                       QStringLiteral(" ORDER BY COALESCE(m.GroupLetter, ''), m.SortOrder, m.MenuID"),
+                   values, QStringLiteral("frmUserSetting.LoadMenus"));
 }
 
 bool holdsRight(db::Connection& c, const QString& employeeId, const QString& menuId) {

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -27,11 +28,16 @@ db::Recordset employeesByLastName(db::Connection& c, const QString& lastNamePref
 
 /// The employee's rights (Medicare.tbMedUserSetting): columns MenuID, Status.
 db::Recordset userSettings(db::Connection& c, const QString& employeeId);
-/// The menu items of every rights group in one read, each with the employee's status: the main menu's
-/// items (no group letter, level 1), then those of groups A to E (level 2), each group in its menu
-/// order; columns by position: picture (empty), MenuID, description, status ("1" allowed, "0" not),
-/// then the group letter ("" for the main menu).
-db::Recordset menuRights(db::Connection& c, const QString& employeeId);
+/// A rights group of the menu: its letter ("" for the main menu's items) and the menu level its items
+/// stand at.
+struct MenuGroup {
+    QString letter;
+    int level = 1;
+};
+/// The menu items of the rights groups in one read, each with the employee's status, by group letter,
+/// then in menu order; columns by position: picture (empty), MenuID, description, status ("1" allowed,
+/// "0" not), then the group letter.
+db::Recordset menuRights(db::Connection& c, const QString& employeeId, const QList<MenuGroup>& groups);
 /// Whether the employee holds the right of that menu item (a row with Status 1).
 bool holdsRight(db::Connection& c, const QString& employeeId, const QString& menuId);
 /// The employee's name as the program shows a user (personname::userSql over Password.tbPasswordMaster);

@@ -204,7 +204,9 @@ void frmUserSetting::prepareRightsGrid(int index) {
 
 void frmUserSetting::LoadMenus() {
     // the six groups in one read, each grid bound with its own group's rows
-    const db::Recordset all = database::users::menuRights(db::shared(), employee_);
+    QList<database::users::MenuGroup> wanted;
+    for (const Group& g : kGroups) wanted << database::users::MenuGroup{QLatin1String(g.letter), g.level};
+    const db::Recordset all = database::users::menuRights(db::shared(), employee_, wanted);
     std::array<db::Recordset, 6> groups;
     for (db::Recordset& rs : groups)
         rs = db::Recordset(
