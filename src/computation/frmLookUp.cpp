@@ -37,6 +37,7 @@ namespace {
 
 const QString kHeadings = QStringLiteral("<PackageID |<Code |<Package |<Hospital |<PF");
 const QString kKinds[] = {QStringLiteral("Desc"), QStringLiteral("ICD"), QStringLiteral("RVS")};
+constexpr int kColumns = 6;          // package id, code, description, hospital, fee, repeatable
 constexpr int kDesignWidth = 12240;  // twips; the checklist widens the window to 13080
 
 /// The search procedure of a case ("1" the first case rate, any other the second) and a kind.
@@ -93,6 +94,8 @@ frmLookUp::frmLookUp(QWidget* parent) : ui::Screen(parent) {
 
     flxPackage = new ListGrid(this);
     flxPackage->setObjectName(QStringLiteral("flxPackage"));
+    // fillGrid gives every column its width after each bind: the bind need not measure the rows
+    flxPackage->setScreenSizedColumns(kColumns);
     layout->addWidget(flxPackage, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -181,16 +184,16 @@ void frmLookUp::fillGrid(const QString& procedure, const QVariantList& args, boo
     flxPackage->setRedraw(false);
     flxPackage->Clear();
     if (rs.isEmpty()) {
-        flxPackage->setCols(6);
+        flxPackage->setCols(kColumns);
         flxPackage->setRows(2);
     } else {
         flxPackage->bind(rs);
     }
-    flxPackage->setCols(6);
+    flxPackage->setCols(kColumns);
     flxPackage->setFormatString(kHeadings);
     const int widths[] = {1000, 1000, 7000, searchResult ? 1500 : 900, 900, searchResult ? 900 : 0};
-    for (int c = 0; c < 6; ++c) flxPackage->setColWidthTwips(c, widths[c]);
-    for (int c = 6; c < flxPackage->Cols(); ++c) flxPackage->setColWidthTwips(c, 0);
+    for (int c = 0; c < kColumns; ++c) flxPackage->setColWidthTwips(c, widths[c]);
+    for (int c = kColumns; c < flxPackage->Cols(); ++c) flxPackage->setColWidthTwips(c, 0);
     flxPackage->setEnabled(!rs.isEmpty());
     flxPackage->setRedraw(true);
 }

@@ -39,7 +39,9 @@ Recordset caseRateRows(Connection& c, const QString& suffix, bool second, const 
     const int amount = rs.columnIndex(QStringLiteral("Amount")), pf = rs.columnIndex(QStringLiteral("PF")),
               room = rs.columnIndex(QStringLiteral("MedRoomBoard")),
               hci = rs.columnIndex(QStringLiteral("HCIPercentage")),
-              pfp = rs.columnIndex(QStringLiteral("PFPercentage"));
+              pfp = rs.columnIndex(QStringLiteral("PFPercentage")), id = rs.columnIndex(QStringLiteral("PackageID")),
+              code = rs.columnIndex(QStringLiteral("Code")), package = rs.columnIndex(QStringLiteral("Package")),
+              multiple = rs.columnIndex(QStringLiteral("canMultiple"));
     for (int i = 0; i < rs.rowCount(); ++i) {
         caserates::CaseRate r;
         r.amount = Money::fromVariant(rs.at(i, amount));
@@ -49,11 +51,9 @@ Recordset caseRateRows(Connection& c, const QString& suffix, bool second, const 
         r.pfPercentage = Money::fromVariant(rs.at(i, pfp)).toDouble();
         const Money hospital = second ? r.secondHospital() : r.firstHospital();
         const Money fee = second ? r.secondFee() : r.firstFee();
-        out.appendRow({Recordset::toText(rs.at(i, QStringLiteral("PackageID"))).trimmed(),
-                       Recordset::toText(rs.at(i, QStringLiteral("Code"))),
-                       Recordset::toText(rs.at(i, QStringLiteral("Package"))), fmt::plain(hospital), fmt::plain(fee),
-                       Recordset::toFlag(rs.at(i, QStringLiteral("canMultiple"))) ? QStringLiteral("True")
-                                                                                  : QStringLiteral("False")});
+        out.appendRow({Recordset::toText(rs.at(i, id)).trimmed(), Recordset::toText(rs.at(i, code)),
+                       Recordset::toText(rs.at(i, package)), fmt::plain(hospital), fmt::plain(fee),
+                       Recordset::toFlag(rs.at(i, multiple)) ? QStringLiteral("True") : QStringLiteral("False")});
     }
     return out;
 }
