@@ -184,6 +184,19 @@ private slots:
         QCOMPARE(back(grid, 1), QColor(192, 192, 255));  // credit memo
         QCOMPARE(back(grid, 2), QColor(255, 192, 192));  // tagged wins over the credit memo
         QCOMPARE(w->GetIDNUM(), QString("2612000001"));
+        // the admission number searched among the claims computed today: a month-old claim whose
+        // number has the same beginning stays out
+        child::of<QLineEdit>(w, "txtSearch_", 3)->setText("261");
+        w->LoadLists(3);
+        QCOMPARE(column(grid, 1), QStringList({"2612000001", "2612000002"}));
+        child::of<QLineEdit>(w, "txtSearch_", 3)->setText("2612000002");
+        w->LoadLists(3);
+        QCOMPARE(column(grid, 1), QStringList({"2612000002"}));
+        child::of<QLineEdit>(w, "txtSearch_", 3)->setText("2611000003");
+        w->LoadLists(3);
+        QCOMPARE(grid->Rows(), 2);
+        QVERIFY(grid->TextMatrix(1, 1).isEmpty());
+        child::of<QLineEdit>(w, "txtSearch_", 3)->clear();
         child::of<QCheckBox>(w, "chkRecent")->setChecked(false);
         w->LoadLists(3);
         QCOMPARE(column(grid, 1), QStringList({"2612000001", "2612000002", "2611000003"}));

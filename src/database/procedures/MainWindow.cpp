@@ -83,9 +83,14 @@ QString computedSelect(const db::Dialect& d, const QString& patientTable, const 
                  colourColumns("t"));
     sql += byId ? idCondition(QStringLiteral("a.IDNum"), search, params) : patientNameCondition(d, search, params);
     sql += sexCondition(sex);
-    if (recent)
-        sql += QStringLiteral(" AND a.IDNum IN (SELECT c.IDNum FROM Medicare.tbMedComputedLog c WHERE c.LogDate >= %1)")
+    if (recent) {
+        sql += QStringLiteral(" AND a.IDNum IN (SELECT c.IDNum FROM Medicare.tbMedComputedLog c WHERE c.LogDate >= %1")
                    .arg(today);
+        // the key's condition again on the log's rows: a plan that starts from the day's log rows (a
+        // server's plan made without the typed key) keeps the searched claims' rows before any join
+        if (byId) sql += idCondition(QStringLiteral("c.IDNum"), search, params);
+        sql += QLatin1Char(')');
+    }
     return sql;
 }
 
