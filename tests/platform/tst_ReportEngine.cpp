@@ -286,6 +286,29 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(report::ReportError, report::Report::open(path));
     }
 
+    void aSharedPartReadAgainGivesItsCurrentText() {
+        // a report on a shared part that lies on another: the parameters come from the lowest
+        const QString path = write("OnBase.rpt", R"({"base": "Middle.json", "detail": {"height": 12}})");
+        write("Middle.json", R"({"base": "Lowest.json"})");
+        write("Lowest.json", R"({"parameters": [{"name": "idnum"}]})");
+        auto first = report::Report::open(path);
+        auto second = report::Report::open(path);
+        QCOMPARE(&second->definition(), &first->definition());
+        QCOMPARE(second->parameter(1).name(), QString("idnum"));
+        // the lowest part rewritten with a text of the same length: the new text is read
+        write("Lowest.json", R"({"parameters": [{"name": "IDNUM"}]})");
+        auto third = report::Report::open(path);
+        QCOMPARE(third->parameter(1).name(), QString("IDNUM"));
+        // the middle part now naming no part below: the parameters are gone
+        write("Middle.json", R"({"detail": {"height": 10}})");
+        QCOMPARE(report::Report::open(path)->definition().parameters.size(), 0);
+        // a shared part that is gone is told as before
+        write("Middle.json", R"({"base": "Lowest.json"})");
+        QCOMPARE(report::Report::open(path)->parameter(1).name(), QString("IDNUM"));
+        QVERIFY(QFile::remove(dir_.filePath("Lowest.json")));
+        QVERIFY_THROWS_EXCEPTION(report::ReportError, report::Report::open(path));
+    }
+
     void filesAreWrittenAndReadBack() {
         auto r = grouped();
         const QString pdf = dir_.filePath("out.pdf"), xlsx = dir_.filePath("out.xlsx"), rtf = dir_.filePath("out.rtf");

@@ -254,9 +254,9 @@ QByteArray fileText(const QString& path, const QString& what) {
 }
 
 /// The definition's object with its shared parts: a "base" names a file (relative to the folder of the
-/// file that names it) whose object lies under this one; a base may have a base of its own. `texts`
-/// collects the text of every file read, in order.
-QJsonObject withBases(const QString& path, const QByteArray& json, QByteArray& texts) {
+/// file that names it) whose object lies under this one; a base may have a base of its own. `bases`
+/// and `texts` collect the path and the text of every shared part read, in order.
+QJsonObject withBases(const QString& path, const QByteArray& json, QStringList& bases, QList<QByteArray>& texts) {
     Reader reader(path);
     QJsonObject o = reader.parse(json);
     QString at = path;
@@ -265,7 +265,8 @@ QJsonObject withBases(const QString& path, const QByteArray& json, QByteArray& t
         const QString base = QFileInfo(at).dir().filePath(o.value(QLatin1String("base")).toString());
         o.remove(QLatin1String("base"));
         const QByteArray text = fileText(base, QStringLiteral("shared report part"));
-        texts += '\0' + text;
+        bases << base;
+        texts << text;
         const QJsonObject under = Reader(base).parse(text);
         o = laidOver(under, o);
         // the base's own base lies beside it
@@ -281,31 +282,42 @@ QJsonObject withBases(const QString& path, const QByteArray& json, QByteArray& t
 
 std::shared_ptr<const Definition> readDefinition(const QString& path) {
     const QByteArray fileJson = fileText(path, QStringLiteral("report file"));
-    // a definition with shared parts is kept while every file it is made of holds the same text
-    QByteArray json = fileJson;
-    QJsonObject object;
-    const bool hasBase = fileJson.contains("\"base\"");
-    if (hasBase) object = withBases(path, fileJson, json);
-    // A definition is parsed once and kept while its file holds the same text: printing claims one
-    // after the other opens the same forms again and again, and parsing a form costs more than
-    // filling it. A definition is never changed once read, so every report of the file shares it.
+    // A definition is parsed once and kept while every file it is made of (the report file, then its
+    // shared parts in order) holds the same text: printing claims one after the other opens the same
+    // forms again and again, and parsing a form costs more than filling it. The texts decide which
+    // shared parts a file names, so the kept parts' texts read again, each equal to its kept text,
+    // give the same definition without parsing any of them. A definition is never changed once read,
+    // so every report of the file shares it.
     struct Kept {
-        QByteArray json;
+        QList<QByteArray> texts;  // the report file's, then each shared part's
+        QStringList bases;
         std::shared_ptr<const Definition> definition;
     };
     static QMutex mutex;
     static QHash<QString, Kept> kept;
     const QString key = QFileInfo(path).absoluteFilePath();
+    Kept before;
     {
         QMutexLocker lock(&mutex);
-        const auto it = kept.constFind(key);
-        if (it != kept.constEnd() && it->json == json) return it->definition;
+        before = kept.value(key);
     }
+    if (before.definition && before.texts.value(0) == fileJson) {
+        bool same = true;
+        for (qsizetype i = 0; same && i < before.bases.size(); ++i) {
+            QFile base(before.bases.at(i));
+            same = base.open(QIODevice::ReadOnly) && base.readAll() == before.texts.at(i + 1);
+        }
+        if (same) return before.definition;
+    }
+    Kept now;
+    now.texts << fileJson;
     Reader reader(path);
-    auto definition = reader.read(hasBase ? object : reader.parse(fileJson));
+    const bool hasBase = fileJson.contains("\"base\"");
+    const QJsonObject object = hasBase ? withBases(path, fileJson, now.bases, now.texts) : reader.parse(fileJson);
+    now.definition = reader.read(object);
     QMutexLocker lock(&mutex);
-    kept.insert(key, Kept{json, definition});
-    return definition;
+    kept.insert(key, now);
+    return now.definition;
 }
 
 }  // namespace report
