@@ -1626,23 +1626,24 @@ Timed floorSlashingList() {
         "CASE WHEN r.LGRP IN ('1', '2', '3', '4') THEN r.LGRP WHEN b.RevenueID IN ('MD', 'MF', 'CF', 'SS') THEN 'N' "
         "WHEN r.LocationID = '20' THEN '2' ELSE '3' END");
     const ScreenShape& shape = screenShape(QStringLiteral("frmSlashingNew"));
+    PlainShow shown;
     Stopwatch clock;
     session().plain(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
-    const qint64 rows =
-        session()
-            .plain(QStringLiteral("SELECT b.ItemID, COALESCE((SELECT MIN(i.Description) FROM "
-                                  "Build_File.tbcoMedicareItem i WHERE i.ItemID = b.ItemID), r.ItemName, b.ItemID), "
-                                  "b.Amount, b.RevenueID, b.Quantity, %1, r.LocationID, b.RefNum FROM "
-                                  "Billing.tbBillDailyBill b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = "
-                                  "b.RevenueID WHERE b.IDNum = ? AND %1 <> 'N' ORDER BY 6, b.RevenueID, b.ItemID, "
-                                  "b.RefNum")
-                       .arg(category),
-                   {key})
-            .size();
+    const PlainRows lines = session().plain(
+        QStringLiteral("SELECT b.ItemID, COALESCE((SELECT MIN(i.Description) FROM "
+                       "Build_File.tbcoMedicareItem i WHERE i.ItemID = b.ItemID), r.ItemName, b.ItemID), "
+                       "b.Amount, b.RevenueID, b.Quantity, %1, r.LocationID, b.RefNum FROM "
+                       "Billing.tbBillDailyBill b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = "
+                       "b.RevenueID WHERE b.IDNum = ? AND %1 <> 'N' ORDER BY 6, b.RevenueID, b.ItemID, "
+                       "b.RefNum")
+            .arg(category),
+        {key});
+    const qint64 rows = lines.size();
     session().plain(QStringLiteral("SELECT Code, RevenueID, RefNum, isCompensable, UserID FROM "
                                    "Medicare.Medic_DumpCompensable WHERE IDNum = ?"),
                     {key});
-    showPlainScreen(shape);
+    shown.tables << lines;  // the window's one list, of the lines read
+    showPlainScreen(shape, shown);
     return {clock.seconds(), rows};
 }
 
