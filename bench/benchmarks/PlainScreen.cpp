@@ -329,16 +329,14 @@ std::unique_ptr<PlainWindow> build(const ScreenShape& shape) {
     return plain;
 }
 
-// Puts the floor's values (else the shape's) in the text boxes and tables.
+// Puts the shape's texts in the text boxes, and the floor's rows (else the shape's) in the tables.
 void fill(PlainWindow& plain, const ScreenShape& shape, const PlainShow& show) {
     int line = 0, text = 0, table = 0;
     for (const ShapeControl& c : shape.controls) {
         switch (c.kind) {
-            case ShapeControl::LineEdit: {
-                const int i = line++;
-                plain.lineEdits[i]->setText(i < show.texts.size() ? show.texts[i] : c.text);
+            case ShapeControl::LineEdit:
+                plain.lineEdits[line++]->setText(c.text);
                 break;
-            }
             case ShapeControl::TextEdit:
                 plain.textEdits[text++]->setPlainText(c.text);
                 break;

@@ -35,16 +35,16 @@ struct ShapeControl {
         MenuBar
     };
     Kind kind = Label;
-    QRect geometry;     // in the window's coordinates
-    QString text;       // the caption, the text, the group's title, the date or number shown
-    QStringList items;  // a list box's items, a tab widget's titles, a table's shown headings, a menu bar's
-                        // entries (">Title" a menu to its "<", "-" a separator, else an item)
-    int current = -1;   // the list box's chosen item, the tab shown
-    bool checked = false;
-    QIcon icon;      // a button's picture
-    QPixmap pixmap;  // a label's picture
-    PlainRows rows;  // a table's shown cells (its top-level rows)
-    QSize content;   // a page area's page
+    QRect geometry;        // in the window's coordinates
+    QString text;          // the caption, the text, the group's title, the date or number shown
+    QStringList items;     // a list box's items, a tab widget's titles, a table's shown headings, a menu bar's
+                           // entries (">Title" a menu to its "<", "-" a separator, else an item)
+    int current = -1;      // the list box's chosen item, the tab shown
+    bool checked = false;  // a check box's or option's state; a list box typed in; a text box's hidden entry
+    QIcon icon;            // a button's picture
+    QPixmap pixmap;        // a label's picture
+    PlainRows rows;        // a table's shown cells (its top-level rows)
+    QSize content;         // a page area's page
 };
 
 /// A window as the clerk sees it: its title, its size and its visible controls, outermost first.
@@ -61,12 +61,12 @@ const ScreenShape& screenShape(const QString& name);
 
 /// How the floor shows a plain window, as the program's path shows its own.
 struct PlainShow {
-    QStringList texts;        // what the floor read for the text boxes, in the shape's order (else the shape's)
     QList<PlainRows> tables;  // what the floor read for the tables, in the shape's order (else the shape's)
     bool paint = false;       // the program's path runs the event loop (its window paints) before its clock stops
 };
 
-/// Shows the plain window of `shape` at the program's size with the floor's values, lets it paint when
+/// Shows the plain window of `shape` at the program's size, its text boxes showing the texts the program's
+/// showed and its tables the floor's rows (else the program's), lets it paint when
 /// the program's does, and closes it (hides it: like the program's one instance of a screen, it is built
 /// at its first showing and kept for the next).
 void showPlainScreen(const ScreenShape& shape, const PlainShow& show = {});
