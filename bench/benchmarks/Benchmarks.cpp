@@ -35,6 +35,7 @@
 #include "PeriodDialogs.h"
 #include "PersonName.h"
 #include "PlainGrid.h"
+#include "PlainScreen.h"
 #include "RelativeValueScale.h"
 #include "Report.h"
 #include "ReportViewer.h"
@@ -98,6 +99,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -160,7 +162,15 @@ void registerSide(const QString& key, bool program, Step step, const RunConfig& 
         qint64 rows = -1;
         for (auto _ : state) {
             try {
+                // PHIC_BENCH_PAINTS set: each repetition's paint events, to the error stream (does the
+                // side's path let a window paint?)
+                static const bool countPaints = qEnvironmentVariableIsSet("PHIC_BENCH_PAINTS");
+                std::optional<PaintCount> paints;
+                if (countPaints) paints.emplace();
                 const Timed t = step();
+                if (paints)
+                    std::fprintf(stderr, "%s: %d paint events, windows shown: %s\n", qPrintable(name), paints->paints(),
+                                 qPrintable(paints->shownWindows().join(QLatin1Char(' '))));
                 state.SetIterationTime(t.seconds);
                 s.seconds += t.seconds;
                 rows = t.rows;
@@ -877,6 +887,8 @@ Timed programRights() {
 
 Timed floorRights() {
     session().handle();
+    const ScreenShape& shape = screenShape(QStringLiteral("frmUserSetting"));
+    releasePlainScreen(QStringLiteral("frmUserSetting"));  // the program builds its window anew at each opening
     Stopwatch clock;
     const PlainRows employees = session().plain(
         QStringLiteral("SELECT P.EmployeeID, UPPER(%1), M.DepartmentID FROM Password.tbPasswordMaster P "
@@ -895,6 +907,9 @@ Timed floorRights() {
                               "ORDER BY m.GroupLetter, m.SortOrder, m.MenuID"),
                           {employees.first().first()})
                    .size();
+    PlainShow painted;
+    painted.paint = true;  // the program's screen paints as the clerk picks the employee
+    showPlainScreen(shape, painted);
     return {clock.seconds(), rows};
 }
 
@@ -920,12 +935,14 @@ Timed programReportList() {
 
 Timed floorReportList() {
     session().handle();
+    const ScreenShape& shape = screenShape(QStringLiteral("frmReportList"));
     Stopwatch clock;
     qint64 rows = session().plain(QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedMenu")).size();
     rows += session()
                 .plain(QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ?"),
                        {QLatin1String(kBenchUser)})
                 .size();
+    showPlainScreen(shape);
     return {clock.seconds(), rows};
 }
 
@@ -959,6 +976,7 @@ Timed programRelativeValueScale() {
 Timed floorRelativeValueScale() {
     session().handle();
     const db::Dialect& d = db::shared().dialect();
+    const ScreenShape& shape = screenShape(QStringLiteral("frmRVS"));
     Stopwatch clock;
     const PlainRows classes =
         session().plain(QStringLiteral("SELECT Parent_Key, Node_Key, Description FROM Medicare.tbMedRVS WHERE "
@@ -997,6 +1015,7 @@ Timed floorRelativeValueScale() {
     QVector<int> first(nodes + 2, 0), children(nodes, 0);
     for (int i = 0; i <= nodes; ++i) first[i + 1] = first[i] + counts[i];
     for (int i = 1; i <= nodes; ++i) children[first[parents[i]] + place[i]] = i;
+    showPlainScreen(shape);
     return {clock.seconds(), nodes + 1};  // and the root
 }
 
@@ -1383,6 +1402,7 @@ Timed programEntryOpen() {
 Timed floorEntryOpen() {
     session().handle();
     const QString key = nextEntryKey();
+    const ScreenShape& shape = screenShape(QStringLiteral("frmEntryACR"));
     Stopwatch clock;
     const PlainClaim c = openPlain(key);
     if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
@@ -1390,6 +1410,7 @@ Timed floorEntryOpen() {
     session().plain(
         QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID FROM Medicare.tbmedpackage_New "
                        "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"));
+    showPlainScreen(shape);
     return {clock.seconds(), -1};
 }
 
@@ -1438,11 +1459,13 @@ void floorStoredClaimOpening(const QString& key) {
 Timed floorEntryNewFormatOpen() {
     session().handle();
     const QString key = nextEntryKey();
+    const ScreenShape& shape = screenShape(QStringLiteral("frmEntry"));
     Stopwatch clock;
     floorStoredClaimOpening(key);
     session().plain(
         QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID FROM Medicare.tbMedPackage "
                        "WHERE Status = 1 ORDER BY PackageID"));
+    showPlainScreen(shape);
     return {clock.seconds(), -1};
 }
 
@@ -1460,8 +1483,10 @@ Timed programEntryOldFormatOpen() {
 Timed floorEntryOldFormatOpen() {
     session().handle();
     const QString key = nextEntryKey();
+    const ScreenShape& shape = screenShape(QStringLiteral("frmOldEntry"));
     Stopwatch clock;
     floorStoredClaimOpening(key);
+    showPlainScreen(shape);
     return {clock.seconds(), -1};
 }
 
@@ -1497,6 +1522,7 @@ Timed programDirectOpenSave() {
 Timed floorDirectOpenSave() {
     session().handle();
     const QString key = nextDirectKey();
+    const ScreenShape& shape = screenShape(QStringLiteral("frmDirect"));
     Stopwatch clock;
     // the screen opens the claim before it saves it: the floor reads it too
     const PlainClaim c = openPlain(key);
@@ -1505,6 +1531,7 @@ Timed floorDirectOpenSave() {
         QStringLiteral("SELECT directFreason, isTBDotsPatient, PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
         {key});
     if (direct.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
+    showPlainScreen(shape);  // shown, then its Save pressed
     const double read = clock.seconds();
     const Timed saved = floorSaveOpened(c, key, [&] {
         session().plainExecute(
@@ -1543,12 +1570,14 @@ Timed programEntryOpenLongBill() {
 Timed floorEntryOpenLongBill() {
     session().handle();
     const QString key = nextLongBillKey();
+    const ScreenShape& shape = screenShape(QStringLiteral("frmEntryACR"));
     Stopwatch clock;
     const PlainClaim c = openPlain(key);
     if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
     session().plain(
         QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID FROM Medicare.tbmedpackage_New "
                        "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"));
+    showPlainScreen(shape);
     return {clock.seconds(), -1};
 }
 
@@ -1596,22 +1625,25 @@ Timed floorSlashingList() {
     const QString category = QStringLiteral(
         "CASE WHEN r.LGRP IN ('1', '2', '3', '4') THEN r.LGRP WHEN b.RevenueID IN ('MD', 'MF', 'CF', 'SS') THEN 'N' "
         "WHEN r.LocationID = '20' THEN '2' ELSE '3' END");
+    const ScreenShape& shape = screenShape(QStringLiteral("frmSlashingNew"));
+    PlainShow shown;
     Stopwatch clock;
     session().plain(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
-    const qint64 rows =
-        session()
-            .plain(QStringLiteral("SELECT b.ItemID, COALESCE((SELECT MIN(i.Description) FROM "
-                                  "Build_File.tbcoMedicareItem i WHERE i.ItemID = b.ItemID), r.ItemName, b.ItemID), "
-                                  "b.Amount, b.RevenueID, b.Quantity, %1, r.LocationID, b.RefNum FROM "
-                                  "Billing.tbBillDailyBill b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = "
-                                  "b.RevenueID WHERE b.IDNum = ? AND %1 <> 'N' ORDER BY 6, b.RevenueID, b.ItemID, "
-                                  "b.RefNum")
-                       .arg(category),
-                   {key})
-            .size();
+    const PlainRows lines = session().plain(
+        QStringLiteral("SELECT b.ItemID, COALESCE((SELECT MIN(i.Description) FROM "
+                       "Build_File.tbcoMedicareItem i WHERE i.ItemID = b.ItemID), r.ItemName, b.ItemID), "
+                       "b.Amount, b.RevenueID, b.Quantity, %1, r.LocationID, b.RefNum FROM "
+                       "Billing.tbBillDailyBill b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = "
+                       "b.RevenueID WHERE b.IDNum = ? AND %1 <> 'N' ORDER BY 6, b.RevenueID, b.ItemID, "
+                       "b.RefNum")
+            .arg(category),
+        {key});
+    const qint64 rows = lines.size();
     session().plain(QStringLiteral("SELECT Code, RevenueID, RefNum, isCompensable, UserID FROM "
                                    "Medicare.Medic_DumpCompensable WHERE IDNum = ?"),
                     {key});
+    shown.tables << lines;  // the window's one list, of the lines read
+    showPlainScreen(shape, shown);
     return {clock.seconds(), rows};
 }
 
@@ -1744,6 +1776,7 @@ Timed programComputation(const ComputationKind& kind) {
 Timed floorComputation(const ComputationKind& kind) {
     session().handle();
     const QString key = kind.next();
+    const ScreenShape& shape = screenShape(kind.screen);
     Stopwatch clock;
     qint64 rows = 0;
     // the confinement with its patient (name, age), the claim (member type, late filing), the bill by
@@ -1810,6 +1843,7 @@ Timed floorComputation(const ComputationKind& kind) {
         throw;
     }
     if (!h.commit()) throw db::DbError(h.lastError().text());
+    showPlainScreen(shape);
     return {clock.seconds(), rows};
 }
 
@@ -1922,9 +1956,11 @@ qint64 firstScheduleVisitRates(const ScheduleKeys&) {
                .size();
 }
 
-Timed floorScheduleComputation(const ComputationKind& kind, qint64 (*scheduleRates)(const ScheduleKeys& keys)) {
+Timed floorScheduleComputation(const ComputationKind& kind, qint64 (*scheduleRates)(const ScheduleKeys& keys),
+                               const QString& screen) {
     session().handle();
     const QString key = kind.next();
+    const ScreenShape& shape = screenShape(screen);
     Stopwatch clock;
     qint64 rows = 0;
     // the confinement (or visit) with its patient, the claim, the bill by revenue, the saved computation
@@ -2000,12 +2036,19 @@ Timed floorScheduleComputation(const ComputationKind& kind, qint64 (*scheduleRat
         throw;
     }
     if (!h.commit()) throw db::DbError(h.lastError().text());
+    showPlainScreen(shape);
     return {clock.seconds(), rows};
 }
 
-Timed floorDatedComputation(const ComputationKind& kind) { return floorScheduleComputation(kind, datedRates); }
-Timed floorFirstComputation() { return floorScheduleComputation(kInPatient, firstScheduleRates); }
-Timed floorFirstVisitComputation() { return floorScheduleComputation(kFirstOutPatient, firstScheduleVisitRates); }
+Timed floorDatedComputation(const ComputationKind& kind) {
+    return floorScheduleComputation(kind, datedRates, kind.screen);
+}
+Timed floorFirstComputation() {
+    return floorScheduleComputation(kInPatient, firstScheduleRates, kFirstInPatient.screen);
+}
+Timed floorFirstVisitComputation() {
+    return floorScheduleComputation(kFirstOutPatient, firstScheduleVisitRates, kFirstOutPatient.screen);
+}
 
 // ---- the first schedule's computation screen: an admission opened and priced under the first schedule
 
@@ -2220,6 +2263,7 @@ Timed programCaseRateSearch(const QString& text) {
 Timed floorCaseRateSearch(const QString& text) {
     session().handle();
     const QString key = nextAdmission();
+    const ScreenShape& shape = screenShape(QStringLiteral("frmLookUp"));
     Stopwatch clock;
     const QString columns = QStringLiteral(
         "SELECT PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, canMultiple "
@@ -2230,6 +2274,7 @@ Timed floorCaseRateSearch(const QString& text) {
         rows += plainMaps(columns + QStringLiteral(" AND UPPER(Package) LIKE ? ORDER BY PackageID, Code"),
                           {text + QLatin1Char('%')})
                     .size();
+    showPlainScreen(shape);
     return {clock.seconds(), rows};
 }
 
@@ -2289,6 +2334,7 @@ Timed floorLogBook() {
             "CAST(t.Code AS VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate < ?")
             .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
                                         QStringLiteral("p.MiddleName")));
+    const ScreenShape& shape = screenShape(QStringLiteral("frmView"));
     Stopwatch clock;
     if (!h.transaction()) throw db::DbError(h.lastError().text());
     session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_LogBook WHERE UserID = ? AND LogBookKind = 'P'"),
@@ -2304,6 +2350,7 @@ Timed floorLogBook() {
                        "ORDER BY l.TransDate, l.PatientName, l.EntryID"),
         {1, user});
     if (plainPages(rows).isEmpty()) throw db::DbError(QStringLiteral("the floor laid out no page"));
+    showPlainScreen(shape);
     return {clock.seconds(), rows.size()};
 }
 
@@ -2341,6 +2388,7 @@ Timed floorMandatoryGenerate() {
     const QVariantList period{midnight(from), boundMoment(dates::periodEnd(to))};
     const QString stored = QStringLiteral(
         "SELECT 1 FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ? AND TransType = 'B' LIMIT 1");
+    const ScreenShape& shape = screenShape(QStringLiteral("frmMandatory"));
     Stopwatch clock;
     qint64 rows = plainMaps(stored, {midnight(today), midnight(today)}).size();
     rows += plainMaps(stored, {midnight(from), midnight(to)}).size();
@@ -2362,6 +2410,7 @@ Timed floorMandatoryGenerate() {
                                      "AND ReportMonth < ? ORDER BY ReportMonth"),
                       {midnight(month), midnight(month.addMonths(1))})
                 .size();
+    showPlainScreen(shape);
     return {clock.seconds(), rows};
 }
 
@@ -2402,6 +2451,7 @@ Timed floorPaymentList() {
     const QString key = nextPaidKey();
     const QString bills = claimkey::isInPatient(key) ? QStringLiteral("Billing.tbBillDailyBill")
                                                      : QStringLiteral("Billing.tbBillOPDailyOut");
+    const ScreenShape& shape = screenShape(QStringLiteral("frmPaymentList"));
     Stopwatch clock;
     const PlainClaim c = openPlain(key);
     if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
@@ -2414,6 +2464,7 @@ Timed floorPaymentList() {
     plainMaps(
         QStringLiteral("SELECT COALESCE(ChangeStamp, 0) AS ChangeStamp FROM Medicare.tbMedPatient WHERE IDNum = ?"),
         {key});
+    showPlainScreen(shape);
     return {clock.seconds(), -1};
 }
 
@@ -2574,6 +2625,7 @@ Timed programUntransmittedReport() {
 Timed floorUntransmittedReport() {
     session().handle();
     const auto [from, to] = reportYear();
+    const ScreenShape& shape = screenShape(QStringLiteral("frmView"));
     Stopwatch clock;
     const QList<QVariantMap> rows =
         plainMaps(QStringLiteral("SELECT p.IDNum, %1 AS PatientName, p.MemberNumber, t.Name, p.AdmDate, p.DcrDate "
@@ -2585,6 +2637,7 @@ Timed floorUntransmittedReport() {
                                                   QStringLiteral("p.MiddleName"))),
                   {dbDate(from), to.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59:59.999")});
     if (plainPages(rows).isEmpty()) throw db::DbError(QStringLiteral("the floor laid out no page"));
+    showPlainScreen(shape);
     return {clock.seconds(), rows.size()};
 }
 
@@ -2632,6 +2685,7 @@ Timed programClaimsWithoutPayments() {
 
 Timed floorClaimsWithoutPayments() {
     session().handle();
+    const ScreenShape& shape = screenShape(QStringLiteral("frmView2"));
     Stopwatch clock;
     const QList<QVariantMap> rows = plainMaps(
         QStringLiteral(
@@ -2647,6 +2701,7 @@ Timed floorClaimsWithoutPayments() {
                                         QStringLiteral("p.MiddleName"))),
         {});
     if (plainPages(rows).isEmpty()) throw db::DbError(QStringLiteral("the floor laid out no page"));
+    showPlainScreen(shape);
     return {clock.seconds(), rows.size()};
 }
 

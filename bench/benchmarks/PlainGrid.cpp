@@ -1,35 +1,32 @@
 // The floors' drawing of a list.
 #include "PlainGrid.h"
 
-#include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QHash>
 #include <QTableView>
 
 namespace bench {
 
+void PlainRowsModel::setRows(const PlainRows& rows, const QStringList& headings) {
+    beginResetModel();
+    rows_ = rows;
+    headings_ = headings;
+    columns_ = rows_.isEmpty() ? int(headings_.size()) : int(rows_.first().size());
+    endResetModel();
+}
+
+QVariant PlainRowsModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    return rows_[index.row()].value(index.column()).toString();
+}
+
+QVariant PlainRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < headings_.size())
+        return headings_[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
 namespace {
-
-// The rows as they were read: each value's text, nothing formatted.
-class PlainRowsModel : public QAbstractTableModel {
-public:
-    void setRows(const PlainRows& rows) {
-        beginResetModel();
-        rows_ = rows;
-        columns_ = rows_.isEmpty() ? 0 : int(rows_.first().size());
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns_; }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole) return {};
-        return rows_[index.row()].value(index.column()).toString();
-    }
-
-private:
-    PlainRows rows_;
-    int columns_ = 0;
-};
 
 struct PlainGrid {
     QTableView view;

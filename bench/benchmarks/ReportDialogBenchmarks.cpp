@@ -8,6 +8,7 @@
 // keeps its statements, and drawn as plain text lines on pages into a PDF file. The report types each row
 // stands for are in docs/performance.md.
 #include "BenchKit.h"
+#include "PlainScreen.h"
 
 #include "DbError.h"
 #include "Formats.h"
@@ -912,8 +913,9 @@ QString plainSql(const char* sql) {
     return text;
 }
 
-/// The floor: every statement as plain SQL with its values bound, timed together.
-Timed floorOf(const Floor& f) {
+/// The floor: every statement as plain SQL with its values bound, timed together, with the plain dialog
+/// shown (after the figures it reads as it opens) and the plain viewer (after the report's rows).
+Timed floorOf(const Floor& f, const QString& dialog, const QString& viewer) {
     session().handle();
     const auto [first, last] = lastMonths(f.months);
     const QDate from = dates::parseDate(first), to = f.oneDay ? from : dates::parseDate(last);
@@ -937,11 +939,14 @@ Timed floorOf(const Floor& f) {
         return std::make_pair(plainSql(r.sql), binds);
     };
     static QTemporaryDir folder;
+    const ScreenShape& dialogShape = screenShape(dialog);
+    const ScreenShape& viewerShape = screenShape(viewer);
     Stopwatch clock;
     for (const Read& r : f.shown) {
         const auto [sql, binds] = statement(r);
         plainMaps(sql, binds);
     }
+    showPlainScreen(dialogShape);
     // the work rows written in one transaction, as each dialog's procedure writes them
     if (!f.writes.isEmpty()) {
         QSqlDatabase h = session().handle();
@@ -957,6 +962,7 @@ Timed floorOf(const Floor& f) {
         const auto [sql, binds] = statement(r);
         rows += plainMaps(sql, binds);
     }
+    showPlainScreen(viewerShape);
     // what the user is given: the rows drawn on pages into a PDF file
     plainPdf(rows, folder.path() + QStringLiteral("/floor.pdf"));
     for (const Read& c : f.clears) {
@@ -1444,7 +1450,7 @@ void registerReportDialogBenchmarks(const RunConfig& config) {
                     throw;
                 }
             },
-            [&r] { return floorOf(r.floor); }, config);
+            [&r] { return floorOf(r.floor, QLatin1String(r.dialog), QLatin1String(r.viewer)); }, config);
     }
 }
 

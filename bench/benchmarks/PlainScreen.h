@@ -1,0 +1,93 @@
+// The floors' drawing of a window the program opens: the program's window's shape, taken once untimed
+// from the window as the program's side left it, and a plain window of the same visible controls with
+// what they show, built in code from plain Qt widgets and shown at the program's size.
+#pragma once
+
+#include "Session.h"
+
+#include <QIcon>
+#include <QList>
+#include <QPixmap>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace bench {
+
+/// One visible control of a window: its kind, its place in the window and what it shows.
+struct ShapeControl {
+    enum Kind {
+        Label,
+        Button,
+        ToolButton,
+        Check,
+        Radio,
+        LineEdit,
+        TextEdit,
+        Combo,
+        Date,
+        Spin,
+        Group,
+        Tabs,
+        Table,
+        Page,
+        MenuBar
+    };
+    Kind kind = Label;
+    QRect geometry;        // in the window's coordinates
+    QString text;          // the caption, the text, the group's title, the date or number shown
+    QStringList items;     // a list box's items, a tab widget's titles, a table's shown headings, a menu bar's
+                           // entries (">Title" a menu to its "<", "-" a separator, else an item)
+    int current = -1;      // the list box's chosen item, the tab shown
+    bool checked = false;  // a check box's or option's state; a list box typed in; a text box's hidden entry
+    QIcon icon;            // a button's picture
+    QPixmap pixmap;        // a label's picture
+    PlainRows rows;        // a table's shown cells (its top-level rows)
+    QSize content;         // a page area's page
+};
+
+/// A window as the clerk sees it: its title, its size and its visible controls, outermost first.
+struct ScreenShape {
+    QString name;
+    QString title;
+    QSize size;
+    QList<ShapeControl> controls;
+};
+
+/// The shape of the program's window `name`: its one instance as the program's side left it (the sides
+/// run in turns, the program first), or built once when that side has not run. Taken once and kept.
+const ScreenShape& screenShape(const QString& name);
+
+/// How the floor shows a plain window, as the program's path shows its own.
+struct PlainShow {
+    QList<PlainRows> tables;  // what the floor read for the tables, in the shape's order (else the shape's)
+    bool paint = false;       // the program's path runs the event loop (its window paints) before its clock stops
+};
+
+/// Shows the plain window of `shape` at the program's size, its text boxes showing the texts the program's
+/// showed and its tables the floor's rows (else the program's), lets it paint when
+/// the program's does, and closes it (hides it: like the program's one instance of a screen, it is built
+/// at its first showing and kept for the next).
+void showPlainScreen(const ScreenShape& shape, const PlainShow& show = {});
+/// Deletes the plain window of screen `name` (the next showing builds it anew), as the program releases
+/// a screen it builds afresh at each opening.
+void releasePlainScreen(const QString& name);
+
+/// Counts the paint events every widget receives while it lives, and names the windows shown (how a
+/// side's path draws).
+class PaintCount {
+public:
+    PaintCount();
+    ~PaintCount();
+    PaintCount(const PaintCount&) = delete;
+    PaintCount& operator=(const PaintCount&) = delete;
+    int paints() const;
+    QStringList shownWindows() const;
+
+private:
+    class Filter;
+    Filter* filter_;
+};
+
+}  // namespace bench
