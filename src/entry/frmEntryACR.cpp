@@ -5,6 +5,7 @@
 #include "ClaimDoctorsData.h"
 #include "ClaimPeriod.h"
 #include "ClaimStore.h"
+#include "ClaimsData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "EntryColumns.h"
@@ -424,7 +425,10 @@ void frmEntryACR::loadScreen() {
         SelectSecondPackage(entrysupport::shownCaseRate(secondSaved, txtICDSecond->text()));
         SetNewbornDefaults();
         LoadInfo(IdNum());
-        entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);  // the member type
+        // the member type the claim's row holds, read once for both steps that show it
+        const std::optional<QString> storedType =
+            database::claims::memberType(db::shared(), IdNum().trimmed(), sqlCaller("LoadMemberType"));
+        entrysupport::selectIndex(cmbType, mdlMembers::patientMemberType(storedType) - 1);
         cmbPackage_Click(0);
         // the stored values beside the claim store's: Claim Form 1's member number (else the one the
         // claim gave), the member and the employer, the marks, the footer remarks, the case-rate codes
@@ -452,7 +456,7 @@ void frmEntryACR::loadScreen() {
         }
         chkFiled->setChecked(form.filed);
         txtFooter->setPlainText(stored.footerRemarks);
-        LoadMemberType();
+        LoadMemberType(storedType);
         LoadAdmMedicareType();
         LoadConfinementInfo();
         LoadPatientBirthday();
@@ -494,6 +498,7 @@ void frmEntryACR::loadScreen() {
         txtConsentARName->setEnabled(false);
         OptConsentSB[0]->setEnabled(false);
         OptConsentSB[1]->setEnabled(false);
+        consentNow_ = QDateTime();
         LoadPatientPIN();
         LoadConsent();
     } catch (const std::exception& e) {

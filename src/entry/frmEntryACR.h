@@ -1,12 +1,14 @@
 // The all-case-rates claim entry screen ("Medicare Data Entry"): layout and the loading of one claim.
 #pragma once
 
+#include "CaseRatesData.h"
 #include "EntryControls.h"
 #include "EntryScreen.h"
 
 #include <QDateTime>
 #include <array>
 #include <optional>
+#include <utility>
 
 class QMenu;
 
@@ -78,7 +80,8 @@ private:
     void SelectFirstPackage(const QString& code) { selectPackage(0, code); }
     void SelectSecondPackage(const QString& code) { selectPackage(1, code); }
     void SetNewbornDefaults();
-    void LoadMemberType();
+    /// `stored`: the member type of the claim's row as text, a null type "0" (none: no row).
+    void LoadMemberType(const std::optional<QString>& stored);
     void LoadMemberInfo();
     void LoadAdmMedicareType();
     void LoadPatientBirthday();
@@ -335,7 +338,15 @@ private:
     /// The case-rate packages' codes and names as the first list read them, for the second list of
     /// the same load (one read of the hospital's whole case-rate table per opening).
     QStringList packageIds_, packageNames_;
+    /// The member types' names as the type box lists them: read at the screen's first opening and kept
+    /// (the program never writes the member types; the box itself is emptied at every opening).
+    QStringList memberTypeNames_;
     void selectPackage(int i, const QString& code);
+    /// The first list's case-rate code and its package as selectPackage found them, for the second
+    /// list of the same load when it shows the same code.
+    std::optional<std::pair<QString, std::optional<database::caserates::AcrPackage>>> firstPackage_;
+    /// The server's time as the consent's loader read it this opening (invalid: not read).
+    QDateTime consentNow_;
     /// The member fields from the claim store's member; the place name is the member file's province,
     /// or with `placeFromZipCode` the place of the zip code when it is known (else left as it is).
     void fillMemberFields(bool employerNumber, bool placeFromZipCode = false);

@@ -229,8 +229,8 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
         if (caseIndex >= 0) setOption(optCase[caseIndex], true);
         setOption(store.ClaimPTBFlag() != 0 ? optPTBYes : optPTBNo, true);
         txtPatInfo[7]->setText(store.ClaimAge());
-        const QString member = store.ClaimMember().ClaimMemberNumber();
-        if (member.isEmpty() || !store.ClaimMember().OpenClaimMember(member))
+        // the member as the claim's opening just read it from the member file
+        if (!store.ReopenClaimMember())
             clearMemberFields(true);
         else
             fillMemberFields(true);

@@ -150,8 +150,16 @@ void frmEntryACR::loadPackageList(int i) {
 }
 
 void frmEntryACR::selectPackage(int i, const QString& code) {
-    const std::optional<database::caserates::AcrPackage> rs =
-        database::caserates::acrPackageOfCode(db::shared(), code.trimmed(), caller("SelectPackage"));
+    const QString key = code.trimmed();
+    std::optional<database::caserates::AcrPackage> rs;
+    if (i == 1 && firstPackage_ && firstPackage_->first == key)
+        rs = firstPackage_->second;  // both lists show the same code: its package read once
+    else
+        rs = database::caserates::acrPackageOfCode(db::shared(), key, caller("SelectPackage"));
+    if (i == 0)
+        firstPackage_.emplace(key, rs);
+    else
+        firstPackage_.reset();
     if (!rs) return;
     const int index = cmbPackageID[i]->findText(rs->packageId);
     cmbPackageID[i]->setCurrentIndex(index);
@@ -175,18 +183,19 @@ void frmEntryACR::SetNewbornDefaults() {
 
 void frmEntryACR::LoadMemberInfo() {
     if (cmbType->count() == 0) {
-        const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
+        if (memberTypeNames_.isEmpty()) {
+            const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
+            for (int n = 1; n <= types.Count(); ++n) memberTypeNames_ << types.Item(n).TypeName;
+        }
         const QSignalBlocker block(cmbType);
-        for (int n = 1; n <= types.Count(); ++n) cmbType->addItem(types.Item(n).TypeName);
+        for (const QString& name : std::as_const(memberTypeNames_)) cmbType->addItem(name);
     }
     cmbType->setCurrentIndex(0);
 }
 
-void frmEntryACR::LoadMemberType() {
-    const std::optional<QString> stored =
-        database::claims::memberType(db::shared(), IdNum().trimmed(), caller("LoadMemberType"));
+void frmEntryACR::LoadMemberType(const std::optional<QString>& stored) {
     if (!stored) {
-        entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);
+        entrysupport::selectIndex(cmbType, mdlMembers::patientMemberType(stored) - 1);
         return;
     }
     LoadMemberInfo();
@@ -226,7 +235,8 @@ void frmEntryACR::Medic_GetTransmittalCategory(const QString& idNum, const QStri
 
 void frmEntryACR::LoadPatientPIN() {
     try {
-        const QDateTime today(db::shared().serverTime(caller("LoadPatientPIN")).date(), QTime(0, 0));
+        consentNow_ = db::shared().serverTime(caller("LoadPatientPIN"));
+        const QDateTime today(consentNow_.date(), QTime(0, 0));
         setPicker(dtpConsentDateSigned, options().consentDateEmpty ? emptyDate() : today);
         const std::optional<QString> pin =
             database::patients::ownPin(db::shared(), txtPatInfo[1]->text().trimmed(), caller("LoadPatientPIN"));
@@ -240,7 +250,7 @@ void frmEntryACR::LoadConsent() {
     try {
         setPicker(dtpConsentDateSigned, emptyDate());
         entry::EntryForm form;
-        form.loadConsent(IdNum());
+        form.loadConsent(IdNum(), consentNow_);
         if (!form.hasConsent) return;
         const entry::EntryValues& v = form.values;
         setPicker(dtpConsentDateSigned, v.consentSigned);

@@ -11,6 +11,7 @@
 #include "GridEntry.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
+#include "StatementCount.h"
 #include "TestMain.h"
 #include "frmEntryACR.h"
 
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -416,6 +418,35 @@ private slots:
         open(QStringLiteral("1002"));
         open(QStringLiteral("2002B"));
         QCOMPARE(claimRows(), before);
+    }
+
+    // what one opening of a stored claim needs is read once: each a round trip to a server
+    void storedClaimReadsOnce_data() {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<int>("count");
+        QTest::newRow("the member and employer, by the claim store")
+            << QStringLiteral("FROM Medicare\\.tbMedMember m LEFT OUTER JOIN") << 1;
+        QTest::newRow("the claim's member type")
+            << QStringLiteral(
+                   "SELECT (COALESCE\\(MemberType, '0'\\) AS )?MemberType FROM Medicare\\.tbMedPatient WHERE IDNum")
+            << 1;
+        QTest::newRow("the member types, kept from the first opening")
+            << QStringLiteral("FROM Medicare\\.tbMedType ORDER BY") << 0;
+        QTest::newRow("the server's time") << QStringLiteral("\\bAS Now\\b") << 1;
+        QTest::newRow("the package of the lists' one case-rate code")
+            << QStringLiteral("FROM Medicare\\.tbmedpackage_New WHERE Status = 1 AND Code") << 1;
+    }
+    void storedClaimReadsOnce() {
+        QFETCH(QString, statement);
+        QFETCH(int, count);
+        const QString key = entryclaims::storedInPatient();
+        open(key);  // the first opening reads the member types
+        statements::Counter counter(db::shared());
+        if (!counter.available()) QSKIP("statements are counted on SQLite");
+        open(key);
+        const QStringList texts = counter.texts();
+        const QRegularExpression pattern(statement);
+        QCOMPARE(int(texts.filter(pattern).size()), count);
     }
 
     void nothingOfThePreviousClaimStays() {

@@ -47,6 +47,7 @@ void ClaimStore::clearClaim() {
     beforeSave_ = {};
     h_ = Header();
     member_.clear();
+    filedMember_.reset();
     diagnoses_.clear();
     computation_.clear();
     doctors_.clear();
@@ -59,6 +60,12 @@ bool ClaimStore::OpenClaim(const QString& idNum) {
     const QString key = idNum.trimmed();
     if (key.isEmpty()) return false;
     return open_ = load(db::shared(), key);
+}
+
+bool ClaimStore::ReopenClaimMember() {
+    if (!filedMember_) return false;
+    member_ = *filedMember_;
+    return true;
 }
 
 bool ClaimStore::ClaimExists(const QString& idNum) const {
@@ -118,7 +125,8 @@ bool ClaimStore::load(db::Connection& c, const QString& key) {
     encoder_.EncoderUser().setEncoderEmployeeCode(r.encoderUserId);
 
     const QString& memberNumber = r.memberNumber;
-    if (!memberNumber.trimmed().isEmpty()) member_.OpenClaimMember(memberNumber);
+    filedMember_.reset();
+    if (!memberNumber.trimmed().isEmpty() && member_.OpenClaimMember(memberNumber)) filedMember_ = member_;
     member_.setClaimMemberNumber(memberNumber);
     member_.setClaimMemberTypeCode(r.memberType);
 

@@ -162,6 +162,10 @@ public:
 
     // the claim's sub-objects: the same object of the current claim at every call
     ClaimMemberRecord& ClaimMember() { return member_; }
+    /// Opens the claim's member again as the claim's opening found it in the member file, without
+    /// reading the file anew (what ClaimMember().OpenClaimMember of the claim's member number answers
+    /// right after the opening); false, the record left as it is, when the opening found none.
+    bool ReopenClaimMember();
     ClaimDiagnosesRecord& ClaimDiagnoses() { return diagnoses_; }
     ClaimComputationRecord& ClaimComputation() { return computation_; }
     ClaimDoctorsRecord& ClaimDoctors() { return doctors_; }
@@ -202,6 +206,8 @@ private:
         int stamp = 0;
     } beforeSave_;
     ClaimMemberRecord member_;
+    // the member as the member file gave it when the claim was opened (none: not found, or no number)
+    std::optional<ClaimMemberRecord> filedMember_;
     ClaimDiagnosesRecord diagnoses_;
     ClaimComputationRecord computation_;
     ClaimDoctorsRecord doctors_;

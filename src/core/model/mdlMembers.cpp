@@ -102,7 +102,16 @@ QString GetOperationDate(const QString& idNum) {
 
 int GetPatientMemberType(const QString& idNum) {
     const db::Recordset rs = proc(QStringLiteral("Medicare..Medic_GetMemberType"), {idNum.trimmed()});
-    const int type = rs.isEmpty() ? 1 : rs.integer(QStringLiteral("MemberType"), 1);
+    if (rs.isEmpty()) return patientMemberType(std::nullopt);
+    const QVariant type = rs.value(QStringLiteral("MemberType"));
+    return patientMemberType(type.isNull() ? QStringLiteral("0") : type.toString());
+}
+
+int patientMemberType(const std::optional<QString>& stored) {
+    if (!stored) return 1;
+    bool ok = false;
+    const double d = stored->trimmed().toDouble(&ok);
+    const int type = ok ? int(d) : 1;
     return type == 0 ? 1 : type;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 /// Every function runs one statement on the shared connection with its values bound, reads the
 /// first row by column name and answers a fixed default when nothing is found (also for a Null
@@ -42,6 +43,9 @@ QString GetLastOutDischarge(const QString& idNum);
 QString GetOperationDate(const QString& idNum);
 /// The claim's member type; 1 when none or 0.
 int GetPatientMemberType(const QString& idNum);
+/// The member type as GetPatientMemberType answers it, of the text the claim's row holds (none: no
+/// row; a null type is "0"); runs no statement, for a caller that has read the row.
+int patientMemberType(const std::optional<QString>& stored);
 bool IsPHICMember(const QString& idNum);
 bool IsHemodialysisOutPatient(const QString& idNum);
 QString GetAdmittingDiagnosis(const QString& idNum);

@@ -313,7 +313,8 @@ public:
     void loadConfinementInfo(const QString& key);
     bool hasConfinementInfo = false, hasComputation = false;
     /// The claim's consent: the date signed (the server's now when none is stored), the codes and texts.
-    void loadConsent(const QString& key);
+    /// `now`: the server's time the caller has just read (invalid: read here when needed).
+    void loadConsent(const QString& key, const QDateTime& now = QDateTime());
     bool hasConsent = false;
 
     /// What load() found: a Claim Form 1 row, the member, the employer, the case-rate codes, the tags;

@@ -143,13 +143,14 @@ void EntryForm::loadConfinementInfo(const QString& key) {
     v.outsideLab = entrysupport::plainAmount(actual->labOutside);
 }
 
-void EntryForm::loadConsent(const QString& key) {
+void EntryForm::loadConsent(const QString& key, const QDateTime& now) {
     EntryValues& v = values;
     const std::optional<database::claims::Consent> consent =
         database::claims::consent(db::shared(), key, caller(QStringLiteral("LoadConsent")));
     hasConsent = consent.has_value();
     if (!hasConsent) return;
     v.consentSigned = consent->signedOn.isValid() ? consent->signedOn
+                      : now.isValid()             ? now
                                                   : db::shared().serverTime(caller(QStringLiteral("LoadConsent")));
     v.consentRelationship = consent->relationship;
     v.consentRelationshipText = consent->relationshipText;
