@@ -40,7 +40,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStringListModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -66,14 +65,15 @@ QDateTime frmEntryACR::emptyDate() { return entrysupport::emptyDate(); }
 void frmEntryACR::resetControls() {
     const QSignalBlocker tabs(stMed);
     entrysupport::ControlMaker{texts_, checks_, optionGroups_, dates_}.reset(true);
-    for (QComboBox* box : {cmbType, cmbpackage[0], cmbpackage[1], cmbPackageID[0], cmbPackageID[1], cmbTotalPF[0],
-                           cmbTotalPF[1], cmbTotalMedicare[0], cmbTotalMedicare[1]}) {
+    // the package boxes keep the case-rate table's lists (the load reads the table again and replaces
+    // them only where the table changed): only their choice is undone
+    for (QComboBox* box : {cmbpackage[0], cmbpackage[1], cmbPackageID[0], cmbPackageID[1]}) {
         const QSignalBlocker block(box);
-        // the package boxes hold the whole case-rate table: emptied in one reset, not row by row
-        if (auto* list = qobject_cast<QStringListModel*>(box->model()))
-            list->setStringList({});
-        else
-            box->clear();
+        box->setCurrentIndex(-1);
+    }
+    for (QComboBox* box : {cmbType, cmbTotalPF[0], cmbTotalPF[1], cmbTotalMedicare[0], cmbTotalMedicare[1]}) {
+        const QSignalBlocker block(box);
+        box->clear();
         if (box->isEditable()) box->setEditText(QString());
     }
     txtFooter->clear();

@@ -11,6 +11,7 @@
 #include <utility>
 
 class QMenu;
+class QStringListModel;
 
 namespace entry {
 class EntryForm;
@@ -338,6 +339,9 @@ private:
     /// The case-rate packages' codes and names as the first list read them, for the second list of
     /// the same load (one read of the hospital's whole case-rate table per opening).
     QStringList packageIds_, packageNames_;
+    /// The models the two lists share: the case-rate table's codes (the hidden boxes) and names.
+    QStringListModel* packageIdList_ = nullptr;
+    QStringListModel* packageNameList_ = nullptr;
     /// The member types' names as the type box lists them: read at the screen's first opening and kept
     /// (the program never writes the member types; the box itself is emptied at every opening).
     QStringList memberTypeNames_;

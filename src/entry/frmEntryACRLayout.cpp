@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -152,14 +153,19 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     Frame12 = frame(top, QStringLiteral("Frame12"), QString());
     topLayout->addWidget(Frame12);
     auto* cmd = new QVBoxLayout(Frame12);
+    // the two case-rate lists show the same table: one model of its codes, one of its names
+    packageIdList_ = new QStringListModel(this);
+    packageNameList_ = new QStringListModel(this);
     for (int i = 0; i < 2; ++i) {
         cmbpackage[i] = new QComboBox(Frame12);
         cmbpackage[i]->setObjectName(QStringLiteral("cmbpackage%1").arg(i));
         cmbpackage[i]->setMinimumWidth(twips::toPixels(3000));
         // the list holds the whole case-rate table: its width is the box's own, not the longest name's
         cmbpackage[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cmbpackage[i]->setModel(packageNameList_);
         cmbPackageID[i] = new QComboBox(Frame12);
         cmbPackageID[i]->setObjectName(QStringLiteral("cmbPackageID%1").arg(i));
+        cmbPackageID[i]->setModel(packageIdList_);
         cmbPackageID[i]->hide();
         cmbTotalPF[i] = new QComboBox(Frame12);
         cmbTotalPF[i]->setObjectName(QStringLiteral("cmbTotalPF%1").arg(i));

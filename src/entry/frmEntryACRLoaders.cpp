@@ -117,19 +117,6 @@ void frmEntryACR::GetICDRVSInfo() {
 
 // ---------------------------------------------------------------- header loaders
 
-namespace {
-// A list box over the whole case-rate table (thousands of rows) takes its texts as one list, which
-// replaces the last opening's in one reset (clearing the box first cost more than filling it).
-void setItems(QComboBox* box, const QStringList& items) {
-    auto* model = qobject_cast<QStringListModel*>(box->model());
-    if (!model) {
-        model = new QStringListModel(box);
-        box->setModel(model);
-    }
-    model->setStringList(items);
-}
-}  // namespace
-
 void frmEntryACR::loadPackageList(int i) {
     const QSignalBlocker a(cmbpackage[i]), b(cmbPackageID[i]);
     if (i == 0 || packageIds_.isEmpty()) {
@@ -137,9 +124,14 @@ void frmEntryACR::loadPackageList(int i) {
             database::caserates::acrPackages(db::shared(), caller("LoadPackageList"));
         packageIds_ = std::move(list.ids);
         packageNames_ = std::move(list.names);
+        // both lists show the one table through two shared models: reset only when the table changed
+        // since the last opening (a reset of thousands of rows costs more than comparing them)
+        if (packageIdList_->stringList() != packageIds_ || packageNameList_->stringList() != packageNames_) {
+            const QSignalBlocker c(cmbpackage[1 - i]), d(cmbPackageID[1 - i]);
+            packageIdList_->setStringList(packageIds_);
+            packageNameList_->setStringList(packageNames_);
+        }
     }
-    setItems(cmbPackageID[i], packageIds_);
-    setItems(cmbpackage[i], packageNames_);
     cmbpackage[i]->setCurrentIndex(-1);
     cmbPackageID[i]->setCurrentIndex(-1);
     if (i == 1) {
