@@ -2720,12 +2720,16 @@ qint64 dialogReportToPdf(const QString& dialog, const QVariantMap& properties, c
     if (!ui::screens().isRegistered(viewer)) printing::registerScreens();
     if (!ui::screens().isRegistered(dialog)) reports::registerScreens();
     const auto [start, end] = lastMonths(inputs.months);
-    QTemporaryDir folder;
+    // one folder for every run, as the floor keeps its own: making and removing a folder per run is the
+    // benchmark's cost, not the program's; the last run's file goes first, so the check below sees this one's
+    static QTemporaryDir folder;
+    const QString file = folder.path() + QStringLiteral("/report.pdf");
+    QFile::remove(file);
     qint64 rows = -1;
-    const ScopedScript view(viewer, [&rows, &folder](QWidget* w) {
+    const ScopedScript view(viewer, [&rows, &file](QWidget* w) {
         if (report::Report* r = static_cast<frmView*>(w)->mainReport()) {
             rows = r->layout().detailRows.size();
-            r->exportPdf(folder.path() + QStringLiteral("/report.pdf"));
+            r->exportPdf(file);
         }
     });
     const ScopedScript press(dialog, [&](QWidget* w) {
@@ -2741,7 +2745,7 @@ qint64 dialogReportToPdf(const QString& dialog, const QVariantMap& properties, c
     const QStringList errors = session().takeErrors();
     if (!errors.isEmpty()) throw db::DbError(errors.join(QStringLiteral("; ")));
     if (rows < 0) throw db::DbError(dialog + QStringLiteral(": the report was not laid out"));
-    if (!QFileInfo(folder.path() + QStringLiteral("/report.pdf")).size())
+    if (!QFileInfo(file).size())
         throw db::DbError(dialog + QStringLiteral(": no PDF file was written"));
     return rows;
 }
