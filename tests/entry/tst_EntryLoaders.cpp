@@ -121,6 +121,41 @@ private slots:
         QCOMPARE(ownEnabled(child::of<QGroupBox>(w, "fraCase")), enabled);
     }
 
+    // The two case-rate lists show the table as it stands at each opening: a package added or renamed
+    // since the last opening shows, and the last claim's choice does not stay.
+    void packageListsFollowTheTable() {
+        g().BenefitsImplementationDate = QDate(2013, 1, 1);
+        const QString key = entryclaims::storedInPatient();
+        auto package = [](const char* id, const char* code, const char* name) {
+            fixture::insert(QStringLiteral("Medicare.tbmedpackage_New"),
+                            {{"PackageID", id}, {"Code", code}, {"Package", name}, {"Status", 1}, {"isACR", 1}});
+        };
+        auto names = [](QComboBox* box) {
+            QStringList out;
+            for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+            return out;
+        };
+        package("7", "J18.9", "PNEUMONIA");
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = 'J18.9' WHERE IDNum = ?"),
+                             {key});
+        frmEntryACR* w = open(key);
+        QCOMPARE(child::of<QComboBox>(w, "cmbpackage", 0)->currentText(), QString("PNEUMONIA"));
+
+        package("8", "K35.8", "APPENDICITIS");
+        db::shared().execute(
+            QStringLiteral("UPDATE Medicare.tbmedpackage_New SET Package = 'PNEUMONIA, MODERATE' "
+                           "WHERE PackageID = '7'"));
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = '1' WHERE IDNum = ?"),
+                             {key});
+        w = open(key);
+        for (int i = 0; i < 2; ++i) {
+            QComboBox* box = child::of<QComboBox>(w, "cmbpackage", i);
+            QCOMPARE(names(box), QStringList({"PNEUMONIA, MODERATE", "APPENDICITIS"}));
+            QCOMPARE(names(child::of<QComboBox>(w, "cmbPackageID", i)), QStringList({"7", "8"}));
+            QCOMPARE(box->currentIndex(), -1);
+        }
+    }
+
     void newbornDefaults() {
         const QString key = entryclaims::newInPatient();
         db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET BirthDate = ? WHERE HospNum = 'P-2'"),
