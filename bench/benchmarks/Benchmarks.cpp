@@ -2745,8 +2745,7 @@ qint64 dialogReportToPdf(const QString& dialog, const QVariantMap& properties, c
     const QStringList errors = session().takeErrors();
     if (!errors.isEmpty()) throw db::DbError(errors.join(QStringLiteral("; ")));
     if (rows < 0) throw db::DbError(dialog + QStringLiteral(": the report was not laid out"));
-    if (!QFileInfo(file).size())
-        throw db::DbError(dialog + QStringLiteral(": no PDF file was written"));
+    if (!QFileInfo(file).size()) throw db::DbError(dialog + QStringLiteral(": no PDF file was written"));
     return rows;
 }
 
