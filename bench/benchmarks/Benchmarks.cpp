@@ -133,6 +133,16 @@ QHash<QString, Spent>& spent() {
 }
 
 // One repetition of one side; `timed` registers the repetitions of both sides in turns.
+// What the event loop of a clerk's session would have done by now, done before a run and outside its
+// stopwatch: the events the last runs posted (a window's layout and update requests, deferred deletes)
+// delivered. The benchmark runs no event loop between runs; undelivered events would pile up over a
+// whole run, and each posted event then costs the next run more (Qt looks through the queue to
+// compress one), on both sides, more the later the row comes.
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void registerSide(const QString& key, bool program, Step step, const RunConfig& config) {
     const QString name = key + (program ? QStringLiteral("/program") : QStringLiteral("/floor"));
     const double budget = config.budget;
@@ -148,6 +158,7 @@ void registerSide(const QString& key, bool program, Step step, const RunConfig& 
         // milliseconds by half its time.
         if (s.repetitions == 0) {
             try {
+                settle();
                 step();
             } catch (const std::exception& e) {
                 state.SkipWithError(errorOf(e).toStdString().c_str());
@@ -167,6 +178,7 @@ void registerSide(const QString& key, bool program, Step step, const RunConfig& 
                 static const bool countPaints = qEnvironmentVariableIsSet("PHIC_BENCH_PAINTS");
                 std::optional<PaintCount> paints;
                 if (countPaints) paints.emplace();
+                settle();
                 const Timed t = step();
                 if (paints)
                     std::fprintf(stderr, "%s: %d paint events, windows shown: %s\n", qPrintable(name), paints->paints(),
