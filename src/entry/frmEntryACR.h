@@ -336,10 +336,8 @@ private:
     /// Marks the current laterality cell (or clears it when marked) and clears the row's other three.
     void toggleLaterality();
     void loadPackageList(int i);
-    /// The case-rate packages' codes and names as the first list read them, for the second list of
-    /// the same load (one read of the hospital's whole case-rate table per opening).
-    QStringList packageIds_, packageNames_;
-    /// The models the two lists share: the case-rate table's codes (the hidden boxes) and names.
+    /// The models the two lists share: the case-rate table's codes (the hidden boxes) and names, read
+    /// once per opening by the first list's load.
     QStringListModel* packageIdList_ = nullptr;
     QStringListModel* packageNameList_ = nullptr;
     /// The member types' names as the type box lists them: read at the screen's first opening and kept

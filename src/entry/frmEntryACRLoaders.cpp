@@ -119,26 +119,20 @@ void frmEntryACR::GetICDRVSInfo() {
 
 void frmEntryACR::loadPackageList(int i) {
     const QSignalBlocker a(cmbpackage[i]), b(cmbPackageID[i]);
-    if (i == 0 || packageIds_.isEmpty()) {
-        database::caserates::PackageList list =
+    if (i == 0) {
+        // both lists show the one table through two shared models, so the first list's read serves the
+        // second; the models are reset only when the table changed since the last opening (a reset of
+        // thousands of rows costs more than comparing them)
+        const database::caserates::PackageList list =
             database::caserates::acrPackages(db::shared(), caller("LoadPackageList"));
-        packageIds_ = std::move(list.ids);
-        packageNames_ = std::move(list.names);
-        // both lists show the one table through two shared models: reset only when the table changed
-        // since the last opening (a reset of thousands of rows costs more than comparing them)
-        if (packageIdList_->stringList() != packageIds_ || packageNameList_->stringList() != packageNames_) {
-            const QSignalBlocker c(cmbpackage[1 - i]), d(cmbPackageID[1 - i]);
-            packageIdList_->setStringList(packageIds_);
-            packageNameList_->setStringList(packageNames_);
+        if (packageIdList_->stringList() != list.ids || packageNameList_->stringList() != list.names) {
+            const QSignalBlocker c(cmbpackage[1]), d(cmbPackageID[1]);
+            packageIdList_->setStringList(list.ids);
+            packageNameList_->setStringList(list.names);
         }
     }
     cmbpackage[i]->setCurrentIndex(-1);
     cmbPackageID[i]->setCurrentIndex(-1);
-    if (i == 1) {
-        // the next opening reads the table again
-        packageIds_.clear();
-        packageNames_.clear();
-    }
 }
 
 void frmEntryACR::selectPackage(int i, const QString& code) {
