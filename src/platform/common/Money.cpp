@@ -40,9 +40,11 @@ std::optional<std::int64_t> plainCentavos(const QString& t) {
     if (negative || t.at(0) == QLatin1Char('+')) ++i;
     std::int64_t whole = 0;
     int wholeDigits = 0;
-    for (; i < n && t.at(i).unicode() >= '0' && t.at(i).unicode() <= '9'; ++i, ++wholeDigits)
+    for (; i < n && t.at(i).unicode() >= '0' && t.at(i).unicode() <= '9'; ++i) {
+        // past sixteen digits the centavos would not fit: left to the pattern, before the sum overflows
+        if (++wholeDigits > 16) return std::nullopt;
         whole = whole * 10 + (t.at(i).unicode() - '0');
-    if (wholeDigits > 16) return std::nullopt;
+    }
     std::int64_t cents = 0;
     int decimals = 0;
     if (i < n && t.at(i) == QLatin1Char('.')) {
