@@ -132,7 +132,6 @@ QHash<QString, Spent>& spent() {
     return s;
 }
 
-// One repetition of one side; `timed` registers the repetitions of both sides in turns.
 // What the event loop of a clerk's session would have done by now, done before a run and outside its
 // stopwatch: the events the last runs posted (a window's layout and update requests, deferred deletes)
 // delivered. The benchmark runs no event loop between runs; undelivered events would pile up over a
@@ -143,6 +142,7 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// One repetition of one side; `timed` registers the repetitions of both sides in turns.
 void registerSide(const QString& key, bool program, Step step, const RunConfig& config) {
     const QString name = key + (program ? QStringLiteral("/program") : QStringLiteral("/floor"));
     const double budget = config.budget;
