@@ -176,7 +176,7 @@ void frmMedComputationACR::loadHeader() {
         headerKey_ = rec.IDNumber.trimmed();
         lblPatInfo[3]->setText(QLatin1Char(' ') + rec.IDNumber);
         if (rec.AdmissionDate.isValid()) lblPatInfo[1]->setText(QLatin1Char(' ') + dates::text(rec.AdmissionDate));
-        lblPatInfo[5]->setText(modLookup::GetPatientAgeOfBirthDate(rec.Patient.BirthDate));
+        lblPatInfo[5]->setText(rec.AgeAtAdmission());
     };
     if (mOutPatient) {
         comp::OutPatientVisit& visit = PatientLibrary().clsOutPatient();
