@@ -112,6 +112,8 @@ void frmMedComputationACR::resetForm() {
     mLoading = mCloseAfterSave = true;
     PackageLookedUp = false;
     mMemberCaseType.clear();
+    mLoadSavedSilently = true;
+    mCaseTypeAnswers.clear();
     mPicked = {};
     mLoadedActualPF = {};
     mCopiedActualPF = {};
@@ -451,7 +453,6 @@ void frmMedComputationACR::loadScreen() {
         cmdLookPackage[1]->setEnabled(true);
     }
     // the member type
-    mLoadSavedSilently = true;
     cmbType->clear();
     const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
     for (int i = 1; i <= types.Count(); ++i) cmbType->addItem(types.Item(i).TypeName);
