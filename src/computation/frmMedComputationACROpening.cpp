@@ -112,6 +112,8 @@ void frmMedComputationACR::resetForm() {
     mLoading = mCloseAfterSave = true;
     PackageLookedUp = false;
     mMemberCaseType.clear();
+    mLoadSavedSilently = true;
+    mCaseTypeAnswers.clear();
     mPicked = {};
     mLoadedActualPF = {};
     mCopiedActualPF = {};
@@ -176,7 +178,7 @@ void frmMedComputationACR::loadHeader() {
         headerKey_ = rec.IDNumber.trimmed();
         lblPatInfo[3]->setText(QLatin1Char(' ') + rec.IDNumber);
         if (rec.AdmissionDate.isValid()) lblPatInfo[1]->setText(QLatin1Char(' ') + dates::text(rec.AdmissionDate));
-        lblPatInfo[5]->setText(modLookup::GetPatientAgeOfBirthDate(rec.Patient.BirthDate));
+        lblPatInfo[5]->setText(rec.AgeAtAdmission());
     };
     if (mOutPatient) {
         comp::OutPatientVisit& visit = PatientLibrary().clsOutPatient();
@@ -451,7 +453,6 @@ void frmMedComputationACR::loadScreen() {
         cmdLookPackage[1]->setEnabled(true);
     }
     // the member type
-    mLoadSavedSilently = true;
     cmbType->clear();
     const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
     for (int i = 1; i <= types.Count(); ++i) cmbType->addItem(types.Item(i).TypeName);

@@ -53,21 +53,27 @@ void frmMedComputationACR::AskComputeUnderCaseType() {
     geCompute->setCurrentColumn(1);
     bool patientFromScreen = true;
     if (savedComputationLoaded()) {
-        // the first other case type shows the saved amounts without asking: on the visit's screen the
-        // first of the opening, on the admission's the first after the saved amounts were shown
-        bool& silently = mOutPatient ? mLoadSavedSilently : mActualsReloaded;
+        // the first other case type shows the saved amounts without asking: the first of the opening
+        // (so a saved computation opens as it was saved, whatever case type it was saved under), and
+        // on the admission's screen the first after the saved amounts were shown
         if (code == mMemberCaseType) {
             LoadTempActualAmount();
             patientFromScreen = false;
-        } else if (silently) {
+        } else if (mLoadSavedSilently || (!mOutPatient && mActualsReloaded)) {
             LoadTempActualAmount();
-            silently = false;
+            mLoadSavedSilently = mActualsReloaded = false;
             patientFromScreen = false;
-        } else if ((mOutPatient || !hasFirstCaseRate()) &&
-                   !ui::yesNo(QStringLiteral("Do you want to compute under ") + name, QStringLiteral("REMARKS"),
-                              ui::Icon::None)) {
-            LoadTempActualAmount();
-            patientFromScreen = false;
+        } else if (mOutPatient || !hasFirstCaseRate()) {
+            // asked once per case type and opening: the load's own runs and the clerk's later choices
+            // of the same case type take the answer given
+            auto answer = mCaseTypeAnswers.constFind(code);
+            if (answer == mCaseTypeAnswers.constEnd())
+                answer = mCaseTypeAnswers.insert(code, ui::yesNo(QStringLiteral("Do you want to compute under ") + name,
+                                                                 QStringLiteral("REMARKS"), ui::Icon::None));
+            if (!*answer) {
+                LoadTempActualAmount();
+                patientFromScreen = false;
+            }
         }
         mCaseTypeActive = mCaseTypeAsked = true;
     } else if (optCataract[0]->isChecked() && !mOutPatient) {

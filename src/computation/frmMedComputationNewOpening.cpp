@@ -383,7 +383,7 @@ void frmMedComputationNew::loadPatient() {
         headerKey_ = rec.IDNumber.trimmed();
         lblPatInfo[3]->setText(rec.IDNumber);
         if (rec.AdmissionDate.isValid()) lblPatInfo[1]->setText(dates::text(rec.AdmissionDate));
-        lblPatInfo[5]->setText(modLookup::GetPatientAgeOfBirthDate(rec.Patient.BirthDate));
+        lblPatInfo[5]->setText(rec.AgeAtAdmission());
         hospNum_ = rec.HospitalNumber;
         return;
     }
@@ -402,7 +402,7 @@ void frmMedComputationNew::loadPatient() {
                 setDays(visit.AdmissionDate.date(), dates::parseDate(discharge));
             }
             hospNum_ = visit.HospitalNumber;
-            lblPatInfo[5]->setText(modLookup::GetPatientAge(visit.HospitalNumber));
+            lblPatInfo[5]->setText(visit.AgeAtAdmission());
         }
     }
     comp::Admission& adm = PatientLibrary().clsAdmission();
@@ -411,7 +411,7 @@ void frmMedComputationNew::loadPatient() {
     if (adm.AdmissionDate.isValid()) lblPatInfo[1]->setText(QLatin1Char(' ') + dates::text(adm.AdmissionDate));
     headerKey_ = adm.IDNumber.trimmed();
     lblPatInfo[3]->setText(QLatin1Char(' ') + adm.IDNumber);
-    lblPatInfo[5]->setText(modLookup::GetPatientAgeOfBirthDate(adm.Patient.BirthDate));
+    lblPatInfo[5]->setText(adm.AgeAtAdmission());
     // the admission just read is the key's admission row when the key is an admission's
     const QString discharge = claimkey::isInPatient(idNum_)
                                   ? mdlMembers::DischargeDateText(adm.AdmissionDate, adm.DischargeDate, idNum_)

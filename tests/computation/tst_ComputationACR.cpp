@@ -455,8 +455,9 @@ private slots:
         QTest::newRow("under 45 days") << "44" << true << false << true << QDate(1980, 1, 1) << "1234.56";
         QTest::newRow("45 days, Yes") << "45" << true << true << true << QDate(1980, 1, 1) << "1234.56";
         QTest::newRow("46 days, No: no search") << "46" << false << true << false << QDate(1980, 1, 1) << "1234.56";
-        QTest::newRow("aged 60: 20% off") << "0" << true << false << true << QDate(1954, 6, 30) << "987.65";
-        QTest::newRow("aged 59") << "0" << true << false << true << QDate(1954, 7, 1) << "1234.56";
+        // the age on the admission day (03/01/2014), not on the server's (06/30/2014)
+        QTest::newRow("aged 60: 20% off") << "0" << true << false << true << QDate(1954, 3, 1) << "987.65";
+        QTest::newRow("aged 59") << "0" << true << false << true << QDate(1954, 3, 2) << "1234.56";
     }
     void searchCommand() {
         QFETCH(QString, consumed);

@@ -2,21 +2,13 @@
 #include "PatientStore.h"
 
 #include "Connection.h"
+#include "PatientAge.h"
 #include "PatientsData.h"
 #include "ZipCodeStore.h"
 
 namespace comp {
 
 void PatientStore::OpenConnection(const QString& connectionString) { connected_ = checkConnection(connectionString); }
-
-namespace {
-QString ageAt(const QDate& birth, const QDate& on) {
-    if (!birth.isValid() || !on.isValid() || on < birth) return {};
-    int years = on.year() - birth.year();
-    if (on.month() < birth.month() || (on.month() == birth.month() && on.day() < birth.day())) --years;
-    return QString::number(years);
-}
-}  // namespace
 
 void PatientRecord::clear() {
     Found = false;
@@ -41,7 +33,7 @@ void PatientRecord::fill(const database::patients::PatientVisit& v) {
     Patient.BirthDate = v.birthDate;
     Patient.Age = v.age.trimmed();
     if (Patient.Age.isEmpty() || Patient.Age == QLatin1String("0")) {
-        const QString computed = ageAt(Patient.BirthDate, AdmissionDate.date());
+        const QString computed = AgeAtAdmission();
         if (!computed.isEmpty()) Patient.Age = computed;
     }
     const QString used = v.usedMemberNumber.trimmed();
@@ -52,6 +44,10 @@ void PatientRecord::fill(const database::patients::PatientVisit& v) {
     Patient.Address.Province = ZipCodeStore::placeName(v.town, v.province);
     Account.Number = v.accountNumber.trimmed();
     Account.Company = v.company.trimmed();
+}
+
+QString PatientRecord::AgeAtAdmission() const {
+    return patientage::textAtAdmission(Patient.BirthDate, AdmissionDate.date());
 }
 
 void Admission::clear() {

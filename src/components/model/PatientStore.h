@@ -56,6 +56,9 @@ public:
     QDateTime DischargeDate;
     PatientInfo Patient;
     PatientAccount Account;
+    /// The patient's age on the admission (or visit) day, as the forms and headers show it ("51", an
+    /// infant's "M5"); empty when the birth date is unknown.
+    QString AgeAtAdmission() const;
 
 protected:
     /// Empties every member (an open that finds nothing leaves nothing of the record before).

@@ -223,17 +223,18 @@ INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, For
 INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('2609000101', '01-000000501-1', '1', 'E0101', '2026-09-07 16:00:00.000');
 INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('2610000104', '05-000000504-4', '5', 'E0101', '2026-10-25 10:00:00.000');
 
--- saved computations (the Computed page), one with a credit memo. They carry no owner (UserID NULL):
+-- saved computations (the Computed page), one with a credit memo; those with a case rate hold the split
+-- the screen gives the case rate's hospital share over the charges. They carry no owner (UserID NULL):
 -- the employee who made them has no login, and a computation saved by a user the clerk cannot be
 -- would lock its frames for every clerk; an unowned one is open to the clerk who computes it.
-INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR)
-VALUES ('2612000101', NULL, '000101', 4000.00, 3250.50, 1070.00, 0.00, 3000.00, 2500.00, 900.00, 0.00);
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
+VALUES ('2612000101', NULL, '000101', 4000.00, 3250.50, 1070.00, 0.00, 3000.00, 2500.00, 900.00, 0.00, 1000.00, 750.50, 170.00, 0.00);
 INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('2609000101', NULL, '000101', '1023', 'J45.9', 1, 9000.00, 5000.00, 2800.00, 950.00, 0.00, 3000.00, 2500.00, 800.00, 0.00, 2000.00, 300.00, 150.00, 0.00);
+VALUES ('2609000101', NULL, '000101', '1023', 'J45.9', 1, 9000.00, 5000.00, 2800.00, 950.00, 0.00, 3591.00, 2016.00, 693.00, 0.00, 1409.00, 784.00, 257.00, 0.00);
 INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('2610000104', NULL, '000104', '1028', 'N18.5', 1, 13500.00, 6000.00, 4100.00, 2200.00, 0.00, 4500.00, 3600.00, 1800.00, 0.00, 1500.00, 500.00, 400.00, 0.00);
-INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR)
-VALUES ('261200201B', NULL, '000104', '2016', '90935', 1, 2600.00, 0.00, 1450.00, 0.00, 2600.00, 0.00, 1450.00, 0.00, 800.00);
+VALUES ('2610000104', NULL, '000104', '1028', 'N18.5', 1, 13500.00, 6000.00, 4100.00, 2200.00, 0.00, 4851.00, 3267.00, 1782.00, 0.00, 1149.00, 833.00, 418.00, 0.00);
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
+VALUES ('261200201B', NULL, '000104', '2016', '90935', 1, 2600.00, 0.00, 1450.00, 0.00, 2600.00, 0.00, 810.00, 0.00, 1440.00, 0.00, 640.00, 0.00, 1160.00);
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('2612000101', 'E0101', 'Computation saved', CURRENT_TIMESTAMP);
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('2609000101', 'E0101', 'Computation saved', '2026-09-08 10:05:00.000');
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('2610000104', 'E0101', 'Computation saved', '2026-10-26 14:40:00.000');
