@@ -1,5 +1,6 @@
 // Report dialogs with the real viewers behind them: the unpaid claims of the payment status dialog at the
-// clients whose list goes to the third viewer print the user's rows the dialog just wrote.
+// clients whose list goes to the third viewer print the user's rows the dialog just wrote, and the
+// date-range dialog's deductions report opens its letter.
 #include "Child.h"
 #include "Connection.h"
 #include "Document.h"
@@ -102,6 +103,34 @@ private slots:
         const db::Recordset rows =
             db::shared().query("SELECT COUNT(*) FROM Medicare.Medic_Underpaid WHERE UserID = ?", {"U1"});
         QCOMPARE(rows.at(0, 0).toInt(), 0);
+    }
+
+    // The date-range dialog's "Medicare Deductions/Claims" (type 1, with the user's daily rows) and its
+    // type 2 ask the first viewer for report 4 with the user and a period only: the letter opens, without
+    // a date signed, instead of failing on the date it was not given.
+    void financialDeductionsOpenTheLetter_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("1") << 1;
+        QTest::newRow("2") << 2;
+    }
+    void financialDeductionsOpenTheLetter() {
+        QFETCH(int, type);
+        bool viewing = false;
+        QString caption;
+        ui::screens().script("frmView", [&](QWidget* w) {
+            auto* v = static_cast<frmView*>(w);
+            viewing = viewerOf(v)->isViewing();
+            caption = v->windowTitle();
+        });
+        ui::screens().script("frmReportFinancial", [](QWidget* w) { click(w, "cmdGenerate_0"); });
+        ui::screens().open("frmReportFinancial", {{"ReportType", type}});
+        ui::screens().unscript("frmReportFinancial");
+        ui::screens().unscript("frmView");
+        QStringList messages;
+        for (const auto& m : scripted::recorder().shown) messages << m.text;
+        QCOMPARE(messages, QStringList());
+        QVERIFY(viewing);
+        QCOMPARE(caption, QString("TRANSMITTAL REPORT"));
     }
 };
 
