@@ -10,9 +10,16 @@ bool taxCountsAsPaid() { return storageOptions().taxCountsAsPaid; }
 
 Money paidBy(Money amount, Money tax) { return taxCountsAsPaid() ? amount + tax : amount; }
 
-QString paymentSql() {
-    return taxCountsAsPaid() ? QStringLiteral("COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0)")
-                             : QStringLiteral("COALESCE(y.Amount, 0)");
+QString paymentSql(const QString& alias) {
+    return taxCountsAsPaid() ? QStringLiteral("COALESCE(%1.Amount, 0) + COALESCE(%1.Tax, 0)").arg(alias)
+                             : QStringLiteral("COALESCE(%1.Amount, 0)").arg(alias);
+}
+
+QString claimSharesSql(const QString& alias) {
+    return QStringLiteral(
+               "(COALESCE(%1.MedRoomBoard, 0) + COALESCE(%1.MedDrug, 0) + COALESCE(%1.MedOthers, 0) + "
+               "COALESCE(%1.MedOR, 0))")
+        .arg(alias);
 }
 
 QString paidSql(const QString& key, const QString& condition) {
@@ -20,6 +27,34 @@ QString paidSql(const QString& key, const QString& condition) {
                       .arg(paymentSql(), key);
     if (!condition.isEmpty()) sql += QStringLiteral(" AND (") + condition + QLatin1Char(')');
     return sql + QStringLiteral("), 0)");
+}
+
+QString paidToCentavoSql(const QString& key) { return QStringLiteral("ROUND(%1, 2)").arg(paidSql(key)); }
+
+QString claimToCentavoSql(const QString& key) {
+    // the computation's own alias, so that a key naming an outer row is never taken for it
+    return QStringLiteral("ROUND(COALESCE((SELECT %1 FROM Medicare.tbMedActual ba WHERE ba.IDNum = %2), 0), 2)")
+        .arg(claimSharesSql(QStringLiteral("ba")), key);
+}
+
+QString balanceSql(const QString& key) {
+    return QStringLiteral("ROUND(%1 - %2, 2)").arg(claimToCentavoSql(key), paidToCentavoSql(key));
+}
+
+QString paymentToCentavoSql(const QString& alias) { return QStringLiteral("ROUND(%1, 2)").arg(paymentSql(alias)); }
+
+QString doctorBalanceSql(const QString& alias) {
+    return QStringLiteral("ROUND(ROUND(COALESCE(%1.MedicarePF, 0), 2) - ROUND(COALESCE(%1.Payment, 0), 2), 2)")
+        .arg(alias);
+}
+
+const QList<ReportExpression>& reportExpressions() {
+    static const QList<ReportExpression> all{{QStringLiteral("paid"), paidToCentavoSql},
+                                             {QStringLiteral("claim"), claimToCentavoSql},
+                                             {QStringLiteral("balance"), balanceSql},
+                                             {QStringLiteral("payment"), paymentToCentavoSql},
+                                             {QStringLiteral("feebalance"), doctorBalanceSql}};
+    return all;
 }
 
 Money claimPaid(db::Connection& c, const QString& idNum) {

@@ -4,6 +4,7 @@
 
 #include "Money.h"
 
+#include <QList>
 #include <QString>
 
 namespace db {
@@ -21,10 +22,14 @@ bool taxCountsAsPaid();
 /// the tax counts, the tax withheld from it.
 Money paidBy(Money amount, Money tax);
 
-/// A statement's expression of what one payment (alias `y`, a row of Medicare.tbMedPayment) counts
-/// toward its claim: `paidBy` of its amount and tax, nulls as 0. Summed per claim where a statement
-/// reads many claims' payments at once.
-QString paymentSql();
+/// A statement's expression of what one payment (alias `y`, or `alias`: a row of Medicare.tbMedPayment)
+/// counts toward its claim: `paidBy` of its amount and tax, nulls as 0. Summed per claim where a
+/// statement reads many claims' payments at once.
+QString paymentSql(const QString& alias = QStringLiteral("y"));
+
+/// A statement's expression of what a claim asks of the insurer, from its saved computation (alias
+/// `alias`, a row of Medicare.tbMedActual): the hospital's four shares added, a missing share 0.
+QString claimSharesSql(const QString& alias);
 
 /// A statement's expression of what the payments of the claim whose key is the SQL expression `key`
 /// count toward it (`paidBy` of each, added; 0 without payments). `condition` (on the payments, alias
@@ -33,6 +38,31 @@ QString paidSql(const QString& key, const QString& condition = {});
 
 /// What the payments of one claim count toward it, read through `paidSql`.
 Money claimPaid(db::Connection& c, const QString& idNum);
+
+/// The rule as the report definitions state it, each a statement's expression rounded to the centavo,
+/// so that a definition that prints, sums or compares them decides to the centavo, never on a floating
+/// sum. `key` is the SQL expression of the claim's key (`p.IDNum`), outside the payment and
+/// computation rows these read:
+/// - what the claim's payments count (`paidSql`);
+QString paidToCentavoSql(const QString& key);
+/// - what the claim asks (`claimSharesSql` of its saved computation; 0 without one);
+QString claimToCentavoSql(const QString& key);
+/// - its balance, the claim less the payments (negative when over-paid), both to the centavo.
+QString balanceSql(const QString& key);
+/// What one payment (the row `alias` of Medicare.tbMedPayment) counts toward its claim, to the centavo.
+QString paymentToCentavoSql(const QString& alias);
+/// A doctor's fee still due (the row `alias` of Medicare.tbMedDoctors): the fee the insurer was asked
+/// for less what was paid of it (`Payment`, the fee before the tax withheld from it), to the centavo.
+QString doctorBalanceSql(const QString& alias);
+
+/// The report engine's expressions of the rule, by the name a definition writes (`{paid:p.IDNum}`,
+/// `{claim:p.IDNum}`, `{balance:p.IDNum}`, `{payment:y}`, `{feebalance:d}`), each taking the claim's
+/// key or the row's alias as above. The printing subsystem defines them on the engine.
+struct ReportExpression {
+    QString name;
+    QString (*sql)(const QString& argument);
+};
+const QList<ReportExpression>& reportExpressions();
 
 enum class Status { Under, Fully, Over };
 

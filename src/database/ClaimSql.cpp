@@ -16,10 +16,7 @@ const QString& patientName() {
     return sql;
 }
 
-QString claimAmount() {
-    return QStringLiteral(
-        "(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0))");
-}
+QString claimAmount() { return balance::claimSharesSql(QStringLiteral("a")); }
 
 QString paidAmount() { return balance::paidSql(QStringLiteral("mp.IDNum")); }
 

@@ -115,7 +115,10 @@ void Report4(frmView& v) {
                                                  : QStringLiteral("Transmittal5.rpt"));
     }
     v.SetHospitalTexts();
-    v.mainReport()->setReportDate(frmView::dateOf(v.get_DateSigned(), QStringLiteral("The date signed")));
+    // the date-range dialog asks for this report with the user and a period only: without a date signed
+    // the letter carries no date of its own; a date signed that is no date is still the caller's error
+    if (!v.get_DateSigned().trimmed().isEmpty())
+        v.mainReport()->setReportDate(frmView::dateOf(v.get_DateSigned(), QStringLiteral("The date signed")));
     Values values{{QStringLiteral("ADDRESS1"), v.get_Address1()}, {QStringLiteral("ADDRESS2"), v.get_Address2()}};
     if (!client.letterByCaseType) values << qMakePair(QStringLiteral("MEDICTYPE"), QVariant(v.get_MedicType()));
     values << Values{{QStringLiteral("TITLE"), v.get_Title()},

@@ -493,11 +493,9 @@ void frmView::closeEvent(QCloseEvent* e) {
 
 namespace printing {
 void registerScreens() {
-    // what a claim's payments count toward it, to the centavo, for the reports that decide a claim's
-    // balance or status (compared with the claim to the centavo, never as floating values)
-    report::Report::defineExpression(QStringLiteral("paid"), [](const QString& key) {
-        return QStringLiteral("ROUND(%1, 2)").arg(database::balance::paidSql(key));
-    });
+    // what a claim asks, what its payments count and its balance, to the centavo, for the reports that
+    // print or decide a claim's balance or status (never on floating sums)
+    for (const auto& e : database::balance::reportExpressions()) report::Report::defineExpression(e.name, e.sql);
     ui::screens().registerScreen(QStringLiteral("frmView"), [] { return new frmView; });
     ui::screens().registerScreen(QStringLiteral("frmView2"), [] { return new frmView2; });
     ui::screens().registerScreen(QStringLiteral("frmView3"), [] { return new frmView3; });
