@@ -81,9 +81,14 @@ void frmMedComputationACR::cmdRecompute_Click() {
         !ui::yesNo(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
                    QStringLiteral("REMINDER"), ui::Icon::Question))
         return;
-    // the recompute runs first: the removal from the batch is reported once it is done
+    // the claim asked about leaves its transmittal with the recompute, in one go: the removal is
+    // reported once both are done
     try {
         db::Transaction t(c, objectName() + QStringLiteral(".cmdRecompute"));
+        if (!batch.isEmpty()) {
+            c.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {key, 0});
+            c.call(QStringLiteral("Medicare..Medic_DeleteTransmittalLogs"), {key, employee(), 0, QString()});
+        }
         c.call(QStringLiteral("Medicare..Medic_ReSlashing"), {key, employee()});
         t.commit();
     } catch (const std::exception& e) {

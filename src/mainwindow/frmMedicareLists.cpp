@@ -542,13 +542,12 @@ void frmMedicare::flexMSHList_DblClick(int index) {
     });
 }
 
-// A click on a therapy box writes its flag to the admission (in-patient key) or visit of the key
-// of the current page's selected row; a key without its record changes nothing and says so.
+// A click on a therapy box writes its flag to the admission (in-patient key) or visit of the claim
+// selected on the current page (on the Discharge page: in its confinement sub-list); a key without its
+// record changes nothing and says so.
 void frmMedicare::chkTherapy_Click(QCheckBox* box) {
     guarded("chkTherapy_Click", [this, box] {
-        const int tab = ssTabMed->currentIndex();
-        const QString key = claimkey::normalized(tab == 1 || tab == 2 || tab == 3 ? cell(flexMSHList[size_t(tab)], 1)
-                                                                                  : cell(flexMSHList[size_t(tab)], 4));
+        const QString key = claimkey::normalized(GetIDNUM());
         using database::patients::Therapy;
         const Therapy therapy = box == chkHemo    ? Therapy::Hemodialysis
                                 : box == chkChemo ? Therapy::Chemotherapy

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace kit = ui::kit;
 
@@ -38,8 +39,10 @@ frmForm2::frmForm2(QWidget* parent) : ui::Screen(parent) {
     setWindowTitle(QStringLiteral("Form II Printing"));
     auto* layout = new QVBoxLayout(this);
     auto* pages = new QGridLayout;
-    static const char* captions[] = {"&1st Form", "&2nd Form", "&3rd Form", "&4th Form"};
-    for (int i = 0; i < 4; ++i) {
+    // one button for each page the print driver may count (the form's five places of a doctor type)
+    static const char* captions[] = {"&1st Form", "&2nd Form", "&3rd Form", "&4th Form", "&5th Form"};
+    static_assert(std::size(captions) == printing::cf2::kMaxDoctorsOfType);
+    for (int i = 0; i < int(std::size(captions)); ++i) {
         cmdPart[size_t(i)] = new QPushButton(QLatin1String(captions[i]), this);
         cmdPart[size_t(i)]->setObjectName(QStringLiteral("cmdPart%1").arg(i));
         cmdPart[size_t(i)]->setAutoDefault(false);
@@ -61,7 +64,7 @@ frmForm2::frmForm2(QWidget* parent) : ui::Screen(parent) {
 void frmForm2::loadScreen() {
     chkPrePrinted->setChecked(Preprinted);
     chkHideDoctor->setChecked(HideDoctor);
-    for (int i = 0; i < 4; ++i) cmdPart[size_t(i)]->setEnabled(i < FormCount);
+    for (size_t i = 0; i < cmdPart.size(); ++i) cmdPart[i]->setEnabled(int(i) < FormCount);
 }
 
 void frmForm2::cmdPart_Click(int index) {

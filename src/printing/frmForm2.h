@@ -27,10 +27,10 @@ public:
     void loadScreen() override;
 
 private:
-    /// Prints page p (1 to 4) and its follow-up reports; an error ends the page with a message.
+    /// Prints page p (1 to 5) and its follow-up reports; an error ends the page with a message.
     void cmdPart_Click(int index);
 
-    std::array<QPushButton*, 4> cmdPart{};
+    std::array<QPushButton*, 5> cmdPart{};
     QCheckBox* chkPrePrinted;
     QCheckBox* chkHideDoctor;
     QPushButton* cmdClose;

@@ -271,7 +271,11 @@ bool frmViewTransmittal::cmdSave_Click() {
     QStringList keys;
     for (int r = 1; r < grdPHICReceived->Rows(); ++r)
         if (isMarked(r) && CompleteRow(r)) keys << grdPHICReceived->TextMatrix(r, 1).trimmed();
-    if (keys.isEmpty()) return false;
+    if (keys.isEmpty()) {
+        ui::msg(QStringLiteral("No claim is ticked; nothing was saved. Tick the claims PHIC received, then Save."),
+                ui::Icon::Information, QStringLiteral("MESSAGE"));
+        return false;
+    }
     const QDateTime received = dtpReceived->dateTime();
     const QString user = CurrentUser().EmployeeCode().trimmed();
     const QString caller = objectName() + QStringLiteral(".cmdSave_Click");

@@ -337,8 +337,14 @@ private slots:
         w->hide();
     }
 
+    // no question is asked here: a transmitted claim stays in its transmittal
     void recomputeRunsTheReSlashingAndCloses() {
         frmMedComputationNew* w = openDated(kClaim);
+        QCOMPARE(db::shared().execute(
+                     QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = 'T-7', TagTransmittal = 1 "
+                                    "WHERE IDNum = ?"),
+                     {kClaim}),
+                 1);
         fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", kClaim},
                                                                            {"UserID", kUser},
                                                                            {"Code", "I1"},
@@ -352,6 +358,7 @@ private slots:
         QCOMPARE(scripted::recorder().shown.first().text, QString("Patient Recompute Slashing Successfully Done..!"));
         QCOMPARE(scripted::recorder().asked.first().text, QString("Are you sure to exit this window?"));
         QCOMPARE(rowsOf(QStringLiteral("Medicare.Medic_DumpCompensable"), kClaim), 0);
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), kClaim).text("TransmittalNum"), QString("T-7"));
         QVERIFY(!w->isVisible());
     }
 

@@ -153,8 +153,17 @@ private slots:
 
     // ---- recompute
 
+    // the claim found is recomputed; its transmittal, and its place in the one being built, stay
     void recomputeProcessesTheClaimFound() {
         dumpItem(QStringLiteral("3001"), QStringLiteral("DR"), QStringLiteral("I1"), 250);
+        const QDateTime sent(QDate(2024, 3, 20), QTime(0, 0));
+        fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", "3001"},
+                                                                  {"TransmittalNum", "T-0042"},
+                                                                  {"TransDate", sent},
+                                                                  {"TransUserID", kUser},
+                                                                  {"TagTransmittal", 1}});
+        fixture::insert(QStringLiteral("Medicare.tbMedTransmittal"),
+                        {{"IDNum", "3001"}, {"TransmittalNum", "T-0042"}, {"TransDate", sent}});
         fixture::insert(QStringLiteral("Medicare.Medic_DumpTransmittal"), {{"IdNum", "3001"}});
         ui::screens().script(QStringLiteral("frmRecompute"), [](QWidget*) {
             auto* w = screen<frmRecompute>("frmRecompute");
@@ -179,9 +188,23 @@ private slots:
             QStringLiteral("SELECT Code, Amount FROM Medicare.Medic_Compensable WHERE IDNum = '3001'"));
         QCOMPARE(rs.rowCount(), 1);
         QCOMPARE(rs.money("Amount"), Money::fromCentavos(25000));
-        QVERIFY(db::shared()
-                    .query(QStringLiteral("SELECT IdNum FROM Medicare.Medic_DumpTransmittal WHERE IdNum = '3001'"))
-                    .isEmpty());
+        const db::Recordset claim = db::shared().query(QStringLiteral(
+            "SELECT TransmittalNum, TransDate, TransUserID, TagTransmittal FROM Medicare.tbMedPatient WHERE IDNum = "
+            "'3001'"));
+        QCOMPARE(claim.text("TransmittalNum"), QString("T-0042"));
+        QCOMPARE(claim.dateTime("TransDate"), sent);
+        QCOMPARE(claim.text("TransUserID"), kUser);
+        QCOMPARE(claim.integer("TagTransmittal"), 1);
+        for (const char* table : {"Medicare.tbMedTransmittal", "Medicare.Medic_DumpTransmittal"})
+            QCOMPARE(db::shared()
+                         .query(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE IDNum = '3001'").arg(table))
+                         .integer("n"),
+                     1);
+        QCOMPARE(
+            db::shared()
+                .query(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbMedTransmittalLog WHERE IDNum = '3001'"))
+                .integer("n"),
+            0);
     }
 
     // ---- doctors' fee note

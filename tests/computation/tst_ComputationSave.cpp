@@ -625,6 +625,9 @@ private slots:
                  done ? QString() : batch);
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedTransmittal"), QStringLiteral("2012")),
                  !done && !batch.isEmpty() ? 1 : 0);
+        // the removal asked about is logged under the clerk
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedTransmittalLog"), QStringLiteral("2012")),
+                 done && !batch.isEmpty() ? 1 : 0);
         if (done) {
             QStringList expected;
             if (!batch.isEmpty())

@@ -255,6 +255,31 @@ private slots:
         QVERIFY(!child::of<QCheckBox>(w, "chkRT")->isEnabled());
     }
 
+    // the Discharge page's boxes write the confinement chosen in its sub-list
+    void therapyBoxesOfTheDischargePage() {
+        patient("H3", "CRUZ", "CARLO", "M");
+        admission("2611000003", "H3", today().addDays(-40), today().addDays(-35));
+        admission("2612000004", "H3", today().addDays(-10), today().addDays(-8));
+        frmMedicare* w = window();
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(2);
+        w->LoadLists(2);
+        ListGrid* confinements = child::of<ListGrid>(w, "flexMSHSubList");
+        QCOMPARE(confinements->TextMatrix(2, 3), QString("2611000003"));
+        clickRow(confinements, 2);
+        scripted::recorder().clear();
+        QVERIFY(child::of<QCheckBox>(w, "chkHemo")->isEnabled());
+        child::of<QCheckBox>(w, "chkHemo")->click();
+        QVERIFY(child::of<QCheckBox>(w, "chkHemo")->isChecked());
+        QVERIFY2(scripted::recorder().shown.isEmpty(), qPrintable(scripted::recorder().texts().join('|')));
+        QCOMPARE(flag("Patient_Data.tbPatient", "IsHemodialysis", "2611000003"), 1);
+        QCOMPARE(flag("Patient_Data.tbPatient", "IsHemodialysis", "2612000004"), 0);
+        clickRow(confinements, 1);
+        QVERIFY(!child::of<QCheckBox>(w, "chkHemo")->isChecked());
+        child::of<QCheckBox>(w, "chkRT")->click();
+        QCOMPARE(flag("Patient_Data.tbPatient", "IsRadiotherapy", "2612000004"), 1);
+        QCOMPARE(flag("Patient_Data.tbPatient", "IsRadiotherapy", "2611000003"), 0);
+    }
+
     void therapyBoxWithoutItsRecord() {
         posted("2612000099D", {{"LastName", "EVANGELISTA"}});
         frmMedicare* w = window();

@@ -4,9 +4,11 @@
 // plain report windows.
 #include "BatchPartsPrint.h"
 #include "Child.h"
+#include "ClaimForm2Fields.h"
 #include "ClaimForm2Fixture.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimForm2Print.h"
+#include "Components.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Globals.h"
@@ -144,10 +146,33 @@ private slots:
             QCOMPARE(child::of<QCheckBox>(f, "chkPrePrinted")->isChecked(), true);
             QCOMPARE(child::of<QCheckBox>(f, "chkHideDoctor")->isChecked(), false);
             QList<bool> enabled;
-            for (QPushButton* b : child::all<QPushButton>(f, "cmdPart", 4)) enabled << b->isEnabled();
-            QCOMPARE(enabled, (QList<bool>{true, true, false, false}));
+            for (QPushButton* b : child::all<QPushButton>(f, "cmdPart", 5)) enabled << b->isEnabled();
+            QCOMPARE(enabled, (QList<bool>{true, true, false, false, false}));
         });
         ui::screens().open("frmForm2", {{"FormCount", 2}, {"Preprinted", true}, {"HideDoctor", false}});
+    }
+
+    // every page the print driver counts has its button: the fifth physician prints on page 5
+    void chooserPrintsTheFifthDoctor() {
+        claim("240001");
+        comp::ClaimStore& store = ClaimLibrary();
+        QVERIFY(store.OpenClaim("240001"));
+        for (int n = 2; n <= 5; ++n)
+            store.ClaimDoctors().ClaimPhysicians().Add(n, QString("X%1").arg(n), QString("DR. X%1").arg(n), QString(),
+                                                       QDate(), Money(), Money(), Money(), QString(), QString());
+        store.SaveClaim();
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "240001"}, {"UserID", "U1"}, {"isPTB", "N"}});
+        ui::screens().script("frmForm2", [](QWidget* w) {
+            QPushButton* fifth = child::of<QPushButton>(w, "cmdPart", 4);
+            QCOMPARE(fifth->text(), QString("&5th Form"));
+            QVERIFY(fifth->isEnabled());
+            fifth->click();
+        });
+        printing::PrintClaimForm2("240001", 3, false);
+        QCOMPARE(pages().size(), 1);
+        QCOMPARE(pages().first().properties.value("Index").toString(), QStringLiteral("5"));
+        QCOMPARE(field(pages().first(), 94), QStringLiteral("5"));
+        QCOMPARE(field(pages().first(), printing::cf2::field::PhysicianBlock), QStringLiteral("DR. X5"));
     }
 
     // page 2 of a forms-period claim: the second doctors, field 94, the tracking number drawn as a

@@ -140,6 +140,25 @@ private slots:
         QVERIFY(!w->isMarked(grdPHICReceived(w)->Rows() - 1));
     }
 
+    // a Save with no claim ticked says why nothing was saved; a ticked claim saves without a word
+    void batchSaveWithNothingTicked() {
+        const QDate today = QDate::currentDate();
+        claim("1001", "ALBA", at(today, 9));
+        ui::screens().script("frmViewTransmittal", [](QWidget* w) {
+            scripted::recorder().clear();
+            child::press(w, "cmdSave");
+            QCOMPARE(scripted::recorder().texts(),
+                     QStringList{"No claim is ticked; nothing was saved. Tick the claims PHIC received, then Save."});
+            QVERIFY(!row("1001").dateTime("PHICReceived").isValid());
+            scripted::recorder().clear();
+            clickRow(grdPHICReceived(w), 1);
+            child::press(w, "cmdSave");
+            QVERIFY(scripted::recorder().texts().isEmpty());
+            QVERIFY(row("1001").dateTime("PHICReceived").isValid());
+        });
+        ui::screens().open("frmViewTransmittal", {{"ViewType", "Tagging"}});
+    }
+
     void singleReceivedDate_data() {
         QTest::addColumn<int>("refiled");
         QTest::addColumn<QString>("written");

@@ -4,8 +4,8 @@
 // of account, the non-compensable items, the doctors' fees, and the checks before the save (unpaid
 // bill, closed bill).
 // Tables: Medicare.tbMedComputedLog, tbMedActual, tbMedActual_Package, tbMedPatient, tbMedCM, tbMedSOA,
-// Medic_Compensable, Medic_DumpCompensable, Medic_DumpActual, tbMedActualDoctor, tbMedTransmittal, tbMedTransmittalLog,
-// tbMedPatientCase, Patient_Data.tbPatient, tbOutPatient,
+// Medic_Compensable, Medic_DumpCompensable, Medic_DumpActual, tbMedActualDoctor, tbMedPatientCase,
+// Patient_Data.tbPatient, tbOutPatient,
 // Billing.tbBillDailyBill, tbBillOPDailyOut.
 #include "ClaimKey.h"
 #include "ClaimsData.h"
@@ -273,33 +273,14 @@ Recordset Medic_ComputeAccounts(Connection& c, const ProcArgs& a) {
         {key}, QStringLiteral("Medic_ComputeAccounts"));
 }
 
-// The claim's slashing run again (key [, employee]), in one transaction: the claim leaves the
-// transmittal batch that carried it (logged as a removal by the employee) and the batch being
-// prepared; its compensable items are taken again from its slashing work rows (those of the employee
-// when one is given), any distribution of the insurer's amount is dropped, and the work rows are
-// cleared, so that the next slashing starts from the bill.
+// The claim's slashing run again (key [, employee]), in one transaction: its compensable items are
+// taken again from its slashing work rows (those of the employee when one is given), any distribution
+// of the insurer's amount is dropped, and the work rows are cleared, so that the next slashing starts
+// from the bill. The claim's transmittal, and its place in a transmittal being built, stay as they are.
 Recordset Medic_ReSlashing(Connection& c, const ProcArgs& a) {
     const QString key = claimkey::normalized(a.text(0)), user = a.text(1).trimmed();
     const QString caller = QStringLiteral("Medic_ReSlashing");
     db::Transaction t(c, caller);
-    const Recordset batch =
-        c.query(QStringLiteral(
-                    "SELECT COALESCE(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                {key}, caller);
-    if (!batch.isEmpty() && !batch.text(QStringLiteral("TransmittalNum")).trimmed().isEmpty()) {
-        c.execute(
-            QStringLiteral("DELETE FROM Medicare.tbMedTransmittal WHERE IDNum = ? AND COALESCE(isReprint, 0) = 0"),
-            {key}, caller);
-        c.execute(QStringLiteral(
-                      "UPDATE Medicare.tbMedPatient SET TransmittalNum = NULL, TransDate = NULL, TransUserID = NULL, "
-                      "TagTransmittal = 0 WHERE IDNum = ?"),
-                  {key}, caller);
-        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittalLog (IDNum, UserID, isRefiled, RefiledKind, "
-                                 "LogDate) VALUES (?, ?, 0, '', %1)")
-                      .arg(c.dialect().serverNow()),
-                  {key, user}, caller);
-    }
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"), {key}, caller);
     database::computed::clearCompensable(c, key, caller);
     QVariantList params{key};
     QString sql = QStringLiteral(

@@ -3,6 +3,7 @@
 
 #include "DbError.h"
 #include "Procedures.h"
+#include "StorageFaults.h"
 
 #include <QAtomicInteger>
 #include <QDir>
@@ -27,6 +28,17 @@ QAtomicInteger<int> counter;
 std::shared_ptr<Connection>& current() {
     static std::shared_ptr<Connection> c;
     return c;
+}
+
+/// Where the eight databases are stored, for messages: "the database folder /data" (SQLite on disk),
+/// "the in-memory databases" (SQLite in memory), "the database server <host>" (PostgreSQL).
+QString storageLocation(const ConnectionSettings& settings, const QString& serverName) {
+    if (settings.engine == Engine::SQLite)
+        return settings.sqliteFolder.isEmpty()
+                   ? QStringLiteral("the in-memory databases")
+                   : QStringLiteral("the database folder ") +
+                         QDir::toNativeSeparators(QDir(settings.sqliteFolder).absolutePath());
+    return QStringLiteral("the database server ") + serverName;
 }
 }  // namespace
 
@@ -77,6 +89,20 @@ void Connection::openDatabase() {
 void Connection::connectDatabase(const QString& defaultDatabase) {
     const QString caller = QStringLiteral("Connection.open");
     if (settings_.engine == Engine::SQLite && !settings_.sqliteFolder.isEmpty()) {
+        // the folder first: SQLite makes each file's journal beside it at every save, so a folder the
+        // program may not write fails every save (the driver's "attempt to write a readonly database")
+        const QFileInfo folder(settings_.sqliteFolder);
+        if (!folder.exists())
+            fail(QStringLiteral("Cannot make ") + storageLocation(settings_, serverName()), {},
+                 QStringLiteral("the program may not make it (see the permissions of the folder above it)"), caller);
+        if (!folder.isDir())
+            fail(QStringLiteral("Cannot use ") + storageLocation(settings_, serverName()), {},
+                 QStringLiteral("it is a file, not a folder"), caller);
+        if (!folder.isWritable())
+            fail(QStringLiteral("Cannot use ") + storageLocation(settings_, serverName()), {},
+                 QStringLiteral("the program may not write in it (see the folder's permissions); each database "
+                                "file keeps its journal there while a save runs"),
+                 caller);
         // a file the driver cannot open is refused by name with what is wrong with it (SQLite's own
         // text, "unable to open database file", names neither)
         for (const QString& name : QStringList{QStringLiteral("main")} + databaseNames()) {
@@ -223,6 +249,28 @@ void Connection::statementFailed(const QSqlError& error, const QString& sql, con
                       sql, {}, caller);
     }
     if (text.isEmpty()) text = QStringLiteral("the database driver gave no reason");
+    // full or unwritable storage is told in words, with the folder (or server) it concerns; the
+    // driver's text follows
+    QString lead;
+    if (storageFull(settings_.engine, error.nativeErrorCode()))
+        lead = settings_.engine == Engine::SQLite
+                   ? QStringLiteral(
+                         "The disk that holds %1 is full; this action was not completed. Free space "
+                         "on that disk, then try again.")
+                         .arg(storageLocation(settings_, serverName()))
+                   : QStringLiteral(
+                         "The disk of %1 is full; this action was not completed. Ask the server's "
+                         "administrator to free space on it, then try again.")
+                         .arg(storageLocation(settings_, serverName()));
+    else if (storageReadOnly(settings_.engine, error.nativeErrorCode()))
+        lead = QStringLiteral(
+                   "The program may not write in %1 or its database files (see their permissions); "
+                   "this action was not completed.")
+                   .arg(storageLocation(settings_, serverName()));
+    if (!lead.isEmpty()) {
+        qWarning("%s: %s", qPrintable(caller), qPrintable(text));
+        throw DbError(lead + QLatin1Char(' ') + text, sql, text, caller, lead);
+    }
     throw DbError(QStringLiteral("Statement failed: ") + text, sql, text, caller);
 }
 
