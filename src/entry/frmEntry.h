@@ -40,6 +40,12 @@ public:
     // ---- the doctors grid's set-up and the listed doctors' reload
     void DoctorsGrid_Init();
     void LoadDoctorInfo();
+
+    // ---- the diagnosis grid's services to other code
+    /// The description of an ICD-10 code (trimmed) from the ICD-10 master; empty when it has none.
+    QString GetICDDescription(const QString& code);
+    /// True when a data row of the diagnosis grid holds an ICD-10 code (a blank counts).
+    bool WithICDCode() const;
     /// Enter in the member number found the member: the employer-list button hands the focus back once.
     bool blnEmployerNoFocus = false;
 
@@ -76,8 +82,6 @@ private:
     void geDx_KeyPress(int keyAscii);
     void geDx_ValidateCell();
     void cmdICDSearch_Click();
-    QString GetICDDescription(const QString& code);
-    bool WithICDCode() const;
     bool GetDiagnosis(const QString& idNum);
     void GetPatientHistory();
     void SplitDiagnosisRows(QString& diagnosis);

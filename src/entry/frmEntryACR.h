@@ -135,6 +135,10 @@ private:
     /// The outside-purchase box holds a number when the focus leaves it; otherwise says so, clears it
     /// and answers false (the focus stays).
     bool txtTotal_Validate(QLineEdit* box);
+    /// A command started by its shortcut leaves the focus where it was: the outside-purchase box that
+    /// still has it is checked as leaving it would check it; false (the command goes no further) when
+    /// it holds no amount.
+    bool outsidePurchaseLeft();
 
     // the fixed doctors grid
     void geDoctors_LookUp();

@@ -315,7 +315,7 @@ void frmEntryACR::setReadingOrder() {
     add(optPaidBy);
     order << txtFooter << geDoctorsNew << cmdAddDoc << cmdDelete << cmdMD;
     add(optDocPaidBy);
-    order << Command1 << cmdServicesEntry << cmdOrder;
+    order << Command1 << cmdServicesEntry;
     // special consideration: the left column, then the right, then the newborn package across
     for (int i = 0; i < 9; ++i) order << chkProcedure[i] << txtProcedures[i];
     order << txtLaboratoryNumber;

@@ -88,6 +88,16 @@ bool frmEntryACR::txtTotal_Validate(QLineEdit* box) {
     return false;
 }
 
+bool frmEntryACR::outsidePurchaseLeft() {
+    QWidget* focused = QApplication::focusWidget();
+    for (QLineEdit* box : {txtTotalDrugs, txtTotalLab})
+        if (focused == box && !txtTotal_Validate(box)) {
+            box->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    return true;
+}
+
 void frmEntryACR::cmdCharges_Click() {
     entrysupport::showChargesStatement(IdNum(), lblStatus, claimkey::isInPatient(IdNum()));
 }

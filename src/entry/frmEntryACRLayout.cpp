@@ -385,8 +385,8 @@ void frmEntryACR::buildDiagnosisTab() {
     geDx = new GridEntry(dx);
     geDx->setObjectName(QStringLiteral("geDx"));
     geDx->setMinimumHeight(twips::toPixels(3000));
-    cmdICDSearch = button(dx, QStringLiteral("cmdICDSearch"), QStringLiteral("ICD Search"));
-    cmdMedDiag = button(dx, QStringLiteral("cmdMedDiag"), QStringLiteral("Medical Records"));
+    cmdICDSearch = button(dx, QStringLiteral("cmdICDSearch"), QStringLiteral("&ICD10 Search Diagnosis"));
+    cmdMedDiag = button(dx, QStringLiteral("cmdMedDiag"), QStringLiteral("&Medical Records Diagnosis"));
     {
         auto* g = new QGridLayout(dx);
         g->addWidget(geDx, 0, 0, 1, 3);
@@ -486,10 +486,10 @@ void frmEntryACR::buildDoctorsTab() {
         h->addWidget(optDocPaidBy[i] = m.check(Frame20, QStringLiteral("optDocPaidBy%1").arg(i), payers[i]));
     v->addWidget(Frame20);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command1 = button(frmMain[3], QStringLiteral("Command1"), QStringLiteral("Doctors")));
+    buttons->addWidget(
+        Command1 = button(frmMain[3], QStringLiteral("Command1"), QStringLiteral("&Medical Records Procedures")));
     buttons->addWidget(cmdServicesEntry =
-                           button(frmMain[3], QStringLiteral("cmdServicesEntry"), QStringLiteral("Services Entry")));
-    buttons->addWidget(cmdOrder = button(frmMain[3], QStringLiteral("cmdOrder"), QStringLiteral("Doctor Order")));
+                           button(frmMain[3], QStringLiteral("cmdServicesEntry"), QStringLiteral("Services")));
     buttons->addStretch();
     v->addLayout(buttons);
 }

@@ -222,13 +222,17 @@ entryfields::EntryScreen::SaveControls frmEntryACR::saveControls() const { retur
 
 entry::EntryOptions frmEntryACR::saveOptions() const { return entry::EntryOptions::allCaseRates(); }
 
-void frmEntryACR::cmdSave_Click() { saveClaim(); }
+void frmEntryACR::cmdSave_Click() {
+    if (outsidePurchaseLeft()) saveClaim();
+}
 
 int frmEntryACR::Form2Layout(bool prePrinted, int variant, bool maternityTicked, std::optional<bool>& maternity) {
     return entry::form2Layout(prePrinted, variant, maternityTicked, maternity);
 }
 
-void frmEntryACR::cmdPrint_Click() { printClaim(); }
+void frmEntryACR::cmdPrint_Click() {
+    if (outsidePurchaseLeft()) printClaim();
+}
 
 void frmEntryACR::printForm2(const entry::EntryForm& form) {
     entryfields::printClaimForm2({optRAVOPayTo[1], optRAVOPay[0], chkprintTrackingNumberForm2, OptPrint[0], optHemo,

@@ -383,7 +383,11 @@ void frmMedicare::mnu_dx_Click() {
 void frmMedicare::mnuCF4_Click() {
     const QString key = GetIDNUM();
     if (!key.isEmpty()) SelectedIDNum = key;
+    // the claim's own admission date, never one an earlier claim left: a key without an admission row
+    // (a direct filing) takes its claim's, and none is none
+    g().AdmissionDateValue = QDate();
     modLookup::LoadAdmissionDate(SelectedIDNum);
+    if (!g().AdmissionDateValue.isValid()) g().AdmissionDateValue = mdlMembers::GetAdmissionDate(SelectedIDNum);
     modLookup::LoadCF4RequireStartDate();
     const QDate admitted = g().AdmissionDateValue, start = g().CF4RequireStartDate;
     if (admitted.isValid() && start.isValid() && admitted < start)

@@ -35,8 +35,8 @@ Medicare.tbMedConfinementInfo idnum=1001 ispatientreferred=0 patientdisposition=
 Medicare.tbMedDiagnosis idnum=1001 diagid=1 laterality=R diagnosis=PNEUMONIA icdcode=J18.9
 Medicare.tbMedDoctors idnum=1001 doccode=D11 doctype=P actualpf=5000.01 medicarepf=3000.01 patientpf=2000.01 serviceperformed=DAILY VISIT dateperformed=2024-03-02 ordernum=1
 Medicare.tbMedDoctors idnum=1001 doccode=D21 doctype=P2 actualpf=1000.01 medicarepf=0.01 patientpf=1000.01 serviceperformed=CONSULT ordernum=3
-Medicare.tbMedDoctors idnum=1001 doccode=D31 doctype=P actualpf=20000.01 medicarepf=15000.01 patientpf=5000.01 serviceperformed=APPENDECTOMY dateperformed=2024-03-03 ordernum=4 surgeonoperationdate=2024-03-03
-Medicare.tbMedDoctors idnum=1001 doccode=D41 doctype=P actualpf=8000.01 medicarepf=6000.01 patientpf=2000.01 serviceperformed=GA dateperformed=2024-03-03 ordernum=2
+Medicare.tbMedDoctors idnum=1001 doccode=D31 doctype=S2 actualpf=20000.01 medicarepf=15000.01 patientpf=5000.01 serviceperformed=APPENDECTOMY dateperformed=2024-03-03 ordernum=4 surgeonoperationdate=2024-03-03
+Medicare.tbMedDoctors idnum=1001 doccode=D41 doctype=A actualpf=8000.01 medicarepf=6000.01 patientpf=2000.01 serviceperformed=GA dateperformed=2024-03-03 ordernum=2
 Medicare.tbMedForm1 idnum=1001 membernumber=01-050000001-1 changestamp=1 changedby=E01 changedat=<today>
 Medicare.tbMedLogs userid=E01 remarks=Data Entry: Updated 1001 Data loginperiod=<today> idnum=1001
 Medicare.tbMedLogs userid=E01 remarks=Data Entry: Updated 1001Update AdmDiagnosis: FEVER loginperiod=<today> idnum=1001
@@ -55,8 +55,8 @@ Medicare.tbMedConfinementInfo idnum=2001B ispatientreferred=0 patientdisposition
 Medicare.tbMedDiagnosis idnum=2001B diagid=1 laterality=R diagnosis=PNEUMONIA icdcode=J18.9
 Medicare.tbMedDoctors idnum=2001B doccode=D12 doctype=P actualpf=10000.02 medicarepf=6000.02 patientpf=4000.02 serviceperformed=DAILY VISIT dateperformed=2024-03-03 ordernum=1
 Medicare.tbMedDoctors idnum=2001B doccode=D22 doctype=P2 actualpf=2000.02 medicarepf=0.02 patientpf=2000.02 serviceperformed=CONSULT ordernum=3
-Medicare.tbMedDoctors idnum=2001B doccode=D32 doctype=P actualpf=40000.02 medicarepf=30000.02 patientpf=10000.02 serviceperformed=APPENDECTOMY dateperformed=2024-03-04 ordernum=4 surgeonoperationdate=2024-03-04
-Medicare.tbMedDoctors idnum=2001B doccode=D42 doctype=P actualpf=16000.02 medicarepf=12000.02 patientpf=4000.02 serviceperformed=GA dateperformed=2024-03-04 ordernum=2
+Medicare.tbMedDoctors idnum=2001B doccode=D32 doctype=S2 actualpf=40000.02 medicarepf=30000.02 patientpf=10000.02 serviceperformed=APPENDECTOMY dateperformed=2024-03-04 ordernum=4 surgeonoperationdate=2024-03-04
+Medicare.tbMedDoctors idnum=2001B doccode=D42 doctype=A actualpf=16000.02 medicarepf=12000.02 patientpf=4000.02 serviceperformed=GA dateperformed=2024-03-04 ordernum=2
 Medicare.tbMedLogs userid=E01 remarks=Data Entry: Updated 2001B Data loginperiod=<today> idnum=2001B
 Medicare.tbMedLogs userid=E01 remarks=Data Entry: Updated 2001BUpdate AdmDiagnosis: FEVER loginperiod=<today> idnum=2001B
 Medicare.tbMedMember membernumber=01-050000001-1 sex=F membertype=3 lastname=DELA CRUZ2 firstname=PEDRO2 middlename=REYES2 housestreet=2 OSMENA BLVD barangay=CAPITOL2 zipcode=6012 birthdate=1970-01-02 employernum=20-000002-3 userid=E01
@@ -93,8 +93,8 @@ Medicare.tbMedConfinementInfo idnum=1001 ispatientreferred=0 patientdisposition=
 Medicare.tbMedDiagnosis idnum=1001 diagid=1 laterality=R diagnosis=PNEUMONIA icdcode=J18.9
 Medicare.tbMedDoctors idnum=1001 doccode=D11 doctype=P actualpf=5000.01 medicarepf=3000.01 patientpf=2000.01 serviceperformed=DAILY VISIT dateperformed=2024-03-02 ordernum=1
 Medicare.tbMedDoctors idnum=1001 doccode=D21 doctype=P2 actualpf=1000.01 medicarepf=0.01 patientpf=1000.01 serviceperformed=CONSULT ordernum=3
-Medicare.tbMedDoctors idnum=1001 doccode=D31 doctype=P actualpf=20000.01 medicarepf=15000.01 patientpf=5000.01 serviceperformed=APPENDECTOMY dateperformed=2024-03-03 ordernum=4 surgeonoperationdate=2024-03-03
-Medicare.tbMedDoctors idnum=1001 doccode=D41 doctype=P actualpf=8000.01 medicarepf=6000.01 patientpf=2000.01 serviceperformed=GA dateperformed=2024-03-03 ordernum=2
+Medicare.tbMedDoctors idnum=1001 doccode=D31 doctype=S2 actualpf=20000.01 medicarepf=15000.01 patientpf=5000.01 serviceperformed=APPENDECTOMY dateperformed=2024-03-03 ordernum=4 surgeonoperationdate=2024-03-03
+Medicare.tbMedDoctors idnum=1001 doccode=D41 doctype=A actualpf=8000.01 medicarepf=6000.01 patientpf=2000.01 serviceperformed=GA dateperformed=2024-03-03 ordernum=2
 Medicare.tbMedForm1 idnum=1001 membernumber=01-050000001-1 changestamp=1 changedby=E01 changedat=<today>
 Medicare.tbMedLogs userid=E01 remarks=Data Entry: Print CF2 1001 loginperiod=<today> idnum=1001
 Medicare.tbMedLogs userid=E01 remarks=Data Entry: Updated 1001 Generate Report loginperiod=<today> idnum=1001

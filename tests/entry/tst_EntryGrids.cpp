@@ -304,6 +304,14 @@ private slots:
             });
             child::of<QPushButton>(w, "Command1")->click();
             QCOMPARE(proceduresKey, key);
+            // the buttons' captions; no doctor order button on this screen
+            const std::pair<const char*, const char*> captions[] = {{"cmdICDSearch", "&ICD10 Search Diagnosis"},
+                                                                    {"cmdMedDiag", "&Medical Records Diagnosis"},
+                                                                    {"Command1", "&Medical Records Procedures"},
+                                                                    {"cmdServicesEntry", "Services"}};
+            for (const auto& [name, caption] : captions)
+                QCOMPARE(child::of<QPushButton>(w, name)->text(), QString::fromLatin1(caption));
+            QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("cmdOrder")));
             // the fixed doctors grid lies hidden under the specialization grid and takes no keyboard
             QCOMPARE(child::of<GridEntry>(w, "geDoctors")->view()->focusPolicy(), Qt::NoFocus);
             QCOMPARE(child::of<GridEntry>(w, "geDoctors")->focusPolicy(), Qt::NoFocus);
@@ -389,6 +397,50 @@ private slots:
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtTotalLab")));
             QVERIFY(scripted::recorder().texts().isEmpty());
         });
+    }
+
+    // Save and print started by their Alt shortcut leave the focus in the box: the box is checked as
+    // leaving it checks it, and a text that is no amount stops the command (nothing stored as 0 unseen).
+    void outsidePurchaseCheckedBeforeAShortcutCommand() {
+        const QString key = entryclaims::storedInPatient();
+        fixture::insert(QStringLiteral("Patient_Data.tbPatientHistory"), {{"IDNum", key}, {"AdmDiagnosis", "OLD"}});
+        g().UserValidated = true;
+        drive(key, 2, [&](frmEntryACR* w) {
+            w->show();
+            QApplication::setActiveWindow(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral("S"));
+            child::of<QLineEdit>(w, "txtMedDescription")->setText(QStringLiteral("SSS MEMBER"));
+            child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral("01-050000001-1"));
+            child::of<GridEntry>(w, "geDx")->setCellText(1, 1, QStringLiteral("PNEUMONIA"));
+            child::of<GridEntry>(w, "geDx")->setCellText(1, 2, QStringLiteral("J18.9"));
+            child::of<QLineEdit>(w, "txtAdmDx")->setText(QStringLiteral("FEVER"));
+            QLineEdit* lab = child::of<QLineEdit>(w, "txtTotalLab");
+            lab->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(lab));
+            for (const Qt::Key command : {Qt::Key_P, Qt::Key_S}) {  // "&Print Form 2", "&Save"
+                lab->setText(QStringLiteral("12a"));
+                scripted::recorder().clear();
+                QTest::keySequence(w->window()->windowHandle(), QKeySequence(Qt::ALT | command));
+                // a button's shortcut clicks it a moment later, the focus left where it was
+                QTRY_COMPARE(scripted::recorder().texts(), QStringList{"Please enter numbers only."});
+                QCOMPARE(lab->text(), QString());
+                QVERIFY(!w->EntrySaved);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(lab));
+            }
+            QCOMPARE(db::shared()
+                         .query(QStringLiteral("SELECT LabOutside FROM Medicare.tbMedActual WHERE IDNum = ?"), {key})
+                         .money(QStringLiteral("LabOutside")),
+                     Money());
+            lab->setText(QStringLiteral("1,500.00"));  // an amount: the shortcut saves it
+            scripted::recorder().clear();
+            QTest::keySequence(w->window()->windowHandle(), QKeySequence(Qt::ALT | Qt::Key_S));
+            QTRY_VERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(QLatin1Char('\n'))));
+        });
+        QCOMPARE(db::shared()
+                     .query(QStringLiteral("SELECT LabOutside FROM Medicare.tbMedActual WHERE IDNum = ?"), {key})
+                     .money(QStringLiteral("LabOutside")),
+                 Money::fromCentavos(150000));
     }
 
     void packagesEnableTheCaseFrame() {

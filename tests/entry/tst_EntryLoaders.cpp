@@ -231,7 +231,8 @@ private slots:
         for (int r = 1; r < child::of<GridEntry>(w, "geDoctorsNew")->RowCount(); ++r)
             if (child::of<GridEntry>(w, "geDoctorsNew")->CellText(r, 1) == QLatin1String("D11")) {
                 found = true;
-                QCOMPARE(child::of<GridEntry>(w, "geDoctorsNew")->CellText(r, 0), QString("INTERNAL MEDICINE"));
+                // the word of the type the claim stores ("P"), not the master's own specialization
+                QCOMPARE(child::of<GridEntry>(w, "geDoctorsNew")->CellText(r, 0), QString("Physician"));
                 QCOMPARE(child::of<GridEntry>(w, "geDoctorsNew")->CellText(r, 3), QString("5000.01"));
             }
         QVERIFY(found);

@@ -517,6 +517,28 @@ private slots:
         QCOMPARE(scripted::recorder().shown.size(), 1);
     }
 
+    // The check compares the selected claim's own admission date: a direct filing (no admission row)
+    // takes its claim's date, never the one the claim selected before left behind.
+    void claimForm4CheckReadsTheSelectedClaim() {
+        admittedClaim(kKey, QDate(2012, 1, 2));
+        mainfixture::posted("DF000001D", {{"AdmDate", QDateTime(QDate(2012, 7, 1), QTime(8, 0))}});
+        mainfixture::posted("DF000002D", {{"AdmDate", QDateTime(QDate(2012, 2, 1), QTime(8, 0))}});
+        mainfixture::posted("DF000003D", {});
+        fixture::insert("Station.tbNurseSetup", {{"Field", "CF4RequireStart"}, {"Value", "06/01/2012"}, {"Status", 1}});
+        const QString early = QStringLiteral("CF4 is only available for patients admitted on 06/01/2012 onwards.");
+        frmMedicare* w = mainfixture::window();
+        const auto check = [&](const QString& key) {
+            page(w, 0, claimRow(0, key));
+            scripted::recorder().clear();
+            emit child::of<QMenu>(w, "mnuCF4")->aboutToShow();
+            return scripted::recorder().texts();
+        };
+        QCOMPARE(check(kKey), QStringList{early});
+        QCOMPARE(check("DF000001D"), QStringList());  // admitted after the start: no message
+        QCOMPARE(check("DF000002D"), QStringList{early});
+        QCOMPARE(check("DF000003D"), QStringList());  // no date at all: nothing to compare
+    }
+
     void claimLookups() {
         fixture::insert("Medicare.tbMedActual", {{"IDNum", "2012000001"}, {"isPTB", "N"}});
         fixture::insert("Medicare.tbMedActual", {{"IDNum", "2012000002"}});

@@ -96,6 +96,39 @@ private slots:
         QCOMPARE(QStringList({a.DocCode(1), a.DocCode(2), a.DocCode(3)}), QStringList({"A9", "A2", "A1"}));
     }
 
+    // Each class reads the doctors stored under its own code, the pediatricians' as its siblings.
+    void eachClassReadsItsOwnType() {
+        int order = 0;
+        for (const char* type : {"P", "C", "A", "OB", "PD", "PD2"}) {
+            ++order;
+            doctor("1001", QStringLiteral("D-") + QLatin1String(type), QLatin1String(type), order, 100 * order);
+        }
+        clsPediatrician& pd = clsPediatrician::shared();
+        pd.setIdNum("1001");
+        QVERIFY(pd.LoadPediaInfo());
+        QCOMPARE(pd.count(), 1);
+        QCOMPARE(pd.DocCode(1), QString("D-PD"));
+        QCOMPARE(pd.DocName(1), QString("DR. D-PD"));
+        QCOMPARE(pd.ActualPF(1), Money::fromDouble(500));
+        QCOMPARE(pd.PHICNumber(1), QString("PH-D-PD"));
+        clsObstetrician::shared().setIdNum("1001");
+        QVERIFY(clsObstetrician::shared().LoadObstetInfo());
+        QCOMPARE(clsObstetrician::shared().DocCode(1), QString("D-OB"));
+        pd.setIdNum("1002");
+        QVERIFY(!pd.LoadPediaInfo());
+        QCOMPARE(pd.count(), 0);
+        db::ProcedureRegistry::instance().add("Medic_DoctorInfo",
+                                              [](db::Connection&, const db::ProcArgs&) -> db::Recordset {
+                                                  throw db::DbError("broken", {}, "driver text", "Medic_DoctorInfo");
+                                              });
+        try {
+            pd.LoadPediaInfo();
+            QFAIL("no error");
+        } catch (const db::DbError& e) {
+            QCOMPARE(e.caller(), QString("Pediatrician"));
+        }
+    }
+
     void aFailingLoadNamesItsClass() {
         doctor("1001", "O1", "OB", 1);
         clsObstetrician::shared().setIdNum("1001");

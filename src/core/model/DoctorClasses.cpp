@@ -48,3 +48,7 @@ clsObstetrician& clsObstetrician::shared() {
     static clsObstetrician instance;
     return instance;
 }
+clsPediatrician& clsPediatrician::shared() {
+    static clsPediatrician instance;
+    return instance;
+}

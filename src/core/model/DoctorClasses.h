@@ -82,3 +82,11 @@ public:
     static clsObstetrician& shared();
     bool LoadObstetInfo() { return load(); }
 };
+
+/// Pediatricians ("PD").
+class clsPediatrician : public DoctorsOfType {
+public:
+    clsPediatrician() : DoctorsOfType("PD", "Pediatrician") {}
+    static clsPediatrician& shared();
+    bool LoadPediaInfo() { return load(); }
+};

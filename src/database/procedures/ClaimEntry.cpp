@@ -9,6 +9,8 @@
 #include "Registration.h"
 #include "Transaction.h"
 
+#include <utility>
+
 namespace database::claimentry {
 
 namespace {
@@ -47,6 +49,26 @@ QString doctorKind(const QString& type) {
     QString kind = type.trimmed().toUpper();
     while (!kind.isEmpty() && kind.back().isDigit()) kind.chop(1);
     return kind;
+}
+
+namespace {
+// The kinds of doctor a claim records and the word the entry screens show for each.
+const std::pair<const char*, const char*> kSpecializations[] = {
+    {"P", "Physician"},     {"S", "Surgeon"},       {"A", "Anesthesiologist"}, {"C", "Cardiologist"},
+    {"OB", "Obstetrician"}, {"PD", "Pediatrician"}, {"R", "Referral"}};
+}  // namespace
+
+QString specializationOfType(const QString& type) {
+    const QString kind = doctorKind(type);
+    for (const auto& [code, word] : kSpecializations)
+        if (kind == QLatin1String(code)) return QLatin1String(word);
+    return {};
+}
+
+QString typeOfSpecialization(const QString& specialization) {
+    for (const auto& [code, word] : kSpecializations)
+        if (specialization == QLatin1String(word)) return QLatin1String(code);
+    return QStringLiteral("P");
 }
 
 int doctorRank(const QString& type) {

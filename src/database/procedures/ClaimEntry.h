@@ -47,6 +47,12 @@ struct DoctorRow {
 QString doctorKind(const QString& type);
 /// The rank of a doctor type (1 without a digit: "S" 1, "S2" 2).
 int doctorRank(const QString& type);
+/// The specialization word the entry screens show for a doctor type, from its kind ("S" and "S2"
+/// give "Surgeon", "PD3" "Pediatrician"); the empty text for a type of no kind of the list.
+QString specializationOfType(const QString& type);
+/// The doctor type written for a specialization word, compared exactly ("Surgeon" gives "S"); "P"
+/// for any other text, the empty text included. The two are each other's inverse on the seven words.
+QString typeOfSpecialization(const QString& specialization);
 
 /// Writes one doctor of a claim: updates the claim's row of that doctor or adds it; the later write
 /// wins. From a writer that knows only the kind, a type without rank keeps the rank the row already

@@ -3,6 +3,7 @@
 // Tables: Medicare.tbMedPatient, tbMedConfinementInfo, tbMedMember, tbMedDoctors, tbMedActualDoctor,
 // tbMedRVS, tbAdmPHICTable, Patient_Data.tbPatient, tbOutPatient, tbMaster, tbPatientHistory,
 // tbOutPatientHistory, tbPatientDiagnosis, Build_File.tbcoDoctor, tbIcdDiagMain.
+#include "ClaimEntry.h"
 #include "ClaimKey.h"
 #include "Connection.h"
 #include "Formats.h"
@@ -189,12 +190,24 @@ Recordset Medic_GetDiagnosisNew(Connection& c, const ProcArgs& a) {
         {claimkey::normalized(a.text(0))}, QStringLiteral("Medic_GetDiagnosisNew"));
 }
 
+// The rows with a first column Specialization: the word of the doctor's type in `typeColumn` ("S2"
+// gives "Surgeon"), the one the entry screen's doctors save turns back into that type. The doctor
+// master's own specialization ("SURGERY") is no type and is not answered.
+Recordset withSpecialization(const Recordset& rs, const QString& typeColumn) {
+    const int type = rs.columnIndex(typeColumn);
+    QVector<QVariantList> rows;
+    rows.reserve(rs.rowCount());
+    for (const QVariantList& r : rs.rows())
+        rows.append(QVariantList{claimentry::specializationOfType(Recordset::toText(r.value(type)))} + r);
+    return Recordset(QStringList{QStringLiteral("Specialization")} + rs.columns(), rows);
+}
+
 // The claim's saved doctors with their specialization ('ALL') or those of one type, in the claim
 // store's order: by order number, a doctor without one first, then by code (the same on both engines,
 // so that position N of a type is the store's doctor N).
 Recordset Medic_DoctorInfo(Connection& c, const ProcArgs& a) {
     QString sql = QStringLiteral(
-        "SELECT COALESCE(m.Specialization, '') AS Specialization, d.DocCode, "
+        "SELECT COALESCE(d.DocType, '') AS DocType, d.DocCode, "
         "COALESCE(m.DoctorName, '') AS DoctorName, COALESCE(d.ActualPF, 0) AS ActualPF, "
         "COALESCE(d.MedicarePF, 0) AS MedicarePF, COALESCE(d.PatientPF, 0) AS PatientPF, "
         "COALESCE(d.ServicePerformed, '') AS ServicePerformed, d.DatePerformed, "
@@ -206,23 +219,25 @@ Recordset Medic_DoctorInfo(Connection& c, const ProcArgs& a) {
         sql += QStringLiteral(" AND d.DocType = ?");
         params << type;
     }
-    return c.query(sql + QStringLiteral(" ORDER BY COALESCE(d.OrderNum, 0), d.DocCode"), params,
-                   QStringLiteral("Medic_DoctorInfo"));
+    return withSpecialization(c.query(sql + QStringLiteral(" ORDER BY COALESCE(d.OrderNum, 0), d.DocCode"), params,
+                                      QStringLiteral("Medic_DoctorInfo")),
+                              QStringLiteral("DocType"));
 }
 
 // The doctors' fees of the claim's saved computation: the doctor, the fee, the insurer's and the
-// patient's share.
+// patient's share, with the specialization word of the doctor's type.
 Recordset Medic_GetDoctorPF(Connection& c, const ProcArgs& a) {
-    return c.query(
-        QStringLiteral(
-            "SELECT d.DoctorID, COALESCE(m.DoctorName, '') AS DoctorName, COALESCE(m.Specialization, '') AS "
-            "Specialization, "
-            "COALESCE(d.ActualPF, 0) AS Amount, COALESCE(d.MedicarePF, 0) AS Medicare, "
-            "COALESCE(d.ActualPF, 0) - COALESCE(d.MedicarePF, 0) AS Patient, COALESCE(d.DocType, '') AS DocType, "
-            "COALESCE(d.FirstCase, 0) AS FirstCase, COALESCE(d.SecondCase, 0) AS SecondCase "
-            "FROM Medicare.tbMedActualDoctor d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DoctorID "
-            "WHERE d.IDNum = ? ORDER BY d.DocType, d.DoctorID"),
-        {a.text(0).trimmed()}, QStringLiteral("Medic_GetDoctorPF"));
+    return withSpecialization(
+        c.query(
+            QStringLiteral(
+                "SELECT d.DoctorID, COALESCE(m.DoctorName, '') AS DoctorName, "
+                "COALESCE(d.ActualPF, 0) AS Amount, COALESCE(d.MedicarePF, 0) AS Medicare, "
+                "COALESCE(d.ActualPF, 0) - COALESCE(d.MedicarePF, 0) AS Patient, COALESCE(d.DocType, '') AS DocType, "
+                "COALESCE(d.FirstCase, 0) AS FirstCase, COALESCE(d.SecondCase, 0) AS SecondCase "
+                "FROM Medicare.tbMedActualDoctor d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DoctorID "
+                "WHERE d.IDNum = ? ORDER BY d.DocType, d.DoctorID"),
+            {a.text(0).trimmed()}, QStringLiteral("Medic_GetDoctorPF")),
+        QStringLiteral("DocType"));
 }
 
 }  // namespace

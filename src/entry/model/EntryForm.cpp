@@ -22,6 +22,7 @@
 #include "ComputedAmountsData.h"
 #include "MembersData.h"
 #include "PatientsData.h"
+#include "procedures/ClaimEntry.h"
 
 namespace entry {
 
@@ -567,15 +568,11 @@ void EntryForm::saveConfinementInfo() {
 }
 
 void EntryForm::saveDoctors() {
-    static const std::pair<const char*, const char*> types[] = {
-        {"Physician", "P"},     {"Surgeon", "S"},       {"Anesthesiologist", "A"}, {"Cardiologist", "C"},
-        {"Obstetrician", "OB"}, {"Pediatrician", "PD"}, {"Referral", "R"}};
     for (int r = 1; r <= values.doctors.size(); ++r) {
         const DoctorRow& d = values.doctors[r - 1];
         if (d.code.isEmpty()) continue;
-        QString type = QStringLiteral("P");
-        for (const auto& [text, t] : types)
-            if (d.specialization == QLatin1String(text)) type = QLatin1String(t);
+        // the kind only: the claim's row keeps the rank it has in that kind ("S2" stays "S2")
+        const QString type = database::claimentry::typeOfSpecialization(d.specialization);
         db::shared().call(QStringLiteral("Medicare..Medic_SaveDoctors"),
                           {values.admissionNumber, d.code, d.services, dates::toDb(performedDate(d.datePerformed, r)),
                            db::money(d.actual), db::money(d.philHealth), db::money(d.patient), r, type});
