@@ -549,13 +549,14 @@ void frmMedComputationACR::loadScreen() {
 }
 
 void frmMedComputationACR::activate() {
-    // a warning answered No closes the screen at once, without the exit question
+    // a warning answered No closes the screen at once, without the exit question; while the screen
+    // loads it is not shown at all
     const auto stoppedAt = [this](const QString& warning) {
         if (ui::yesNo(warning + QLatin1Char('\n') + QStringLiteral("Do you wish to continue?"),
                       QStringLiteral("Warning"), ui::Icon::Information))
             return false;
         mCloseConfirmed = true;
-        close();
+        unload();
         return true;
     };
     if (mOutPatient) {

@@ -1,0 +1,149 @@
+// The all-case-rates screens as a clerk drives them, opened through the screen host: a warning of the
+// opening answered No, the senior discount of the claim's own charges, the visit's manual allocation,
+// its statement of charges and Parts III and IV, and an amount handed to a dialog as a number.
+#include "Child.h"
+#include "ComputationTest.h"
+#include "Connection.h"
+#include "Fixture.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "frmManualComputation.h"
+#include "frmMedComputationACR.h"
+#include "frmMedComputationOPACR.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using computationtest::column;
+using computationtest::kUser;
+
+const QString kInPatient = QStringLiteral("frmMedComputationACR");
+const QString kVisit = QStringLiteral("frmMedComputationOPACR");
+
+/// The case-rate search as the screens meet it: it closes without a pick.
+class SearchStandIn : public ui::Screen {
+    Q_OBJECT
+    Q_PROPERTY(QString strCase MEMBER strCase)
+    Q_PROPERTY(QString strPatType MEMBER strPatType)
+    Q_PROPERTY(QString txtOld MEMBER txtOld)
+    Q_PROPERTY(QString ICDRVSCode MEMBER ICDRVSCode)
+public:
+    QString strCase, strPatType, txtOld, ICDRVSCode;
+};
+
+/// Opens the screen for the claim through the host, the program's way, running `drive` while it is shown;
+/// answers whether it was shown at all.
+bool openAndDrive(const QString& screen, const QString& key, const std::function<void(frmMedComputationACR*)>& drive) {
+    bool shown = false;
+    ui::screens().script(screen, [&](QWidget* w) {
+        shown = true;
+        drive(qobject_cast<frmMedComputationACR*>(w));
+    });
+    ui::screens().open(screen, {{QStringLiteral("IdNum"), key}});
+    ui::screens().unscript(screen);
+    return shown;
+}
+
+/// 54 days of confinement of the patient H-1 this year (an admission of its own).
+void fiftyFourDaysThisYear() {
+    const int year = QDate::currentDate().year();
+    fixture::admission(QStringLiteral("9001"), QStringLiteral("H-1"), QDateTime(QDate(year, 1, 2), QTime(8, 0)),
+                       QDateTime(QDate(year, 2, 25), QTime(8, 0)));
+}
+
+/// A compensable item of the claim's slashing work rows.
+void dumpItem(const QString& key, const QString& revenue, const QString& code, double amount) {
+    fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", key},
+                                                                       {"UserID", kUser},
+                                                                       {"Code", code},
+                                                                       {"RevenueID", revenue},
+                                                                       {"RefNum", "R-" + code},
+                                                                       {"LocationID", "L1"},
+                                                                       {"Description", "ITEM " + code},
+                                                                       {"Quantity", 1},
+                                                                       {"Amount", amount},
+                                                                       {"Position", "2"},
+                                                                       {"isCompensable", 0}});
+}
+
+int rowsOf(const QString& table) {
+    return db::shared().query(QStringLiteral("SELECT * FROM %1").arg(table)).rowCount();
+}
+
+}  // namespace
+
+class tst_ComputationACRClerk : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        computationtest::setUp();
+        ui::screens().registerScreen(QStringLiteral("frmLookUp"), [] {
+            auto* s = new SearchStandIn;
+            s->setObjectName(QStringLiteral("frmLookUp"));
+            return s;
+        });
+        g().ServerDate = QDateTime(QDate(2014, 6, 30), QTime(10, 0));
+    }
+
+    // ---- the opening's warnings
+
+    void aWarningAnsweredNoClosesTheScreen_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("goOn");
+        QTest::addColumn<QString>("warning");
+        const QString consumed = QStringLiteral(
+            "Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.\nDo you wish to "
+            "continue?");
+        QTest::newRow("admission, No") << kInPatient << "1001" << false << consumed;
+        QTest::newRow("admission, Yes") << kInPatient << "1001" << true << consumed;
+        QTest::newRow("visit, No") << kVisit << "1001B" << false << consumed;
+        QTest::newRow("visit, Yes") << kVisit << "1001B" << true << consumed;
+    }
+    void aWarningAnsweredNoClosesTheScreen() {
+        QFETCH(QString, screen);
+        QFETCH(QString, key);
+        QFETCH(bool, goOn);
+        QFETCH(QString, warning);
+        fiftyFourDaysThisYear();
+        if (screen == kInPatient)
+            fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
+        else
+            computationtest::visitWithBill(key, QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        scripted::recorder().clear();
+        for (int i = 0; i < 3; ++i) scripted::recorder().answers.enqueue(goOn);
+        const bool shown = openAndDrive(screen, key, [](frmMedComputationACR*) {});
+        QCOMPARE(shown, goOn);
+        auto* w = qobject_cast<frmMedComputationACR*>(ui::screens().screen(screen));
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->SavedEntry());
+        // No asks nothing more: neither a further warning nor the exit question
+        QCOMPARE(scripted::recorder().asked.first().text, warning);
+        if (!goOn) {
+            QCOMPARE(scripted::recorder().asked.size(), 1);
+            QVERIFY(w->unloadedWhileLoading());
+        }
+        // and writes nothing: no audit line, no computation
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedLogs")), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual")), 0);
+    }
+};
+
+PHIC_TEST(tst_ComputationACRClerk)
+
+#include "tst_ComputationACRClerk.moc"
