@@ -83,7 +83,10 @@ void frmMedComputationACR::totalPackageGrid() {
 }
 
 void frmMedComputationACR::LoadActual_Less_Senior() {
+    // this claim's charges as the opening prepared them: the charges object is shared, and the opening
+    // of a claim with a saved computation shows the saved actuals without loading its charges
     comp::ClaimChargesRecord& charges = ClaimLibrary().ClaimCharges();
+    charges.LoadActualCharges(idNum_, employee(), emergencyVisit() ? 2 : 1);
     const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(), charges.ActualOR()};
     Money sum;
     for (int kind = 0; kind <= 3; ++kind) {

@@ -142,6 +142,37 @@ private slots:
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedLogs")), 0);
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual")), 0);
     }
+
+    // ---- the senior discount
+
+    void theSeniorDiscountTakesThisClaimsCharges() {
+        g().isAlloSeniorDiscountPhic = true;
+        fixture::patient(QStringLiteral("H-2"), QStringLiteral("SANTOS"), QStringLiteral("PEDRO"), QStringLiteral("L"),
+                         QStringLiteral("M"), QDate(1940, 1, 15));
+        // another claim opened first: its charges are what the shared charges object last held
+        fixture::admission(QStringLiteral("1001"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)),
+                           QDateTime(QDate(2014, 3, 5), QTime(8, 0)));
+        computationtest::charges(QStringLiteral("1001"), {"400.00", "300.00", "200.00", "100.00"});
+        QVERIFY(openAndDrive(kInPatient, QStringLiteral("1001"), [](frmMedComputationACR*) {}));
+        // the senior's claim, with a saved computation: the opening shows the saved actuals
+        fixture::admission(QStringLiteral("1002"), QStringLiteral("H-2"), QDateTime(QDate(2014, 4, 1), QTime(8, 0)),
+                           QDateTime(QDate(2014, 4, 5), QTime(8, 0)));
+        computationtest::charges(QStringLiteral("1002"), {"1000.00", "500.00", "250.00", "50.00"});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1002"},
+                                                                 {"UserID", kUser},
+                                                                 {"ActualRoomBoard", 1000},
+                                                                 {"ActualDrug", 500},
+                                                                 {"ActualOthers", 250},
+                                                                 {"ActualOR", 50}});
+        QStringList actualHB;
+        QVERIFY(openAndDrive(kInPatient, QStringLiteral("1002"), [&](frmMedComputationACR* w) {
+            QVERIFY(fmt::leadingNumber(child::of<QLabel>(w, "lblPatInfo", 5)->text()) >= 60);
+            child::of<QPushButton>(w, "cmdLookPackage", 0)->click();
+            actualHB = column(child::of<GridEntry>(w, "geCompute"), 1);
+        }));
+        // this claim's charges less 20 %: 800.00, 400.00, 200.00, 40.00, total 1440
+        QCOMPARE(actualHB, (QStringList{"800.00", "400.00", "200.00", "40.00", "1440"}));
+    }
 };
 
 PHIC_TEST(tst_ComputationACRClerk)
