@@ -52,7 +52,8 @@ void frmMedComputationACR::LoadSavedCategoryAmounts(const QString& key) {
 
 void frmMedComputationACR::spreadCompensable(Money total) {
     GridCells cells(geCompute);
-    computation::spreadCompensable(cells, policy(), total, 2, patientShares());
+    // from Drugs: the admission's room and board takes no part, the visit has none
+    computation::spreadCompensable(cells, policy(), total, rowOf(1), patientShares());
 }
 
 void frmMedComputationACR::ClearPhilHealthColumn() {

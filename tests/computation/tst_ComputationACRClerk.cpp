@@ -173,6 +173,33 @@ private slots:
         // this claim's charges less 20 %: 800.00, 400.00, 200.00, 40.00, total 1440
         QCOMPARE(actualHB, (QStringList{"800.00", "400.00", "200.00", "40.00", "1440"}));
     }
+
+    // ---- the visit's manual allocation (ZUH)
+
+    void theVisitsManualAllocationIncludesDrugs() {
+        g().ClientName = QStringLiteral("ZUH");
+        computationtest::visitWithBill(QStringLiteral("1003B"), QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        computationtest::caseRate(QStringLiteral("A09"), QStringLiteral("8"), QStringLiteral("DIARRHEA"), 6000, 1800);
+        // the visit's compensable items, room and board among them: 250 + 150 + 50 + 60 = 510
+        dumpItem(QStringLiteral("1003B"), QStringLiteral("DR"), QStringLiteral("I1"), 250);
+        dumpItem(QStringLiteral("1003B"), QStringLiteral("LB"), QStringLiteral("I2"), 150);
+        dumpItem(QStringLiteral("1003B"), QStringLiteral("OR"), QStringLiteral("I3"), 50);
+        dumpItem(QStringLiteral("1003B"), QStringLiteral("RA"), QStringLiteral("I4"), 60);
+        ui::screens().script(QStringLiteral("frmManualComputation"), [](QWidget*) {});
+        QStringList philHealth, actual;
+        QVERIFY(openAndDrive(kVisit, QStringLiteral("1003B"), [&](frmMedComputationACR* w) {
+            computationtest::pick(w, 0, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800,
+                                  1);
+            QVERIFY(child::of<QPushButton>(w, "cmdManual")->isEnabled());
+            child::of<QPushButton>(w, "cmdManual")->click();
+            philHealth = column(child::of<GridEntry>(w, "geCompute"), 2);
+            actual = column(child::of<GridEntry>(w, "geCompute"), 4);
+        }));
+        QVERIFY(computationtest::opened(QStringLiteral("frmManualComputation")));
+        // 510 over the charges 300, 200, 100 (parts 0.50, 0.33, 0.17): 255.00, 168.30, 86.70
+        QCOMPARE(philHealth, (QStringList{"255.00", "168.30", "86.70", "510.00"}));
+        QCOMPARE(actual.mid(0, 3), (QStringList{"255.00", "168.30", "86.70"}));
+    }
 };
 
 PHIC_TEST(tst_ComputationACRClerk)

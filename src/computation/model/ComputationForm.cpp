@@ -78,6 +78,7 @@ FormOptions FormOptions::outPatient() {
     o.dialogPatientType = QStringLiteral("OUTPATIENT");
     o.hemodialysisDaysAllowance = 90;
     o.patientSharesOneSwitch = true;
+    o.compensableBeyondRoom = false;
     return o;
 }
 

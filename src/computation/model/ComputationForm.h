@@ -82,6 +82,10 @@ struct FormOptions {
     /// The revenue of the doctors' lines that TUVO's save removes from the claim's bill (the admission's
     /// daily bill or the visit's).
     QString dailyBillRevenue = QStringLiteral("MD");
+    // ---- the steps of the all-case-rates screens that serve one patient kind (the admission's
+    // values by default; FormOptions::outPatient() gives the visit's)
+    /// The manual allocation's compensable total leaves room and board ('RA') out (the admission).
+    bool compensableBeyondRoom = true;
 
     bool isOutPatient() const { return patient == Patient::Out; }
     /// The all-case-rates screens.
