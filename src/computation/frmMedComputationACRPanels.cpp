@@ -223,7 +223,7 @@ void frmMedComputationACR::cmdCalc_Click() {
 }
 
 void frmMedComputationACR::cmdCharges_Click() {
-    computation::screen::showCharges(idNum_, QStringLiteral("Medic_ChargesPatient"));
+    computation::screen::showCharges(idNum_, form_.options().chargesProcedure);
     activate();
 }
 

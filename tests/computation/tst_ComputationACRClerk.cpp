@@ -200,6 +200,41 @@ private slots:
         QCOMPARE(philHealth, (QStringList{"255.00", "168.30", "86.70", "510.00"}));
         QCOMPARE(actual.mid(0, 3), (QStringList{"255.00", "168.30", "86.70"}));
     }
+
+    // ---- the visit's prints
+
+    void theVisitPrintsItsOwnChargesAndRoom() {
+        computationtest::visitWithBill(QStringLiteral("1004B"), QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        computationtest::caseRate(QStringLiteral("A09"), QStringLiteral("8"), QStringLiteral("DIARRHEA"), 6000, 1800);
+        computationtest::caseRate(QStringLiteral("J18"), QStringLiteral("7"), QStringLiteral("PNEUMONIA"), 15000, 4500, 50);
+        ui::screens().clearRequests();
+        QVERIFY(openAndDrive(kVisit, QStringLiteral("1004B"), [](frmMedComputationACR* w) {
+            child::of<QPushButton>(w, "cmdCharges")->click();
+            const db::Recordset rs = db::shared().query(
+                QStringLiteral("SELECT SUM(Amount) AS Total, COUNT(*) AS Lines FROM REPORTS.rpt_Charges "
+                               "WHERE IDNum = ? AND UserID = ?"),
+                {QStringLiteral("1004B"), kUser});
+            QCOMPARE(rs.integer("Lines"), 3);
+            QCOMPARE(rs.money("Total"), Money::fromCentavos(60000));
+            child::of<QPushButton>(w, "cmdTentative")->click();
+            // both case rates, as the searches pick them (Part 3 and 4 is enabled by the second pick)
+            computationtest::pick(w, 0, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800,
+                                  1);
+            computationtest::pick(w, 1, QStringLiteral("7"), QStringLiteral("J18"), QStringLiteral("PNEUMONIA"), 2250,
+                                  1);
+            QVERIFY(child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
+            child::of<QPushButton>(w, "cmdPrint34")->click();
+        }));
+        QStringList rooms;
+        QList<int> reports;
+        for (const ui::ScreenRequest& r : ui::screens().requests())
+            if (r.name == QLatin1String("frmView") && r.properties.contains(QStringLiteral("RoomID"))) {
+                reports << r.properties.value(QStringLiteral("WhatReport")).toInt();
+                rooms << r.properties.value(QStringLiteral("RoomID")).toString();
+            }
+        QVERIFY2(reports == (QList<int>{44, 73}), qPrintable(scripted::recorder().texts().join(QLatin1Char('|'))));
+        QCOMPARE(rooms, (QStringList{"OPD", "OPD"}));
+    }
 };
 
 PHIC_TEST(tst_ComputationACRClerk)

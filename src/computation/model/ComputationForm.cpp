@@ -79,6 +79,8 @@ FormOptions FormOptions::outPatient() {
     o.hemodialysisDaysAllowance = 90;
     o.patientSharesOneSwitch = true;
     o.compensableBeyondRoom = false;
+    o.chargesProcedure = QStringLiteral("Medic_ChargesPatientOP");
+    o.partsRoom = QStringLiteral("OPD");
     return o;
 }
 

@@ -86,6 +86,10 @@ struct FormOptions {
     // values by default; FormOptions::outPatient() gives the visit's)
     /// The manual allocation's compensable total leaves room and board ('RA') out (the admission).
     bool compensableBeyondRoom = true;
+    /// The procedure that gathers the claim's charges for the statement of charges (report 1).
+    QString chargesProcedure = QStringLiteral("Medic_ChargesPatient");
+    /// The room the Parts III and IV reports (2, 44, 61, 73) name: "" the admission's own room, "OPD" a visit's.
+    QString partsRoom;
 
     bool isOutPatient() const { return patient == Patient::Out; }
     /// The all-case-rates screens.
