@@ -235,6 +235,21 @@ private slots:
         QVERIFY2(reports == (QList<int>{44, 73}), qPrintable(scripted::recorder().texts().join(QLatin1Char('|'))));
         QCOMPARE(rooms, (QStringList{"OPD", "OPD"}));
     }
+
+    // ---- an amount handed as a number
+
+    void theManualAllocationTakesItsAmountAsANumber() {
+        dumpItem(QStringLiteral("3001"), QStringLiteral("DR"), QStringLiteral("I1"), 300);
+        QString allocatable;
+        ui::screens().script(QStringLiteral("frmManualComputation"),
+                             [&](QWidget* w) { allocatable = child::of<QLabel>(w, "lblAllocatableAmount")->text(); });
+        ui::screens().open(QStringLiteral("frmManualComputation"), {{"IdNum", "3001"},
+                                                                    {"PackageID", "5"},
+                                                                    {"Package", "DENGUE FEVER"},
+                                                                    {"PackageAmount", 5000.0},
+                                                                    {"PatientType", "OUTPATIENT"}});
+        QCOMPARE(allocatable, QString("5000.00"));
+    }
 };
 
 PHIC_TEST(tst_ComputationACRClerk)
