@@ -287,12 +287,15 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
     // saved); without a search it keeps its state
     writeTempActuals();
     recalculate();
-    if (g().isAlloSeniorDiscountPhic && fmt::leadingNumber(lblPatInfo[5]->text()) >= 60) LoadActual_Less_Senior();
+    if (form_.options().seniorDiscount && g().isAlloSeniorDiscountPhic &&
+        fmt::leadingNumber(lblPatInfo[5]->text()) >= 60)
+        LoadActual_Less_Senior();
     activate();
 }
 
 bool frmMedComputationACR::CheckisDistribute() {
-    return database::computed::distributed(db::shared(), idNum_, false,
+    // the visit counts an item without a distribution flag as distributed
+    return database::computed::distributed(db::shared(), idNum_, form_.options().unflaggedDistributed,
                                            objectName() + QStringLiteral(".CheckisDistribute"));
 }
 

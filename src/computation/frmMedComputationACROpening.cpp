@@ -577,7 +577,7 @@ void frmMedComputationACR::activate() {
         return;
     if (!mCaseTypeAsked && !mComputationSaved) chkLate->setChecked(!ComputeOK());
     if (!lblRVS->text().isEmpty()) LoadAutomaticRUV(idNum_);
-    if (!txtCM->text().isEmpty()) {
+    if (form_.options().creditMemoMarksLate && !txtCM->text().isEmpty()) {
         chkLate->setEnabled(true);
         chkLate->setChecked(true);
     }

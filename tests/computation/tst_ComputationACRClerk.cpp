@@ -250,6 +250,149 @@ private slots:
                                                                     {"PatientType", "OUTPATIENT"}});
         QCOMPARE(allocatable, QString("5000.00"));
     }
+
+    // ---- the visit's own steps
+
+    void aCreditMemoMarksOnlyTheAdmissionLate_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("late");
+        QTest::newRow("admission") << kInPatient << "1008" << true;
+        QTest::newRow("visit") << kVisit << "1008B" << false;
+    }
+    void aCreditMemoMarksOnlyTheAdmissionLate() {
+        QFETCH(QString, screen);
+        QFETCH(QString, key);
+        QFETCH(bool, late);
+        const QString bill = screen == kInPatient ? QStringLiteral("Billing.tbBillDailyBill")
+                                                  : QStringLiteral("Billing.tbBillOPDailyOut");
+        if (screen == kInPatient)
+            fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
+        else
+            computationtest::visitWithBill(key, QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        // the computation is in the billing (a case-rate line), saved with a credit memo
+        fixture::insert(bill, {{"IDNum", key},
+                               {"RevenueID", "CF"},
+                               {"ItemID", "CF"},
+                               {"RefNum", "R2"},
+                               {"Amount", -100},
+                               {"Quantity", 1}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", key}, {"UserID", kUser}, {"CaseType", "O"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedCM"), {{"IDNum", key}, {"CMNumber", "CM-7"}});
+        bool ticked = false, enabled = false;
+        QVERIFY(openAndDrive(screen, key, [&](frmMedComputationACR* w) {
+            QCOMPARE(child::of<QLineEdit>(w, "txtCM")->text(), QString("CM-7"));
+            ticked = child::of<QCheckBox>(w, "chkLate")->isChecked();
+            enabled = child::of<QCheckBox>(w, "chkLate")->isEnabled();
+        }));
+        QCOMPARE(ticked, late);
+        QCOMPARE(enabled, late);
+    }
+
+    void theVisitsSearchAppliesNoSeniorDiscount() {
+        g().isAlloSeniorDiscountPhic = true;
+        fixture::patient(QStringLiteral("H-2"), QStringLiteral("SANTOS"), QStringLiteral("PEDRO"), QStringLiteral("L"),
+                         QStringLiteral("M"), QDate(1940, 1, 15));
+        fixture::visit(QStringLiteral("1009B"), QStringLiteral("H-2"), QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        const char* revenues[] = {"DR", "LB", "OR"};
+        const char* amounts[] = {"300.00", "200.00", "100.00"};
+        for (int i = 0; i < 3; ++i)
+            fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"), {{"IDNum", "1009B"},
+                                                                         {"RevenueID", QLatin1String(revenues[i])},
+                                                                         {"ItemID", "I1"},
+                                                                         {"RefNum", "R1"},
+                                                                         {"Amount", QLatin1String(amounts[i])},
+                                                                         {"Quantity", 1}});
+        QStringList actualHB;
+        QVERIFY(openAndDrive(kVisit, QStringLiteral("1009B"), [&](frmMedComputationACR* w) {
+            QVERIFY(fmt::leadingNumber(child::of<QLabel>(w, "lblPatInfo", 5)->text()) >= 60);
+            child::of<QPushButton>(w, "cmdLookPackage", 0)->click();
+            actualHB = column(child::of<GridEntry>(w, "geCompute"), 1);
+        }));
+        QCOMPARE(actualHB.mid(0, 3), (QStringList{"300.00", "200.00", "100.00"}));
+    }
+
+    // ---- the visit's save and prints
+
+    void theVisitsStatementIsWrittenWhateverItsTotal() {
+        g().isAllowSlashing = true;
+        g().SlashingForm = QStringLiteral("2");
+        computationtest::visitWithBill(QStringLiteral("1010B"), QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        // an old statement row of the visit
+        fixture::insert(
+            QStringLiteral("Medicare.tbMedSOA"),
+            {{"IDNum", "1010B"}, {"RevenueID", "XX"}, {"ItemID", "OLD"}, {"LocationID", "L1"}, {"PHICAmount", 99}});
+        QVERIFY(openAndDrive(kVisit, QStringLiteral("1010B"), [](frmMedComputationACR* w) {
+            // no case rate: the insurer's total is 0
+            QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(4, 2), QString("0.00"));
+            child::of<QPushButton>(w, "cmdSave")->click();
+            QVERIFY(w->SavedEntry());
+        }));
+        QVERIFY(db::shared()
+                    .query(QStringLiteral("SELECT * FROM Medicare.tbMedSOA WHERE IDNum = ? AND ItemID = 'OLD'"),
+                           {QStringLiteral("1010B")})
+                    .isEmpty());
+    }
+
+    void aVisitsItemWithoutADistributionFlagCountsAsDistributed() {
+        g().ClientName = QStringLiteral("TUVO");
+        g().isAllowDistributeSlashing = true;
+        computationtest::visitWithBill(QStringLiteral("1011B"), QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        computationtest::caseRate(QStringLiteral("A09"), QStringLiteral("8"), QStringLiteral("DIARRHEA"), 6000, 1800);
+        computationtest::caseRate(QStringLiteral("J18"), QStringLiteral("7"), QStringLiteral("PNEUMONIA"), 15000, 4500, 50);
+        fixture::insert(QStringLiteral("Medicare.Medic_Compensable"), {{"IDNum", "1011B"},
+                                                                       {"Code", "I1"},
+                                                                       {"RevenueID", "DR"},
+                                                                       {"LocationID", "L1"},
+                                                                       {"Amount", 300},
+                                                                       {"Position", "2"},
+                                                                       {"isCompensable", 0}});
+        ui::screens().clearRequests();
+        QVERIFY(openAndDrive(kVisit, QStringLiteral("1011B"), [](frmMedComputationACR* w) {
+            // both case rates, as the searches pick them (Part 3 and 4 is enabled by the second pick)
+            computationtest::pick(w, 0, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800,
+                                  1);
+            computationtest::pick(w, 1, QStringLiteral("7"), QStringLiteral("J18"), QStringLiteral("PNEUMONIA"), 2250,
+                                  1);
+            QVERIFY(child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
+            child::of<QPushButton>(w, "cmdPrint34")->click();
+        }));
+        QList<int> reports;
+        for (const ui::ScreenRequest& r : ui::screens().requests())
+            if (r.name == QLatin1String("frmView")) reports << r.properties.value(QStringLiteral("WhatReport")).toInt();
+        QCOMPARE(reports, QList<int>{61});
+    }
+
+    void theVisitsDoctorTypesTakeNoAdmissionRules() {
+        g().ClientName = QStringLiteral("FARNEB");
+        computationtest::visitWithBill(QStringLiteral("1012B"), QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
+        QStringList physician, loaded;
+        QVERIFY(openAndDrive(kVisit, QStringLiteral("1012B"), [&](frmMedComputationACR* w) {
+            GridEntry* doctors = child::of<GridEntry>(w, "geDoctor");
+            const auto choose = [&](int row, const char* item) {
+                doctors->setCurrentRow(row);
+                QTimer::singleShot(0, w, [w, item] {
+                    child::of<QMenu>(w, "mnuDoctors")->findChild<QAction*>(QLatin1String(item))->trigger();
+                    child::of<QMenu>(w, "mnuDoctors")->close();
+                });
+                emit doctors->CellMouseDown(2, 0, 0, 0);
+                QStringList out;
+                for (int c = 2; c <= 6; ++c) out << doctors->CellText(row, c);
+                return out;
+            };
+            for (int c = 0; c <= 5; ++c)
+                doctors->setCellText(1, c, QStringList{"D1", "SANTOS, MARIA", "0.00", "", "", ""}[c]);
+            physician = choose(1, "mnuPhysician");
+            for (int c = 0; c <= 5; ++c)
+                doctors->setCellText(1, c, QStringList{"D1", "SANTOS, MARIA", "1500.00", "600.00", "0.00", ""}[c]);
+            loaded = choose(1, "mnuSurgeon");
+        }));
+        // no fixed fee of the type; a zero Actual takes the PhilHealth fee (empty here), nothing more
+        QCOMPARE(physician, (QStringList{"", "", "", "", "P"}));
+        // a loaded fee stays: no base fee on top
+        QCOMPARE(loaded, (QStringList{"1500.00", "600.00", "0.00", "", "S"}));
+    }
 };
 
 PHIC_TEST(tst_ComputationACRClerk)

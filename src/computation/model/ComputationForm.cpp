@@ -81,6 +81,13 @@ FormOptions FormOptions::outPatient() {
     o.compensableBeyondRoom = false;
     o.chargesProcedure = QStringLiteral("Medic_ChargesPatientOP");
     o.partsRoom = QStringLiteral("OPD");
+    o.seniorDiscount = false;
+    o.creditMemoMarksLate = false;
+    o.admissionFeeRules = false;
+    // with slashing the statement of account is written whatever the insurer's total; a compensable
+    // item without a distribution flag counts as distributed
+    o.statementAlwaysSaved = true;
+    o.unflaggedDistributed = true;
     return o;
 }
 
@@ -116,9 +123,7 @@ FormOptions FormOptions::datedRatesOutPatient() {
     o.caseRateSlots = false;
     o.hemodialysisDaysAllowance = 0;
     o.savedThroughClaimLibrary = true;
-    o.statementAlwaysSaved = true;
     o.packageStatement = false;
-    o.unflaggedDistributed = true;
     return o;
 }
 

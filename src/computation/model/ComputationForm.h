@@ -90,6 +90,13 @@ struct FormOptions {
     QString chargesProcedure = QStringLiteral("Medic_ChargesPatient");
     /// The room the Parts III and IV reports (2, 44, 61, 73) name: "" the admission's own room, "OPD" a visit's.
     QString partsRoom;
+    /// The case-rate search ends with the senior citizen's discount of the charges (the admission).
+    bool seniorDiscount = true;
+    /// The activation ticks Late Submission while a credit-memo number is shown (the admission).
+    bool creditMemoMarksLate = true;
+    /// The doctors' grid takes the client's fee rules of the admission: the fixed fees of a doctor type,
+    /// the fee on top of the covered fee (FARNEB); off, a zero Actual takes the PhilHealth fee alone.
+    bool admissionFeeRules = true;
 
     bool isOutPatient() const { return patient == Patient::Out; }
     /// The all-case-rates screens.
