@@ -69,7 +69,8 @@ void frmMedComputationACR::buildDoctorTypeMenu(QGridLayout* frame) {
             connect(a, &QAction::triggered, this, [this, code] { setDoctorType(code); });
         }
     }
-    cmdRUV = ui::kit::button(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("RUV"));
+    cmdRUV =
+        ui::kit::button(Frame3, QStringLiteral("cmdRUV"), mOutPatient ? QStringLiteral("&RVS") : QStringLiteral("RUV"));
     lblAmt = ui::kit::label(Frame3, QString(), QStringLiteral("lblAmt"));
     frame->addWidget(cmdRUV, 4, 0);
     frame->addWidget(lblAmt, 4, 4, 1, 2);

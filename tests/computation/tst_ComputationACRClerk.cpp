@@ -206,7 +206,8 @@ private slots:
     void theVisitPrintsItsOwnChargesAndRoom() {
         computationtest::visitWithBill(QStringLiteral("1004B"), QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
         computationtest::caseRate(QStringLiteral("A09"), QStringLiteral("8"), QStringLiteral("DIARRHEA"), 6000, 1800);
-        computationtest::caseRate(QStringLiteral("J18"), QStringLiteral("7"), QStringLiteral("PNEUMONIA"), 15000, 4500, 50);
+        computationtest::caseRate(QStringLiteral("J18"), QStringLiteral("7"), QStringLiteral("PNEUMONIA"), 15000, 4500,
+                                  50);
         ui::screens().clearRequests();
         QVERIFY(openAndDrive(kVisit, QStringLiteral("1004B"), [](frmMedComputationACR* w) {
             child::of<QPushButton>(w, "cmdCharges")->click();
@@ -339,7 +340,8 @@ private slots:
         g().isAllowDistributeSlashing = true;
         computationtest::visitWithBill(QStringLiteral("1011B"), QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
         computationtest::caseRate(QStringLiteral("A09"), QStringLiteral("8"), QStringLiteral("DIARRHEA"), 6000, 1800);
-        computationtest::caseRate(QStringLiteral("J18"), QStringLiteral("7"), QStringLiteral("PNEUMONIA"), 15000, 4500, 50);
+        computationtest::caseRate(QStringLiteral("J18"), QStringLiteral("7"), QStringLiteral("PNEUMONIA"), 15000, 4500,
+                                  50);
         fixture::insert(QStringLiteral("Medicare.Medic_Compensable"), {{"IDNum", "1011B"},
                                                                        {"Code", "I1"},
                                                                        {"RevenueID", "DR"},
@@ -392,6 +394,184 @@ private slots:
         QCOMPARE(physician, (QStringList{"", "", "", "", "P"}));
         // a loaded fee stays: no base fee on top
         QCOMPARE(loaded, (QStringList{"1500.00", "600.00", "0.00", "", "S"}));
+    }
+
+    // ---- the keys and the Edit menu
+
+    void theEditMenuAndTheKeysInsideTheGrids_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("menuShown");
+        QTest::newRow("admission") << kInPatient << "1005" << true;
+        QTest::newRow("visit: the menu is hidden") << kVisit << "1005B" << false;
+    }
+    void theEditMenuAndTheKeysInsideTheGrids() {
+        QFETCH(QString, screen);
+        QFETCH(QString, key);
+        QFETCH(bool, menuShown);
+        if (screen == kInPatient)
+            fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
+        else
+            computationtest::visitWithBill(key, QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        QVERIFY(openAndDrive(screen, key, [&](frmMedComputationACR* w) {
+            auto* menu = child::of<QMenu>(w, "mnuEdit");
+            QCOMPARE(child::of<QMenuBar>(w, "mnuBar")->isVisible(), menuShown);
+            QStringList items;
+            for (QAction* a : menu->actions()) items << a->text() + QLatin1Char(' ') + a->shortcut().toString();
+            QCOMPARE(items, (QStringList{"Part 3 And 4 F1", "Save F2", "Exit F3", "Slashing F4"}));
+            // each item only while its button is enabled
+            auto* save = child::of<QPushButton>(w, "cmdSave");
+            QVERIFY(save->isEnabled());
+            QVERIFY(menu->findChild<QAction*>(QStringLiteral("mnuSave"))->isEnabled());
+            save->setEnabled(false);
+            QVERIFY(!menu->findChild<QAction*>(QStringLiteral("mnuSave"))->isEnabled());
+            QCOMPARE(menu->findChild<QAction*>(QStringLiteral("mnuPart34"))->isEnabled(),
+                     child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
+            // F2 inside the doctors' grid with Save disabled: nothing, and the grid does not edit
+            GridEntry* doctors = child::of<GridEntry>(w, "geDoctor");
+            doctors->setCurrentRow(1);
+            doctors->setCurrentColumn(0);
+            doctors->view()->setFocus();
+            QTest::keyClick(doctors->view(), Qt::Key_F2);
+            QVERIFY(!w->SavedEntry());
+            // F3 inside the computation grid runs Exit (the audit line, the exit question answered No)
+            GridEntry* grid = child::of<GridEntry>(w, "geCompute");
+            grid->setCurrentRow(2);
+            grid->setCurrentColumn(2);
+            grid->view()->setFocus();
+            scripted::recorder().clear();
+            scripted::recorder().answers.enqueue(false);
+            QTest::keyClick(grid->view(), Qt::Key_F3);
+            QCOMPARE(scripted::recorder().asked.size(), 1);
+            QCOMPARE(scripted::recorder().asked.first().text, QString("Are you sure to exit this window?"));
+            QVERIFY(w->isVisible());
+            QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedLogs")), 1);
+            // F2 with Save enabled saves, once
+            save->setEnabled(true);
+            grid->view()->setFocus();
+            QTest::keyClick(grid->view(), Qt::Key_F2);
+            QVERIFY(w->SavedEntry());
+        }));
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual")), 1);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedComputedLog")), 1);
+    }
+
+    // ---- the opening's steps of each screen
+
+    void theDoctorsTotalAtTheOpening_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("admission") << kInPatient << "1006"
+                                   << "0.00";
+        QTest::newRow("visit") << kVisit << "1006B"
+                               << "0";
+    }
+    void theDoctorsTotalAtTheOpening() {
+        QFETCH(QString, screen);
+        QFETCH(QString, key);
+        QFETCH(QString, total);
+        g().isallowSplitCaserate = true;
+        if (screen == kInPatient)
+            fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
+        else
+            computationtest::visitWithBill(key, QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        QString shown;
+        QVERIFY(openAndDrive(screen, key, [&](frmMedComputationACR* w) {
+            shown = child::of<QLineEdit>(w, "txtTotalActualPF")->text();
+        }));
+        QCOMPARE(shown, total);
+    }
+
+    void theVisitsOwnOpening() {
+        g().isAllowSlashing = true;
+        g().SlashingForm = QStringLiteral("2");
+        computationtest::visitWithBill(QStringLiteral("1007B"), QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        computationtest::caseRate(QStringLiteral("A09"), QStringLiteral("8"), QStringLiteral("DIARRHEA"), 6000, 1800);
+        // saved with a first case rate, cataract "Yes" and a hospital-claim answer
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1007B"},
+                                                                 {"UserID", kUser},
+                                                                 {"PackageID", "8"},
+                                                                 {"FirstICDRVS", "A09"},
+                                                                 {"FirstMultiplier", 1},
+                                                                 {"isPTB", "Y"},
+                                                                 {"isCataract", 1}});
+        QVERIFY(openAndDrive(kVisit, QStringLiteral("1007B"), [](frmMedComputationACR* w) {
+            GridEntry* grid = child::of<GridEntry>(w, "geCompute");
+            QCOMPARE(grid->ColumnCount(), 5);
+            QCOMPARE(grid->HeaderFormat(), QString("<Category |>Actual HB |>Philhealth |>Patient |>Actual"));
+            QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("DIARRHEA"));
+            // a client other than ZUH: Slashing is open, cataract or not
+            QVERIFY(child::of<QPushButton>(w, "cmdSlashing")->isEnabled());
+            // the PTB box, as the visit has its hospital-claim answer
+            QVERIFY(child::of<QCheckBox>(w, "chkPTB")->isVisible());
+            QVERIFY(child::of<QCheckBox>(w, "chkPTB")->isEnabled());
+            QCOMPARE(child::of<QPushButton>(w, "cmdRUV")->text(), QString("&RVS"));
+        }));
+        // the admission's screen has neither the PTB box nor a fifth column less
+        fixture::admission(QStringLiteral("1007"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
+        QVERIFY(openAndDrive(kInPatient, QStringLiteral("1007"), [](frmMedComputationACR* w) {
+            QCOMPARE(child::of<GridEntry>(w, "geCompute")->ColumnCount(), 8);
+            QVERIFY(!child::of<QCheckBox>(w, "chkPTB")->isVisible());
+        }));
+    }
+
+    // ---- the layouts and the HBPS button
+
+    void theLayoutsHeights_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("admission") << kInPatient << "1013";
+        QTest::newRow("visit") << kVisit << "1013B";
+    }
+    void theLayoutsHeights() {
+        QFETCH(QString, screen);
+        QFETCH(QString, key);
+        if (screen == kInPatient)
+            fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2014, 6, 1), QTime(8, 0)));
+        else
+            computationtest::visitWithBill(key, QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        // a confinement in another hospital alone: layout 3
+        fixture::insert(
+            QStringLiteral("Medicare.tbPHICOtherHospital"),
+            {{"MemberNumber", "190000000009"}, {"IDNum", key}, {"OrderNum", 1}, {"HospitalName", "ST. LUKE"}});
+        int height = 0;
+        bool otherShown = false;
+        QVERIFY(openAndDrive(screen, key, [&](frmMedComputationACR* w) {
+            height = w->windowHeight();
+            otherShown = child::of<QWidget>(w, "Picture2")->isVisible();
+        }));
+        QCOMPARE(height, 9720);
+        QVERIFY(otherShown);
+    }
+
+    void theHBPSButton_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QList<int>>("heights");
+        QTest::newRow("admission") << kInPatient << "1014" << QList<int>{10650, 11520, 10650, 11520};
+        QTest::newRow("visit") << kVisit << "1014B" << QList<int>{10650, 9225, 10650, 9225};
+    }
+    void theHBPSButton() {
+        QFETCH(QString, screen);
+        QFETCH(QString, key);
+        QFETCH(QList<int>, heights);
+        g().ClientName = QStringLiteral("NARP");
+        if (screen == kInPatient)
+            fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2014, 6, 1), QTime(8, 0)));
+        else
+            computationtest::visitWithBill(key, QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        QList<int> seen;
+        QVERIFY(openAndDrive(screen, key, [&](frmMedComputationACR* w) {
+            // NARP's button and frame are there from the opening
+            QVERIFY(child::of<QPushButton>(w, "cmdHBPS")->isVisible());
+            QVERIFY(child::of<QGroupBox>(w, "Frame6")->isVisible());
+            for (int i = 0; i < 4; ++i) {
+                child::of<QPushButton>(w, "cmdHBPS")->click();
+                seen << w->windowHeight();
+            }
+        }));
+        QCOMPARE(seen, heights);
     }
 };
 

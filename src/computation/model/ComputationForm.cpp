@@ -84,6 +84,10 @@ FormOptions FormOptions::outPatient() {
     o.seniorDiscount = false;
     o.creditMemoMarksLate = false;
     o.admissionFeeRules = false;
+    o.slashingOpenAtOpening = true;
+    o.ptbBox = true;
+    o.gridHeader = QStringLiteral("<Category |>Actual HB |>Philhealth |>Patient |>Actual");
+    o.gridColumns = 5;
     // with slashing the statement of account is written whatever the insurer's total; a compensable
     // item without a distribution flag counts as distributed
     o.statementAlwaysSaved = true;
