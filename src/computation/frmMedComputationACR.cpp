@@ -26,6 +26,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -45,6 +47,7 @@ frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent)
     setWindowTitle(outPatient ? QStringLiteral("Automatic Computation (Out-Patient)")
                               : QStringLiteral("Automatic Computation (In-Patient)"));
     ui::resizeWithinScreen(this, QSize(twips::toPixels(15000), twips::toPixels(10500)));
+    mWindowHeight = twips::fromPixels(height() + ui::kWindowFrame.height());
     auto* layout = new QVBoxLayout(this);
     // the patient and the case rates side by side, the options below them: the screen fits a laptop
     auto* head = new QHBoxLayout;
@@ -57,6 +60,7 @@ frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent)
     layout->addWidget(buildCommandButtons());
     buildSidePanels(layout);
     buildDescriptionPanel();
+    buildEditMenu(layout);
 
     // the state of a fresh screen
     optOrdinary->setChecked(true);
@@ -136,8 +140,12 @@ QWidget* frmMedComputationACR::buildOptionsRow() {
     chkLate = kit::checkBox(flags, QStringLiteral("chkLate"), QStringLiteral("Late Submission"));
     chkMaximize = kit::checkBox(flags, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
     chkPackage = kit::checkBox(flags, QStringLiteral("chkPackage"), QStringLiteral("Package"));
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{fraCompute0, fraOperation, fraCM, ptb, cat, chkLate, chkMaximize, chkPackage})
+    // the visit's PTB box, enabled by the opening for a visit without a hospital-claim answer
+    chkPTB = kit::checkBox(flags, QStringLiteral("chkPTB"), QStringLiteral("&PTB"));
+    chkPTB->setEnabled(false);
+    chkPTB->setVisible(form_.options().ptbBox);
+    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute0, fraOperation, fraCM, ptb, cat, chkLate, chkMaximize,
+                                                      chkPackage, chkPTB})
         flagRow->addWidget(w);
     return flags;
 }
@@ -252,7 +260,50 @@ void frmMedComputationACR::buildDescriptionPanel() {
     fraDescription->setVisible(false);
 }
 
+void frmMedComputationACR::buildEditMenu(QBoxLayout* layout) {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("mnuBar"));
+    layout->setMenuBar(bar);
+    mnuEdit = bar->addMenu(QStringLiteral("Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    const auto item = [this](QAction*& action, const char* name, const char* caption, Qt::Key key,
+                             QPushButton* command) {
+        action = mnuEdit->addAction(QLatin1String(caption));
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(QKeySequence(key));
+        action->setEnabled(command->isEnabled());
+        connect(action, &QAction::triggered, this, [command] {
+            if (command->isEnabled()) command->click();
+        });
+        // the screen's own action as well: the key acts while the menu bar is hidden
+        addAction(action);
+        // the item follows its command's enabled state (see eventFilter)
+        command->installEventFilter(this);
+        mEditItems.emplace_back(action, command);
+    };
+    item(mnuPart34, "mnuPart34", "Part 3 And 4", Qt::Key_F1, cmdPrint34);
+    item(mnuSave, "mnuSave", "Save", Qt::Key_F2, cmdSave);
+    item(mnuExit, "mnuExit", "Exit", Qt::Key_F3, cmdCancel);
+    item(mnuSlashing, "mnuSlashing", "Slashing", Qt::Key_F4, cmdSlashing);
+    // the visit's menu is hidden
+    bar->setVisible(!mOutPatient);
+}
+
+void frmMedComputationACR::gridFunctionKey(int& key) {
+    QPushButton* command = key == Qt::Key_F1   ? cmdPrint34
+                           : key == Qt::Key_F2 ? cmdSave
+                           : key == Qt::Key_F3 ? cmdCancel
+                           : key == Qt::Key_F4 ? cmdSlashing
+                                               : nullptr;
+    if (!command) return;
+    key = 0;
+    if (command->isEnabled()) command->click();
+}
+
 void frmMedComputationACR::connectHandlers() {
+    // the screen sees its function keys before the grids do
+    connect(geCompute, &GridEntry::CellKeyDown, this, [this](int& key, int) { gridFunctionKey(key); });
+    connect(geDoctor, &GridEntry::CellKeyDown, this, [this](int& key, int) { gridFunctionKey(key); });
     connect(cmdLookPackage[0], &QPushButton::clicked, this, [this] { cmdLookPackage_Click(0); });
     connect(cmdLookPackage[1], &QPushButton::clicked, this, [this] { cmdLookPackage_Click(1); });
     connect(cmdCancel, &QPushButton::clicked, this, &frmMedComputationACR::cmdCancel_Click);
@@ -301,6 +352,9 @@ void frmMedComputationACR::connectHandlers() {
 }
 
 bool frmMedComputationACR::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange)
+        for (const auto& [action, command] : mEditItems)
+            if (watched == command) action->setEnabled(command->isEnabled());
     // a click on a case rate's name shows the whole name in the description panel
     for (QLabel* l : lblCaseRates)
         if (watched == l && event->type() == QEvent::MouseButtonRelease) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class GridEntry;
@@ -70,6 +71,8 @@ public:
     int totalRow() const { return policy().totalRow(); }
     /// The yearly days the insurer covers: 45, on the out-patient screen 90 for a hemodialysis visit.
     int daysAllowance() const;
+    /// The window's outer height (twips) its layout or the HBPS button last gave it (at first the designed one).
+    int windowHeight() const { return mWindowHeight; }
     /// The computation form the screen binds its values into (its checks and save).
     const computation::ComputationForm& form() const { return form_; }
     int firstMultiplier() const { return form_.values.caseRates[0].multiplier; }
@@ -181,6 +184,7 @@ private:
     std::array<QRadioButton*, 2> optPTB{};
     QCheckBox* chkMaximize = nullptr;
     QCheckBox* chkPackage = nullptr;
+    QCheckBox* chkPTB = nullptr;  // the visit's "&PTB"
     std::array<QRadioButton*, 2> optCataract{};
     QGroupBox* fraCompute5 = nullptr;  // "Case Rate"
     QLineEdit* txtIcdCode1 = nullptr;
@@ -240,6 +244,13 @@ private:
     QRadioButton* optMR = nullptr;
     QGroupBox* Frame6 = nullptr;  // "HBPS"
     QLineEdit* txtHBPS = nullptr;
+    // the Edit menu: each item runs its command while the command's button is enabled
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuPart34 = nullptr;    // F1
+    QAction* mnuSave = nullptr;      // F2
+    QAction* mnuExit = nullptr;      // F3
+    QAction* mnuSlashing = nullptr;  // F4
+    std::vector<std::pair<QAction*, QPushButton*>> mEditItems;
     QGroupBox* fraDescription = nullptr;
     QLabel* lblDescription = nullptr;
     QPushButton* cmdHide = nullptr;
@@ -253,6 +264,11 @@ private:
     QWidget* buildComputationFrames();
     QWidget* buildCommandButtons();
     void buildDescriptionPanel();
+    /// The Edit menu of the four commands (hidden on the visit's screen; its keys act all the same).
+    void buildEditMenu(QBoxLayout* layout);
+    /// A function key pressed inside a grid: F1 to F4 run their commands (while enabled) and the grid's
+    /// own use of the key (F2 edits, F3 looks up) gives way.
+    void gridFunctionKey(int& key);
     void connectHandlers();
     /// "INPATIENT" or "OUTPATIENT", as the dialogs the screen opens take it.
     QString patientType() const;
@@ -448,6 +464,13 @@ private:
     QString consumedDays(const QString& hospNum);
     /// The case rate of a code in the claim's case-rate table (database::caserates::find).
     database::caserates::CaseRate caseRateOf(const QString& code);
-    /// The notices' layout as the opening read them (0: none to lay out); none until its first layout.
-    std::optional<int> mNoticeLayout;
+    /// The notices' layout as the opening read them; none until its first layout.
+    std::optional<computation::ScreenLayout> mNoticeLayout;
+    /// The window's outer height (twips) the layouts and the HBPS button last set (at first the designed one).
+    int mWindowHeight = 0;
+    /// The HBPS button's toggle: the frame counts as shown.
+    bool mHBPSShown = false;
+    /// The window's outer height (twips), as the layouts and the HBPS button see it.
+    void setWindowHeight(int twipsHigh);
+    void cmdHBPS_Click();
 };

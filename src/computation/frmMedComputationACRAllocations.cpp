@@ -102,6 +102,6 @@ void frmMedComputationACR::cmdManual_Click() {
 }
 
 void frmMedComputationACR::GetCompensableTotal() {
-    spreadCompensable(database::slashing::compensableTotal(db::shared(), idNum_,
+    spreadCompensable(database::slashing::compensableTotal(db::shared(), idNum_, form_.options().compensableBeyondRoom,
                                                            objectName() + QStringLiteral(".GetCompensableTotal")));
 }

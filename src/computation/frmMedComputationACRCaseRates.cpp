@@ -52,7 +52,8 @@ void frmMedComputationACR::LoadSavedCategoryAmounts(const QString& key) {
 
 void frmMedComputationACR::spreadCompensable(Money total) {
     GridCells cells(geCompute);
-    computation::spreadCompensable(cells, policy(), total, 2, patientShares());
+    // from Drugs: the admission's room and board takes no part, the visit has none
+    computation::spreadCompensable(cells, policy(), total, rowOf(1), patientShares());
 }
 
 void frmMedComputationACR::ClearPhilHealthColumn() {
@@ -83,7 +84,10 @@ void frmMedComputationACR::totalPackageGrid() {
 }
 
 void frmMedComputationACR::LoadActual_Less_Senior() {
+    // this claim's charges as the opening prepared them: the charges object is shared, and the opening
+    // of a claim with a saved computation shows the saved actuals without loading its charges
     comp::ClaimChargesRecord& charges = ClaimLibrary().ClaimCharges();
+    charges.LoadActualCharges(idNum_, employee(), emergencyVisit() ? 2 : 1);
     const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(), charges.ActualOR()};
     Money sum;
     for (int kind = 0; kind <= 3; ++kind) {
@@ -283,12 +287,15 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
     // saved); without a search it keeps its state
     writeTempActuals();
     recalculate();
-    if (g().isAlloSeniorDiscountPhic && fmt::leadingNumber(lblPatInfo[5]->text()) >= 60) LoadActual_Less_Senior();
+    if (form_.options().seniorDiscount && g().isAlloSeniorDiscountPhic &&
+        fmt::leadingNumber(lblPatInfo[5]->text()) >= 60)
+        LoadActual_Less_Senior();
     activate();
 }
 
 bool frmMedComputationACR::CheckisDistribute() {
-    return database::computed::distributed(db::shared(), idNum_, false,
+    // the visit counts an item without a distribution flag as distributed
+    return database::computed::distributed(db::shared(), idNum_, form_.options().unflaggedDistributed,
                                            objectName() + QStringLiteral(".CheckisDistribute"));
 }
 

@@ -69,7 +69,8 @@ void frmMedComputationACR::buildDoctorTypeMenu(QGridLayout* frame) {
             connect(a, &QAction::triggered, this, [this, code] { setDoctorType(code); });
         }
     }
-    cmdRUV = ui::kit::button(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("RUV"));
+    cmdRUV =
+        ui::kit::button(Frame3, QStringLiteral("cmdRUV"), mOutPatient ? QStringLiteral("&RVS") : QStringLiteral("RUV"));
     lblAmt = ui::kit::label(Frame3, QString(), QStringLiteral("lblAmt"));
     frame->addWidget(cmdRUV, 4, 0);
     frame->addWidget(lblAmt, 4, 4, 1, 2);
@@ -104,7 +105,8 @@ void frmMedComputationACR::setDoctorType(const QString& code) {
         return;
     }
     geDoctor->setCellText(row, 6, code);
-    if (!form_.clients().fixedDoctorTypeFees) return;
+    // the fixed fees of a type are the admission's rule (FARNEB)
+    if (!form_.options().admissionFeeRules || !form_.clients().fixedDoctorTypeFees) return;
     if (code == QLatin1String("P")) {
         const int days = int(fmt::leadingNumber(txtDays->text()));
         geDoctor->setCellText(row, 3, fmt::number(days > 4 ? 1000.0 : 250.0 * days, QStringLiteral("0.00")));
@@ -117,11 +119,14 @@ void frmMedComputationACR::setDoctorType(const QString& code) {
 void frmMedComputationACR::doctorMenuClosed(int row) {
     const size_t slot = size_t(row - 1);
     const bool remembered = row >= 1 && slot < mCopiedActualPF.size();
+    // the fee on top of the covered fee is the admission's rule (FARNEB); the visit's Actual 0 takes
+    // the PhilHealth fee, nothing more
+    const bool feeOnTop = form_.options().admissionFeeRules && form_.clients().doctorFeeOnTop;
     if (fmt::amountElseLeadingMoney(geDoctor->CellText(row, 2)).isZero()) {
-        if (form_.clients().doctorFeeOnTop) geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
+        if (feeOnTop) geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
         geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
         if (remembered) mCopiedActualPF[slot] = fmt::amountElseLeadingMoney(geDoctor->CellText(row, 2));
-    } else if (form_.clients().doctorFeeOnTop && remembered) {
+    } else if (feeOnTop && remembered) {
         const Money actual = !mLoadedActualPF[slot].isZero() ? mLoadedActualPF[slot] : mCopiedActualPF[slot];
         geDoctor->setCellText(row, 5, fmt::shortest(actual.toDouble()));
         geDoctor->setCellText(

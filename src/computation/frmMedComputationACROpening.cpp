@@ -124,9 +124,9 @@ void frmMedComputationACR::resetForm() {
 namespace {
 // The category grids (computation and split case): the categories with a total row, the category
 // column twice the unit width, the amount columns one unit each, the actual and patient columns locked.
-void setUpCategoryGrid(GridEntry* g, const QString& header, const QStringList& categories, int unitWidth) {
+void setUpCategoryGrid(GridEntry* g, int columns, const QString& header, const QStringList& categories, int unitWidth) {
     const int total = int(categories.size()) + 1;
-    g->setColumnCount(8);
+    g->setColumnCount(columns);
     g->setRowCount(total + 1);
     g->setHeaderFormat(header);
     const QStringList labels = categories + QStringList{QStringLiteral("TOTAL:")};
@@ -138,17 +138,17 @@ void setUpCategoryGrid(GridEntry* g, const QString& header, const QStringList& c
     g->LockColumn(4, true);
     g->LockRow(total, true);
     for (int c = 1; c <= 4; ++c) g->SetColumnKind(c, GridEntry::AmountKind);
-    for (int c = 2; c <= 5; ++c) g->SetColumnMaxLength(c, 12);
+    for (int c = 2; c <= 5 && c < columns; ++c) g->SetColumnMaxLength(c, 12);
 }
 }  // namespace
 
 void frmMedComputationACR::setUpComputeGrid() {
-    setUpCategoryGrid(geCompute, QStringLiteral("<Category |>Actual HB |>Philhealth |>Patient |>Actual |>Refund"),
-                      policy().categories, int(roundHalfAway(geCompute->Width() / 5.0, 0)));
+    setUpCategoryGrid(geCompute, form_.options().gridColumns, form_.options().gridHeader, policy().categories,
+                      int(roundHalfAway(geCompute->Width() / 5.0, 0)));
 }
 
 void frmMedComputationACR::setUpPackageGrid() {
-    setUpCategoryGrid(geCompute_Package, QStringLiteral("<Category |>Actual HB |>1st Case |>2nd Case |>Patient "),
+    setUpCategoryGrid(geCompute_Package, 8, QStringLiteral("<Category |>Actual HB |>1st Case |>2nd Case |>Patient "),
                       policy().categories, geCompute_Package->Width() / 6);
 }
 
@@ -475,6 +475,10 @@ void frmMedComputationACR::loadScreen() {
     setUpDoctorGrid();
     LoadAutomaticRUV(idNum_);
     caseTypeCheck();
+    // the total of the doctors' fees of the split case rates (the grid is empty yet; the visit's reads "0")
+    if (g().isallowSplitCaserate)
+        txtTotalActualPF->setText(mOutPatient ? QStringLiteral("0")
+                                              : fmt::number(TotalDoctorsPF(), QStringLiteral("#######0.00")));
     // the client's frames and commands
     fraCompute4->setVisible(form_.clients().manualAllocation);
     cmdManual->setVisible(form_.clients().manualAllocation);
@@ -484,6 +488,8 @@ void frmMedComputationACR::loadScreen() {
     loadDoctors();
     // Distribute once the compensable items are there
     if (g().isAllowSlashing && CheckCompensable()) cmdDistribute->setEnabled(true);
+    // the visit's PTB box, while the visit has no hospital-claim answer stored
+    if (form_.options().ptbBox && g().isAllowSlashing) chkPTB->setEnabled(!mdlMembers::CheckPTB(K()));
     // the saved claim flags
     loadClaimFlags();
     // the Package box and the distribution commands
@@ -508,10 +514,9 @@ void frmMedComputationACR::loadScreen() {
         if (none) ClearPhilHealthColumn();
     } else {
         cmdPrint34->setEnabled(!none);
-        if (none) {
-            cmdSlashing->setEnabled(true);
-            ClearPhilHealthColumn();
-        }
+        // the visit's Slashing is open whatever the first case rate (a saved cataract claim included)
+        if (none || form_.options().slashingOpenAtOpening) cmdSlashing->setEnabled(true);
+        if (none) ClearPhilHealthColumn();
     }
     // the owner and change stamp of the saved computation
     const db::Recordset owner = savedActual();
@@ -549,13 +554,14 @@ void frmMedComputationACR::loadScreen() {
 }
 
 void frmMedComputationACR::activate() {
-    // a warning answered No closes the screen at once, without the exit question
+    // a warning answered No closes the screen at once, without the exit question; while the screen
+    // loads it is not shown at all
     const auto stoppedAt = [this](const QString& warning) {
         if (ui::yesNo(warning + QLatin1Char('\n') + QStringLiteral("Do you wish to continue?"),
                       QStringLiteral("Warning"), ui::Icon::Information))
             return false;
         mCloseConfirmed = true;
-        close();
+        unload();
         return true;
     };
     if (mOutPatient) {
@@ -576,7 +582,7 @@ void frmMedComputationACR::activate() {
         return;
     if (!mCaseTypeAsked && !mComputationSaved) chkLate->setChecked(!ComputeOK());
     if (!lblRVS->text().isEmpty()) LoadAutomaticRUV(idNum_);
-    if (!txtCM->text().isEmpty()) {
+    if (form_.options().creditMemoMarksLate && !txtCM->text().isEmpty()) {
         chkLate->setEnabled(true);
         chkLate->setChecked(true);
     }

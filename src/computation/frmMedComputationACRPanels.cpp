@@ -9,6 +9,7 @@
 #include "Components.h"
 #include "ComputationCommands.h"
 #include "Connection.h"
+#include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -109,7 +110,7 @@ void frmMedComputationACR::buildSidePanels(QBoxLayout* layout) {
     connect(cmdCharges, &QPushButton::clicked, this, &frmMedComputationACR::cmdCharges_Click);
     connect(cmdMedItems, &QPushButton::clicked, this, &frmMedComputationACR::cmdMedItems_Click);
     connect(cmdCalc, &QPushButton::clicked, this, &frmMedComputationACR::cmdCalc_Click);
-    connect(cmdHBPS, &QPushButton::clicked, this, [this] { Frame6->setVisible(!Frame6->isVisible()); });
+    connect(cmdHBPS, &QPushButton::clicked, this, &frmMedComputationACR::cmdHBPS_Click);
     connect(optFP, &QRadioButton::clicked, this, &frmMedComputationACR::optFP_Click);
     for (QRadioButton* b : optPTB)
         connect(b, &QRadioButton::toggled, this, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
@@ -117,8 +118,9 @@ void frmMedComputationACR::buildSidePanels(QBoxLayout* layout) {
 
 void frmMedComputationACR::showSidePanels() {
     Frame5->setVisible(form_.clients().processingFrames);
+    // the HBPS button and its frame are shown from the opening (NARP)
     cmdHBPS->setVisible(form_.clients().hbpsCommand);
-    Frame6->setVisible(false);
+    Frame6->setVisible(form_.clients().hbpsCommand);
     optFP->setAutoExclusive(false);
     optFP->setChecked(false);
     optMR->setChecked(false);
@@ -173,23 +175,35 @@ int frmMedComputationACR::GetDaysDiffer() {
 void frmMedComputationACR::layOutConfinementNotices() {
     if (!Picture1 || idNum_.isEmpty()) return;
     if (!mNoticeLayout) {
+        // the checks in their order: earlier confinements, then another hospital
         const bool previous = CheckOtherConfinement();
         const bool otherHospital = mdlMembers::HasConfinementInOtherHospital(idNum_);
-        int layoutNo = 0;
-        if (previous && otherHospital)
-            layoutNo = GetDaysDiffer() > 90 ? 1 : 2;
-        else if (previous)
-            layoutNo = GetDaysDiffer() > 90 ? 0 : 5;
-        else if (otherHospital)
-            layoutNo = 3;
-        else if (modLookup::IsConfinementWithin90Days(idNum_))
-            layoutNo = 4;
-        mNoticeLayout = layoutNo;
+        mNoticeLayout = computation::screenLayout(
+            previous, otherHospital, [this] { return GetDaysDiffer(); },
+            [this] { return modLookup::IsConfinementWithin90Days(idNum_); });
     }
-    const int layoutNo = *mNoticeLayout;
-    if (layoutNo == 0) return;
-    Picture1->setVisible(layoutNo == 2 || layoutNo == 4 || layoutNo == 5);
-    Picture2->setVisible(layoutNo == 1 || layoutNo == 2 || layoutNo == 3);
+    const computation::ScreenLayout& layout = *mNoticeLayout;
+    if (layout.number == 0) return;
+    Picture1->setVisible(layout.within90Shown);
+    Picture2->setVisible(layout.otherHospitalShown);
+    // the layout's height replaces the one the HBPS button set
+    setWindowHeight(layout.height);
+}
+
+void frmMedComputationACR::setWindowHeight(int twipsHigh) {
+    if (twipsHigh <= 0 || twipsHigh == mWindowHeight) return;
+    mWindowHeight = twipsHigh;
+    // the window takes the height with its frame and title bar; the width stays (the Qt layout places
+    // the frames and commands within it)
+    ui::resizeWithinScreen(this, QSize(width(), twips::toPixels(twipsHigh) - ui::kWindowFrame.height()));
+}
+
+void frmMedComputationACR::cmdHBPS_Click() {
+    const computation::HbpsToggle step = computation::hbpsToggle(mHBPSShown, mWindowHeight, mOutPatient);
+    mHBPSShown = step.shown;
+    setWindowHeight(step.height);
+    // a layout of the claim sets its own height again
+    layOutConfinementNotices();
 }
 
 void frmMedComputationACR::resizeEvent(QResizeEvent* e) {
@@ -223,7 +237,7 @@ void frmMedComputationACR::cmdCalc_Click() {
 }
 
 void frmMedComputationACR::cmdCharges_Click() {
-    computation::screen::showCharges(idNum_, QStringLiteral("Medic_ChargesPatient"));
+    computation::screen::showCharges(idNum_, form_.options().chargesProcedure);
     activate();
 }
 

@@ -26,7 +26,7 @@ void frmMedComputationACR::SaveDumpActual() {
 
 void frmMedComputationACR::showPartsThreeAndFour(int whatReport, int reportType) {
     computation::screen::showPartsThreeAndFour(
-        {whatReport, reportType, idNum_, K(), lblPatInfo[0]->text(), mOutPatient, QString()});
+        {whatReport, reportType, idNum_, K(), lblPatInfo[0]->text(), mOutPatient, form_.options().partsRoom});
     activate();
 }
 

@@ -73,9 +73,14 @@ void frmMedComputationNew::geDoctor_Enter() {
     // an Actual of 0 takes the Medicare amount where the Actual may be edited
     if (!wholeNumber(geDoctor->CellText(row, 2)).isZero() || !g().isAllowUpdateDoctorPF) return;
     geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
-    // FARNEB's first schedule keeps that amount as the base fee and bills it on top of the share
-    if (firstSchedule() && form_.clients().doctorFeeOnTop)
-        addBaseFee(row, computation::cellAmount(geDoctor->CellText(row, 2)));
+    // FARNEB's first schedule keeps that amount as the base fee, as its text, and bills it on top of the share
+    if (firstSchedule() && form_.clients().doctorFeeOnTop) {
+        geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
+        geDoctor->setCellText(row, 2,
+                              fmt::number(computation::cellAmount(geDoctor->CellText(row, 3)) +
+                                              computation::cellAmount(geDoctor->CellText(row, 5)),
+                                          kFeePattern));
+    }
 }
 
 void frmMedComputationNew::addBaseFee(int row, Money base) {

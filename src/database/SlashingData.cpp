@@ -95,10 +95,12 @@ void allowForUser(db::Connection& c, const QString& key, const QString& user, co
               {quantity, db::money(amount), code, revenue, user, key}, caller);
 }
 
-Money compensableTotal(db::Connection& c, const QString& key, const QString& caller) {
+Money compensableTotal(db::Connection& c, const QString& key, bool beyondRoom, const QString& caller) {
     const db::Recordset rs =
-        c.query(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM "
-                               "Medicare.Medic_DumpCompensable WHERE IDNum = ? AND RevenueID <> 'RA'"),
+        c.query(beyondRoom ? QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM "
+                                            "Medicare.Medic_DumpCompensable WHERE IDNum = ? AND RevenueID <> 'RA'")
+                           : QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM "
+                                            "Medicare.Medic_DumpCompensable WHERE IDNum = ?"),
                 {key}, caller);
     return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
 }

@@ -69,8 +69,9 @@ void allowAtLocation(db::Connection& c, const QString& key, const QString& code,
 void allowForUser(db::Connection& c, const QString& key, const QString& user, const QString& code,
                   const QString& revenue, double quantity, Money amount, const QString& caller);
 
-/// The amount of the claim's slashing rows beyond room and board (revenue 'RA'), added (0 without rows).
-Money compensableTotal(db::Connection& c, const QString& key, const QString& caller);
+/// The amount of the claim's slashing rows, added (0 without rows); `beyondRoom`: only those beyond
+/// room and board (revenue 'RA').
+Money compensableTotal(db::Connection& c, const QString& key, bool beyondRoom, const QString& caller);
 
 /// The revenue centres of the claim's slashing rows beyond room and board, with their names:
 /// RevenueID, ItemName (Build_File.tbcoRevenueCode).

@@ -327,10 +327,10 @@ private slots:
                                                      << "1,200.00"
                                                      << "4200.00"
                                                      << "3000";
-        QTest::newRow("Enter on a zero Actual: twice the share") << true << "0.00"
-                                                                 << "1200.00"
-                                                                 << "2400.00"
-                                                                 << "1200";
+        QTest::newRow("Enter on a zero Actual: twice the share, the base fee as its text") << true << "0.00"
+                                                                                           << "1200.00"
+                                                                                           << "2400.00"
+                                                                                           << "1200.00";
     }
     void farnebBaseFee() {
         QFETCH(bool, enter);

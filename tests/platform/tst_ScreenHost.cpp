@@ -1,6 +1,8 @@
 // The screen host: a screen that unloads itself while it loads is never shown; a name with no screen
-// built says so, writes the name to the log and opens nothing.
+// built says so, writes the name to the log and opens nothing; a property the screen cannot take is
+// refused in the log, and a number is taken as an amount.
 #include "Fixture.h"
+#include "Money.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "TestMain.h"
@@ -21,6 +23,16 @@ public:
     }
 };
 
+// Takes an amount and a date, as the computation dialogs do.
+class AmountScreen : public ui::Screen {
+    Q_OBJECT
+    Q_PROPERTY(Money PackageAmount MEMBER PackageAmount)
+    Q_PROPERTY(QDate Since MEMBER Since)
+public:
+    Money PackageAmount = Money::fromCentavos(1);
+    QDate Since;
+};
+
 }  // namespace
 
 class tst_ScreenHost : public QObject {
@@ -30,7 +42,45 @@ private slots:
         fixture::resetProgram();
         ui::screens().registerScreen(QStringLiteral("RefusingScreen"), [] { return new RefusingScreen; });
     }
-    void cleanup() { ui::screens().unregisterScreen(QStringLiteral("RefusingScreen")); }
+    void cleanup() {
+        ui::screens().unregisterScreen(QStringLiteral("RefusingScreen"));
+        ui::screens().unregisterScreen(QStringLiteral("AmountScreen"));
+    }
+
+    void aNumberIsTakenAsAnAmount_data() {
+        QTest::addColumn<QVariant>("given");
+        QTest::addColumn<Money>("taken");
+        QTest::newRow("a Money") << QVariant::fromValue(Money::fromCentavos(1250050)) << Money::fromCentavos(1250050);
+        QTest::newRow("a double") << QVariant(12500.5) << Money::fromCentavos(1250050);
+        QTest::newRow("a double to round") << QVariant(0.125) << Money::fromCentavos(13);
+        QTest::newRow("an int") << QVariant(8000) << Money::fromCentavos(800000);
+        QTest::newRow("a long long") << QVariant(qlonglong(3)) << Money::fromCentavos(300);
+    }
+    void aNumberIsTakenAsAnAmount() {
+        QFETCH(QVariant, given);
+        QFETCH(Money, taken);
+        ui::screens().registerScreen(QStringLiteral("AmountScreen"), [] { return new AmountScreen; });
+        ui::screens().script(QStringLiteral("AmountScreen"), [](QWidget*) {});
+        ui::screens().open(QStringLiteral("AmountScreen"), {{QStringLiteral("PackageAmount"), given}});
+        QCOMPARE(static_cast<AmountScreen*>(ui::screens().screen(QStringLiteral("AmountScreen")))->PackageAmount,
+                 taken);
+    }
+
+    void aPropertyTheScreenCannotTakeIsRefusedInTheLog() {
+        ui::screens().registerScreen(QStringLiteral("AmountScreen"), [] { return new AmountScreen; });
+        ui::screens().script(QStringLiteral("AmountScreen"), [](QWidget*) {});
+        QTest::ignoreMessage(QtCriticalMsg,
+                             "ScreenHost: AmountScreen.PackageAmount (Money) cannot take a value of "
+                             "type QStringList; the property was not set.");
+        ui::screens().open(QStringLiteral("AmountScreen"),
+                           {{QStringLiteral("PackageAmount"), QStringList{QStringLiteral("8000")}},
+                            {QStringLiteral("Since"), QDate(2014, 3, 1)},
+                            {QStringLiteral("Remarks"), QStringLiteral("kept on the instance")}});
+        auto* s = static_cast<AmountScreen*>(ui::screens().screen(QStringLiteral("AmountScreen")));
+        QCOMPARE(s->PackageAmount, Money::fromCentavos(1));  // unchanged
+        QCOMPARE(s->Since, QDate(2014, 3, 1));               // the others are set
+        QCOMPARE(s->property("Remarks").toString(), QString("kept on the instance"));
+    }
 
     void aScreenThatUnloadsWhileLoadingIsNotShown_data() {
         QTest::addColumn<bool>("refuse");

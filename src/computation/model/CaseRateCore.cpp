@@ -259,4 +259,10 @@ Money caseAmount(const QVector<Money>& categoryAmounts) {
     return sum;
 }
 
+HbpsToggle hbpsToggle(bool shown, int height, bool visit) {
+    if (visit) return shown ? HbpsToggle{9225, 0, false} : HbpsToggle{10650, 0, true};
+    if (!shown) return height == 9645 ? HbpsToggle{10995, 0, true} : HbpsToggle{10650, 8760, true};
+    return height == 10995 ? HbpsToggle{9645, 0, true} : HbpsToggle{11520, 9720, false};
+}
+
 }  // namespace computation

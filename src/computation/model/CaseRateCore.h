@@ -133,4 +133,41 @@ SlotPrice priceSecond(Money hospital, Money fee, int multiplier);
 /// The case amount of a pricing row: the four category columns, each taken to two decimals, added.
 Money caseAmount(const QVector<Money>& categoryAmounts);
 
+/// The window of the all-case-rates screens by the patient's earlier confinements (both screens share
+/// the table: 1 another hospital and earlier ones more than 90 days back, 2 both within 90 days,
+/// 3 another hospital alone, 4 only the 90-day check, 5 earlier ones within 90 days alone; 0 none).
+struct ScreenLayout {
+    int number = 0;
+    int height = 0;  // the window's outer height, twips; 0: unchanged
+    bool within90Shown = false;
+    bool otherHospitalShown = false;
+};
+/// `previous`: earlier confinements with an insurer's share within 90 days this year; `otherHospital`: a
+/// confinement in another hospital; `daysDiffer` is asked only with `previous`, `within90` only without
+/// either.
+template <typename DaysDiffer, typename Within90>
+ScreenLayout screenLayout(bool previous, bool otherHospital, DaysDiffer daysDiffer, Within90 within90) {
+    int n = 0;
+    if (previous && otherHospital)
+        n = daysDiffer() > 90 ? 1 : 2;
+    else if (previous)
+        n = daysDiffer() > 90 ? 0 : 5;
+    else if (otherHospital)
+        n = 3;
+    else if (within90())
+        n = 4;
+    static const int heights[] = {0, 9060, 10020, 9720, 10065, 10200};
+    return {n, heights[n], n == 2 || n == 4 || n == 5, n == 1 || n == 2 || n == 3};
+}
+
+/// One click of the HBPS button: the window's new outer height (twips), the HBPS frame's top (twips; 0
+/// unchanged) and whether the frame counts as shown afterwards, from the height the window has and the
+/// state of the toggle. The admission's four-way table, the visit's two heights.
+struct HbpsToggle {
+    int height = 0;
+    int frameTop = 0;
+    bool shown = false;
+};
+HbpsToggle hbpsToggle(bool shown, int height, bool visit);
+
 }  // namespace computation

@@ -78,6 +78,20 @@ FormOptions FormOptions::outPatient() {
     o.dialogPatientType = QStringLiteral("OUTPATIENT");
     o.hemodialysisDaysAllowance = 90;
     o.patientSharesOneSwitch = true;
+    o.compensableBeyondRoom = false;
+    o.chargesProcedure = QStringLiteral("Medic_ChargesPatientOP");
+    o.partsRoom = QStringLiteral("OPD");
+    o.seniorDiscount = false;
+    o.creditMemoMarksLate = false;
+    o.admissionFeeRules = false;
+    o.slashingOpenAtOpening = true;
+    o.ptbBox = true;
+    o.gridHeader = QStringLiteral("<Category |>Actual HB |>Philhealth |>Patient |>Actual");
+    o.gridColumns = 5;
+    // with slashing the statement of account is written whatever the insurer's total; a compensable
+    // item without a distribution flag counts as distributed
+    o.statementAlwaysSaved = true;
+    o.unflaggedDistributed = true;
     return o;
 }
 
@@ -113,9 +127,7 @@ FormOptions FormOptions::datedRatesOutPatient() {
     o.caseRateSlots = false;
     o.hemodialysisDaysAllowance = 0;
     o.savedThroughClaimLibrary = true;
-    o.statementAlwaysSaved = true;
     o.packageStatement = false;
-    o.unflaggedDistributed = true;
     return o;
 }
 

@@ -83,6 +83,31 @@ struct FormOptions {
     /// daily bill or the visit's).
     QString dailyBillRevenue = QStringLiteral("MD");
 
+    // ---- the steps of the all-case-rates screens that serve one patient kind (the admission's
+    // values by default; FormOptions::outPatient() gives the visit's)
+    /// The manual allocation's compensable total leaves room and board ('RA') out (the admission).
+    bool compensableBeyondRoom = true;
+    /// The procedure that gathers the claim's charges for the statement of charges (report 1).
+    QString chargesProcedure = QStringLiteral("Medic_ChargesPatient");
+    /// The room the Parts III and IV reports (2, 44, 61, 73) name: "" the admission's own room, "OPD" a visit's.
+    QString partsRoom;
+    /// The case-rate search ends with the senior citizen's discount of the charges (the admission).
+    bool seniorDiscount = true;
+    /// The activation ticks Late Submission while a credit-memo number is shown (the admission).
+    bool creditMemoMarksLate = true;
+    /// The doctors' grid takes the client's fee rules of the admission: the fixed fees of a doctor type,
+    /// the fee on top of the covered fee (FARNEB); off, a zero Actual takes the PhilHealth fee alone.
+    bool admissionFeeRules = true;
+    /// The opening enables Slashing for every client without the manual allocation, whatever the first
+    /// case rate (the visit); otherwise only when the claim has no first case rate.
+    bool slashingOpenAtOpening = false;
+    /// The "&PTB" box of the visit, enabled at the opening when the visit is not tagged.
+    bool ptbBox = false;
+    /// The computation grid's heading ("Refund" after "Actual" on the admission's).
+    QString gridHeader = QStringLiteral("<Category |>Actual HB |>Philhealth |>Patient |>Actual |>Refund");
+    /// The computation grid's columns.
+    int gridColumns = 8;
+
     bool isOutPatient() const { return patient == Patient::Out; }
     /// The all-case-rates screens.
     static FormOptions inPatient();

@@ -8,10 +8,16 @@
 
 namespace {
 // A Money held in a QVariant (db::money) reads as its decimal text and as a number wherever a
-// variant is read, so nothing that looks at a bound value sees an empty one.
+// variant is read, so nothing that looks at a bound value sees an empty one; a number converts to
+// a Money the same way Money::fromDouble reads it.
 [[maybe_unused]] const bool convertersRegistered = [] {
     QMetaType::registerConverter<Money, QString>(&Money::toPlain);
     QMetaType::registerConverter<Money, double>(&Money::toDouble);
+    // and a number handed where an amount is taken (a screen's Money property) reads as that amount
+    QMetaType::registerConverter<double, Money>(&Money::fromDouble);
+    QMetaType::registerConverter<int, Money>([](int pesos) { return Money::fromCentavos(std::int64_t(pesos) * 100); });
+    QMetaType::registerConverter<qlonglong, Money>(
+        [](qlonglong pesos) { return Money::fromCentavos(std::int64_t(pesos) * 100); });
     return true;
 }();
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QMetaProperty>
 #include <QTimer>
 
 namespace ui {
@@ -24,10 +25,19 @@ void notBuilt(const QString& name) {
     msg(QStringLiteral("This window is not available."), Icon::Information);
 }
 
-// The caller's properties, then the screen's Load. False when the Load unloaded the screen.
+// The caller's properties, then the screen's Load. False when the Load unloaded the screen. A
+// property the screen declares but cannot take in the value's type is refused in the log: it keeps
+// its value, which the caller did not mean (a name the screen does not declare stays a property of
+// the instance, as callers read some back).
 bool load(QWidget* w, const QVariantMap& properties) {
-    for (auto it = properties.begin(); it != properties.end(); ++it)
-        w->setProperty(it.key().toUtf8().constData(), it.value());
+    for (auto it = properties.begin(); it != properties.end(); ++it) {
+        const QByteArray name = it.key().toUtf8();
+        const int index = w->metaObject()->indexOfProperty(name.constData());
+        if (w->setProperty(name.constData(), it.value()) || index < 0) continue;
+        qCritical("ScreenHost: %s.%s (%s) cannot take a value of type %s; the property was not set.",
+                  qPrintable(w->objectName()), name.constData(), w->metaObject()->property(index).typeName(),
+                  it.value().typeName());
+    }
     auto* s = qobject_cast<Screen*>(w);
     if (!s) return true;
     loadScreenOf(s);
