@@ -95,14 +95,13 @@ private slots:
 
     // the posted claim 2609000101 (asthma, case rate J45.9 of package 1023), printed from the main window
     // before any entry screen saved its charges: its saved computation's charges, 5,000.00 + 2,800.00 +
-    // 950.00 = 8,750.00 actual, 3,000.00 + 2,500.00 + 800.00 = 6,300.00 PhilHealth, 2,000.00 + 300.00 +
-    // 150.00 = 2,450.00 the patient's
+    // 950.00 = 8,750.00 actual, 3,591.00 + 2,016.00 + 693.00 = 6,300.00 PhilHealth
     void chargesOfAClaimNoEntryScreenSaved() {
         const cf2fixture::Page page = printedForm(QStringLiteral("2609000101"));
         QCOMPARE(page.file, QString("NewClaimForm2ACR.rpt"));
         QCOMPARE(fields(page, {30, 31, 32, 33, 34, 45}),
                  QStringList({"5,000.00", "2,800.00", "950.00", "0.00", "0.00", "8,750.00"}));
-        QCOMPARE(fields(page, {35, 36, 37, 38, 39}), QStringList({"3,000.00", "2,500.00", "800.00", "0.00", "0.00"}));
+        QCOMPARE(fields(page, {35, 36, 37, 38, 39}), QStringList({"3,591.00", "2,016.00", "693.00", "0.00", "0.00"}));
         // once the claim's charges are saved (as the entry screen's print saves them) the form is the same
         comp::ClaimStore& store = ClaimLibrary();
         QVERIFY(store.OpenClaim(QStringLiteral("2609000101")));
@@ -129,7 +128,7 @@ private slots:
         PrintClaimForm2(QStringLiteral("2609000101"), format, false);
         const cf2fixture::Page page = cf2fixture::pages().value(0);
         QCOMPARE(fields(page, {30, 31, 32, 35, 36, 37}),
-                 QStringList({"5,000.00", "2,800.00", "950.00", "3,000.00", "2,500.00", "800.00"}));
+                 QStringList({"5,000.00", "2,800.00", "950.00", "3,591.00", "2,016.00", "693.00"}));
         QCOMPARE(field(page, 74), QString("BRONCHIAL ASTHMA"));
         QCOMPARE(field(page, 52), QString("O"));
     }
@@ -141,7 +140,7 @@ private slots:
         ClaimLibrary().OpenClaim(QStringLiteral("2609000101"));
         ClaimLibrary().SaveClaim();
         QCOMPARE(field(printedForm(QStringLiteral("2609000101")), 46), QString("6,300.00"));
-        // 2610000104: 4,500.00 + 3,600.00 + 1,800.00
+        // 2610000104: 4,851.00 + 3,267.00 + 1,782.00
         QCOMPARE(field(printedForm(QStringLiteral("2610000104")), 46), QString("9,900.00"));
     }
 
@@ -167,8 +166,8 @@ private slots:
     }
 
     // the statement of account of the posted claim: its patient, its stay and its total. The claim's only
-    // bill line is its hospital claim (SS, a credit, not a charge); the insurer's share is 3,000.00 +
-    // 2,500.00 + 800.00
+    // bill line is its hospital claim (SS, a credit, not a charge); the insurer's share is 3,591.00 +
+    // 2,016.00 + 693.00
     void statementOfAPostedClaim() {
         QStringList texts;
         printingfixture::openView({{"WhatReport", 58}, {"ReportType", 2}, {"IdNum", "2609000101"}},
