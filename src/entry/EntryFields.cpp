@@ -311,7 +311,7 @@ void showStoredHeader(const HeaderBoxes& h, bool inPatient) {
         store.ClaimRelationship());
     if (rel >= 0) setOption(h.relationship[size_t(rel)], true);
     if (!inPatient) h.conditionFrame->setEnabled(true);
-    setOption(store.ClaimCondition() == QLatin1String("D") ? h.condition[0] : h.condition[1], true);
+    setOption(store.ClaimExpired() ? h.condition[1] : h.condition[0], true);
     const int caseIndex = kCaseCodes.indexOf(store.ClaimCaseCode());
     if (caseIndex >= 0) setOption(h.caseType[size_t(caseIndex)], true);
     setOption(store.ClaimPTBFlag() != 0 ? h.ptbYes : h.ptbNo, true);

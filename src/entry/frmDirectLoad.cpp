@@ -69,7 +69,7 @@ void frmDirect::loadStoredClaim() {
     if (rel >= 0) setOption(optRel[size_t(rel)], true);
     if (rel == 0) optRel_Click();
     fraCondition->setEnabled(true);
-    setOption(store.ClaimCondition() == QLatin1String("D") ? optCondition[0] : optCondition[1], true);
+    setOption(store.ClaimExpired() ? optCondition[1] : optCondition[0], true);
     const int caseIndex =
         QStringList{QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")}.indexOf(
             store.ClaimCaseCode());

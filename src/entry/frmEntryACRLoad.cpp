@@ -222,7 +222,7 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
                 : QStringList{QString(), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")}.indexOf(rel);
         if (relIndex >= 0) setOption(optRel[relIndex], true);
         if (!inPatient) fraCondition->setEnabled(true);
-        setOption(store.ClaimCondition() == QLatin1String("D") ? optCondition[0] : optCondition[1], true);
+        setOption(store.ClaimExpired() ? optCondition[1] : optCondition[0], true);
         const int caseIndex =
             QStringList{QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")}.indexOf(
                 store.ClaimCaseCode());

@@ -103,7 +103,10 @@ void frmMedicare::connectCommands() {
     on("mnuOldFormat", [this] { mnuOldFormat_Click(); });
     on("mnuACRFormat", [this] { mnuACRFormat_Click(); });
     on("mnuSFNew", [this] {
-        printClaimForm2(claimperiod::newForms(g().ServerDate.date()) ? 8 : 3, QStringLiteral("Generating Form II..."));
+        // the TB-DOTS form is a TB-DOTS claim's; every other claim prints the standard form
+        const bool tbDots = ssTabMed->currentIndex() == 4 && claimperiod::newForms(g().ServerDate.date()) &&
+                            isTBDotsPatient(cell(flexMSHList[4], 4).trimmed());
+        printClaimForm2(tbDots ? 8 : 3, QStringLiteral("Generating Form II..."));
     });
     on("mnuPPFormOld", [this] { printClaimForm2(2, QStringLiteral("Generating Form II...")); });
     on("mnuStandardForm2", [this] { printClaimForm2(1, QStringLiteral("Generating Form II...")); });

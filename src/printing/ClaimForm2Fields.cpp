@@ -12,6 +12,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "PatientAge.h"
 #include "PrintingOptions.h"
 #include "Report.h"
 #include "mdlMembers.h"
@@ -127,19 +128,21 @@ void fillPatient(report::Report& r, comp::ClaimStore& claim) {
     put(r, field::PatientSex, claim.ClaimSex());
 }
 
-/// The patient's age: the months of an infant (0 for an age in months or days where the options say so).
+/// The patient's age at admission (`patientage`): the whole years, an infant's months as "M5" (0 where
+/// the options say so). Without a birth date the claim's own age stands, when it is a number above 0.
 void fillAge(report::Report& r, comp::ClaimStore& claim) {
     const QString age = claim.ClaimAge();
     const double numericAge = isNumber(age) ? age.trimmed().toDouble() : 0;
-    const QString birth = modLookup::GetBirthDate(claim.ClaimHospitalNumber());
-    if (printingOptions().infantAgeZero) {
-        put(r, field::PatientAge,
-            age.contains(QLatin1Char('M')) || age.contains(QLatin1Char('D')) ? QStringLiteral("0")
-                                                                             : fmt::shortest(numericAge));
-    } else {
-        put(r, field::PatientAge,
-            numericAge == 0 ? GetAgeMonthsText(birth, dates::text(claim.ClaimAdmissionDateTime())) : age);
-    }
+    const QDate birth = dates::parseDate(modLookup::GetBirthDate(claim.ClaimHospitalNumber()));
+    const std::optional<patientage::Age> atAdmission =
+        patientage::atAdmission(birth, claim.ClaimAdmissionDateTime().date());
+    QString text;
+    if (atAdmission)
+        text = printingOptions().infantAgeZero && atAdmission->years == 0 ? QStringLiteral("0")
+                                                                          : patientage::text(*atAdmission);
+    else if (numericAge > 0)
+        text = fmt::shortest(numericAge);
+    put(r, field::PatientAge, text);
 }
 
 /// The member's names, number and address.
@@ -169,8 +172,7 @@ void fillConfinement(report::Report& r, comp::ClaimStore& claim, const QDate& ad
     put(r, field::DischargeDate, formDate(discharge.date()));
     put(r, field::AdmissionTime, formTime(admission));
     put(r, field::DischargeTime, formTime(discharge));
-    put(r, field::DateOfDeath,
-        claim.ClaimCondition() == QLatin1String("E") ? formDate(discharge.date()) : QStringLiteral("n/a"));
+    put(r, field::DateOfDeath, claim.ClaimExpired() ? formDate(discharge.date()) : QStringLiteral("n/a"));
 }
 
 /// The confinement days: "0" for an out-patient's where the options say so, the stored days where edited, else
@@ -199,9 +201,10 @@ struct PatientShare {
 
 /// The charges: the actual charges, the hospital's and the patient's claim by kind and their totals.
 /// The total of actual charges follows the client's rule; the hospital's total is the package amount
-/// for a claim with a package. Answers the patient's claim, which the older sheet prints again.
+/// for a claim of the dated schedule with a package, else the sum of the hospital's claim by kind. Answers the
+/// patient's claim, which the older sheet prints again.
 PatientShare fillCharges(report::Report& r, comp::ClaimStore& claim, const QString& key, bool cashMeds,
-                         bool formsPeriod) {
+                         bool formsPeriod, bool allCaseRates) {
     const comp::ChargeBreakdownRecord& b = claim.ClaimComputation().ClaimChargeBreakdown();
     const Money actual[] = {b.BreakdownActualRoomBoard(), b.BreakdownActualDrugs(), b.BreakdownActualOthers(),
                             b.BreakdownActualOR(), b.BreakdownActualOutside()};
@@ -231,12 +234,14 @@ PatientShare fillCharges(report::Report& r, comp::ClaimStore& claim, const QStri
     }
     put(r, field::TotalActualCharges, formAmount(totalCharges));
     for (int i = 0; i < 5; ++i) put(r, field::at(field::HospitalClaim, i), formAmount(hospitalClaim[i]));
-    if (modLookup::HasPackage(key)) {
+    // a package of the dated schedule is claimed whole; an all-case-rates claim's package is its case
+    // rate, not a package of that table: its total is the insurer's share the computation gave
+    Money hospitalClaimTotal = hospitalTotal;
+    if (!allCaseRates && modLookup::HasPackage(key)) {
         LoadPackageAmount(modLookup::GetFirstICDRVS(key));
-        put(r, field::TotalHospitalClaim, formAmount(state().PackageAmount));
-    } else {
-        put(r, field::TotalHospitalClaim, formAmount(hospitalTotal));
+        if (state().PackageAmount != Money()) hospitalClaimTotal = state().PackageAmount;
     }
+    put(r, field::TotalHospitalClaim, formAmount(hospitalClaimTotal));
     if (printingOptions().patientClaimColumns) {
         for (int i = 0; i < 5; ++i) put(r, field::at(field::PatientClaim, i), formAmount(patientClaim[size_t(i)]));
         put(r, field::TotalPatientClaim, formAmount(patientTotal));
@@ -364,7 +369,7 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     fillConfinement(r, claim, admitted);
     const bool cashMeds = gl.isAllowCashMeds && mdlMembers::IsCashMeds(key);
     fillDays(r, claim, key);
-    const PatientShare patient = fillCharges(r, claim, key, cashMeds, formsPeriod);
+    const PatientShare patient = fillCharges(r, claim, key, cashMeds, formsPeriod, acrPeriod);
     fillSignatory(r, claim);
 
     // the diagnoses; the claim's case-rate texts (all-case-rates forms) and its RVS and illness codes
@@ -384,6 +389,10 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
             fillPeriodBlocks(r, claim, key, formsPeriod, acrPeriod, hideDoctor);
         else
             fillOldFormDeductions(r, key, patient);
+    } else {
+        // the forms without the codes still carry the diagnoses and the case
+        for (int n = 1; n <= 5; ++n) put(r, field::diagnosisText(n), row(n, Text).left(255));
+        put(r, field::CaseCode, claim.ClaimCaseCode().isEmpty() ? QStringLiteral("O") : claim.ClaimCaseCode());
     }
 
     // the RVS codes are printed only from the load of the same print

@@ -364,17 +364,21 @@ private slots:
 
     void claimForm2OfThePostedClaim_data() {
         QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("tbDots");
         QTest::addColumn<int>("format");
-        QTest::newRow("pre-printed new") << "mnuPPFNew" << 4;
-        QTest::newRow("standard new") << "mnuSFNew" << 8;
-        QTest::newRow("pre-printed old") << "mnuPPFormOld" << 2;
-        QTest::newRow("standard old") << "mnuStandardForm2" << 1;
-        QTest::newRow("maternity care package") << "mnuMaternity" << 5;
+        QTest::newRow("pre-printed new") << "mnuPPFNew" << false << 4;
+        // the standard new form: the TB-DOTS form only for a TB-DOTS claim
+        QTest::newRow("standard new") << "mnuSFNew" << false << 3;
+        QTest::newRow("standard new, TB-DOTS claim") << "mnuSFNew" << true << 8;
+        QTest::newRow("pre-printed old") << "mnuPPFormOld" << false << 2;
+        QTest::newRow("standard old") << "mnuStandardForm2" << false << 1;
+        QTest::newRow("maternity care package") << "mnuMaternity" << false << 5;
     }
     void claimForm2OfThePostedClaim() {
         QFETCH(QString, item);
+        QFETCH(bool, tbDots);
         QFETCH(int, format);
-        mainfixture::posted(kKey);
+        mainfixture::posted(kKey, {{"isTBDotsPatient", tbDots ? 1 : 0}});
         for (int n : {1, 2})
             fixture::insert("Medicare.tbMedDiagnosis",
                             {{"IDNum", kKey}, {"DiagID", n}, {"Diagnosis", "DX"}, {"ICDCode", "A00"}});

@@ -132,8 +132,22 @@ bool ClaimStore::load(db::Connection& c, const QString& key) {
 
     diagnoses_.setClaimAdmittingDiagnosis(r.admDiagnosis);
     diagnoses_.ClaimDiagnosisList().load(c, h_.idNum);
-    computation_.ClaimChargeBreakdown().LoadChargeBreakdown(h_.idNum);
     computation_.SavedComputation().LoadSavedComputation(h_.idNum);
+    if (!computation_.ClaimChargeBreakdown().LoadChargeBreakdown(h_.idNum)) {
+        // charges no entry screen has saved yet are the saved computation's, as the entry screens
+        // show them: so every print of the claim carries the same charges, whichever screen it starts from
+        using B = ChargeBreakdownRecord;
+        using S = SavedComputationRecord;
+        const S& saved = computation_.SavedComputation();
+        for (int cat = 0; cat < 4; ++cat) {
+            computation_.ClaimChargeBreakdown().set(B::Actual, B::Category(cat),
+                                                    saved.amount(S::Actual, S::Category(cat)));
+            computation_.ClaimChargeBreakdown().set(B::Hospital, B::Category(cat),
+                                                    saved.amount(S::PhilHealth, S::Category(cat)));
+            computation_.ClaimChargeBreakdown().set(B::Patient, B::Category(cat),
+                                                    saved.amount(S::Patient, S::Category(cat)));
+        }
+    }
     doctors_.load(c, h_.idNum);
     payments_.load(c, h_.idNum);
     return true;

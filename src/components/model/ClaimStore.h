@@ -138,6 +138,9 @@ public:
     void setClaimRelationship(const QString& v) { h_.relationship = v; }
     QString ClaimCondition() const { return h_.condition; }
     void setClaimCondition(const QString& v) { h_.condition = v; }
+    /// Whether the patient expired: only the stored code "E" says so; "D", an empty or an unknown
+    /// code is a discharge.
+    bool ClaimExpired() const { return h_.condition.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0; }
     QString ClaimCaseCode() const { return h_.caseCode; }
     void setClaimCaseCode(const QString& v) { h_.caseCode = v; }
     /// −1 true, 0 false.

@@ -2,6 +2,7 @@
 // Tables: Medicare.tbMedDoctors, Medicare.tbMedDiagnosis, REPORTS.rpt_ChargeWork,
 //         Billing.tbBillDailyBill, Billing.tbBillOPDailyOut, Build_File.tbcoRevenueCode.
 #include "ClaimEntry.h"
+#include "ChargeCategory.h"
 
 #include "Connection.h"
 #include "Formats.h"
@@ -293,9 +294,8 @@ db::Recordset Medic_CreateTempTable(db::Connection& c, const db::ProcArgs& a) {
     return db::noRows();
 }
 
-// The billing lines of the claim as the user's work rows, each with its charge category:
-// '1' room and board, '2' drugs and medicines, '3' X-ray, laboratory and others, '4' operating room,
-// 'N' no hospital charge (doctors' fees, case rate, claim lines).
+// The billing lines of the claim as the user's work rows, each with its charge category
+// (database::chargecategory).
 void prepareCharges(db::Connection& c, const QString& key, const QString& user, const QString& billTable,
                     const QString& caller) {
     db::Transaction t(c, caller);
@@ -307,7 +307,7 @@ void prepareCharges(db::Connection& c, const QString& key, const QString& user, 
             "SELECT b.IDNum, ?, %1, b.RevenueID, b.ItemID, b.RefNum, r.LocationID, r.ItemName, b.Quantity, b.Amount, "
             "%3 FROM %2 b LEFT OUTER JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
             "WHERE b.IDNum = ?")
-            .arg(c.dialect().serverNow(), billTable, chargeCategorySql()),
+            .arg(c.dialect().serverNow(), billTable, chargecategory::sql()),
         {user, key}, caller);
     t.commit();
 }

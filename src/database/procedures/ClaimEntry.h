@@ -17,17 +17,6 @@ class Connection;
 
 namespace database::claimentry {
 
-/// The charge category of a billing line `b` joined with its revenue code `r`, an SQL expression for
-/// both engines: '1' room and board, '2' drugs and medicines, '3' X-ray, laboratory and others, '4'
-/// operating room (the revenue group when it is one of these, else '2' for the pharmacy's location '20'
-/// and '3' for the others), 'N' no hospital charge (doctors' fees, case rate, claim lines).
-inline QString chargeCategorySql() {
-    return QStringLiteral(
-        "CASE WHEN r.LGRP IN ('1', '2', '3', '4') THEN r.LGRP "
-        "WHEN b.RevenueID IN ('MD', 'MF', 'CF', 'SS') THEN 'N' "
-        "WHEN r.LocationID = '20' THEN '2' ELSE '3' END");
-}
-
 /// One doctor of a claim as a writer hands it over. A claim holds one row per doctor
 /// (`tbMedDoctors`, key IDNum + DocCode); its type ("P", "S2", "OB" …) and order are attributes.
 struct DoctorRow {

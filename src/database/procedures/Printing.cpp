@@ -1,6 +1,7 @@
 // Procedures that prepare the report viewer's work rows.
 // Tables: REPORTS.rpt_Charges (written), Billing.tbBillDailyBill, Billing.tbBillOPDailyOut,
 //         Build_File.tbcoRevenueCode, Build_File.tbcoDoctor (read).
+#include "ChargeCategory.h"
 #include "Connection.h"
 #include "Procedures.h"
 #include "Registration.h"
@@ -10,9 +11,8 @@ namespace database::procedures {
 
 namespace {
 
-/// The charge category of a bill line, as the statement of account groups it: "1" room and board
-/// (revenue 'RA'), "2" drugs and medicines (the pharmacy, location '20'), "3" X-ray, laboratory and
-/// others, "4" operating room (revenue 'OR'), "D" doctors' fees ('FD', 'MD', 'MF').
+/// The charges statement's lines of a claim: each bill line with its charge category
+/// (database::chargecategory), the doctors' fees ('FD', 'MD', 'MF') as "D" under the doctor's name.
 /// Case-rate ('CF') and hospital-claim ('SS') lines are credits, not charges, and are left out.
 QString chargesFrom(const QString& billTable, const QString& transDate) {
     return QStringLiteral(
@@ -22,16 +22,12 @@ QString chargesFrom(const QString& billTable, const QString& transDate) {
                "CASE WHEN b.RevenueID IN ('FD', 'MD', 'MF') THEN COALESCE(d.DoctorName, b.ItemID) "
                "WHEN b.ItemID = '' THEN COALESCE(r.ItemName, b.RevenueID) ELSE b.ItemID END, "
                "b.Quantity, b.Amount, "
-               "CASE WHEN b.RevenueID IN ('FD', 'MD', 'MF') THEN 'D' "
-               "WHEN b.RevenueID = 'RA' THEN '1' "
-               "WHEN b.RevenueID = 'OR' THEN '4' "
-               "WHEN r.LocationID = '20' THEN '2' "
-               "ELSE '3' END "
+               "CASE WHEN b.RevenueID IN ('FD', 'MD', 'MF') THEN 'D' ELSE %3 END "
                "FROM %1 b "
                "LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
                "LEFT JOIN Build_File.tbcoDoctor d ON d.DoctorID = b.ItemID "
                "WHERE b.IDNum = ? AND b.RevenueID NOT IN ('CF', 'SS')")
-        .arg(billTable, transDate);
+        .arg(billTable, transDate, database::chargecategory::sql());
 }
 
 void fillCharges(db::Connection& c, const db::ProcArgs& a, const QString& billTable, const QString& transDate,

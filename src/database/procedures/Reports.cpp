@@ -4,6 +4,7 @@
 // Tables: Patient_Data.tbPatient, tbOutPatient, tbMaster, tbCompanyAccount, tbHospitalInfo;
 // Billing.tbBillDailyBill; Medicare.tbMedPatient, tbMedActual, tbMedDoctors, tbMedPayment, tbMedType (all
 // read).
+#include "ChargeCategory.h"
 #include "ClaimBalance.h"
 #include "ClaimKey.h"
 #include "Connection.h"
@@ -33,7 +34,8 @@ Recordset MedicRep_AddInfo_Part34(Connection& c, const ProcArgs& a) {
 }
 
 // The header of a claim's statement of account: account, patient, address, company, stay, room and its
-// rate (the claim's first room-and-board line), and the billing date and time (the server's, now).
+// rate (the claim's dearest room-and-board line, database::chargecategory), and the billing date and
+// time (the server's, now).
 Recordset Medic_GetPatientInfoForSOA(Connection& c, const ProcArgs& a) {
     const QString key = claimkey::normalized(a.text(0));
     const bool inPatient = claimkey::admissionTable(key) == QLatin1String("Patient_Data.tbPatient");
@@ -42,7 +44,8 @@ Recordset Medic_GetPatientInfoForSOA(Connection& c, const ProcArgs& a) {
             "SELECT %1 AS AccountNum, h.Address1 AS HospAdd, %2 AS PatientName, m.Address, k.Company, a.HospNum, "
             "a.AdmDate, a.DcrDate, %3 AS Room, "
             "(SELECT b.Amount / CASE WHEN COALESCE(b.Quantity, 0) = 0 THEN 1 ELSE b.Quantity END "
-            " FROM %4 b WHERE b.IDNum = a.IDNum AND b.RevenueID = 'RA' ORDER BY b.Amount DESC LIMIT 1) AS RoomRate "
+            " FROM %4 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+            " WHERE b.IDNum = a.IDNum AND %6 = '1' ORDER BY b.Amount DESC LIMIT 1) AS RoomRate "
             "FROM %5 a LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
             "LEFT JOIN Patient_Data.tbCompanyAccount k ON k.AccountNum = %1 "
             "LEFT JOIN Patient_Data.tbHospitalInfo h ON 1 = 1 "
@@ -52,7 +55,7 @@ Recordset Medic_GetPatientInfoForSOA(Connection& c, const ProcArgs& a) {
                                         QStringLiteral("m.MiddleName")),
                  inPatient ? QStringLiteral("a.RoomID") : QStringLiteral("'OPD'"),
                  inPatient ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut"),
-                 claimkey::admissionTable(key)),
+                 claimkey::admissionTable(key), chargecategory::sql()),
         {key}, QStringLiteral("Medic_GetPatientInfoForSOA"));
     if (rs.isEmpty()) return rs;
     const QDateTime adm = rs.dateTime(QStringLiteral("AdmDate")), dcr = rs.dateTime(QStringLiteral("DcrDate"));

@@ -3,7 +3,7 @@
 // from them, and the rows of the over-medication screens. docs/slashing.md says what each returns.
 // Tables: Medicare.Medic_DumpCompensable, Medic_Compensable, Medic_DumpCharges, tbMedActual,
 // Billing.tbBillDailyBill, tbBillOPDailyOut, Build_File.tbcoRevenueCode, tbcoMedicareItem.
-#include "ClaimEntry.h"
+#include "ChargeCategory.h"
 #include "ClaimKey.h"
 #include "ComputedAmountsData.h"
 #include "Connection.h"
@@ -62,7 +62,7 @@ const QString kItemOrder = QStringLiteral(" ORDER BY w.Position, w.RevenueID, w.
 /// without a work row.
 Recordset chargeItems(Connection& c, const QString& key, bool pharmacyOnly, const QString& caller,
                       const QString& user = {}, bool lateOnly = false) {
-    const QString category = database::claimentry::chargeCategorySql();
+    const QString category = database::chargecategory::sql();
     return c.query(
         QStringLiteral(
             "SELECT '' AS Mark, b.ItemID AS Code, COALESCE((SELECT MIN(i.Description) FROM Build_File.tbcoMedicareItem "
