@@ -7,8 +7,16 @@
 
 namespace database::eclaims {
 
-QString hospitalCode() {
-    return appSettings().value(QStringLiteral("eclaims/hospitalCode"), QStringLiteral("408213")).toString().trimmed();
+namespace {
+const QString kHospitalCode = QStringLiteral("eclaims/hospitalCode");
+}
+
+QString hospitalCode() { return appSettings().value(kHospitalCode, QStringLiteral("408213")).toString().trimmed(); }
+
+void useHospitalCodeUnlessSet(const QString& code) {
+    if (appSettings().contains(kHospitalCode) || code.trimmed().isEmpty()) return;
+    appSettings().setValue(kHospitalCode, code.trimmed());
+    appSettings().sync();
 }
 
 QString numberOf(const QDateTime& transDate, const QString& transmittalNum) {

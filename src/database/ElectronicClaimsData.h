@@ -18,6 +18,8 @@ namespace database::eclaims {
 /// The hospital's six-digit code with the insurer's electronic claims service (setting
 /// "eclaims/hospitalCode", default "408213").
 QString hospitalCode();
+/// Sets the hospital code of the electronic claims files, unless the installation set one already.
+void useHospitalCodeUnlessSet(const QString& code);
 
 /// The number of a transmittal of a date: the hospital code, the date's year (two digits), month and
 /// day (two digits each), then the transmittal number as stored ("408213" "14" "03" "05" "123").

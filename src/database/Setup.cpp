@@ -3,6 +3,7 @@
 
 #include "ColumnWidths.h"
 #include "Connection.h"
+#include "ElectronicClaimsData.h"
 #include "NumberSearch.h"
 #include "Procedures.h"
 #include "Transaction.h"
@@ -175,6 +176,10 @@ void loadDemoData(db::Connection& c) {
     for (const char* file : {":/seed/demo.sql", ":/seed/components.sql"})
         db::schema::runScript(c, db::schema::resourceText(QLatin1String(file)), QStringLiteral("demo data"));
     t.commit();
+    // the demo hospital files its electronic claims under its own insurer code, not the built-in one
+    eclaims::useHospitalCodeUnlessSet(
+        c.query(QStringLiteral("SELECT HospitalCode FROM Medicare.tbMedHospital"), {}, QStringLiteral("demo data"))
+            .text(QStringLiteral("HospitalCode")));
 }
 
 void checkAnswers(db::Connection& c, const QString& caller) { c.query(QStringLiteral("SELECT 1 AS ok"), {}, caller); }

@@ -135,7 +135,8 @@ db::Recordset stagedClaims(db::Connection& c, const StagedQuery& q) {
             sql += feeForService + untracked + ofKind;
             break;
         case StagedFilter::CaseRateUntransmitted:
-            sql += caseRate + untracked + QStringLiteral("A.MemberType = ? AND B.TagTransmittal = 0");
+            // a claim without a claim row, or whose tag was never written, is not transmitted either
+            sql += caseRate + untracked + QStringLiteral("A.MemberType = ? AND COALESCE(B.TagTransmittal, 0) = 0");
             params = {q.memberTypeCode};
             break;
         case StagedFilter::CaseRateUntracked:

@@ -124,9 +124,11 @@ void frmEntry::buildHeader(QWidget* top) {
                                       {"Date &Discharged", dtpDcr, nullptr},
                                       {"Tim&e Discharged", dpDcrTime, nullptr},
                                   });
-    pat->addWidget(Frame3, 3, 4);
-    pat->addWidget(chkFiled, 4, 4);
-    pat->addLayout(entrysupport::sideBySide({fraSex, fraRelationship, fraCondition, fraCase, fraPTB}), 5, 0, 1, 6);
+    // the days of confinement open the discharge row (its first place is free); "Already Filed" opens
+    // the row of options: neither covers a field's caption or box
+    pat->addWidget(Frame3, 4, 0, 1, 2);
+    pat->addLayout(entrysupport::sideBySide({chkFiled, fraSex, fraRelationship, fraCondition, fraCase, fraPTB}), 5, 0,
+                   1, 6);
 }
 
 void frmEntry::buildTabs() {

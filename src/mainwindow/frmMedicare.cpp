@@ -65,6 +65,15 @@ T* named(T* w, const char* name, int index) {
     return w;
 }
 
+// A frame that shows or hides by the selected claim keeps one width and its place while hidden, so the
+// frames and options beside it never move under the clerk's mouse; its width holds `chars` characters.
+void keepPlace(QGroupBox* frame, int chars) {
+    QSizePolicy policy = frame->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    frame->setSizePolicy(policy);
+    frame->setFixedWidth(frame->fontMetrics().averageCharWidth() * chars + 24);
+}
+
 }  // namespace
 
 frmMedicare::frmMedicare(QWidget* parent) : QMainWindow(parent) {
@@ -256,6 +265,7 @@ void frmMedicare::buildPages() {
             transRow->addWidget(lblTransDate);
             Frame2 = named(kit::frame(main, QString(), QStringLiteral("Transmittal Date"), transRow), "Frame2");
             Frame2->setVisible(false);
+            keepPlace(Frame2, 12);
             stripRow->addWidget(Frame2);
             cmdPrintCM = named(new QPushButton(QStringLiteral("Print CM"), main), "cmdPrintCM");
             stripRow->addWidget(cmdPrintCM);
@@ -283,6 +293,7 @@ void frmMedicare::buildPages() {
             byRow->addWidget(lblRTH);
             Frame3 = named(kit::frame(main, QString(), QStringLiteral("Transmitted by"), byRow), "Frame3");
             Frame3->setVisible(false);
+            keepPlace(Frame3, 40);
             stripRow->addWidget(Frame3);
         }
         stripRow->addStretch(0);

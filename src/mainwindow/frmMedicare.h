@@ -253,6 +253,7 @@ private:
     /// Enables one statement-of-account version by the claim's accounts.
     void applySoaVersions(const QString& key);
     void showTransmittal(int tab, const QString& key);
+    void showHighlighted(int tab);
     void readTherapyFlags(const QString& key);
     /// Runs an event's work; a failing statement shows its message and leaves the state reached.
     void guarded(const char* where, const std::function<void()>& work);

@@ -179,6 +179,8 @@ void frmMedicare::connectEvents() {
     on("mnuNewFormat", &frmMedicare::mnuNewFormat_Click);
     on("mnuPPFNew", &frmMedicare::mnuPPFNew_Click);
     on("mnuTransmittalReport", &frmMedicare::mnuTransmittalReport_Click);
+    // Exit ends the program as the close box does, after the same question
+    connect(menuItem(QStringLiteral("mnuExit")), &QAction::triggered, this, [this] { close(); });
     connectCommands();
 }
 
@@ -304,6 +306,19 @@ void frmMedicare::LoadLists(int tab) {
     }
     if (tab == 4) Put_ColorDetails(4, rs);
     setGridCellForeColor(grid);
+    showHighlighted(tab);
+}
+
+// After a reload the boxes and the transmittal frames show the claim the list now highlights (or
+// nothing on an empty list), not the claim selected before the reload.
+void frmMedicare::showHighlighted(int tab) {
+    const QString key = (tab == 2 ? cell(flexMSHSubList, 3) : cell(flexMSHList[size_t(tab)], keyColumn(tab))).trimmed();
+    for (QCheckBox* box : {chkHemo, chkChemo, chkRT}) {
+        box->setEnabled(!key.isEmpty());
+        box->setChecked(false);
+    }
+    readTherapyFlags(key);
+    if (tab == 3 || tab == 4) showTransmittal(tab, key);
 }
 
 void frmMedicare::LoadSubReceivableList(const QString& hospNum) {
@@ -475,19 +490,25 @@ void frmMedicare::flexMSHList_Click(int index) {
 
 // The transmittal date (Computed) or the transmitting user and the Denied and RTH marks (Posted).
 void frmMedicare::showTransmittal(int tab, const QString& key) {
-    const std::optional<database::claims::TransmittalInfo> rs =
-        database::claims::transmittalInfo(db::shared(), key, QStringLiteral("frmMedicare.flexMSHList_Click"));
-    if (!rs) return;
-    const QDateTime transDate = rs->transDate;
+    // a claim without a claim row (an empty list's blank row, a claim computed but not entered) is not
+    // transmitted: its frames show nothing of the claim selected before
+    const database::claims::TransmittalInfo rs =
+        key.isEmpty()
+            ? database::claims::TransmittalInfo()
+            : database::claims::transmittalInfo(db::shared(), key, QStringLiteral("frmMedicare.flexMSHList_Click"))
+                  .value_or(database::claims::TransmittalInfo());
+    const QDateTime transDate = rs.transDate;
     if (tab == 3) {
-        if (transDate.isValid()) lblTransDate->setText(dates::text(transDate));
+        lblTransDate->setText(transDate.isValid() ? dates::text(transDate) : QString());
         Frame2->setVisible(transDate.isValid());
         return;
     }
     // a claim not transmitted shows no transmitting user (not the one of the claim selected before)
-    lblName->setText(transDate.isValid() ? rs->userName : QString());
+    const QString name = transDate.isValid() ? rs.userName : QString();
+    lblName->setText(name);
+    lblName->setToolTip(name);
     Frame3->setVisible(transDate.isValid());
-    const bool denied = rs->paymentDenied, returned = rs->returnedToHospital;
+    const bool denied = rs.paymentDenied, returned = rs.returnedToHospital;
     lblDeied->setVisible(denied);
     lblRTH->setVisible(returned);
     if (denied || returned) Frame3->setVisible(true);

@@ -71,6 +71,9 @@ frmPaymentList::frmPaymentList(QWidget* parent) : ui::Screen(parent) {
     lvPayment->setRootIsDecorated(false);
     lvPayment->setHeaderLabels(
         {QStringLiteral("OR Number"), QStringLiteral("Date of Payment"), QStringLiteral("Amount")});
+    for (int c = 0; c < lvPayment->columnCount(); ++c)  // each heading whole ("Date of Payment")
+        lvPayment->header()->resizeSection(
+            c, std::max(lvPayment->header()->sectionSize(c), lvPayment->header()->sectionSizeHint(c)));
     lvPayment->setSelectionMode(QAbstractItemView::SingleSelection);
     lvPayment->setMinimumHeight(140);
     list->layout()->addWidget(lvPayment);

@@ -14,6 +14,7 @@
 #include "frmMedicare.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -216,6 +217,75 @@ private slots:
         QCOMPARE(child::of<QLabel>(w, "lblTransDate")->text(), QString("11/03/2026"));
         QVERIFY(UserSetting::isEnabled(w->menuItem("mnuCF3MCP")) &&
                 UserSetting::isEnabled(w->menuItem("mnuCF3NonMCP")));
+    }
+
+    // A reload shows the claim the list now highlights: its transmittal frame and therapy boxes, never
+    // those of the claim selected before; and the frames appearing move none of the options beside them.
+    void aReloadShowsTheHighlightedClaim() {
+        fixture::employee("SENDER", "pw", "8", "", "", "LIM", "LEO");
+        posted("2612000002", {{"TransDate", QDateTime(QDate(2026, 11, 3), QTime(9, 0))}, {"TransUserID", "SENDER"}});
+        posted("2612000001");
+        computed("2612000002", "SENDER", today().addSecs(3600));
+        computed("2612000001", "SENDER", today().addSecs(3600));
+        db::shared().execute("UPDATE Patient_Data.tbPatient SET IsHemodialysis = 1 WHERE IDNum = '2612000002'");
+        frmMedicare* w = window();
+        w->resize(1340, 700);
+        w->show();
+        QApplication::processEvents();
+        auto search = [&](int page, const QString& key) {
+            child::of<QLineEdit>(w, "txtSearch_", page)->setText(key);
+            child::of<QPushButton>(w, "cmdSearch_", page)->click();
+            QApplication::processEvents();
+        };
+        auto x = [&](QWidget* option) { return option->mapTo(w, QPoint(0, 0)).x(); };
+        child::of<QCheckBox>(w, "chkWithPayments")->setChecked(true);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
+        QApplication::processEvents();
+        const int patientType = x(child::of<QRadioButton>(w, "optPT_", 0));
+        search(4, "2612000002");
+        clickRow(child::of<ListGrid>(w, "flexMSHList_", 4), 1);
+        QApplication::processEvents();
+        QVERIFY(!child::of<QGroupBox>(w, "Frame3")->isHidden());
+        QCOMPARE(child::of<QLabel>(w, "lblName")->text(), QString("LIM , LEO"));
+        QVERIFY(child::of<QCheckBox>(w, "chkHemo")->isChecked());
+        QCOMPARE(x(child::of<QRadioButton>(w, "optPT_", 0)), patientType);
+        search(4, "2612000001");
+        QVERIFY(child::of<QGroupBox>(w, "Frame3")->isHidden());
+        QCOMPARE(child::of<QLabel>(w, "lblName")->text(), QString());
+        QVERIFY(!child::of<QCheckBox>(w, "chkHemo")->isChecked());
+        // an empty list shows no claim
+        search(4, "2612000002");
+        clickRow(child::of<ListGrid>(w, "flexMSHList_", 4), 1);
+        search(4, "9999999999");
+        QVERIFY(child::of<QGroupBox>(w, "Frame3")->isHidden());
+        QVERIFY(!child::of<QCheckBox>(w, "chkHemo")->isChecked() && !child::of<QCheckBox>(w, "chkHemo")->isEnabled());
+
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(3);
+        QApplication::processEvents();
+        const int listBy = x(child::of<QRadioButton>(w, "optAll_", 2));
+        search(3, "2612000002");
+        clickRow(child::of<ListGrid>(w, "flexMSHList_", 3), 1);
+        QApplication::processEvents();
+        QVERIFY(!child::of<QGroupBox>(w, "Frame2")->isHidden());
+        QCOMPARE(child::of<QLabel>(w, "lblTransDate")->text(), QString("11/03/2026"));
+        QCOMPARE(x(child::of<QRadioButton>(w, "optAll_", 2)), listBy);
+        search(3, "2612000001");
+        QVERIFY(child::of<QGroupBox>(w, "Frame2")->isHidden());
+        QVERIFY(!child::of<QCheckBox>(w, "chkHemo")->isChecked());
+        w->hide();
+    }
+
+    // Data Entry > Exit asks the close box's question; No keeps the program open.
+    void exitAsksBeforeClosing() {
+        frmMedicare* w = window();
+        w->show();
+        scripted::Messages& m = scripted::recorder();
+        m.answers.enqueue(false);
+        w->menuItem("mnuExit")->trigger();
+        QCOMPARE(m.asked.size(), 1);
+        QCOMPARE(m.asked[0].text, QString("Are you sure to close the PhilHealth program?"));
+        QVERIFY(w->isVisible());
+        w->hide();
     }
 
     void therapyBoxes() {

@@ -126,11 +126,12 @@ private slots:
                   {"StartCount", "2"}},
                  [&](frmView* v) { texts = viewerOf(v)->document()->dumpLines(); });
         QCOMPARE(rowTexts(texts, "TEST GENERAL HOSPITAL"), QStringList{"TEST GENERAL HOSPITAL"});
-        QCOMPARE(rowTexts(texts, "March 15, 2024"),
-                 QStringList({"March 15, 2024"}));  // no transmittal number given: none printed
-        for (const char* s : {"THE HEAD, CLAIMS", "PHILHEALTH REGIONAL OFFICE VII", "CEBU CITY",
-                              "Dear Sir/Madam:", "We are transmitting herewith 2 claim(s) of our EMPLOYED  patients,",
-                              "Total number of claims: 2", "DR. ANA SANTOS", "MEDICAL DIRECTOR", "Prepared by: U1"})
+        // no number given: the letter carries the number its claims were given, and its preparer's name
+        QCOMPARE(rowTexts(texts, "March 15, 2024"), QStringList({"Transmittal No. T-100", "March 15, 2024"}));
+        for (const char* s :
+             {"THE HEAD, CLAIMS", "PHILHEALTH REGIONAL OFFICE VII", "CEBU CITY",
+              "Dear Sir/Madam:", "We are transmitting herewith 2 claim(s) of our EMPLOYED  patients,",
+              "Total number of claims: 2", "DR. ANA SANTOS", "MEDICAL DIRECTOR", "Prepared by: TINA TESTER"})
             QVERIFY2(texts.join('\n').contains(s), s);
         QCOMPARE(rowTexts(texts, "DELA CRUZ, JUAN SANTOS"),
                  QStringList({"240001", "DELA CRUZ, JUAN SANTOS", "DELA CRUZ, PEDRO", "1", "TRK-1"}));

@@ -21,12 +21,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextDocument>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -102,27 +104,66 @@ int headingWidth(const QHeaderView* header, int col, const QString& text) {
 /// The columns of every grid of the screen (on every page of its tabs) narrower than their headings.
 QStringList cutHeadings(QWidget* screen) {
     QStringList out;
-    for (QTableView* view : screen->findChildren<QTableView*>()) {
+    for (QAbstractItemView* view : screen->findChildren<QAbstractItemView*>()) {
+        auto* table = qobject_cast<QTableView*>(view);
+        auto* tree = qobject_cast<QTreeView*>(view);
+        if (!table && !tree) continue;
         const QAbstractItemModel* m = view->model();
-        const QHeaderView* header = view->horizontalHeader();
+        const QHeaderView* header = table ? table->horizontalHeader() : tree->header();
         if (!m || header->isHidden()) continue;
         // an entry grid is named for the control that holds it
         const QString name = view->objectName().isEmpty() && view->parentWidget() ? view->parentWidget()->objectName()
                                                                                   : view->objectName();
         for (int c = 0; c < m->columnCount(); ++c) {
-            if (view->isColumnHidden(c) || view->columnWidth(c) == 0) continue;
+            if (header->isSectionHidden(c) || header->sectionSize(c) == 0) continue;
             const QString text = shownText(m, -1, c);
             if (text.isEmpty()) continue;
             const int need = headingWidth(header, c, text);
-            if (view->columnWidth(c) < need)
+            if (header->sectionSize(c) < need)
                 out << QStringLiteral("%1 column %2 (%3px) cuts its heading \"%4\" (%5px)")
                            .arg(name)
                            .arg(c)
-                           .arg(view->columnWidth(c))
+                           .arg(header->sectionSize(c))
                            .arg(text)
                            .arg(need);
         }
     }
+    return out;
+}
+
+/// The editable grids of the screen, each shown on its tab (every page of every tab control shown in
+/// turn), that open scrolled sideways past their first column, or that show an amount of four or more
+/// whole digits without its thousands separators (a grid shows its amounts in one form, "3,591.00").
+QStringList gridsNotAtTheirFirstColumnOrMixingAmounts(QWidget* screen) {
+    static const QRegularExpression plainAmount(QStringLiteral("^\\s*-?\\d{4,}\\.\\d\\d\\s*$"));
+    QStringList out;
+    auto look = [&] {
+        QApplication::processEvents();
+        for (GridEntry* grid : screen->findChildren<GridEntry*>()) {
+            if (!grid->isVisible()) continue;
+            const QString name = grid->objectName();
+            if (grid->view()->horizontalScrollBar()->value() != 0)
+                out << QStringLiteral("%1 opens scrolled sideways").arg(name);
+            const QAbstractItemModel* m = grid->view()->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                for (int c = grid->FixedColumnCount(); c < m->columnCount(); ++c) {
+                    const QString text = m->index(r, c).data(Qt::DisplayRole).toString();
+                    if (plainAmount.match(text).hasMatch())
+                        out << QStringLiteral("%1 row %2 column %3 shows \"%4\"").arg(name).arg(r + 1).arg(c).arg(text);
+                }
+        }
+    };
+    look();
+    for (QTabWidget* tabs : screen->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisible()) continue;
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            look();
+        }
+        tabs->setCurrentIndex(was);
+    }
+    out.removeDuplicates();
     return out;
 }
 
@@ -192,7 +233,7 @@ private slots:
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QApplication::processEvents();
-        const QStringList cut = cutHeadings(w);
+        const QStringList cut = cutHeadings(w) + gridsNotAtTheirFirstColumnOrMixingAmounts(w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
         w->hide();
     }

@@ -4,6 +4,7 @@
 #include "Child.h"
 #include "Components.h"
 #include "ComputationScreens.h"
+#include "Connection.h"
 #include "EntryScreens.h"
 #include "EveryScreen.h"
 #include "Fit.h"
@@ -11,6 +12,8 @@
 #include "MasterfilesScreens.h"
 #include "ScreenHost.h"
 #include "Screens.h"
+#include "Settings.h"
+#include "Setup.h"
 #include "TestMain.h"
 #include "TransmittalScreens.h"
 #include "frmMedComputationACR.h"
@@ -21,6 +24,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -47,6 +51,14 @@ QList<QPushButton*> commands(QWidget* window) {
 bool inSight(const QWidget* window, const QPushButton* b) {
     const QRect where(b->mapTo(window, QPoint(0, 0)), b->size());
     return window->rect().contains(where) && b->visibleRegion() == QRegion(b->rect());
+}
+
+/// A control's caption, to name it in a message.
+QString shownCaption(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    return {};
 }
 
 }  // namespace
@@ -81,6 +93,50 @@ private slots:
         QVERIFY2(least.width() <= room.width() && least.height() <= room.height(), qPrintable(sizeText(least)));
         for (QPushButton* b : commands(w))
             QVERIFY2(inSight(w, b), qPrintable(QStringLiteral("%1 (%2)").arg(b->objectName(), b->text())));
+        w->hide();
+    }
+
+    // The entry screens opened on a demo claim of their period, as the main window opens them: the
+    // window fits with its commands in sight, and no control of the patient frame covers another.
+    void theEntryScreensOpenedOnAClaimFit_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("frmOldEntry") << "frmOldEntry"
+                                     << "0806000101";
+        QTest::newRow("frmEntry") << "frmEntry"
+                                  << "1003000102";
+        QTest::newRow("frmEntryACR") << "frmEntryACR"
+                                     << "2612000101";
+        QTest::newRow("frmDirect") << "frmDirect"
+                                   << "2612000105D";
+    }
+    void theEntryScreensOpenedOnAClaimFit() {
+        QFETCH(QString, name);
+        QFETCH(QString, key);
+        database::loadDemoData(db::shared());
+        QVERIFY(CurrentUser().createFirstAdministrator(QStringLiteral("ADMIN"), QStringLiteral("ROSALES"),
+                                                       QStringLiteral("NINA"), QStringLiteral("s3cret")));
+        fixture::login(QStringLiteral("ADMIN"), QStringLiteral("s3cret"));
+        settings::LoadAll();
+        QWidget* w = ui::screens().open(name, {{QStringLiteral("IdNum"), key}}, ui::Modality::Modeless);
+        QVERIFY(w && w->isVisible());
+        QApplication::processEvents();
+        const QSize room = ui::kSmallestWorkArea - ui::kWindowFrame;
+        QVERIFY2(w->width() <= room.width() && w->height() <= room.height(), qPrintable(sizeText(w->size())));
+        const QSize least = w->minimumSize().expandedTo(w->minimumSizeHint());
+        QVERIFY2(least.width() <= room.width() && least.height() <= room.height(), qPrintable(sizeText(least)));
+        for (QPushButton* b : commands(w))
+            QVERIFY2(inSight(w, b), qPrintable(QStringLiteral("%1 (%2)").arg(b->objectName(), b->text())));
+        auto* patient = w->findChild<QGroupBox*>(QStringLiteral("fraPatInfo"));
+        QVERIFY(patient);
+        QList<QWidget*> shown;
+        for (QWidget* c : patient->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c->isVisible()) shown << c;
+        for (int i = 0; i < shown.size(); ++i)
+            for (int j = i + 1; j < shown.size(); ++j)
+                QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
+                         qPrintable(shown[i]->objectName() + " \"" + shownCaption(shown[i]) + "\" covers " +
+                                    shown[j]->objectName() + " \"" + shownCaption(shown[j]) + "\""));
         w->hide();
     }
 

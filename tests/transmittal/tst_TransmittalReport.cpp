@@ -385,6 +385,53 @@ private slots:
         QCOMPARE(stagedCount(), 2);
     }
 
+    // A claim whose transmittal tag was never written (rows carried over from an earlier system hold
+    // NULL) is not transmitted: added to a case-rate transmittal, it stays in the grid without E-Claims.
+    void aClaimWithoutItsTagStaysInTheGrid() {
+        claim("1025", "1", "2", {{"TagTransmittal", QVariant()}});
+        auto* w =
+            static_cast<frmTransmittalReport*>(ui::screens().open("frmTransmittalReport", {}, ui::Modality::Modeless));
+        QVERIFY(w && !child::of<QCheckBox>(w, "chkEClaims")->isChecked());
+        add(w, "1025");
+        QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
+        QCOMPARE(gridKeys(w), QStringList{"1025"});
+        w->hide();
+    }
+
+    // The demo hospital numbers its transmittals as the program numbers them for it (1, 2, 3 ...): its
+    // claims carry such numbers, and its next transmittal takes the number after the last.
+    void theDemoHospitalFollowsItsOwnNumbering() {
+        fixture::resetProgram();
+        transmittal::registerScreens();
+        database::loadDemoData(db::shared());
+        g().ClientName = "DEMO";
+        g().UserValidated = true;
+        fixture::employee("E01", "pw");
+        fixture::login("E01", "pw");
+        const db::Recordset rs = db::shared().query(
+            "SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE COALESCE(TransmittalNum, '') <> ''");
+        QVERIFY(rs.rowCount() > 0);
+        int last = 0;
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            const QString number = db::Recordset::toText(rs.at(i, 0));
+            bool plain = false;
+            last = std::max(last, number.toInt(&plain));
+            QVERIFY2(plain, qPrintable(number));
+        }
+        ui::screens().registerScreen("frmView", [] { return new ui::Screen; });
+        auto* w =
+            static_cast<frmTransmittalReport*>(ui::screens().open("frmTransmittalReport", {}, ui::Modality::Modeless));
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(0);
+        add(w, "0806000101");
+        QCOMPARE(gridKeys(w), QStringList{"0806000101"});
+        scripted::recorder().clear();
+        child::press(w, "cmdGenerate");
+        QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
+        QCOMPARE(column("0806000101", "TransmittalNum"), QString::number(last + 1));
+        QCOMPARE(lastRequest("frmView").value("TransmittalNum").toString(), QString::number(last + 1));
+        w->hide();
+    }
+
     void picksFromTheListOfClaimsForTransmittal() {
         claim("1030", "1", "2", {{"TransmittalNum", "77"}});
         claim("1031");

@@ -4,10 +4,12 @@
 #include "Connection.h"
 #include "ElectronicClaimsSettings.h"
 #include "Fixture.h"
+#include "Globals.h"
 #include "ListGrid.h"
 #include "Lookup.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
+#include "Setup.h"
 #include "TestMain.h"
 #include "TransmittalScreens.h"
 #include "TransmittalTestSupport.h"
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -610,6 +613,45 @@ private slots:
         QVERIFY(contents(path).startsWith("<eCLAIMS pUserName='HOSP-USER'"));
         QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList({"XML408213140305123.xml"}));
+    }
+
+    // Without a folder set, the file goes to the user's data folder, never into the program's folder.
+    void theFileGoesToTheUsersDataFolderUnlessSet() {
+        QStandardPaths::setTestModeEnabled(true);
+        const QTemporaryDir program;
+        g().AppPath = program.path();
+        appSettings().remove("eclaims/outputFolder");
+        twoClaims();
+        auto* x = static_cast<frmXML*>(ui::screens().open(
+            "frmXML", {{"MedicType", short(0)}, {"TransDate", "03/05/2014"}}, ui::Modality::Modeless));
+        QVERIFY(x);
+        chkSelectAll(x)->click();
+        child::press(x, "cmdGenerateXML");
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString path = QDir(data).filePath("XML408213140305123.xml");
+        QVERIFY2(QFile::exists(path), qPrintable(scripted::recorder().texts().join('\n')));
+        QVERIFY(QDir(program.path()).entryList(QDir::Files).isEmpty());
+        QFile::remove(path);
+        x->hide();
+    }
+
+    // The demo hospital files its electronic claims under its own code with the insurer.
+    void theDemoHospitalFilesUnderItsOwnCode() {
+        w = nullptr;  // the program is set up anew: the window of init() goes
+        fixture::resetProgram();
+        transmittal::registerScreens();
+        database::loadDemoData(db::shared());
+        fixture::employee("CLERK", "pw");
+        fixture::login("CLERK", "pw");
+        appSettings().setValue("eclaims/outputFolder", folder->path());
+        auto* x = static_cast<frmXML*>(ui::screens().open(
+            "frmXML", {{"MedicType", short(0)}, {"TransDate", "09/15/2026"}}, ui::Modality::Modeless));
+        QVERIFY(x);
+        chkSelectAll(x)->click();
+        child::press(x, "cmdGenerateXML");
+        QVERIFY2(x->XMLNum.startsWith("300123260915"), qPrintable(x->XMLNum));
+        QVERIFY(QFile::exists(file(x->XMLNum)));
+        x->hide();
     }
 };
 

@@ -5,8 +5,6 @@
 #include "EncryptDecrypt.h"
 #include "Globals.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace eclaims {
@@ -39,9 +37,9 @@ bool setUserPassword(const QString& password) {
 QString outputFolder() {
     const QString set = appSettings().value(kOutputFolder).toString().trimmed();
     if (!set.isEmpty()) return set;
-    const QString program = g().AppPath.isEmpty() ? QDir::currentPath() : g().AppPath;
-    if (QFileInfo(program).isWritable()) return program;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // the user's own data folder: never the program's folder, which holds the program (and, for a
+    // checkout, its sources) and which other users of the workstation share
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 }  // namespace eclaims

@@ -17,8 +17,8 @@ FixedTexts fixedTexts();
 /// (and stores nothing) for a password that has no scrambled form.
 bool setUserPassword(const QString& password);
 
-/// The folder the files are written to: setting "eclaims/outputFolder"; without it the program folder,
-/// or the user's documents folder when the program folder is not writable.
+/// The folder the files are written to: setting "eclaims/outputFolder"; without it the user's data
+/// folder (QStandardPaths::AppDataLocation), which the screen makes when it is missing.
 QString outputFolder();
 
 }  // namespace eclaims

@@ -244,11 +244,11 @@ INSERT INTO Medicare.tbMedCM (IDNum, CMRoomBoard, CMDrug, CMOthers, CMOR, CMNumb
 -- claims entered (the Posted page): transmitted and filed; not transmitted and nearly elapsed;
 -- returned to the hospital; filed by the member directly
 INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays, isFiled, TransmittalNum, TransDate, TransUserID, TagTransmittal, TrackingNumber)
-VALUES ('2609000101', '000101', '01-000000501-1', '1', '2026-09-02 09:00:00.000', '2026-09-07 15:00:00.000', 'DELA CRUZ', 'JUAN', 'PEREZ', 'M', '51', 5, 1, '2026-0001', '2026-09-15 10:00:00.000', 'E0101', 1, '260908000101');
+VALUES ('2609000101', '000101', '01-000000501-1', '1', '2026-09-02 09:00:00.000', '2026-09-07 15:00:00.000', 'DELA CRUZ', 'JUAN', 'PEREZ', 'M', '51', 5, 1, '2', '2026-09-15 10:00:00.000', 'E0101', 1, '260908000101');
 INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays, TrackingNumber)
 VALUES ('2610000104', '000104', '05-000000504-4', '5', '2026-10-20 10:40:00.000', '2026-10-25 09:30:00.000', 'VILLANUEVA', 'ROSA', 'CRUZ', 'F', '64', 5, '261025000104');
 INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays, TransmittalNum, TransDate, TransUserID, isTagRTH, RTHDate, RTHReason, TrackingNumber)
-VALUES ('261200201B', '000104', '05-000000504-4', '5', '2026-12-09 07:00:00.000', '2026-12-09 11:30:00.000', 'VILLANUEVA', 'ROSA', 'CRUZ', 'F', '64', 0, '2026-0007', '2026-12-10 09:00:00.000', 'E0101', 1, '2026-12-12 00:00:00.000', 'INCOMPLETE ATTACHMENTS', '261209000201');
+VALUES ('261200201B', '000104', '05-000000504-4', '5', '2026-12-09 07:00:00.000', '2026-12-09 11:30:00.000', 'VILLANUEVA', 'ROSA', 'CRUZ', 'F', '64', 0, '3', '2026-12-10 09:00:00.000', 'E0101', 1, '2026-12-12 00:00:00.000', 'INCOMPLETE ATTACHMENTS', '261209000201');
 INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('2609000101', 1, 'BRONCHIAL ASTHMA', 'J45.9');
 INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('2610000104', 1, 'CHRONIC KIDNEY DISEASE, STAGE 5', 'N18.5');
 INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('261200201B', 1, 'CHRONIC KIDNEY DISEASE, STAGE 5', 'N18.5');
@@ -267,7 +267,7 @@ INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, ActualRoomBo
 VALUES ('1003000102', NULL, '000102', 'O', 2000.00, 1850.00, 1200.00, 0.00, 2000.00, 1850.00, 1200.00, 0.00, 0.00, 0.00, 0.00, 0.00);
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('1003000102', 'E0101', 'Computation saved', '2010-03-20 09:15:00.000');
 INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays, isFiled, TransmittalNum, TransDate, TransUserID, TagTransmittal, TrackingNumber, PHICReceived)
-VALUES ('1003000102', '000102', '02-000000503-3', '2', '2010-03-15 09:30:00.000', '2010-03-19 11:00:00.000', 'SANTOS', 'MARIA', 'LOPEZ', 'F', '19', 4, 1, '2010-0042', '2010-03-26 10:00:00.000', 'E0101', 1, '201003190102', '2010-04-06 00:00:00.000');
+VALUES ('1003000102', '000102', '02-000000503-3', '2', '2010-03-15 09:30:00.000', '2010-03-19 11:00:00.000', 'SANTOS', 'MARIA', 'LOPEZ', 'F', '19', 4, 1, '1', '2010-03-26 10:00:00.000', 'E0101', 1, '201003190102', '2010-04-06 00:00:00.000');
 INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('1003000102', 1, 'DENGUE FEVER', 'A90');
 
 -- a visit of the dated-rates period: computed and entered, not yet transmitted
@@ -317,3 +317,7 @@ INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Q
 INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('100600201B', 'SS', 'PHIC', 'S0005', 950.00, 1, '2010-06-07 14:00:00.000');
 INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('0806000101', 'SS', 'PHIC', 'S0006', 4300.00, 1);
 INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('080700201B', 'SS', 'PHIC', 'S0007', 750.00, 1, '2008-07-02 17:30:00.000');
+
+-- the transmittal counter as the three transmittals above left it: this hospital numbers its
+-- transmittals 1, 2, 3 (TransNum holds the next number)
+UPDATE Medicare.tbMedIndexNumber SET TransNum = 4;

@@ -55,6 +55,14 @@ Money cellAmount(const QString& text) {
 
 bool isAsciiDigit(int code) { return code >= '0' && code <= '9'; }
 
+/// What a cell shows: an amount (two decimals, with or without thousands separators) in the one form
+/// every grid shows amounts in, "3,591.00"; any other text as it stands. The cell keeps its text.
+QString shown(const QString& text) {
+    static const QRegularExpression amount(QStringLiteral("^\\s*-?(\\d{1,3}(,\\d{3})+|\\d+)\\.\\d\\d\\s*$"));
+    if (text.size() < 7 || !amount.match(text).hasMatch()) return text;
+    return fmt::number(Money::fromText(text), QStringLiteral("###,###,##0.00"));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -75,7 +83,7 @@ public:
         const bool caption = col < g_->fixedCols_;
         switch (role) {
             case Qt::DisplayRole:
-                return g_->CellText(row, col);
+                return caption ? g_->CellText(row, col) : shown(g_->CellText(row, col));
             case Qt::TextAlignmentRole:
                 return int(toQt(g_->columnSetting(g_->colAlign_, col)));
             case Qt::BackgroundRole:
@@ -150,6 +158,24 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (!g_->handleKey(event)) event->ignore();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QTableView::resizeEvent(event);
+        showFromFirstColumn();
+    }
+    void showEvent(QShowEvent* event) override {
+        QTableView::showEvent(event);
+        showFromFirstColumn();
+    }
+
+public:
+    /// A cursor placed while the grid was not laid out yet (a narrow view) scrolled it sideways: once
+    /// the current cell shows with the first columns, the view shows them.
+    void showFromFirstColumn() {
+        QScrollBar* bar = horizontalScrollBar();
+        if (bar->value() == 0 || g_->col_ >= g_->cols_) return;
+        const int right = horizontalHeader()->sectionPosition(g_->col_) + horizontalHeader()->sectionSize(g_->col_);
+        if (right <= viewport()->width()) bar->setValue(0);
     }
 
 private:
@@ -691,6 +717,7 @@ void GridEntry::syncView() {
         const QModelIndex index = model_->index(row_ - 1, col_);
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         view_->scrollTo(index);
+        static_cast<View*>(view_)->showFromFirstColumn();
     } else {
         selection->clear();
     }
