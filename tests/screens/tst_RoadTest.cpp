@@ -108,6 +108,17 @@ QStringList scannedBarcodes(const report::Document& doc) {
     return read;
 }
 
+/// What the program told the clerk since the recorder was cleared, less the reminder that a claim whose
+/// bill closed long ago is a late submission, which the entry and computation screens give such a claim.
+QStringList toldBesidesLateReminder(const QString& key) {
+    QStringList told = scripted::recorder().texts();
+    if (const db::Recordset claim = claimRow(key); !claim.isEmpty())
+        told.removeAll(QStringLiteral("Patient's bill was closed last ") +
+                       claim.dateTime("DcrDate").toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")) +
+                       QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."));
+    return told;
+}
+
 /// The columns of a claim's row, "Column=value" in the given order (amounts to the centavo, "" for none).
 QStringList snapshot(const QString& table, const QString& key, const QStringList& columns) {
     const db::Recordset rs =
@@ -226,12 +237,7 @@ private slots:
                 control<QPushButton>(w, QStringLiteral("cmdSave"))->click();
             });
             ui::screens().open(screen, {{QStringLiteral("IdNum"), key}});
-            // the one reminder a clerk meets computing a claim whose bill closed long ago
-            QStringList told = scripted::recorder().texts();
-            if (const db::Recordset claim = claimRow(key); !claim.isEmpty())
-                told.removeAll(QStringLiteral("Patient's bill was closed last ") +
-                               claim.dateTime("DcrDate").toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")) +
-                               QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."));
+            const QStringList told = toldBesidesLateReminder(key);
             QVERIFY2(told.isEmpty(), qPrintable(screen + QStringLiteral(": ") + told.join(QLatin1Char('|'))));
             QCOMPARE(snapshot(QStringLiteral("Medicare.tbMedActual"), key, {QStringLiteral("UserID")}),
                      QStringList{"UserID=" + kAdmin});  // saved
@@ -250,7 +256,8 @@ private slots:
             ui::screens().script(screen,
                                  [](QWidget* w) { control<QPushButton>(w, QStringLiteral("cmdSave"))->click(); });
             ui::screens().open(screen, {{QStringLiteral("IdNum"), key}});
-            QVERIFY2(shown().isEmpty(), qPrintable(screen + QStringLiteral(": ") + shown()));
+            const QStringList told = toldBesidesLateReminder(key);
+            QVERIFY2(told.isEmpty(), qPrintable(screen + QStringLiteral(": ") + told.join(QLatin1Char('|'))));
             QCOMPARE(saved(), before);
         }
     }
