@@ -553,7 +553,8 @@ private slots:
         QCOMPARE(transmitted.integer("TagTransmittal"), 1);
         QCOMPARE(transmitted.date("TransDate"), today);
         QCOMPARE(count(QStringLiteral("Medicare.tbMedTransmittal"), key), 1);
-        QCOMPARE(xmlNumber, QStringLiteral("408213") + today.toString(QStringLiteral("yyMMdd")) + QStringLiteral("4"));
+        // the demo hospital's code, the day and the transmittal's number
+        QCOMPARE(xmlNumber, QStringLiteral("300123") + today.toString(QStringLiteral("yyMMdd")) + QStringLiteral("4"));
         QFile xmlFile(folder->filePath(QStringLiteral("XML") + xmlNumber + QStringLiteral(".xml")));
         QVERIFY(xmlFile.open(QIODevice::ReadOnly));
         const QByteArray xml = xmlFile.readAll();
