@@ -87,8 +87,8 @@ private slots:
         // without a case rate the clerk is asked; No keeps the saved computation
         QTest::newRow("admission without a case rate, No")
             << "frmMedComputationACR"
-            << "2612000101" << false << QStringList{"3000.00", "2500.00", "900.00", "0.00", "6400.00"}
-            << QStringList{"1000.00", "750.50", "170.00", "0.00", "1920.50"};
+            << "2612000101" << false << QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"}
+            << QStringList{"4000.00", "3250.50", "1070.00", "0.00", "8320.50"};
         QTest::newRow("visit with a case rate, No")
             << "frmMedComputationOPACR"
             << "261200201B" << false << QStringList{"810.00", "0.00", "1440.00", "2250.00"}

@@ -191,13 +191,15 @@ private slots:
         QVERIFY2(shown().endsWith(QStringLiteral(".xml")), qPrintable(shown()));  // the file's path
         const QDate today = db::shared().serverTime().date();
         const db::Recordset transmitted = row(QStringLiteral("Medicare.tbMedPatient"));
-        QCOMPARE(transmitted.text("TransmittalNum"), QString("1"));
+        // the counter's next number, after the demo's transmittals 1 to 3
+        QCOMPARE(transmitted.text("TransmittalNum"), QString("4"));
         QCOMPARE(transmitted.integer("TagTransmittal"), 1);
         QCOMPARE(transmitted.text("TransUserID"), kAdmin);
         QCOMPARE(transmitted.date("TransDate"), today);
-        QCOMPARE(row(QStringLiteral("Medicare.tbMedTransmittal")).text("TransmittalNum"), QString("1"));
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedTransmittal")).text("TransmittalNum"), QString("4"));
 
-        QCOMPARE(xmlNumber, QStringLiteral("408213") + today.toString(QStringLiteral("yyMMdd")) + QStringLiteral("1"));
+        // the demo hospital's code, the day and the transmittal's number
+        QCOMPARE(xmlNumber, QStringLiteral("300123") + today.toString(QStringLiteral("yyMMdd")) + QStringLiteral("4"));
         QFile xmlFile(folder->filePath(QStringLiteral("XML") + xmlNumber + QStringLiteral(".xml")));
         QVERIFY(xmlFile.open(QIODevice::ReadOnly));
         const QByteArray xml = xmlFile.readAll();

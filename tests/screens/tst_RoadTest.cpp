@@ -9,8 +9,11 @@
 // Every screen is opened by name through the screen host and driven by the names of its controls.
 #include "AppSettings.h"
 #include "BarcodeReader.h"
+#include "ClaimForm2Fields.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimForm2Print.h"
+#include "ClaimKey.h"
+#include "ClaimPeriod.h"
 #include "Components.h"
 #include "Connection.h"
 #include "ElectronicClaimsSettings.h"
@@ -30,15 +33,18 @@
 #include "Settings.h"
 #include "Setup.h"
 #include "TestMain.h"
+#include "mdlMembers.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -102,6 +108,58 @@ QStringList scannedBarcodes(const report::Document& doc) {
     return read;
 }
 
+/// What the program told the clerk since the recorder was cleared, less the reminder that a claim whose
+/// bill closed long ago is a late submission, which the entry and computation screens give such a claim.
+QStringList toldBesidesLateReminder(const QString& key) {
+    QStringList told = scripted::recorder().texts();
+    if (const db::Recordset claim = claimRow(key); !claim.isEmpty())
+        told.removeAll(QStringLiteral("Patient's bill was closed last ") +
+                       claim.dateTime("DcrDate").toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")) +
+                       QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."));
+    return told;
+}
+
+/// The columns of a claim's row, "Column=value" in the given order (amounts to the centavo, "" for none).
+QStringList snapshot(const QString& table, const QString& key, const QStringList& columns) {
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE IDNum = ?"), {key});
+    QStringList out;
+    for (const QString& c : columns) {
+        const QVariant v = rs.isEmpty() || rs.isNull(c) ? QVariant() : rs.value(c);
+        const bool amount = v.isValid() && (v.typeId() == QMetaType::Double || c.startsWith(QLatin1String("Actual")) ||
+                                            c.startsWith(QLatin1String("Med")) || c.startsWith(QLatin1String("Pat")) ||
+                                            c.endsWith(QLatin1String("Amount")));
+        out << c + QLatin1Char('=') + (amount ? Money::fromVariant(v).toPlain() : v.toString().trimmed());
+    }
+    return out;
+}
+
+/// What a claim's computation holds: its case rate and the charges, the insurer's and the patient's share
+/// by category (its case type is the entry's, which the entry save writes last).
+const QStringList kComputed{"PackageID",    "FirstICDRVS",  "FirstICDRVSAmount", "ActualRoomBoard", "ActualDrug",
+                            "ActualOthers", "ActualOR",     "MedRoomBoard",      "MedDrug",         "MedOthers",
+                            "MedOR",        "PatRoomBoard", "PatDrug",           "PatOthers",       "PatOR"};
+/// What the entry screens save of a claim: its charge row, condition, case type and age.
+const QStringList kCharges{"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR", "ActualOutside",
+                           "MedRoomBoard",    "MedDrug",    "MedOthers",    "MedOR",    "MedOutside",
+                           "PatRoomBoard",    "PatDrug",    "PatOthers",    "PatOR",    "PatOutside"};
+const QStringList kHeader{"Condition", "CaseCode", "Age", "MemberType", "LastName"};
+
+/// The values Claim Form 2 was given, by field number, on the first page of the claim printed as the
+/// Posted list prints it; `file` the form's report file.
+QMap<int, QString> claimForm2Fields(const QString& key, QString* file = nullptr) {
+    QMap<int, QString> fields;
+    ui::screens().script(QStringLiteral("frmViewForm2"), [&fields, file](QWidget*) {
+        if (!fields.isEmpty()) return;
+        report::Report* r = printing::CrReport().get();
+        if (file) *file = QFileInfo(r->path()).fileName();
+        for (report::ParameterField* p : r->parameterFields())
+            if (!p->currentValues().isEmpty()) fields.insert(p->position(), p->value().toString());
+    });
+    core::claimForm2Printing().PrintClaimForm2(key, 3, false);
+    return fields;
+}
+
 }  // namespace
 
 class tst_RoadTest : public QObject {
@@ -137,6 +195,181 @@ private slots:
                                                                            : QDate(9999, 1, 1));
         }
         QCOMPARE(periods.size(), 3);
+    }
+
+    // Each demo claim holds what the program's own writers save for it: its saved computation is what the
+    // computation screen of its period saves again, unchanged, and an entered claim's charge row,
+    // condition, case type and age are what its entry screen saves again.
+    void theDemoClaimsAreWhatTheProgramSaves_data() {
+        QTest::addColumn<QString>("key");
+        for (const char* key : {"080700201B", "100600201B", "2612000101", "2612000105D"})
+            QTest::newRow(key) << QString::fromLatin1(key);
+    }
+    void theDemoClaimsAreWhatTheProgramSaves() {
+        QFETCH(QString, key);
+        const claimperiod::Period period = claimperiod::periodOf(mdlMembers::GetAdmissionDate(key));
+        if (count(QStringLiteral("Medicare.tbMedActual"), key) == 1) {
+            const QStringList before = snapshot(QStringLiteral("Medicare.tbMedActual"), key, kComputed);
+            const QString screen = claimperiod::computationScreen(period, !claimkey::isInPatient(key));
+            // a computation with a case rate is saved once (the screen opens the save only while no case
+            // rate is saved): the claim is computed afresh as the clerk does it, its case rate found by its
+            // ICD-10 code (a procedure's by its RVS code) in the case-rate search and picked
+            const db::Recordset caseRate = db::shared().query(
+                QStringLiteral("SELECT a.FirstICDRVS, a.PackageID, p.Type FROM Medicare.tbMedActual a "
+                               "JOIN Medicare.tbmedpackage_New p ON p.PackageID = a.PackageID WHERE a.IDNum = ?"),
+                {key});
+            if (!caseRate.isEmpty())
+                db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
+            ui::screens().script(QStringLiteral("frmLookUp"), [&caseRate](QWidget* w) {
+                const bool procedure = caseRate.text("Type") == QLatin1String("S");
+                control<QRadioButton>(w,
+                                      procedure ? QStringLiteral("optSearchType_2") : QStringLiteral("optSearchType_1"))
+                    ->click();
+                control<QLineEdit>(w, QStringLiteral("txtSearch"))->setText(caseRate.text("FirstICDRVS"));
+                auto* list = control<ListGrid>(w, QStringLiteral("flxPackage"));
+                QVERIFY(list->Rows() > 1);
+                QCOMPARE(list->TextMatrix(1, 0), caseRate.text("PackageID"));
+                list->setRow(1);
+                control<QPushButton>(w, QStringLiteral("cmdOptions_1"))->click();  // Select
+            });
+            ui::screens().script(screen, [&caseRate](QWidget* w) {
+                if (!caseRate.isEmpty()) control<QPushButton>(w, QStringLiteral("cmdLookPackage0"))->click();
+                control<QPushButton>(w, QStringLiteral("cmdSave"))->click();
+            });
+            ui::screens().open(screen, {{QStringLiteral("IdNum"), key}});
+            const QStringList told = toldBesidesLateReminder(key);
+            QVERIFY2(told.isEmpty(), qPrintable(screen + QStringLiteral(": ") + told.join(QLatin1Char('|'))));
+            QCOMPARE(snapshot(QStringLiteral("Medicare.tbMedActual"), key, {QStringLiteral("UserID")}),
+                     QStringList{"UserID=" + kAdmin});  // saved
+            QCOMPARE(snapshot(QStringLiteral("Medicare.tbMedActual"), key, kComputed), before);
+        }
+        if (count(QStringLiteral("Medicare.tbMedPatient"), key) == 1) {
+            const auto saved = [&key] {
+                return snapshot(QStringLiteral("Medicare.tbMedClaim"), key, kCharges) +
+                       snapshot(QStringLiteral("Medicare.tbMedPatient"), key, kHeader) +
+                       snapshot(QStringLiteral("Medicare.tbMedConfinementInfo"), key,
+                                {QStringLiteral("PatientDisposition")});
+            };
+            const QStringList before = saved();
+            const QString screen =
+                claimkey::isDirectFiling(key) ? QStringLiteral("frmDirect") : claimperiod::entryScreen(period);
+            ui::screens().script(screen,
+                                 [](QWidget* w) { control<QPushButton>(w, QStringLiteral("cmdSave"))->click(); });
+            ui::screens().open(screen, {{QStringLiteral("IdNum"), key}});
+            const QStringList told = toldBesidesLateReminder(key);
+            QVERIFY2(told.isEmpty(), qPrintable(screen + QStringLiteral(": ") + told.join(QLatin1Char('|'))));
+            QCOMPARE(saved(), before);
+        }
+    }
+
+    // What a clerk reads of each entered demo claim, worked out by hand from its admission, charges and
+    // case rate: the entry screen's condition and Claim Form 2 as the Posted list prints it (the patient's
+    // age at admission, the confinement's disposition, the charges and the insurer's share by category
+    // with their totals, the attending physician).
+    void eachDemoClaimPrintsItsFacts_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<QString>("disposition");  // the all-case-rates forms' ("" on the older forms)
+        // room and board, drugs, X-ray/laboratory/others, O.R., outside
+        QTest::addColumn<QStringList>("charges");
+        QTest::addColumn<QStringList>("insurer");
+        QTest::addColumn<QString>("totalCharges");
+        QTest::addColumn<QString>("totalInsurer");
+        QTest::addColumn<QString>("physician");
+        const QString none = QStringLiteral("0.00");
+        // the first schedule: room and board at 300.00 a day for 4 days, drugs and others up to their
+        // ceilings (2,700.00, 1,800.00); out-patient: no room
+        QTest::newRow("first schedule, in-patient")
+            << "0806000101"
+            << "33"
+            << "" << QStringList{"1,500.00", "2,200.00", "900.00", none, none}
+            << QStringList{"1,200.00", "2,200.00", "900.00", none, none} << "4,600.00"
+            << "4,300.00"
+            << "n/a";
+        QTest::newRow("first schedule, out-patient") << "080700201B"
+                                                     << "33"
+                                                     << "" << QStringList{none, "300.00", "450.00", none, none}
+                                                     << QStringList{none, "300.00", "450.00", none, none} << "750.00"
+                                                     << "750.00"
+                                                     << "n/a";
+        // the dated rates: room and board at 500.00 a day for 4 days, drugs and others under their
+        // ceilings (4,200.00, 3,200.00)
+        QTest::newRow("dated rates, in-patient")
+            << "1003000102"
+            << "19"
+            << "" << QStringList{"2,000.00", "1,850.00", "1,200.00", none, none}
+            << QStringList{"2,000.00", "1,850.00", "1,200.00", none, none} << "5,050.00"
+            << "5,050.00"
+            << "n/a";
+        QTest::newRow("dated rates, out-patient") << "100600201B"
+                                                  << "19"
+                                                  << "" << QStringList{none, "350.00", "600.00", none, none}
+                                                  << QStringList{none, "350.00", "600.00", none, none} << "950.00"
+                                                  << "950.00"
+                                                  << "n/a";
+        // all case rates: the case rate's hospital share over the charges in proportion to them (the
+        // ratio to two decimals): asthma 6,300.00 over 5,000/2,800/950 at .57/.32/.11; chronic kidney
+        // disease 9,900.00 over 6,000/4,100/2,200 at .49/.33/.18; a hemodialysis session 2,250.00 over
+        // drugs 1,450 and O.R. 2,600 at .36/.64
+        QTest::newRow("all case rates, in-patient (asthma)")
+            << "2609000101"
+            << "51"
+            << "I" << QStringList{"5,000.00", "2,800.00", "950.00", none, none}
+            << QStringList{"3,591.00", "2,016.00", "693.00", none, none} << "8,750.00"
+            << "6,300.00"
+            << "REYES, JOSE A.";
+        QTest::newRow("all case rates, in-patient (kidney disease)")
+            << "2610000104"
+            << "64"
+            << "I" << QStringList{"6,000.00", "4,100.00", "2,200.00", none, none}
+            << QStringList{"4,851.00", "3,267.00", "1,782.00", none, none} << "12,300.00"
+            << "9,900.00"
+            << "REYES, JOSE A.";
+        QTest::newRow("all case rates, visit (hemodialysis)")
+            << "261200201B"
+            << "64"
+            << "I" << QStringList{none, "1,450.00", none, "2,600.00", none}
+            << QStringList{none, "810.00", none, "1,440.00", none} << "4,050.00"
+            << "2,250.00"
+            << "REYES, JOSE A.";
+    }
+    void eachDemoClaimPrintsItsFacts() {
+        QFETCH(QString, key);
+        QFETCH(QString, age);
+        QFETCH(QString, disposition);
+        QFETCH(QStringList, charges);
+        QFETCH(QStringList, insurer);
+        QFETCH(QString, totalCharges);
+        QFETCH(QString, totalInsurer);
+        QFETCH(QString, physician);
+        namespace field = printing::cf2::field;
+
+        // the entry screen opens on the claim discharged
+        const QString entry = claimperiod::entryScreen(claimperiod::periodOf(mdlMembers::GetAdmissionDate(key)));
+        bool discharged = false;
+        ui::screens().script(entry, [&discharged](QWidget* w) {
+            discharged = control<QRadioButton>(w, QStringLiteral("optCondition0"))->isChecked();
+        });
+        ui::screens().open(entry, {{QStringLiteral("IdNum"), key}});
+        QVERIFY(discharged);
+        scripted::recorder().clear();
+
+        // Claim Form 2 as the Posted list prints it
+        const QMap<int, QString> form = claimForm2Fields(key);
+        QVERIFY2(shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(form.value(field::PatientAge), age);
+        QCOMPARE(form.value(field::DateOfDeath), QString("n/a"));
+        if (!disposition.isEmpty()) QCOMPARE(form.value(field::Disposition), disposition);
+        QStringList chargesPrinted, insurerPrinted;
+        for (int i = 0; i < 5; ++i) {
+            chargesPrinted << form.value(field::at(field::ActualCharges, i));
+            insurerPrinted << form.value(field::at(field::HospitalClaim, i));
+        }
+        QCOMPARE(chargesPrinted, charges);
+        QCOMPARE(insurerPrinted, insurer);
+        QCOMPARE(form.value(field::TotalActualCharges), totalCharges);
+        if (disposition.isEmpty()) QCOMPARE(form.value(field::TotalHospitalClaim), totalInsurer);
+        QCOMPARE(form.value(field::at(field::PhysicianBlock, field::DoctorName)), physician);
     }
 
     void aClaimOfEachPeriodGoesTheWholeRoad_data() {
@@ -315,11 +548,13 @@ private slots:
         QVERIFY2(shown().endsWith(QStringLiteral(".xml")), qPrintable(shown()));  // the file's path
         const QDate today = db::shared().serverTime().date();
         const db::Recordset transmitted = claimRow(key);
-        QCOMPARE(transmitted.text("TransmittalNum"), QString("1"));
+        // the counter's next number, after the demo's transmittals 1 to 3
+        QCOMPARE(transmitted.text("TransmittalNum"), QString("4"));
         QCOMPARE(transmitted.integer("TagTransmittal"), 1);
         QCOMPARE(transmitted.date("TransDate"), today);
         QCOMPARE(count(QStringLiteral("Medicare.tbMedTransmittal"), key), 1);
-        QCOMPARE(xmlNumber, QStringLiteral("408213") + today.toString(QStringLiteral("yyMMdd")) + QStringLiteral("1"));
+        // the demo hospital's code, the day and the transmittal's number
+        QCOMPARE(xmlNumber, QStringLiteral("300123") + today.toString(QStringLiteral("yyMMdd")) + QStringLiteral("4"));
         QFile xmlFile(folder->filePath(QStringLiteral("XML") + xmlNumber + QStringLiteral(".xml")));
         QVERIFY(xmlFile.open(QIODevice::ReadOnly));
         const QByteArray xml = xmlFile.readAll();

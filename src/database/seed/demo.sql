@@ -213,6 +213,13 @@ INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareTy
 INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType, RoomID) VALUES ('2610000104', '000104', '2026-10-20 10:40:00.000', '2026-10-25 09:30:00.000', 'GSIS', 'P-301');
 INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES ('2609000101', 'BRONCHIAL ASTHMA IN ACUTE EXACERBATION', 'BRONCHIAL ASTHMA');
 INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES ('2610000104', 'CHRONIC KIDNEY DISEASE', 'CHRONIC KIDNEY DISEASE, STAGE 5');
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('2609000101', 'RB', 'WARD', 'R0901', 5000.00, 5);
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('2609000101', 'PH', 'SALBUTAMOL NEBULE', 'P0901', 2800.00, 14);
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('2609000101', 'XR', 'CHEST PA', 'X0901', 350.00, 1);
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('2609000101', 'LB', 'CBC', 'L0901', 600.00, 3);
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('2610000104', 'RB', 'PRIVATE', 'R1001', 6000.00, 5);
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('2610000104', 'PH', 'FUROSEMIDE 40MG', 'P1001', 4100.00, 20);
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('2610000104', 'LB', 'SERUM CREATININE', 'L1001', 2200.00, 5);
 
 -- the employee who computed and transmitted the demo claims (no login of their own)
 INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName, FirstName, Initial) VALUES ('E0101', 'MENDOZA', 'LUZ', 'LM');
@@ -227,14 +234,26 @@ INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, For
 -- the screen gives the case rate's hospital share over the charges. They carry no owner (UserID NULL):
 -- the employee who made them has no login, and a computation saved by a user the clerk cannot be
 -- would lock its frames for every clerk; an unowned one is open to the clerk who computes it.
-INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('2612000101', NULL, '000101', 4000.00, 3250.50, 1070.00, 0.00, 3000.00, 2500.00, 900.00, 0.00, 1000.00, 750.50, 170.00, 0.00);
+-- Each holds what the all-case-rates computation saves: the case rate's hospital share
+-- (FirstICDRVSAmount, the package's MedRoomBoard) spread over the categories in proportion to their
+-- actual charges (to two decimals of the ratio), the patient bearing the rest; without a case rate
+-- the patient bears the whole bill. The entry's case type is the claim's (these carry none).
+--   2612000101 no case rate yet (the clerk's road picks J18.9): the bill of 8,320.50 the patient's
+--   2609000101 J45.9 share 6,300.00 over 5,000/2,800/950 (8,750): .57 .32 .11 = 3,591/2,016/693
+--   2610000104 N18.5 share 9,900.00 over 6,000/4,100/2,200 (12,300): .49 .33 .18 = 4,851/3,267/1,782
+--   261200201B 90935 share 2,250.00 over drugs 1,450 and O.R. 2,600 (4,050): .36 .64 = 810/1,440
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
+VALUES ('2612000101', NULL, '000101', 0.00, 4000.00, 3250.50, 1070.00, 0.00, 0.00, 0.00, 0.00, 0.00, 4000.00, 3250.50, 1070.00, 0.00);
 INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('2609000101', NULL, '000101', '1023', 'J45.9', 1, 9000.00, 5000.00, 2800.00, 950.00, 0.00, 3591.00, 2016.00, 693.00, 0.00, 1409.00, 784.00, 257.00, 0.00);
+VALUES ('2609000101', NULL, '000101', '1023', 'J45.9', 1, 6300.00, 5000.00, 2800.00, 950.00, 0.00, 3591.00, 2016.00, 693.00, 0.00, 1409.00, 784.00, 257.00, 0.00);
 INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('2610000104', NULL, '000104', '1028', 'N18.5', 1, 13500.00, 6000.00, 4100.00, 2200.00, 0.00, 4851.00, 3267.00, 1782.00, 0.00, 1149.00, 833.00, 418.00, 0.00);
+VALUES ('2610000104', NULL, '000104', '1028', 'N18.5', 1, 9900.00, 6000.00, 4100.00, 2200.00, 0.00, 4851.00, 3267.00, 1782.00, 0.00, 1149.00, 833.00, 418.00, 0.00);
 INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('261200201B', NULL, '000104', '2016', '90935', 1, 2600.00, 0.00, 1450.00, 0.00, 2600.00, 0.00, 810.00, 0.00, 1440.00, 0.00, 640.00, 0.00, 1160.00);
+VALUES ('261200201B', NULL, '000104', '2016', '90935', 1, 2250.00, 0.00, 1450.00, 0.00, 2600.00, 0.00, 810.00, 0.00, 1440.00, 0.00, 640.00, 0.00, 1160.00);
+-- the doctors' fees of the computations: the case rate's professional fee to the attending physician
+INSERT INTO Medicare.tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, UserID) VALUES ('2609000101', 'D001', 'P', 2700.00, 2700.00, 'E0101');
+INSERT INTO Medicare.tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, UserID) VALUES ('2610000104', 'D001', 'P', 3600.00, 3600.00, 'E0101');
+INSERT INTO Medicare.tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, UserID) VALUES ('261200201B', 'D001', 'P', 350.00, 350.00, 'E0101');
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('2612000101', 'E0101', 'Computation saved', CURRENT_TIMESTAMP);
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('2609000101', 'E0101', 'Computation saved', '2026-09-08 10:05:00.000');
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('2610000104', 'E0101', 'Computation saved', '2026-10-26 14:40:00.000');
@@ -243,17 +262,18 @@ INSERT INTO Medicare.tbMedCM (IDNum, CMRoomBoard, CMDrug, CMOthers, CMOR, CMNumb
 
 -- claims entered (the Posted page): transmitted and filed; not transmitted and nearly elapsed;
 -- returned to the hospital; filed by the member directly
-INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays, isFiled, TransmittalNum, TransDate, TransUserID, TagTransmittal, TrackingNumber)
-VALUES ('2609000101', '000101', '01-000000501-1', '1', '2026-09-02 09:00:00.000', '2026-09-07 15:00:00.000', 'DELA CRUZ', 'JUAN', 'PEREZ', 'M', '51', 5, 1, '2', '2026-09-15 10:00:00.000', 'E0101', 1, '260908000101');
-INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays, TrackingNumber)
-VALUES ('2610000104', '000104', '05-000000504-4', '5', '2026-10-20 10:40:00.000', '2026-10-25 09:30:00.000', 'VILLANUEVA', 'ROSA', 'CRUZ', 'F', '64', 5, '261025000104');
-INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays, TransmittalNum, TransDate, TransUserID, isTagRTH, RTHDate, RTHReason, TrackingNumber)
-VALUES ('261200201B', '000104', '05-000000504-4', '5', '2026-12-09 07:00:00.000', '2026-12-09 11:30:00.000', 'VILLANUEVA', 'ROSA', 'CRUZ', 'F', '64', 0, '3', '2026-12-10 09:00:00.000', 'E0101', 1, '2026-12-12 00:00:00.000', 'INCOMPLETE ATTACHMENTS', '261209000201');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, Condition, CaseCode, PatientDays, isFiled, TransmittalNum, TransDate, TransUserID, TagTransmittal, TrackingNumber)
+VALUES ('2609000101', '000101', '01-000000501-1', '1', '2026-09-02 09:00:00.000', '2026-09-07 15:00:00.000', 'DELA CRUZ', 'JUAN', 'PEREZ', 'M', '51', 'D', 'O', 5, 1, '2', '2026-09-15 10:00:00.000', 'E0101', 1, '260908000101');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, Condition, CaseCode, PatientDays, TrackingNumber)
+VALUES ('2610000104', '000104', '05-000000504-4', '5', '2026-10-20 10:40:00.000', '2026-10-25 09:30:00.000', 'VILLANUEVA', 'ROSA', 'CRUZ', 'F', '64', 'D', 'O', 5, '261025000104');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, Condition, CaseCode, PatientDays, TransmittalNum, TransDate, TransUserID, isTagRTH, RTHDate, RTHReason, TrackingNumber)
+VALUES ('261200201B', '000104', '05-000000504-4', '5', '2026-12-09 07:00:00.000', '2026-12-09 11:30:00.000', 'VILLANUEVA', 'ROSA', 'CRUZ', 'F', '64', 'D', 'O', 0, '3', '2026-12-10 09:00:00.000', 'E0101', 1, '2026-12-12 00:00:00.000', 'INCOMPLETE ATTACHMENTS', '261209000201');
 INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('2609000101', 1, 'BRONCHIAL ASTHMA', 'J45.9');
 INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('2610000104', 1, 'CHRONIC KIDNEY DISEASE, STAGE 5', 'N18.5');
 INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('261200201B', 1, 'CHRONIC KIDNEY DISEASE, STAGE 5', 'N18.5');
-INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, directFreason)
-VALUES ('2612000105D', '', '01-000000502-2', '1', '2026-11-20 08:00:00.000', '2026-11-23 12:00:00.000', 'O''CONNOR', 'GRACE', 'LIM', 'F', 'CONFINED IN ANOTHER HOSPITAL');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, Condition, CaseCode, PatientDays, directFreason)
+VALUES ('2612000105D', '', '01-000000502-2', '1', '2026-11-20 08:00:00.000', '2026-11-23 12:00:00.000', 'O''CONNOR', 'GRACE', 'LIM', 'F', '38', 'D', 'O', 3, 'CONFINED IN ANOTHER HOSPITAL');
+INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('2612000105D', 1, 'ACUTE GASTROENTERITIS', 'A09');
 
 -- a claim of the forms period (04/05/2009 to 08/31/2011, the dated rates): transmitted, received, and
 -- with its tracking number, which Claim Form 2 of that period prints as a barcode
@@ -263,11 +283,11 @@ INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Q
 INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('1003000102', 'PH', 'PARACETAMOL 500MG', 'P1002', 1850.00, 20);
 INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('1003000102', 'LB', 'PLATELET COUNT', 'L1002', 1200.00, 4);
 INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('1003000102', '02-000000503-3', '2', 'E0101', '2010-03-19 12:00:00.000');
-INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('1003000102', NULL, '000102', 'O', 2000.00, 1850.00, 1200.00, 0.00, 2000.00, 1850.00, 1200.00, 0.00, 0.00, 0.00, 0.00, 0.00);
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, PackageID, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
+VALUES ('1003000102', NULL, '000102', 'O', '1', 2000.00, 1850.00, 1200.00, 0.00, 2000.00, 1850.00, 1200.00, 0.00, 0.00, 0.00, 0.00, 0.00);
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('1003000102', 'E0101', 'Computation saved', '2010-03-20 09:15:00.000');
-INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays, isFiled, TransmittalNum, TransDate, TransUserID, TagTransmittal, TrackingNumber, PHICReceived)
-VALUES ('1003000102', '000102', '02-000000503-3', '2', '2010-03-15 09:30:00.000', '2010-03-19 11:00:00.000', 'SANTOS', 'MARIA', 'LOPEZ', 'F', '19', 4, 1, '1', '2010-03-26 10:00:00.000', 'E0101', 1, '201003190102', '2010-04-06 00:00:00.000');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, Condition, CaseCode, PatientDays, isFiled, TransmittalNum, TransDate, TransUserID, TagTransmittal, TrackingNumber, PHICReceived)
+VALUES ('1003000102', '000102', '02-000000503-3', '2', '2010-03-15 09:30:00.000', '2010-03-19 11:00:00.000', 'SANTOS', 'MARIA', 'LOPEZ', 'F', '19', 'D', 'O', 4, 1, '1', '2010-03-26 10:00:00.000', 'E0101', 1, '201003190102', '2010-04-06 00:00:00.000');
 INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('1003000102', 1, 'DENGUE FEVER', 'A90');
 
 -- a visit of the dated-rates period: computed and entered, not yet transmitted
@@ -275,11 +295,11 @@ INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, Medicar
 INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('100600201B', 'LB', 'CBC', 'L1006', 600.00, 2, '2010-06-07 09:00:00.000');
 INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('100600201B', 'PH', 'PARACETAMOL 500MG', 'P1006', 350.00, 10, '2010-06-07 09:15:00.000');
 INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('100600201B', '02-000000503-3', '2', 'E0101', '2010-06-07 12:30:00.000');
-INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('100600201B', NULL, '000102', 'O', 0.00, 350.00, 600.00, 0.00, 0.00, 350.00, 600.00, 0.00, 0.00, 0.00, 0.00, 0.00);
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, PackageID, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
+VALUES ('100600201B', NULL, '000102', 'O', '1', 0.00, 350.00, 600.00, 0.00, 0.00, 350.00, 600.00, 0.00, 0.00, 0.00, 0.00, 0.00);
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('100600201B', 'E0101', 'Computation saved', '2010-06-07 14:00:00.000');
-INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays)
-VALUES ('100600201B', '000102', '02-000000503-3', '2', '2010-06-07 08:30:00.000', '2010-06-07 12:00:00.000', 'SANTOS', 'MARIA', 'LOPEZ', 'F', '19', 0);
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, Condition, CaseCode, PatientDays)
+VALUES ('100600201B', '000102', '02-000000503-3', '2', '2010-06-07 08:30:00.000', '2010-06-07 12:00:00.000', 'SANTOS', 'MARIA', 'LOPEZ', 'F', '19', 'D', 'O', 0);
 INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('100600201B', 1, 'ACUTE GASTROENTERITIS', 'A09');
 
 -- a confinement and a visit of the first schedule (before 04/05/2009): computed and entered, not yet
@@ -293,8 +313,8 @@ INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, For
 INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
 VALUES ('0806000101', NULL, '000101', 'O', 1500.00, 2200.00, 900.00, 0.00, 1200.00, 2200.00, 900.00, 0.00, 300.00, 0.00, 0.00, 0.00);
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('0806000101', 'E0101', 'Computation saved', '2008-06-14 15:30:00.000');
-INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays)
-VALUES ('0806000101', '000101', '01-000000501-1', '1', '2008-06-10 08:00:00.000', '2008-06-14 10:00:00.000', 'DELA CRUZ', 'JUAN', 'PEREZ', 'M', '33', 4);
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, Condition, CaseCode, PatientDays)
+VALUES ('0806000101', '000101', '01-000000501-1', '1', '2008-06-10 08:00:00.000', '2008-06-14 10:00:00.000', 'DELA CRUZ', 'JUAN', 'PEREZ', 'M', '33', 'D', 'O', 4);
 INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('0806000101', 1, 'TYPHOID FEVER', 'A01.0');
 
 INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType, HemoNum, ERNum, isHemodialysis) VALUES ('080700201B', '000101', '2008-07-02 13:00:00.000', '2008-07-02 16:30:00.000', 'SSS', '', 'ER-0807', 0);
@@ -304,8 +324,8 @@ INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, For
 INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
 VALUES ('080700201B', NULL, '000101', 'O', 0.00, 300.00, 450.00, 0.00, 0.00, 300.00, 450.00, 0.00, 0.00, 0.00, 0.00, 0.00);
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('080700201B', 'E0101', 'Computation saved', '2008-07-02 17:30:00.000');
-INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays)
-VALUES ('080700201B', '000101', '01-000000501-1', '1', '2008-07-02 13:00:00.000', '2008-07-02 16:30:00.000', 'DELA CRUZ', 'JUAN', 'PEREZ', 'M', '33', 0);
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, Condition, CaseCode, PatientDays)
+VALUES ('080700201B', '000101', '01-000000501-1', '1', '2008-07-02 13:00:00.000', '2008-07-02 16:30:00.000', 'DELA CRUZ', 'JUAN', 'PEREZ', 'M', '33', 'D', 'O', 0);
 INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('080700201B', 1, 'ESSENTIAL (PRIMARY) HYPERTENSION', 'I10');
 
 -- the hospital's claim to the insurer, as the billing posts it for each filed claim: one 'SS' line of
@@ -317,6 +337,41 @@ INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Q
 INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('100600201B', 'SS', 'PHIC', 'S0005', 950.00, 1, '2010-06-07 14:00:00.000');
 INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('0806000101', 'SS', 'PHIC', 'S0006', 4300.00, 1);
 INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('080700201B', 'SS', 'PHIC', 'S0007', 750.00, 1, '2008-07-02 17:30:00.000');
+
+-- what the entry screens saved for each entered claim: its charge row (the charges grid: actual
+-- charges, the insurer's and the patient's share by category, from the saved computation), the
+-- confinement details of the all-case-rates claims (disposition improved, the accommodation of the
+-- room) and the doctors with their fees (the case rate's professional fee)
+INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, MedRoomBoard, MedDrug, MedOthers, MedOR, MedOutside, PatRoomBoard, PatDrug, PatOthers, PatOR, PatOutside)
+VALUES ('2609000101', 5000.00, 2800.00, 950.00, 0.00, 0.00, 3591.00, 2016.00, 693.00, 0.00, 0.00, 1409.00, 784.00, 257.00, 0.00, 0.00);
+INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, MedRoomBoard, MedDrug, MedOthers, MedOR, MedOutside, PatRoomBoard, PatDrug, PatOthers, PatOR, PatOutside)
+VALUES ('2610000104', 6000.00, 4100.00, 2200.00, 0.00, 0.00, 4851.00, 3267.00, 1782.00, 0.00, 0.00, 1149.00, 833.00, 418.00, 0.00, 0.00);
+INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, MedRoomBoard, MedDrug, MedOthers, MedOR, MedOutside, PatRoomBoard, PatDrug, PatOthers, PatOR, PatOutside)
+VALUES ('261200201B', 0.00, 1450.00, 0.00, 2600.00, 0.00, 0.00, 810.00, 0.00, 1440.00, 0.00, 0.00, 640.00, 0.00, 1160.00, 0.00);
+INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, MedRoomBoard, MedDrug, MedOthers, MedOR, MedOutside, PatRoomBoard, PatDrug, PatOthers, PatOR, PatOutside)
+VALUES ('1003000102', 2000.00, 1850.00, 1200.00, 0.00, 0.00, 2000.00, 1850.00, 1200.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00);
+INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, MedRoomBoard, MedDrug, MedOthers, MedOR, MedOutside, PatRoomBoard, PatDrug, PatOthers, PatOR, PatOutside)
+VALUES ('100600201B', 0.00, 350.00, 600.00, 0.00, 0.00, 0.00, 350.00, 600.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00);
+INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, MedRoomBoard, MedDrug, MedOthers, MedOR, MedOutside, PatRoomBoard, PatDrug, PatOthers, PatOR, PatOutside)
+VALUES ('0806000101', 1500.00, 2200.00, 900.00, 0.00, 0.00, 1200.00, 2200.00, 900.00, 0.00, 0.00, 300.00, 0.00, 0.00, 0.00, 0.00);
+INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, MedRoomBoard, MedDrug, MedOthers, MedOR, MedOutside, PatRoomBoard, PatDrug, PatOthers, PatOR, PatOutside)
+VALUES ('080700201B', 0.00, 300.00, 450.00, 0.00, 0.00, 0.00, 300.00, 450.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00);
+-- the direct filer's charges as the member's receipts show them (the hospital that confined her bills her)
+INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, MedRoomBoard, MedDrug, MedOthers, MedOR, MedOutside, PatRoomBoard, PatDrug, PatOthers, PatOR, PatOutside)
+VALUES ('2612000105D', 3000.00, 1800.00, 650.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00);
+INSERT INTO Medicare.tbMedConfinementInfo (IDNum, isPatientReferred, PatientDisposition, AccomodationType) VALUES ('2609000101', 0, 'I', 'N');
+INSERT INTO Medicare.tbMedConfinementInfo (IDNum, isPatientReferred, PatientDisposition, AccomodationType) VALUES ('2610000104', 0, 'I', 'P');
+INSERT INTO Medicare.tbMedConfinementInfo (IDNum, isPatientReferred, PatientDisposition, AccomodationType, isHemoProcedure, HemoProcedureDates) VALUES ('261200201B', 0, 'I', 'N', 1, '12/09/2026');
+INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, OrderNum) VALUES ('2609000101', 'D001', 'P', 2700.00, 2700.00, 0.00, 1);
+INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, OrderNum) VALUES ('2610000104', 'D001', 'P', 3600.00, 3600.00, 0.00, 1);
+INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, OrderNum) VALUES ('261200201B', 'D001', 'P', 350.00, 350.00, 0.00, 1);
+
+-- the transmittals: the claims of each as the Transmittal Report stages them, numbered from the
+-- transmittal counter (the number it gives is the one it holds: 1 in 2010, 2 and 3 in 2026), which
+-- holds 4 for the next transmittal
+INSERT INTO Medicare.tbMedTransmittal (IDNum, TransmittalNum, TransDate, UserID, isRefiled, BatchKind, isReprint) VALUES ('1003000102', '1', '2010-03-26 00:00:00.000', 'E0101', 0, 1, 0);
+INSERT INTO Medicare.tbMedTransmittal (IDNum, TransmittalNum, TransDate, UserID, isRefiled, BatchKind, isReprint) VALUES ('2609000101', '2', '2026-09-15 00:00:00.000', 'E0101', 0, 1, 0);
+INSERT INTO Medicare.tbMedTransmittal (IDNum, TransmittalNum, TransDate, UserID, isRefiled, BatchKind, isReprint) VALUES ('261200201B', '3', '2026-12-10 00:00:00.000', 'E0101', 0, 1, 0);
 
 -- the transmittal counter as the three transmittals above left it: this hospital numbers its
 -- transmittals 1, 2, 3 (TransNum holds the next number)
