@@ -202,7 +202,8 @@ private slots:
     // condition, case type and age are what its entry screen saves again.
     void theDemoClaimsAreWhatTheProgramSaves_data() {
         QTest::addColumn<QString>("key");
-        for (const char* key : {"080700201B", "100600201B", "2612000101", "2612000105D"})
+        for (const char* key : {"0806000101", "080700201B", "1003000102", "100600201B", "2609000101", "2610000104",
+                                "261200201B", "2612000101", "2612000105D"})
             QTest::newRow(key) << QString::fromLatin1(key);
     }
     void theDemoClaimsAreWhatTheProgramSaves() {
@@ -368,7 +369,7 @@ private slots:
         QCOMPARE(chargesPrinted, charges);
         QCOMPARE(insurerPrinted, insurer);
         QCOMPARE(form.value(field::TotalActualCharges), totalCharges);
-        if (disposition.isEmpty()) QCOMPARE(form.value(field::TotalHospitalClaim), totalInsurer);
+        QCOMPARE(form.value(field::TotalHospitalClaim), totalInsurer);
         QCOMPARE(form.value(field::at(field::PhysicianBlock, field::DoctorName)), physician);
     }
 
