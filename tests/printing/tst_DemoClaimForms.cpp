@@ -153,21 +153,22 @@ private slots:
     }
 
     // the age at admission: JUAN DELA CRUZ, born 05/14/1975, admitted 09/02/2026, is 51; the direct
-    // filing of GRACE O'CONNOR has no hospital number, so no birth date and no stored age: no age
+    // filing of GRACE O'CONNOR has no hospital number, so no birth date: the age her claim stores, 38
     void ageAtAdmission() {
         QCOMPARE(field(printedForm(QStringLiteral("2609000101")), 21), QString("51"));
         const cf2fixture::Page direct = printedForm(QStringLiteral("2612000105D"));
         QCOMPARE(direct.file, QString("NewClaimForm2ACR.rpt"));
-        QCOMPARE(field(direct, 21), QString());
+        QCOMPARE(field(direct, 21), QString("38"));
         // born 06/10/2026 and admitted 09/02/2026: two full months
         db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET BirthDate = ? WHERE HospNum = '000101'"),
                              {QDateTime(QDate(2026, 6, 10), QTime(0, 0))});
         QCOMPARE(field(printedForm(QStringLiteral("2609000101")), 21), QString("M2"));
     }
 
-    // the statement of account of the posted claim: its patient, its stay and its total. The claim's only
-    // bill line is its hospital claim (SS, a credit, not a charge); the insurer's share is 3,591.00 +
-    // 2,016.00 + 693.00
+    // the statement of account of the posted claim: its patient, its stay and its total. Its bill: room
+    // and board 5,000.00, drugs 2,800.00, X-ray 350.00 and laboratory 600.00 (its hospital claim, SS, is a
+    // credit, not a charge); PhilHealth pays the hospital 3,591.00 + 2,016.00 + 693.00 and the physician
+    // 2,700.00: the case rate's 9,000.00
     void statementOfAPostedClaim() {
         QStringList texts;
         printingfixture::openView({{"WhatReport", 58}, {"ReportType", 2}, {"IdNum", "2609000101"}},
@@ -179,7 +180,7 @@ private slots:
                  QStringList({"Admitted:", "09/02/2026 09:00 AM", "Age:", "51"}));
         QCOMPARE(cataloguefixture::rowTexts(texts, "Discharged:").mid(0, 2),
                  QStringList({"Discharged:", "09/07/2026 03:00 PM"}));
-        QCOMPARE(cataloguefixture::rowTexts(texts, "TOTAL"), QStringList({"TOTAL", "0.00", "6,300.00"}));
+        QCOMPARE(cataloguefixture::rowTexts(texts, "TOTAL"), QStringList({"TOTAL", "8,750.00", "9,000.00"}));
     }
 
     // the forms without ICD-10 codes (formats 1 and 2) have a box only for the values they name
