@@ -23,15 +23,47 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QWidget>
 
 namespace computation::screen {
+
+namespace {
+// Keeps a menu item's enabled state with its command's.
+class FollowsEnabled : public QObject {
+public:
+    FollowsEnabled(QAction* item, QPushButton* command) : QObject(item), item_(item) {
+        command->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange) item_->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
+        return false;
+    }
+
+private:
+    QAction* item_;
+};
+}  // namespace
+
+QAction* commandItem(QMenu* menu, const char* name, const char* caption, int key, QPushButton* command) {
+    QAction* action = menu->addAction(QLatin1String(caption));
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(QKeySequence(key));
+    action->setEnabled(command->isEnabled());
+    QObject::connect(action, &QAction::triggered, command, [command] {
+        if (command->isEnabled()) command->click();
+    });
+    new FollowsEnabled(action, command);
+    return action;
+}
 
 namespace {
 

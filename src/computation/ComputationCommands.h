@@ -11,11 +11,14 @@
 #include <optional>
 
 class GridEntry;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -27,6 +30,10 @@ struct FilingChecks;
 }
 
 namespace computation::screen {
+
+/// An Edit menu item of a computation screen: `caption` under `name`, with its function key, that
+/// clicks `command` while the command is enabled and follows the command's enabled state.
+QAction* commandItem(QMenu* menu, const char* name, const char* caption, int key, QPushButton* command);
 
 /// Lets the layout place the screen's frames now (the screen's layout, then each frame's inside it), so
 /// that the opening's grids take their column widths from the widths they show with: a screen that was

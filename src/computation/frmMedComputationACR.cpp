@@ -5,6 +5,7 @@
 
 #include "Components.h"
 #include "ComputationColumns.h"
+#include "ComputationCommands.h"
 #include "ComputationScreenParts.h"
 #include "Connection.h"
 #include "Fit.h"
@@ -268,18 +269,9 @@ void frmMedComputationACR::buildEditMenu(QBoxLayout* layout) {
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     const auto item = [this](QAction*& action, const char* name, const char* caption, Qt::Key key,
                              QPushButton* command) {
-        action = mnuEdit->addAction(QLatin1String(caption));
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(QKeySequence(key));
-        action->setEnabled(command->isEnabled());
-        connect(action, &QAction::triggered, this, [command] {
-            if (command->isEnabled()) command->click();
-        });
+        action = commandItem(mnuEdit, name, caption, key, command);
         // the screen's own action as well: the key acts while the menu bar is hidden
         addAction(action);
-        // the item follows its command's enabled state (see eventFilter)
-        command->installEventFilter(this);
-        mEditItems.emplace_back(action, command);
     };
     item(mnuPart34, "mnuPart34", "Part 3 And 4", Qt::Key_F1, cmdPrint34);
     item(mnuSave, "mnuSave", "Save", Qt::Key_F2, cmdSave);
@@ -352,9 +344,6 @@ void frmMedComputationACR::connectHandlers() {
 }
 
 bool frmMedComputationACR::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::EnabledChange)
-        for (const auto& [action, command] : mEditItems)
-            if (watched == command) action->setEnabled(command->isEnabled());
     // a click on a case rate's name shows the whole name in the description panel
     for (QLabel* l : lblCaseRates)
         if (watched == l && event->type() == QEvent::MouseButtonRelease) {

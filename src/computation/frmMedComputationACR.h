@@ -250,7 +250,6 @@ private:
     QAction* mnuSave = nullptr;      // F2
     QAction* mnuExit = nullptr;      // F3
     QAction* mnuSlashing = nullptr;  // F4
-    std::vector<std::pair<QAction*, QPushButton*>> mEditItems;
     QGroupBox* fraDescription = nullptr;
     QLabel* lblDescription = nullptr;
     QPushButton* cmdHide = nullptr;

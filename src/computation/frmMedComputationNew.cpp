@@ -265,23 +265,10 @@ QMenuBar* frmMedComputationNew::buildEditMenu() {
     bar->setObjectName(QStringLiteral("mnuBar"));
     mnuEdit = bar->addMenu(QStringLiteral("Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    const auto item = [this](QAction*& action, const char* name, const char* caption, Qt::Key key,
-                             QPushButton* command) {
-        action = mnuEdit->addAction(QLatin1String(caption));
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(QKeySequence(key));
-        action->setEnabled(command->isEnabled());
-        connect(action, &QAction::triggered, this, [command] {
-            if (command->isEnabled()) command->click();
-        });
-        // the item follows its command's enabled state (see eventFilter)
-        command->installEventFilter(this);
-        editItems_.emplace_back(action, command);
-    };
-    item(mnuSave, "mnuSave", "Save", Qt::Key_F2, cmdSave);
-    item(mnuSlashing, "mnuSlashing", "Slashing", Qt::Key_F4, cmdSlashing);
-    item(mnuExit, "mnuExit", "Exit", Qt::Key_F3, cmdCancel);
-    item(mnuPart34, "mnuPart34", "Part 3 And 4", Qt::Key_F1, cmdPrint34);
+    mnuSave = commandItem(mnuEdit, "mnuSave", "Save", Qt::Key_F2, cmdSave);
+    mnuSlashing = commandItem(mnuEdit, "mnuSlashing", "Slashing", Qt::Key_F4, cmdSlashing);
+    mnuExit = commandItem(mnuEdit, "mnuExit", "Exit", Qt::Key_F3, cmdCancel);
+    mnuPart34 = commandItem(mnuEdit, "mnuPart34", "Part 3 And 4", Qt::Key_F1, cmdPrint34);
     return bar;
 }
 
@@ -486,9 +473,6 @@ void frmMedComputationNew::choose(QRadioButton* option) {
 // ---- keys and closing
 
 bool frmMedComputationNew::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::EnabledChange)
-        for (const auto& [action, command] : editItems_)
-            if (watched == command) action->setEnabled(command->isEnabled());
     if (watched == cmbType && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // the screen's own keys still reach it

@@ -311,8 +311,6 @@ protected:
     /// The actual fee of each doctor row as loaded, and as the right click filled it (by row − 1).
     QVector<Money> loadedActualPF_;
     QVector<Money> filledActualPF_;
-    /// The Edit menu's items with the commands they run.
-    std::vector<std::pair<QAction*, QPushButton*>> editItems_;
     /// What the opening reads more than once, read once while it runs and forgotten when it ends: the
     /// parts of the opening ask again what cannot change meanwhile.
     struct OpeningReads {
