@@ -15,6 +15,7 @@
 #include "BatchPartsPrint.h"
 
 #include "AppSettings.h"
+#include "ChargeCategory.h"
 #include "ClaimBalance.h"
 #include "ClaimForm2Fields.h"
 #include "ClaimKey.h"
@@ -1455,13 +1456,12 @@ void floorStoredClaimOpening(const QString& key) {
         QStringLiteral("INSERT INTO REPORTS.rpt_ChargeWork (IDNum, UserID, TransDate, RevenueID, ItemID, RefNum, "
                        "LocationID, Description, Quantity, Amount, Position) "
                        "SELECT b.IDNum, ?, ?, b.RevenueID, b.ItemID, b.RefNum, r.LocationID, r.ItemName, b.Quantity, "
-                       "b.Amount, CASE WHEN r.LGRP IN ('1', '2', '3', '4') THEN r.LGRP "
-                       "WHEN b.RevenueID IN ('MD', 'MF', 'CF', 'SS') THEN 'N' "
-                       "WHEN r.LocationID = '20' THEN '2' ELSE '3' END "
+                       "b.Amount, %2 "
                        "FROM %1 b LEFT OUTER JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
                        "WHERE b.IDNum = ?")
             .arg(claimkey::isInPatient(key) ? QStringLiteral("Billing.tbBillDailyBill")
-                                            : QStringLiteral("Billing.tbBillOPDailyOut")),
+                                            : QStringLiteral("Billing.tbBillOPDailyOut"),
+                 database::chargecategory::sql()),
         {userId, QDateTime::currentDateTime(), key});
     if (!h.commit()) throw db::DbError(h.lastError().text());
     const PlainClaim c = openPlain(key);
@@ -1634,9 +1634,7 @@ Timed programSlashingList() {
 Timed floorSlashingList() {
     session().handle();
     const QString key = nextSlashingBillKey();
-    const QString category = QStringLiteral(
-        "CASE WHEN r.LGRP IN ('1', '2', '3', '4') THEN r.LGRP WHEN b.RevenueID IN ('MD', 'MF', 'CF', 'SS') THEN 'N' "
-        "WHEN r.LocationID = '20' THEN '2' ELSE '3' END");
+    const QString category = database::chargecategory::sql();
     const ScreenShape& shape = screenShape(QStringLiteral("frmSlashingNew"));
     PlainShow shown;
     Stopwatch clock;
