@@ -1447,8 +1447,7 @@ void floorStoredClaimOpening(const QString& key) {
     const PlainRows user =
         session().plain(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
     const QString userId = user.isEmpty() ? QString() : user.first().first().toString();
-    session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_ChargeWork WHERE IDNum = ? AND UserID = ?"),
-                           {key, userId});
+    // the user's rows of the claim replaced in one transaction, nothing emptied before it
     if (!h.transaction()) throw db::DbError(h.lastError().text());
     session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_ChargeWork WHERE IDNum = ? AND UserID = ?"),
                            {key, userId});
