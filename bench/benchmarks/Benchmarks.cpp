@@ -300,14 +300,22 @@ struct ListFloor {
 
 QString likeOf(const QString& text) { return text.trimmed().toUpper() + QLatin1Char('%'); }
 
+// " AND ...": the rows whose last name `lastName` starts with `text`, read as the program's name
+// searches read them: the range of the last names' index (db::lastNameRange), then the LIKE on the
+// few rows in it (alone when the text bounds no last name). `name` is what the LIKE compares.
+QString lastNameSearch(const QString& lastName, const QString& name, const QString& text, QVariantList& params) {
+    const QString range = db::lastNameRange(db::Dialect(session().where().engine), lastName, text, params);
+    params << likeOf(text);
+    return (range.isEmpty() ? QString() : QStringLiteral(" AND ") + range) +
+           QStringLiteral(" AND UPPER(%1) LIKE ?").arg(name);
+}
+
 ListFloor listFloor(int tab, Search search, const QString& text) {
     const QString today = session().todaySql();
     ListFloor f;
-    QString nameCond = QStringLiteral(" AND UPPER(m.LastName) LIKE ?");
     auto add = [&](const QString& idColumn) {
         if (search == Search::Name) {
-            f.sql += nameCond;
-            f.params << likeOf(text);
+            f.sql += lastNameSearch(QStringLiteral("m.LastName"), QStringLiteral("m.LastName"), text, f.params);
         } else if (search == Search::Id) {
             // the key typed is a whole key the list shows, which no other key starts with: equality
             // answers the same row, the cheapest way each engine has (a LIKE reads every key where the
@@ -343,9 +351,9 @@ ListFloor listFloor(int tab, Search search, const QString& text) {
             // the latest discharged admission of each patient, the search narrowing the admissions read
             QString narrow;
             if (search == Search::Name) {
-                narrow = QStringLiteral(
-                    " AND HospNum IN (SELECT HospNum FROM Patient_Data.tbMaster WHERE UPPER(LastName) LIKE ?)");
-                f.params << likeOf(text);
+                narrow =
+                    QStringLiteral(" AND HospNum IN (SELECT HospNum FROM Patient_Data.tbMaster WHERE 1 = 1%1)")
+                        .arg(lastNameSearch(QStringLiteral("LastName"), QStringLiteral("LastName"), text, f.params));
             } else if (search == Search::Id) {
                 narrow = QStringLiteral(" AND HospNum = ?");
                 f.params << text.trimmed().toUpper();
@@ -785,8 +793,20 @@ Timed floorBatchPrintList(const QString& search) {
         sql += QStringLiteral("a.IDNum IN (SELECT l.IDNum FROM Medicare.tbMedComputedLog l WHERE l.LogDate >= %1)")
                    .arg(session().todaySql());
     } else {
+        // the claims whose patient's (through the admission or the visit) or own last name is in the
+        // range of the last names' indexes, then the LIKE on the name the list shows
+        const db::Dialect d(session().where().engine);
+        const QString admitted = db::lastNameRange(d, QStringLiteral("n.LastName"), search, params);
+        if (!admitted.isEmpty())
+            sql += QStringLiteral(
+                       "a.IDNum IN (SELECT x.IDNum FROM Patient_Data.tbMaster n JOIN Patient_Data.tbPatient x ON "
+                       "x.HospNum = n.HospNum WHERE %1 UNION ALL SELECT x.IDNum FROM Patient_Data.tbMaster n JOIN "
+                       "Patient_Data.tbOutPatient x ON x.HospNum = n.HospNum WHERE %2 UNION ALL SELECT c.IDNum FROM "
+                       "Medicare.tbMedPatient c WHERE %3) AND ")
+                       .arg(admitted, db::lastNameRange(d, QStringLiteral("n.LastName"), search, params),
+                            db::lastNameRange(d, QStringLiteral("c.LastName"), search, params));
         sql += QStringLiteral("UPPER(CASE WHEN m.HospNum IS NULL THEN mp.LastName ELSE m.LastName END) LIKE ?");
-        params << search.trimmed().toUpper() + QLatin1Char('%');
+        params << likeOf(search);
     }
     sql += QStringLiteral(" ORDER BY 2, 1");
     Stopwatch clock;
@@ -2884,9 +2904,14 @@ Timed programMemberAccountSearch() {
 Timed floorMemberAccountSearch() {
     session().handle();
     Stopwatch clock;
+    QVariantList params;
+    // the members' last names read by their index's range, as the search reads them
+    const QString name =
+        lastNameSearch(QStringLiteral("m.LastName"), QStringLiteral("m.LastName"), QStringLiteral("SANTOS"), params);
     const int rows = int(plainMaps(QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, m.MemberNumber FROM "
-                                                  "Medicare.tbMedMember m WHERE UPPER(m.LastName) LIKE ?"),
-                                   {likeOf(QStringLiteral("SANTOS"))})
+                                                  "Medicare.tbMedMember m WHERE 1 = 1") +
+                                       name,
+                                   params)
                              .size());
     if (rows < 2) throw db::DbError(QStringLiteral("few members named SANTOS"));
     return {clock.seconds(), -1};
