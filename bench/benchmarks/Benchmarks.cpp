@@ -370,20 +370,21 @@ ListFloor listFloor(int tab, Search search, const QString& text) {
         }
         case 3:
             // computed today (the page's default), in-patients; the last log of the claim, its user, its
-            // credit memo and its claim row's colour facts
+            // credit memo and its claim row's colour facts. The claims with a log row of today are found
+            // through the log's LogDate index and each one's last log through its (IDNum, LogDate) index:
+            // grouped instead, the day's rows are read in the order of the second index, which SQLite
+            // then walks whole
             f.sql =
                 QStringLiteral(
-                    "SELECT %1, a.IDNum, COALESCE(p.AccountNum, ''), l.LastLog, u.LastName, u.FirstName, p.HospNum, "
-                    "cm.IDNum AS CM, t.TransDate, t.isFiled "
-                    "FROM (SELECT IDNum, MAX(LogDate) AS LastLog FROM Medicare.tbMedComputedLog WHERE LogDate >= %2 "
-                    "GROUP BY IDNum) l "
-                    "JOIN Medicare.tbMedActual a ON a.IDNum = l.IDNum JOIN Patient_Data.tbPatient p ON p.IDNum = "
-                    "a.IDNum "
+                    "SELECT %1, a.IDNum, COALESCE(p.AccountNum, ''), (SELECT MAX(c.LogDate) FROM "
+                    "Medicare.tbMedComputedLog c WHERE c.IDNum = a.IDNum) AS LastLog, u.LastName, u.FirstName, "
+                    "p.HospNum, cm.IDNum AS CM, t.TransDate, t.isFiled "
+                    "FROM Medicare.tbMedActual a JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum "
                     "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
                     "LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID "
                     "LEFT JOIN Medicare.tbMedCM cm ON cm.IDNum = a.IDNum LEFT JOIN Medicare.tbMedPatient t ON t.IDNum "
                     "= a.IDNum "
-                    "WHERE 1 = 1")
+                    "WHERE a.IDNum IN (SELECT l.IDNum FROM Medicare.tbMedComputedLog l WHERE l.LogDate >= %2)")
                     .arg(kName, today);
             add(QStringLiteral("a.IDNum"));
             f.sql += QStringLiteral(" ORDER BY 1, 2");
