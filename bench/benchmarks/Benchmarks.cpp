@@ -660,13 +660,26 @@ std::pair<double, qint64> programPostedMemory() {
     return {double(after - before) / 1024.0, shownRows(list)};
 }
 
+// The list keeps its statement's rows: the seven columns it shows and the two its colours read, each
+// value as the program's connection answers it (a date as a date: SQLite's driver answers the text, which
+// the connection reads into its date). The floor holds the same nine values a row, the dates as dates.
 std::pair<double, qint64> floorPostedMemory() {
     const ListFloor f = listFloor(4, Search::None, {});
+    const db::Dialect dialect(session().where().engine);
     session().handle();
     memory::releaseFreeMemory();
     const bool peak = memory::resetPeak();
     const qint64 before = memory::residentKb();
-    const PlainRows rows = session().plain(f.sql, f.params);  // held while measured
+    PlainRows rows;  // held while measured
+    QSqlQuery& q = session().kept(f.sql, f.params);
+    const int columns = q.record().count();
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i) row << dialect.readValue(q.value(i));
+        rows << row;
+    }
+    q.finish();
     const qint64 after = peak ? memory::peakKb() : memory::residentKb();
     return {double(after - before) / 1024.0, rows.size()};
 }
