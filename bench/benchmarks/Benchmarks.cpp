@@ -90,6 +90,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSqlError>
@@ -1155,21 +1156,26 @@ QList<QVariantMap> plainMaps(const QString& sql, const QVariantList& params) {
     return rows;
 }
 
-QVector<QStringList> plainPages(const QList<QVariantMap>& rows) {
+QVector<QStringList> plainPages(const QList<QVariantMap>& rows, const QStringList& fields) {
     constexpr int kLinesPerPage = 60;
     QVector<QStringList> pages;
     for (const QVariantMap& row : rows) {
         if (pages.isEmpty() || pages.last().size() == kLinesPerPage) pages.append(QStringList());
         QStringList values;
-        for (const QVariant& v : row) values << v.toString();
+        if (fields.isEmpty()) {
+            for (const QVariant& v : row) values << v.toString();
+        } else {
+            for (const QString& field : fields)
+                if (const auto it = row.constFind(field); it != row.constEnd()) values << it->toString();
+        }
         pages.last() << values.join(QLatin1Char(' '));
     }
     if (pages.isEmpty()) pages.append(QStringList());
     return pages;
 }
 
-void plainPdf(const QList<QVariantMap>& rows, const QString& fileName) {
-    const QVector<QStringList> pages = plainPages(rows);
+void plainPdf(const QList<QVariantMap>& rows, const QString& fileName, const QStringList& fields) {
+    const QVector<QStringList> pages = plainPages(rows, fields);
     QPdfWriter writer(fileName);
     writer.setResolution(600);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -1183,7 +1189,11 @@ void plainPdf(const QList<QVariantMap>& rows, const QString& fileName) {
     bold.setBold(true);
     // the column names above each page's rows, in bold as the reports head their columns and titles: the
     // file holds the bold face as well, as every report's file does
-    const QString heading = rows.isEmpty() ? QString() : QStringList(rows.first().keys()).join(QLatin1Char(' '));
+    QStringList headings;
+    if (!rows.isEmpty())
+        for (const QString& name : rows.first().keys())
+            if (fields.isEmpty() || fields.contains(name)) headings << name;
+    const QString heading = headings.join(QLatin1Char(' '));
     for (int p = 0; p < pages.size(); ++p) {
         if (p > 0) writer.newPage();
         painter.setFont(bold);
@@ -2756,9 +2766,9 @@ namespace {
 
 /// Opens `dialog` with `properties`, sets its period to the last `inputs.months` months, applies `inputs`,
 /// presses `generate` and writes the report the viewer `viewer` opened to a PDF file. Answers the report's
-/// detail rows.
+/// detail rows, and the report's definition file in `report`.
 qint64 dialogReportToPdf(const QString& dialog, const QVariantMap& properties, const QString& generate,
-                         const QString& viewer, const DialogInputs& inputs) {
+                         const QString& viewer, const DialogInputs& inputs, QString& report) {
     session().window();
     if (!ui::screens().isRegistered(viewer)) printing::registerScreens();
     if (!ui::screens().isRegistered(dialog)) reports::registerScreens();
@@ -2769,10 +2779,11 @@ qint64 dialogReportToPdf(const QString& dialog, const QVariantMap& properties, c
     const QString file = folder.path() + QStringLiteral("/report.pdf");
     QFile::remove(file);
     qint64 rows = -1;
-    const ScopedScript view(viewer, [&rows, &file](QWidget* w) {
+    const ScopedScript view(viewer, [&rows, &file, &report](QWidget* w) {
         if (report::Report* r = static_cast<frmView*>(w)->mainReport()) {
             rows = r->layout().detailRows.size();
             r->exportPdf(file);
+            report = r->path();
         }
     });
     const ScopedScript press(dialog, [&](QWidget* w) {
@@ -2795,21 +2806,59 @@ qint64 dialogReportToPdf(const QString& dialog, const QVariantMap& properties, c
 }  // namespace
 
 Timed programDialogReport(const QString& dialog, const QVariantMap& properties, const QString& generate,
-                          const QString& viewer, const DialogInputs& inputs) {
+                          const QString& viewer, const DialogInputs& inputs, QString* report) {
     session().window();  // a program started here sets its own folder: the report files' folder goes after it
     const QString appPath = g().AppPath;
     g().AppPath = QStringLiteral(PHIC_REPORTS_HOME);  // the report files of the source tree
+    QString laidOut;
     Stopwatch clock;
     qint64 rows = -1;
     try {
-        rows = dialogReportToPdf(dialog, properties, generate, viewer, inputs);
+        rows = dialogReportToPdf(dialog, properties, generate, viewer, inputs, laidOut);
     } catch (...) {
         g().AppPath = appPath;
         throw;
     }
     const double seconds = clock.seconds();
     g().AppPath = appPath;
+    if (report) *report = laidOut;
     return {seconds, rows};
+}
+
+namespace {
+
+// The plain column names a band's fields and texts draw, in their order ("Amount", "{PatientName}"; not
+// a total, a parameter, a formula, an option or a page's number).
+void bandColumns(const report::Band& band, QStringList& columns) {
+    static const QRegularExpression token(QStringLiteral("\\{(\\w+)\\}"));
+    static const QRegularExpression plain(QStringLiteral("^\\w+$"));
+    auto add = [&columns](const QString& name) {
+        if (!columns.contains(name.toLower())) columns << name.toLower();
+    };
+    for (const report::Element& e : band.elements) {
+        if (e.kind == report::Element::Kind::Field && plain.match(e.field).hasMatch()) add(e.field);
+        if (e.kind == report::Element::Kind::Text)
+            for (auto it = token.globalMatch(e.text); it.hasNext();) add(it.next().captured(1));
+    }
+}
+
+void reportColumns(const QString& path, QStringList& columns, int depth) {
+    const std::shared_ptr<const report::Definition> def = report::readDefinition(path);
+    bandColumns(def->detail, columns);
+    for (const report::GroupDef& group : def->groups) {
+        bandColumns(group.header, columns);
+        bandColumns(group.footer, columns);
+    }
+    if (depth < 3)
+        for (const QString& file : def->subreports) reportColumns(QDir(def->folder).filePath(file), columns, depth + 1);
+}
+
+}  // namespace
+
+QStringList reportFields(const QString& path) {
+    QStringList columns;
+    if (!path.isEmpty()) reportColumns(path, columns, 0);
+    return columns;
 }
 
 QString boundMoment(const QDateTime& moment) { return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")); }
