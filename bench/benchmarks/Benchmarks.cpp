@@ -403,6 +403,14 @@ ListFloor listFloor(int tab, Search search, const QString& text) {
             f.sql += QStringLiteral(" ORDER BY 1, mp.IDNum");
             break;
     }
+    // the Posted list searched by name keeps the claims of a patient of that name among its many claims
+    // without payment: the patient joined rather than outer-joined lets SQLite start from the last names'
+    // range, as the program's search starts (PostgreSQL sees by itself that the range's condition refuses a
+    // missing patient); the other lists' own filters (admitted now, registered or computed today) keep
+    // fewer rows than the range, and their statements start from those
+    if (tab == 4 && search == Search::Name)
+        f.sql.replace(QStringLiteral("LEFT JOIN Patient_Data.tbMaster m "),
+                      QStringLiteral("JOIN Patient_Data.tbMaster m "));
     return f;
 }
 
