@@ -2976,14 +2976,17 @@ Timed floorMemberAccountSearch() {
     session().handle();
     Stopwatch clock;
     QVariantList params;
-    // the members' last names read by their index's range, as the search reads them
+    // the members' last names read by their index's range, as the search reads them, in the pick list's
+    // order, into plain rows
     const QString name =
         lastNameSearch(QStringLiteral("m.LastName"), QStringLiteral("m.LastName"), QStringLiteral("SANTOS"), params);
-    const int rows = int(plainMaps(QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, m.MemberNumber FROM "
-                                                  "Medicare.tbMedMember m WHERE 1 = 1") +
-                                       name,
-                                   params)
-                             .size());
+    const qsizetype rows =
+        session()
+            .plain(QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, m.MemberNumber FROM "
+                                  "Medicare.tbMedMember m WHERE 1 = 1") +
+                       name + QStringLiteral(" ORDER BY 1, 2, 3, 4"),
+                   params)
+            .size();
     if (rows < 2) throw db::DbError(QStringLiteral("few members named SANTOS"));
     return {clock.seconds(), -1};
 }
