@@ -303,12 +303,12 @@ QString likeOf(const QString& text) { return text.trimmed().toUpper() + QLatin1C
 
 // " AND ...": the rows whose last name `lastName` starts with `text`, read as the program's name
 // searches read them: the range of the last names' index (db::lastNameRange), then the LIKE on the
-// few rows in it (alone when the text bounds no last name). `name` is what the LIKE compares.
-QString lastNameSearch(const QString& lastName, const QString& name, const QString& text, QVariantList& params) {
+// few rows in it (alone when the text bounds no last name).
+QString lastNameSearch(const QString& lastName, const QString& text, QVariantList& params) {
     const QString range = db::lastNameRange(db::Dialect(session().where().engine), lastName, text, params);
     params << likeOf(text);
     return (range.isEmpty() ? QString() : QStringLiteral(" AND ") + range) +
-           QStringLiteral(" AND UPPER(%1) LIKE ?").arg(name);
+           QStringLiteral(" AND UPPER(%1) LIKE ?").arg(lastName);
 }
 
 ListFloor listFloor(int tab, Search search, const QString& text) {
@@ -316,7 +316,7 @@ ListFloor listFloor(int tab, Search search, const QString& text) {
     ListFloor f;
     auto add = [&](const QString& idColumn) {
         if (search == Search::Name) {
-            f.sql += lastNameSearch(QStringLiteral("m.LastName"), QStringLiteral("m.LastName"), text, f.params);
+            f.sql += lastNameSearch(QStringLiteral("m.LastName"), text, f.params);
         } else if (search == Search::Id) {
             // the key typed is a whole key the list shows, which no other key starts with: equality
             // answers the same row, the cheapest way each engine has (a LIKE reads every key where the
@@ -352,9 +352,8 @@ ListFloor listFloor(int tab, Search search, const QString& text) {
             // the latest discharged admission of each patient, the search narrowing the admissions read
             QString narrow;
             if (search == Search::Name) {
-                narrow =
-                    QStringLiteral(" AND HospNum IN (SELECT HospNum FROM Patient_Data.tbMaster WHERE 1 = 1%1)")
-                        .arg(lastNameSearch(QStringLiteral("LastName"), QStringLiteral("LastName"), text, f.params));
+                narrow = QStringLiteral(" AND HospNum IN (SELECT HospNum FROM Patient_Data.tbMaster WHERE 1 = 1%1)")
+                             .arg(lastNameSearch(QStringLiteral("LastName"), text, f.params));
             } else if (search == Search::Id) {
                 narrow = QStringLiteral(" AND HospNum = ?");
                 f.params << text.trimmed().toUpper();
@@ -2978,8 +2977,7 @@ Timed floorMemberAccountSearch() {
     QVariantList params;
     // the members' last names read by their index's range, as the search reads them, in the pick list's
     // order, into plain rows
-    const QString name =
-        lastNameSearch(QStringLiteral("m.LastName"), QStringLiteral("m.LastName"), QStringLiteral("SANTOS"), params);
+    const QString name = lastNameSearch(QStringLiteral("m.LastName"), QStringLiteral("SANTOS"), params);
     const qsizetype rows =
         session()
             .plain(QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, m.MemberNumber FROM "
