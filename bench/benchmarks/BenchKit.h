@@ -41,13 +41,17 @@ void timed(const Operation& op, Step program, Step floor, const RunConfig& confi
 QList<QVariantMap> plainMaps(const QString& sql, const QVariantList& params);
 
 /// A floor's plain stand-in for a report's layout: each row's values joined by blanks into one text line,
-/// sixty lines a page (at least one page).
-QVector<QStringList> plainPages(const QList<QVariantMap>& rows);
+/// sixty lines a page (at least one page). With `fields` (lower-cased column names), only those of a
+/// row's columns, in that order: what the report draws of each row.
+QVector<QStringList> plainPages(const QList<QVariantMap>& rows, const QStringList& fields = {});
 /// A floor's plain stand-in for a report's PDF file: the lines of plainPages drawn one text each with
 /// QPainter into a QPdfWriter, Letter pages at 600 dots an inch in 8-point Arial, as the reports' export
-/// draws its texts, under a heading line of the rows' column names in bold on each page (every report
+/// draws its texts, under a heading line of the column names drawn in bold on each page (every report
 /// heads its columns or its title in bold, so its file embeds the bold face too).
-void plainPdf(const QList<QVariantMap>& rows, const QString& fileName);
+void plainPdf(const QList<QVariantMap>& rows, const QString& fileName, const QStringList& fields = {});
+/// The columns a report draws of its rows: the plain column names its detail band's and its groups'
+/// fields and texts show, its subreports' too, lower-cased, in the order drawn (empty for no file).
+QStringList reportFields(const QString& path);
 
 /// Last month as the dialogs' pickers show it ("MM/dd/yyyy"): its first and last day.
 QPair<QString, QString> lastMonth();
@@ -72,9 +76,9 @@ struct DialogInputs {
 /// Opens `dialog` with `properties`, sets its period to the last `inputs.months` months (a one-date dialog
 /// its first day),
 /// applies `inputs`, presses `generate` and writes the report the viewer `viewer` opened to a PDF file;
-/// the time of it all and the report's detail rows.
+/// the time of it all and the report's detail rows; `report`, when given, the file of the report laid out.
 Timed programDialogReport(const QString& dialog, const QVariantMap& properties, const QString& generate,
-                          const QString& viewer, const DialogInputs& inputs = {});
+                          const QString& viewer, const DialogInputs& inputs = {}, QString* report = nullptr);
 
 /// The report dialogs' benchmarks of ReportDialogBenchmarks.cpp.
 void registerReportDialogBenchmarks(const RunConfig& config);

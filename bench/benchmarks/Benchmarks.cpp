@@ -15,6 +15,7 @@
 #include "BatchPartsPrint.h"
 
 #include "AppSettings.h"
+#include "ChargeCategory.h"
 #include "ClaimBalance.h"
 #include "ClaimForm2Fields.h"
 #include "ClaimKey.h"
@@ -89,6 +90,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSqlError>
@@ -299,14 +301,22 @@ struct ListFloor {
 
 QString likeOf(const QString& text) { return text.trimmed().toUpper() + QLatin1Char('%'); }
 
+// " AND ...": the rows whose last name `lastName` starts with `text`, read as the program's name
+// searches read them: the range of the last names' index (db::lastNameRange), then the LIKE on the
+// few rows in it (alone when the text bounds no last name).
+QString lastNameSearch(const QString& lastName, const QString& text, QVariantList& params) {
+    const QString range = db::lastNameRange(db::Dialect(session().where().engine), lastName, text, params);
+    params << likeOf(text);
+    return (range.isEmpty() ? QString() : QStringLiteral(" AND ") + range) +
+           QStringLiteral(" AND UPPER(%1) LIKE ?").arg(lastName);
+}
+
 ListFloor listFloor(int tab, Search search, const QString& text) {
     const QString today = session().todaySql();
     ListFloor f;
-    QString nameCond = QStringLiteral(" AND UPPER(m.LastName) LIKE ?");
     auto add = [&](const QString& idColumn) {
         if (search == Search::Name) {
-            f.sql += nameCond;
-            f.params << likeOf(text);
+            f.sql += lastNameSearch(QStringLiteral("m.LastName"), text, f.params);
         } else if (search == Search::Id) {
             // the key typed is a whole key the list shows, which no other key starts with: equality
             // answers the same row, the cheapest way each engine has (a LIKE reads every key where the
@@ -342,9 +352,8 @@ ListFloor listFloor(int tab, Search search, const QString& text) {
             // the latest discharged admission of each patient, the search narrowing the admissions read
             QString narrow;
             if (search == Search::Name) {
-                narrow = QStringLiteral(
-                    " AND HospNum IN (SELECT HospNum FROM Patient_Data.tbMaster WHERE UPPER(LastName) LIKE ?)");
-                f.params << likeOf(text);
+                narrow = QStringLiteral(" AND HospNum IN (SELECT HospNum FROM Patient_Data.tbMaster WHERE 1 = 1%1)")
+                             .arg(lastNameSearch(QStringLiteral("LastName"), text, f.params));
             } else if (search == Search::Id) {
                 narrow = QStringLiteral(" AND HospNum = ?");
                 f.params << text.trimmed().toUpper();
@@ -361,20 +370,21 @@ ListFloor listFloor(int tab, Search search, const QString& text) {
         }
         case 3:
             // computed today (the page's default), in-patients; the last log of the claim, its user, its
-            // credit memo and its claim row's colour facts
+            // credit memo and its claim row's colour facts. The claims with a log row of today are found
+            // through the log's LogDate index and each one's last log through its (IDNum, LogDate) index:
+            // grouped instead, the day's rows are read in the order of the second index, which SQLite
+            // then walks whole
             f.sql =
                 QStringLiteral(
-                    "SELECT %1, a.IDNum, COALESCE(p.AccountNum, ''), l.LastLog, u.LastName, u.FirstName, p.HospNum, "
-                    "cm.IDNum AS CM, t.TransDate, t.isFiled "
-                    "FROM (SELECT IDNum, MAX(LogDate) AS LastLog FROM Medicare.tbMedComputedLog WHERE LogDate >= %2 "
-                    "GROUP BY IDNum) l "
-                    "JOIN Medicare.tbMedActual a ON a.IDNum = l.IDNum JOIN Patient_Data.tbPatient p ON p.IDNum = "
-                    "a.IDNum "
+                    "SELECT %1, a.IDNum, COALESCE(p.AccountNum, ''), (SELECT MAX(c.LogDate) FROM "
+                    "Medicare.tbMedComputedLog c WHERE c.IDNum = a.IDNum) AS LastLog, u.LastName, u.FirstName, "
+                    "p.HospNum, cm.IDNum AS CM, t.TransDate, t.isFiled "
+                    "FROM Medicare.tbMedActual a JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum "
                     "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
                     "LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID "
                     "LEFT JOIN Medicare.tbMedCM cm ON cm.IDNum = a.IDNum LEFT JOIN Medicare.tbMedPatient t ON t.IDNum "
                     "= a.IDNum "
-                    "WHERE 1 = 1")
+                    "WHERE a.IDNum IN (SELECT l.IDNum FROM Medicare.tbMedComputedLog l WHERE l.LogDate >= %2)")
                     .arg(kName, today);
             add(QStringLiteral("a.IDNum"));
             f.sql += QStringLiteral(" ORDER BY 1, 2");
@@ -392,6 +402,14 @@ ListFloor listFloor(int tab, Search search, const QString& text) {
             f.sql += QStringLiteral(" ORDER BY 1, mp.IDNum");
             break;
     }
+    // the Posted list searched by name keeps the claims of a patient of that name among its many claims
+    // without payment: the patient joined rather than outer-joined lets SQLite start from the last names'
+    // range, as the program's search starts (PostgreSQL sees by itself that the range's condition refuses a
+    // missing patient); the other lists' own filters (admitted now, registered or computed today) keep
+    // fewer rows than the range, and their statements start from those
+    if (tab == 4 && search == Search::Name)
+        f.sql.replace(QStringLiteral("LEFT JOIN Patient_Data.tbMaster m "),
+                      QStringLiteral("JOIN Patient_Data.tbMaster m "));
     return f;
 }
 
@@ -650,13 +668,26 @@ std::pair<double, qint64> programPostedMemory() {
     return {double(after - before) / 1024.0, shownRows(list)};
 }
 
+// The list keeps its statement's rows: the seven columns it shows and the two its colours read, each
+// value as the program's connection answers it (a date as a date: SQLite's driver answers the text, which
+// the connection reads into its date). The floor holds the same nine values a row, the dates as dates.
 std::pair<double, qint64> floorPostedMemory() {
     const ListFloor f = listFloor(4, Search::None, {});
+    const db::Dialect dialect(session().where().engine);
     session().handle();
     memory::releaseFreeMemory();
     const bool peak = memory::resetPeak();
     const qint64 before = memory::residentKb();
-    const PlainRows rows = session().plain(f.sql, f.params);  // held while measured
+    PlainRows rows;  // held while measured
+    QSqlQuery& q = session().kept(f.sql, f.params);
+    const int columns = q.record().count();
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i) row << dialect.readValue(q.value(i));
+        rows << row;
+    }
+    q.finish();
     const qint64 after = peak ? memory::peakKb() : memory::residentKb();
     return {double(after - before) / 1024.0, rows.size()};
 }
@@ -784,8 +815,20 @@ Timed floorBatchPrintList(const QString& search) {
         sql += QStringLiteral("a.IDNum IN (SELECT l.IDNum FROM Medicare.tbMedComputedLog l WHERE l.LogDate >= %1)")
                    .arg(session().todaySql());
     } else {
+        // the claims whose patient's (through the admission or the visit) or own last name is in the
+        // range of the last names' indexes, then the LIKE on the name the list shows
+        const db::Dialect d(session().where().engine);
+        const QString admitted = db::lastNameRange(d, QStringLiteral("n.LastName"), search, params);
+        if (!admitted.isEmpty())
+            sql += QStringLiteral(
+                       "a.IDNum IN (SELECT x.IDNum FROM Patient_Data.tbMaster n JOIN Patient_Data.tbPatient x ON "
+                       "x.HospNum = n.HospNum WHERE %1 UNION ALL SELECT x.IDNum FROM Patient_Data.tbMaster n JOIN "
+                       "Patient_Data.tbOutPatient x ON x.HospNum = n.HospNum WHERE %2 UNION ALL SELECT c.IDNum FROM "
+                       "Medicare.tbMedPatient c WHERE %3) AND ")
+                       .arg(admitted, db::lastNameRange(d, QStringLiteral("n.LastName"), search, params),
+                            db::lastNameRange(d, QStringLiteral("c.LastName"), search, params));
         sql += QStringLiteral("UPPER(CASE WHEN m.HospNum IS NULL THEN mp.LastName ELSE m.LastName END) LIKE ?");
-        params << search.trimmed().toUpper() + QLatin1Char('%');
+        params << likeOf(search);
     }
     sql += QStringLiteral(" ORDER BY 2, 1");
     Stopwatch clock;
@@ -1120,21 +1163,26 @@ QList<QVariantMap> plainMaps(const QString& sql, const QVariantList& params) {
     return rows;
 }
 
-QVector<QStringList> plainPages(const QList<QVariantMap>& rows) {
+QVector<QStringList> plainPages(const QList<QVariantMap>& rows, const QStringList& fields) {
     constexpr int kLinesPerPage = 60;
     QVector<QStringList> pages;
     for (const QVariantMap& row : rows) {
         if (pages.isEmpty() || pages.last().size() == kLinesPerPage) pages.append(QStringList());
         QStringList values;
-        for (const QVariant& v : row) values << v.toString();
+        if (fields.isEmpty()) {
+            for (const QVariant& v : row) values << v.toString();
+        } else {
+            for (const QString& field : fields)
+                if (const auto it = row.constFind(field); it != row.constEnd()) values << it->toString();
+        }
         pages.last() << values.join(QLatin1Char(' '));
     }
     if (pages.isEmpty()) pages.append(QStringList());
     return pages;
 }
 
-void plainPdf(const QList<QVariantMap>& rows, const QString& fileName) {
-    const QVector<QStringList> pages = plainPages(rows);
+void plainPdf(const QList<QVariantMap>& rows, const QString& fileName, const QStringList& fields) {
+    const QVector<QStringList> pages = plainPages(rows, fields);
     QPdfWriter writer(fileName);
     writer.setResolution(600);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -1148,7 +1196,11 @@ void plainPdf(const QList<QVariantMap>& rows, const QString& fileName) {
     bold.setBold(true);
     // the column names above each page's rows, in bold as the reports head their columns and titles: the
     // file holds the bold face as well, as every report's file does
-    const QString heading = rows.isEmpty() ? QString() : QStringList(rows.first().keys()).join(QLatin1Char(' '));
+    QStringList headings;
+    if (!rows.isEmpty())
+        for (const QString& name : rows.first().keys())
+            if (fields.isEmpty() || fields.contains(name)) headings << name;
+    const QString heading = headings.join(QLatin1Char(' '));
     for (int p = 0; p < pages.size(); ++p) {
         if (p > 0) writer.newPage();
         painter.setFont(bold);
@@ -1446,8 +1498,7 @@ void floorStoredClaimOpening(const QString& key) {
     const PlainRows user =
         session().plain(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
     const QString userId = user.isEmpty() ? QString() : user.first().first().toString();
-    session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_ChargeWork WHERE IDNum = ? AND UserID = ?"),
-                           {key, userId});
+    // the user's rows of the claim replaced in one transaction, nothing emptied before it
     if (!h.transaction()) throw db::DbError(h.lastError().text());
     session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_ChargeWork WHERE IDNum = ? AND UserID = ?"),
                            {key, userId});
@@ -1455,13 +1506,12 @@ void floorStoredClaimOpening(const QString& key) {
         QStringLiteral("INSERT INTO REPORTS.rpt_ChargeWork (IDNum, UserID, TransDate, RevenueID, ItemID, RefNum, "
                        "LocationID, Description, Quantity, Amount, Position) "
                        "SELECT b.IDNum, ?, ?, b.RevenueID, b.ItemID, b.RefNum, r.LocationID, r.ItemName, b.Quantity, "
-                       "b.Amount, CASE WHEN r.LGRP IN ('1', '2', '3', '4') THEN r.LGRP "
-                       "WHEN b.RevenueID IN ('MD', 'MF', 'CF', 'SS') THEN 'N' "
-                       "WHEN r.LocationID = '20' THEN '2' ELSE '3' END "
+                       "b.Amount, %2 "
                        "FROM %1 b LEFT OUTER JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
                        "WHERE b.IDNum = ?")
             .arg(claimkey::isInPatient(key) ? QStringLiteral("Billing.tbBillDailyBill")
-                                            : QStringLiteral("Billing.tbBillOPDailyOut")),
+                                            : QStringLiteral("Billing.tbBillOPDailyOut"),
+                 database::chargecategory::sql()),
         {userId, QDateTime::currentDateTime(), key});
     if (!h.commit()) throw db::DbError(h.lastError().text());
     const PlainClaim c = openPlain(key);
@@ -1634,9 +1684,7 @@ Timed programSlashingList() {
 Timed floorSlashingList() {
     session().handle();
     const QString key = nextSlashingBillKey();
-    const QString category = QStringLiteral(
-        "CASE WHEN r.LGRP IN ('1', '2', '3', '4') THEN r.LGRP WHEN b.RevenueID IN ('MD', 'MF', 'CF', 'SS') THEN 'N' "
-        "WHEN r.LocationID = '20' THEN '2' ELSE '3' END");
+    const QString category = database::chargecategory::sql();
     const ScreenShape& shape = screenShape(QStringLiteral("frmSlashingNew"));
     PlainShow shown;
     Stopwatch clock;
@@ -2725,9 +2773,9 @@ namespace {
 
 /// Opens `dialog` with `properties`, sets its period to the last `inputs.months` months, applies `inputs`,
 /// presses `generate` and writes the report the viewer `viewer` opened to a PDF file. Answers the report's
-/// detail rows.
+/// detail rows, and the report's definition file in `report`.
 qint64 dialogReportToPdf(const QString& dialog, const QVariantMap& properties, const QString& generate,
-                         const QString& viewer, const DialogInputs& inputs) {
+                         const QString& viewer, const DialogInputs& inputs, QString& report) {
     session().window();
     if (!ui::screens().isRegistered(viewer)) printing::registerScreens();
     if (!ui::screens().isRegistered(dialog)) reports::registerScreens();
@@ -2738,10 +2786,11 @@ qint64 dialogReportToPdf(const QString& dialog, const QVariantMap& properties, c
     const QString file = folder.path() + QStringLiteral("/report.pdf");
     QFile::remove(file);
     qint64 rows = -1;
-    const ScopedScript view(viewer, [&rows, &file](QWidget* w) {
+    const ScopedScript view(viewer, [&rows, &file, &report](QWidget* w) {
         if (report::Report* r = static_cast<frmView*>(w)->mainReport()) {
             rows = r->layout().detailRows.size();
             r->exportPdf(file);
+            report = r->path();
         }
     });
     const ScopedScript press(dialog, [&](QWidget* w) {
@@ -2764,21 +2813,59 @@ qint64 dialogReportToPdf(const QString& dialog, const QVariantMap& properties, c
 }  // namespace
 
 Timed programDialogReport(const QString& dialog, const QVariantMap& properties, const QString& generate,
-                          const QString& viewer, const DialogInputs& inputs) {
+                          const QString& viewer, const DialogInputs& inputs, QString* report) {
     session().window();  // a program started here sets its own folder: the report files' folder goes after it
     const QString appPath = g().AppPath;
     g().AppPath = QStringLiteral(PHIC_REPORTS_HOME);  // the report files of the source tree
+    QString laidOut;
     Stopwatch clock;
     qint64 rows = -1;
     try {
-        rows = dialogReportToPdf(dialog, properties, generate, viewer, inputs);
+        rows = dialogReportToPdf(dialog, properties, generate, viewer, inputs, laidOut);
     } catch (...) {
         g().AppPath = appPath;
         throw;
     }
     const double seconds = clock.seconds();
     g().AppPath = appPath;
+    if (report) *report = laidOut;
     return {seconds, rows};
+}
+
+namespace {
+
+// The plain column names a band's fields and texts draw, in their order ("Amount", "{PatientName}"; not
+// a total, a parameter, a formula, an option or a page's number).
+void bandColumns(const report::Band& band, QStringList& columns) {
+    static const QRegularExpression token(QStringLiteral("\\{(\\w+)\\}"));
+    static const QRegularExpression plain(QStringLiteral("^\\w+$"));
+    auto add = [&columns](const QString& name) {
+        if (!columns.contains(name.toLower())) columns << name.toLower();
+    };
+    for (const report::Element& e : band.elements) {
+        if (e.kind == report::Element::Kind::Field && plain.match(e.field).hasMatch()) add(e.field);
+        if (e.kind == report::Element::Kind::Text)
+            for (auto it = token.globalMatch(e.text); it.hasNext();) add(it.next().captured(1));
+    }
+}
+
+void reportColumns(const QString& path, QStringList& columns, int depth) {
+    const std::shared_ptr<const report::Definition> def = report::readDefinition(path);
+    bandColumns(def->detail, columns);
+    for (const report::GroupDef& group : def->groups) {
+        bandColumns(group.header, columns);
+        bandColumns(group.footer, columns);
+    }
+    if (depth < 3)
+        for (const QString& file : def->subreports) reportColumns(QDir(def->folder).filePath(file), columns, depth + 1);
+}
+
+}  // namespace
+
+QStringList reportFields(const QString& path) {
+    QStringList columns;
+    if (!path.isEmpty()) reportColumns(path, columns, 0);
+    return columns;
 }
 
 QString boundMoment(const QDateTime& moment) { return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")); }
@@ -2887,10 +2974,17 @@ Timed programMemberAccountSearch() {
 Timed floorMemberAccountSearch() {
     session().handle();
     Stopwatch clock;
-    const int rows = int(plainMaps(QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, m.MemberNumber FROM "
-                                                  "Medicare.tbMedMember m WHERE UPPER(m.LastName) LIKE ?"),
-                                   {likeOf(QStringLiteral("SANTOS"))})
-                             .size());
+    QVariantList params;
+    // the members' last names read by their index's range, as the search reads them, in the pick list's
+    // order, into plain rows
+    const QString name = lastNameSearch(QStringLiteral("m.LastName"), QStringLiteral("SANTOS"), params);
+    const qsizetype rows =
+        session()
+            .plain(QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, m.MemberNumber FROM "
+                                  "Medicare.tbMedMember m WHERE 1 = 1") +
+                       name + QStringLiteral(" ORDER BY 1, 2, 3, 4"),
+                   params)
+            .size();
     if (rows < 2) throw db::DbError(QStringLiteral("few members named SANTOS"));
     return {clock.seconds(), -1};
 }

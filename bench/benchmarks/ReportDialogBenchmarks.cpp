@@ -21,6 +21,8 @@
 #include <QSqlError>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace bench {
 
 namespace {
@@ -914,8 +916,9 @@ QString plainSql(const char* sql) {
 }
 
 /// The floor: every statement as plain SQL with its values bound, timed together, with the plain dialog
-/// shown (after the figures it reads as it opens) and the plain viewer (after the report's rows).
-Timed floorOf(const Floor& f, const QString& dialog, const QString& viewer) {
+/// shown (after the figures it reads as it opens) and the plain viewer (after the report's rows), the
+/// rows' `fields` (the columns the report draws, reportFields) drawn into the PDF file.
+Timed floorOf(const Floor& f, const QString& dialog, const QString& viewer, const QStringList& fields) {
     session().handle();
     const auto [first, last] = lastMonths(f.months);
     const QDate from = dates::parseDate(first), to = f.oneDay ? from : dates::parseDate(last);
@@ -964,12 +967,17 @@ Timed floorOf(const Floor& f, const QString& dialog, const QString& viewer) {
     }
     showPlainScreen(viewerShape);
     // what the user is given: the rows drawn on pages into a PDF file
-    plainPdf(rows, folder.path() + QStringLiteral("/floor.pdf"));
+    plainPdf(rows, folder.path() + QStringLiteral("/floor.pdf"), fields);
     for (const Read& c : f.clears) {
         const auto [sql, binds] = statement(c);
         session().plainExecute(sql, binds);
     }
-    return {clock.seconds(), rows.size()};
+    const double seconds = clock.seconds();
+    // a floor draws what the report draws: its rows must hold the report's fields
+    if (!rows.isEmpty() && std::none_of(fields.begin(), fields.end(),
+                                        [&rows](const QString& field) { return rows.first().contains(field); }))
+        throw db::DbError(QStringLiteral("the floor reads none of the report's fields (%1)").arg(fields.join(", ")));
+    return {seconds, rows.size()};
 }
 
 // ---- the table: one row per distinct report of the dialogs
@@ -1425,32 +1433,50 @@ const QList<DialogReport>& dialogReports() {
     return rows;
 }
 
+/// The columns each row's report draws (reportFields), by benchmark key: taken once, untimed, from the
+/// report the program's side laid out.
+QHash<QString, QStringList>& drawnFields() {
+    static QHash<QString, QStringList> fields;
+    return fields;
+}
+
+Timed programOf(const DialogReport& r) {
+    session().window();  // a program started here reads its own client: the row's goes after it
+    const QString client = g().ClientName;
+    if (r.client) g().ClientName = QLatin1String(r.client);
+    QVariantMap properties = r.properties;
+    DialogInputs inputs = r.inputs;
+    inputs.months = r.floor.months;
+    if (r.pickedProperty) properties.insert(QLatin1String(r.pickedProperty), picked(r.floor.pick));
+    if (r.pickedBox) inputs.typed << qMakePair(QLatin1String(r.pickedBox), picked(r.floor.pick).toString());
+    QString report;
+    try {
+        const Timed t = programDialogReport(QLatin1String(r.dialog), properties, QLatin1String(r.button),
+                                            QLatin1String(r.viewer), inputs, &report);
+        g().ClientName = client;
+        if (!drawnFields().contains(QLatin1String(r.name)))
+            drawnFields().insert(QLatin1String(r.name), reportFields(report));
+        return t;
+    } catch (...) {
+        g().ClientName = client;
+        throw;
+    }
+}
+
+/// The columns the row's report draws; when the program's side has not run, it runs once (untimed) to
+/// say which report it lays out.
+const QStringList& fieldsOf(const DialogReport& r) {
+    if (!drawnFields().contains(QLatin1String(r.name))) programOf(r);
+    return *drawnFields().constFind(QLatin1String(r.name));
+}
+
 }  // namespace
 
 void registerReportDialogBenchmarks(const RunConfig& config) {
     for (const DialogReport& r : dialogReports()) {
         timed(
-            {QLatin1String(r.name), QLatin1String(r.description), Measure::Time},
-            [&r] {
-                session().window();  // a program started here reads its own client: the row's goes after it
-                const QString client = g().ClientName;
-                if (r.client) g().ClientName = QLatin1String(r.client);
-                QVariantMap properties = r.properties;
-                DialogInputs inputs = r.inputs;
-                inputs.months = r.floor.months;
-                if (r.pickedProperty) properties.insert(QLatin1String(r.pickedProperty), picked(r.floor.pick));
-                if (r.pickedBox) inputs.typed << qMakePair(QLatin1String(r.pickedBox), picked(r.floor.pick).toString());
-                try {
-                    const Timed t = programDialogReport(QLatin1String(r.dialog), properties, QLatin1String(r.button),
-                                                        QLatin1String(r.viewer), inputs);
-                    g().ClientName = client;
-                    return t;
-                } catch (...) {
-                    g().ClientName = client;
-                    throw;
-                }
-            },
-            [&r] { return floorOf(r.floor, QLatin1String(r.dialog), QLatin1String(r.viewer)); }, config);
+            {QLatin1String(r.name), QLatin1String(r.description), Measure::Time}, [&r] { return programOf(r); },
+            [&r] { return floorOf(r.floor, QLatin1String(r.dialog), QLatin1String(r.viewer), fieldsOf(r)); }, config);
     }
 }
 
