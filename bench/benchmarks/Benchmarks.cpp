@@ -525,8 +525,8 @@ QString idSearch(int tab) {
 
 // The plain statements of start-up on a connection of its own: the connection (the eight databases),
 // the files' check under the schema lock (the eight marks and the steps applied), the login check and
-// the write it makes, the hospital settings, the member types, the menu and user rights rows, the nearly
-// elapsed and returned claims, the expiring licences; then the main window a plain program shows with
+// the write it makes, the hospital settings, the member types, the menu and user rights rows, whether a
+// claim is nearly elapsed or returned, the expiring licences; then the main window a plain program shows with
 // what they found (StartupFloor.h), shown and painted once, as the program's is.
 Timed floorStartup() {
     const BenchDatabase& where = session().where();
@@ -581,38 +581,28 @@ Timed floorStartup() {
                 plainOn(d, QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ?"),
                         {QLatin1String(kBenchUser)})
                     .size();
-            const QString claims =
-                QStringLiteral(
-                    "SELECT mp.IDNum, %1, mp.MemberNumber, COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate), "
-                    "COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate), a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR, "
-                    "mp.RTHDate "
-                    "FROM Medicare.tbMedPatient mp LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
-                    "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
-                    "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
-                    "LEFT JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE ")
-                    .arg(kName);
-            // the warning days' claims through the three discharge dates' indexes, then tested
+            // whether any claim is nearly elapsed (the warning days' discharges through their dates'
+            // indexes, the first claim that passes) and whether any returned claim is not refiled (its
+            // partial index): the window shows only that, and reads the lists when they are opened
             const QVariant from = dbDate(today.addDays(-60)), to = dbDate(today.addDays(-44));
-            QString warning = claims;
-            warning.replace(QStringLiteral("FROM Medicare.tbMedPatient mp"),
-                            QStringLiteral("FROM k JOIN Medicare.tbMedPatient mp ON mp.IDNum = k.IDNum"));
             const PlainRows nearlyElapsed =
                 plainOn(d,
-                        QStringLiteral("WITH k AS (SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate >= ? AND "
-                                       "DcrDate < ? UNION SELECT IDNum FROM Patient_Data.tbOutPatient WHERE DcrDate "
-                                       ">= ? AND DcrDate < ? UNION SELECT IDNum FROM Medicare.tbMedPatient WHERE "
-                                       "DcrDate >= ? AND DcrDate < ?) ") +
-                            warning +
-                            QStringLiteral("CASE WHEN mp.TransDate IS NULL AND COALESCE(mp.isTagRTH, 0) = 0 THEN 1 "
-                                           "ELSE 0 END = 1 AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? "
-                                           "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) < ? ORDER BY 5, 1"),
+                        QStringLiteral(
+                            "WITH k AS (SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate >= ? AND DcrDate < ? "
+                            "UNION ALL SELECT IDNum FROM Patient_Data.tbOutPatient WHERE DcrDate >= ? AND DcrDate < ? "
+                            "UNION ALL SELECT IDNum FROM Medicare.tbMedPatient WHERE DcrDate >= ? AND DcrDate < ?) "
+                            "SELECT 1 FROM k JOIN Medicare.tbMedPatient mp ON mp.IDNum = k.IDNum "
+                            "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
+                            "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
+                            "WHERE CASE WHEN mp.TransDate IS NULL AND COALESCE(mp.isTagRTH, 0) = 0 THEN 1 ELSE 0 "
+                            "END > 0 AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? "
+                            "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) < ? LIMIT 1"),
                         {from, to, from, to, from, to, from, to});
             rows += nearlyElapsed.size();
             content.nearlyElapsed = !nearlyElapsed.isEmpty();
-            // the claims returned and not refiled, as their partial index states them
             const PlainRows returned =
-                plainOn(d, claims + QStringLiteral("mp.isTagRTH = 1 AND TRIM(COALESCE(mp.RefiledNum, '')) = '' "
-                                                   "ORDER BY 2, 1"));
+                plainOn(d, QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE isTagRTH = 1 "
+                                          "AND TRIM(COALESCE(RefiledNum, '')) = '' LIMIT 1"));
             rows += returned.size();
             content.returned = !returned.isEmpty();
             const PlainRows expiring =

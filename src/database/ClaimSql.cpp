@@ -20,11 +20,12 @@ QString claimAmount() { return balance::claimSharesSql(QStringLiteral("a")); }
 
 QString paidAmount() { return balance::paidSql(QStringLiteral("mp.IDNum")); }
 
-QString dischargedKeys() {
+QString dischargedKeys(bool asFound) {
     return QStringLiteral(
-        "WITH k AS (SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate >= ? AND DcrDate < ? "
-        "UNION SELECT IDNum FROM Patient_Data.tbOutPatient WHERE DcrDate >= ? AND DcrDate < ? "
-        "UNION SELECT IDNum FROM Medicare.tbMedPatient WHERE DcrDate >= ? AND DcrDate < ?) ");
+               "WITH k AS (SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate >= ? AND DcrDate < ? "
+               "%1 SELECT IDNum FROM Patient_Data.tbOutPatient WHERE DcrDate >= ? AND DcrDate < ? "
+               "%1 SELECT IDNum FROM Medicare.tbMedPatient WHERE DcrDate >= ? AND DcrDate < ?) ")
+        .arg(asFound ? QStringLiteral("UNION ALL") : QStringLiteral("UNION"));
 }
 
 }  // namespace database::claimsql

@@ -21,7 +21,8 @@ QString paidAmount();
 /// binds the period's start and end three times (start, end, start, end, start, end). The keys are the
 /// few of the period however many claims the hospital holds; a caller joins `k` to the claim and still
 /// states the discharge its list shows (the admission's, else the visit's, else the claim's), which
-/// these keys include.
-QString dischargedKeys();
+/// these keys include. `asFound`: the keys as each index gives them (a key discharged in two tables comes
+/// twice), for a caller that stops at its first claim, where gathering each key once reads them all first.
+QString dischargedKeys(bool asFound = false);
 
 }  // namespace database::claimsql

@@ -426,9 +426,9 @@ struct FilingChecks {
 /// The claim's filing checks, one statement.
 FilingChecks filingChecks(db::Connection& c, const QString& key, const QString& caller);
 
-/// The main window's two notices read what their lists read (the procedures Medic_CheckNearlyElapsedClaims,
-/// every member type, and Medic_CheckRTHClaims, with them in procedures/MainWindow.cpp) and answer
-/// whether any claim is listed, without making the list's rows.
+/// The main window's two notices answer whether their lists (the procedures Medic_CheckNearlyElapsedClaims,
+/// every member type, and Medic_CheckRTHClaims, with them in procedures/MainWindow.cpp) would show a
+/// claim, by the lists' own rules: each stops at the first such claim and reads none of the lists' rows.
 /// True when a claim is nearly elapsed.
 bool anyNearlyElapsed(db::Connection& c);
 /// True when a claim returned to the hospital is not refiled yet.

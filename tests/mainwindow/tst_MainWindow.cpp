@@ -1,5 +1,6 @@
 // The main window's loading, closing, expiring-licences indicator and claim notifications.
 #include "Child.h"
+#include "ClaimsData.h"
 #include "Connection.h"
 #include "DoctorAccreditation.h"
 #include "Fixture.h"
@@ -10,6 +11,7 @@
 #include "Pictures.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
+#include "StatementCount.h"
 #include "TestMain.h"
 #include "UserSetting.h"
 #include "frmMedicare.h"
@@ -19,6 +21,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -185,6 +188,7 @@ private slots:
         posted("2610000001", {{"MemberNumber", "0102"}, {"MemberType", "2"}});
         const db::Recordset all = db::shared().call("Medicare..Medic_CheckNearlyElapsedClaims", {"0"});
         QCOMPARE(all.rowCount(), listed ? 1 : 0);
+        QCOMPARE(database::claims::anyNearlyElapsed(db::shared()), listed);  // the button's check, by the same rule
         if (listed) {
             QCOMPARE(all.columns(),
                      QStringList({"IDNum", "Patient Name", "Member Number", "Confinement", "Claims", "Days"}));
@@ -218,6 +222,7 @@ private slots:
         if (claimRow) row["DcrDate"] = today().addDays(-claimRow);
         posted("2610000001", row);
         QCOMPARE(db::shared().call("Medicare..Medic_CheckNearlyElapsedClaims", {"0"}).rowCount(), listed ? 1 : 0);
+        QCOMPARE(database::claims::anyNearlyElapsed(db::shared()), listed);
     }
 
     void returnedClaimsButtonFollowsItsTimer() {
@@ -241,6 +246,54 @@ private slots:
         tick(w, "TimerRTH");
         QVERIFY(child::of<QToolButton>(w, "btnRTH")->isHidden());
         QVERIFY(!child::of<QTimer>(w, "TimerImg2")->isActive());
+    }
+
+    // The returned claims the button counts: not refiled, a blank number being none; transmitted or not.
+    void returnedCheckFollowsItsList_data() {
+        QTest::addColumn<QVariant>("returned");
+        QTest::addColumn<QVariant>("refiled");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("returned") << QVariant(1) << QVariant() << true;
+        QTest::newRow("refiled blank") << QVariant(1) << QVariant("  ") << true;
+        QTest::newRow("refiled") << QVariant(1) << QVariant("R-1") << false;
+        QTest::newRow("not returned") << QVariant(0) << QVariant() << false;
+        QTest::newRow("no return mark") << QVariant() << QVariant() << false;
+    }
+    void returnedCheckFollowsItsList() {
+        QFETCH(QVariant, returned);
+        QFETCH(QVariant, refiled);
+        QFETCH(bool, listed);
+        posted("2610000001", {{"isTagRTH", returned}, {"RefiledNum", refiled}, {"RTHDate", today().addDays(-2)}});
+        posted("2610000002", {{"isTagRTH", 0}});
+        QCOMPARE(db::shared().call("Medicare..Medic_CheckRTHClaims").rowCount(), listed ? 1 : 0);
+        QCOMPARE(database::claims::anyReturnedNotRefiled(db::shared()), listed);
+    }
+
+    // The two notices show only whether their lists have a claim: the window's loading and the
+    // returned-claims tick stop at the first claim and read none of the lists' rows (names, members,
+    // amounts), whatever the lists hold; the lists are read when their windows open.
+    void noticesReadNoListRow() {
+        patient("H1", "SANTOS", "MARIA");
+        for (int n = 1; n <= 3; ++n) {
+            const QString key = QStringLiteral("261000000%1").arg(n);
+            admission(key, "H1", today().addDays(-55), today().addDays(-50));
+            posted(key, {{"MemberNumber", "0102"}, {"isTagRTH", n == 3 ? 1 : 0}});
+        }
+        frmMedicare* w = window("TEST", {{"isAllowShowElapsedClaims", 1}, {"isAllowShowRTHClaims", 1}});
+        statements::Counter counter(db::shared());
+        if (!counter.available()) QSKIP("statements are counted on SQLite");
+        ui::screens().release("frmMedicare");
+        w = static_cast<frmMedicare*>(ui::screens().screen("frmMedicare"));
+        tick(w, "TimerRTH");
+        QVERIFY(!child::of<QToolButton>(w, "btnNotification")->isHidden());
+        QVERIFY(!child::of<QToolButton>(w, "btnRTH")->isHidden());
+        const QStringList checks =
+            counter.texts().filter(QRegularExpression("FROM (k JOIN )?Medicare\\.tbMedPatient mp"));
+        QCOMPARE(checks.size(), 2);
+        for (const QString& sql : checks) {
+            QVERIFY2(sql.endsWith("LIMIT 1"), qPrintable(sql));
+            QVERIFY2(!sql.contains("tbMaster") && !sql.contains("tbMedActual"), qPrintable(sql));
+        }
     }
 
     // Panel 4 keeps time from the server's time at login: it moves on each second while the window is open.

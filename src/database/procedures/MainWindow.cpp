@@ -242,19 +242,27 @@ QString confinement(const db::Recordset& rs) {
            dates::text(rs.dateTime(QStringLiteral("DcrDate")));
 }
 
-// The nearly elapsed claims' rows (the rule below), discharge date first.
-db::Recordset nearlyElapsedRows(db::Connection& c, const QString& memberType, const QDateTime& today) {
-    // the claims discharged in the warning days are found by their discharge dates' indexes first, then
-    // tested: the untransmitted claims of every year are many, and the test is written as a CASE so that
-    // no engine reads them all through the transmittal date's index (PostgreSQL would, to meet the few of
-    // the warning days in a hash join)
+// The nearly elapsed rule (below) over the claim `mp` with its admission `p` and visit `o`, binding its
+// values into `params`. The claims discharged in the warning days are found by their discharge dates'
+// indexes first (the `k` of the caller), then tested: the untransmitted claims of every year are many, and
+// the test is written as a CASE so that no engine reads them all through the transmittal date's index
+// (PostgreSQL would, to meet the few of the warning days in a hash join). "> 0" rather than "= 1": a CASE
+// has no statistics, and PostgreSQL guesses that an equality keeps one row in 200, an inequality one in
+// three; with one in 200 it expected so few claims that a check stopping at the first would read most of
+// the period, and planned it on parallel workers whose start costs more than the check itself.
+QString nearlyElapsedCondition(const QDateTime& today, QVariantList& params) {
     const QVariant from = dates::toDb(today.addDays(-kFilingDays)),
                    to = dates::toDb(today.addDays(kWarningDays - kFilingDays + 1));
-    QVariantList params{from, to, from, to, from, to};
-    QString condition = QStringLiteral(
-        "CASE WHEN mp.TransDate IS NULL AND COALESCE(mp.isTagRTH, 0) = 0 THEN 1 ELSE 0 END = 1 "
+    params << from << to << from << to << from << to << from << to;
+    return QStringLiteral(
+        "CASE WHEN mp.TransDate IS NULL AND COALESCE(mp.isTagRTH, 0) = 0 THEN 1 ELSE 0 END > 0 "
         "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) < ?");
-    params << from << to;
+}
+
+// The nearly elapsed claims' rows, discharge date first.
+db::Recordset nearlyElapsedRows(db::Connection& c, const QString& memberType, const QDateTime& today) {
+    QVariantList params;
+    QString condition = nearlyElapsedCondition(today, params);
     if (!memberType.isEmpty() && memberType != QLatin1String("0")) {
         condition += QStringLiteral(" AND TRIM(COALESCE(mp.MemberType, '')) = ?");
         params << memberType;
@@ -265,13 +273,14 @@ db::Recordset nearlyElapsedRows(db::Connection& c, const QString& memberType, co
                    params, QStringLiteral("Medic_CheckNearlyElapsedClaims"));
 }
 
+// The claims returned to the hospital and not refiled yet, as the partial index of schema step 176 states
+// them: the check reads those claims, not every claim returned in the hospital's years.
+const char* kReturnedNotRefiled = "mp.isTagRTH = 1 AND TRIM(COALESCE(mp.RefiledNum, '')) = ''";
+
 // The rows of the claims returned to the hospital and not refiled yet, by patient name.
 db::Recordset returnedRows(db::Connection& c) {
-    // the condition as the partial index of the claims returned and not refiled (schema step 176) says
-    // it: the check reads those claims, not every claim returned in the hospital's years
-    return c.query(claimRows(QStringLiteral("mp.isTagRTH = 1 AND TRIM(COALESCE(mp.RefiledNum, '')) = ''")) +
-                       QStringLiteral(" ORDER BY 2, 1"),
-                   {}, QStringLiteral("Medic_CheckRTHClaims"));
+    return c.query(claimRows(QLatin1String(kReturnedNotRefiled)) + QStringLiteral(" ORDER BY 2, 1"), {},
+                   QStringLiteral("Medic_CheckRTHClaims"));
 }
 
 // Nearly elapsed claims: not transmitted, not returned, discharged so long ago that at most 15 days
@@ -341,10 +350,27 @@ void registerMainWindow(db::ProcedureRegistry& r) {
 
 namespace database::claims {
 
+// The main window shows only whether a list has a claim: each check stops at the first claim its list
+// would show, by the list's own rule, and reads none of the list's columns.
+
 bool anyNearlyElapsed(db::Connection& c) {
-    return !procedures::nearlyElapsedRows(c, {}, procedures::serverToday(c)).isEmpty();
+    QVariantList params;
+    const QString condition = procedures::nearlyElapsedCondition(procedures::serverToday(c), params);
+    // the warning days' discharges as their indexes give them: the first claim that passes answers
+    return !c.query(database::claimsql::dischargedKeys(true) +
+                        QStringLiteral("SELECT 1 AS Found FROM k JOIN Medicare.tbMedPatient mp ON mp.IDNum = k.IDNum "
+                                       "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
+                                       "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum WHERE ") +
+                        condition + QStringLiteral(" LIMIT 1"),
+                    params, QStringLiteral("frmMedicare.CheckNearlyElapsedClaims"))
+                .isEmpty();
 }
 
-bool anyReturnedNotRefiled(db::Connection& c) { return !procedures::returnedRows(c).isEmpty(); }
+bool anyReturnedNotRefiled(db::Connection& c) {
+    return !c.query(QStringLiteral("SELECT 1 AS Found FROM Medicare.tbMedPatient mp WHERE ") +
+                        QLatin1String(procedures::kReturnedNotRefiled) + QStringLiteral(" LIMIT 1"),
+                    {}, QStringLiteral("frmMedicare.TimerRTH_Timer"))
+                .isEmpty();
+}
 
 }  // namespace database::claims
