@@ -960,10 +960,14 @@ Timed floorOf(const Floor& f, const QString& dialog, const QString& viewer, cons
         }
         if (!h.commit()) throw db::DbError(h.lastError().text());
     }
+    // the report's own rows (the first read) are the rows it counts, as the program's side counts the detail
+    // rows of its report; its subreports' rows are read and drawn too
     QList<QVariantMap> rows;
+    qsizetype reportRows = -1;
     for (const Read& r : f.reads) {
         const auto [sql, binds] = statement(r);
         rows += plainMaps(sql, binds);
+        if (reportRows < 0) reportRows = rows.size();
     }
     showPlainScreen(viewerShape);
     // what the user is given: the rows drawn on pages into a PDF file
@@ -977,7 +981,7 @@ Timed floorOf(const Floor& f, const QString& dialog, const QString& viewer, cons
     if (!rows.isEmpty() && std::none_of(fields.begin(), fields.end(),
                                         [&rows](const QString& field) { return rows.first().contains(field); }))
         throw db::DbError(QStringLiteral("the floor reads none of the report's fields (%1)").arg(fields.join(", ")));
-    return {seconds, rows.size()};
+    return {seconds, std::max<qsizetype>(reportRows, 0)};
 }
 
 // ---- the table: one row per distinct report of the dialogs
