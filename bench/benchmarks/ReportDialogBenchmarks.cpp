@@ -10,6 +10,7 @@
 #include "BenchKit.h"
 #include "PlainScreen.h"
 
+#include "ClaimBalance.h"
 #include "DbError.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -61,7 +62,9 @@ const char* const kClaimRows =
     "JOIN Patient_Data.tbPatient a ON a.IDNum = p.IDNum)";
 
 /// One plain statement: its text ("{name:x}" is the name of the person of table alias x, as every list of
-/// the program writes it; "{claims}" the rows of kClaimRows) and the values it binds.
+/// the program writes it; "{claims}" the rows of kClaimRows; "{paid:p.IDNum}", "{balance:p.IDNum}" ... the
+/// program's rule of what a claim asks and what was paid on it, as the report definitions write it) and the
+/// values it binds.
 struct Read {
     const char* sql = nullptr;
     QVariantList binds;
@@ -276,12 +279,12 @@ const Read kRefundable{
 
 /// ListofOverpayment.rpt
 const Read kOverpayments{
-    "SELECT y.IDNum AS C1, {name:p} AS C2, y.ORNumber AS C3, y.DatePaid AS C4, y.Amount AS A1, "
-    "y.RefundAmount AS A2, y.OverPayment AS A3 FROM Medicare.tbMedPayment y JOIN "
-    "Medicare.tbMedPatient p ON p.IDNum = y.IDNum LEFT JOIN Medicare.tbMedActual x ON x.IDNum = "
-    "y.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType WHERE "
-    "y.DatePaid >= ? AND y.DatePaid <= ? AND COALESCE(y.OverPayment, 0) <> 0 ORDER BY y.DatePaid, "
-    "y.IDNum",
+    "SELECT p.IDNum AS C1, {name:p} AS C2, COALESCE(t.Name, p.MemberType) AS C3, p.DcrDate AS C4, "
+    "{paid:p.IDNum} AS A1, ROUND((SELECT COALESCE(SUM(r.RefundAmount), 0) FROM Medicare.tbMedPayment r "
+    "WHERE r.IDNum = p.IDNum), 2) AS A2, -{balance:p.IDNum} AS A3 FROM Medicare.tbMedPatient p JOIN "
+    "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
+    "VARCHAR(4)) = p.MemberType WHERE p.IDNum IN (SELECT y.IDNum FROM Medicare.tbMedPayment y WHERE "
+    "y.DatePaid >= ? AND y.DatePaid <= ?) AND {balance:p.IDNum} < 0 ORDER BY p.DcrDate, p.IDNum",
     {kStart, kEnd}};
 
 /// Transmittal_Reprint.rpt
@@ -555,19 +558,14 @@ const Read kUnpaidList{
 /// UnderPaidReport.rpt
 const Read kUnderPaidList{
     "SELECT p.IDNum AS C1, {name:p} AS C2, COALESCE(t.Name, p.MemberType) AS C3, p.DcrDate AS C4, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS A1, (SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y "
-    "WHERE y.IDNum = p.IDNum) AS A2, COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + "
-    "COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) - (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS A3 FROM Medicare.tbMedPatient p JOIN "
-    "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
-    "VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate <= ? AND (SELECT "
-    "COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) > 0 AND "
-    "(SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) < "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AND (COALESCE(?, '') IN ('', '0', 'ALL') OR p.MemberType = ?) AND "
-    "(COALESCE(?, '') IN ('', 'ALL') OR COALESCE(t.Name, p.MemberType) = ?) ORDER BY p.DcrDate, "
-    "p.IDNum",
+    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, "
+    "0) AS A1, {paid:p.IDNum} AS A2, COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + "
+    "COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) - {paid:p.IDNum} AS A3 FROM Medicare.tbMedPatient p "
+    "JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
+    "VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate <= ? AND {paid:p.IDNum} > 0 AND "
+    "{paid:p.IDNum} < ROUND(COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, "
+    "0) + COALESCE(x.MedOR, 0), 2) AND (COALESCE(?, '') IN ('', '0', 'ALL') OR p.MemberType = ?) AND "
+    "(COALESCE(?, '') IN ('', 'ALL') OR COALESCE(t.Name, p.MemberType) = ?) ORDER BY p.DcrDate, p.IDNum",
     {kStart, kEnd, kType, kType, kAgency, kAgency}};
 
 /// ClaimsInProgress.rpt
@@ -585,18 +583,11 @@ const Read kClaimsInProgress{
 
 /// BreakDownOverPayment.rpt
 const Read kPackageOverpayments{
-    "SELECT p.IDNum AS C1, {name:p} AS C2, x.PackageID AS C3, p.DcrDate AS C4, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS A1, (SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y "
-    "WHERE y.IDNum = p.IDNum) AS A2, (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) - COALESCE(x.MedRoomBoard, 0) + "
-    "COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS A3 FROM "
-    "Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN "
-    "Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND "
-    "p.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR p.MemberType = ?) AND (SELECT "
-    "COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) > "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) ORDER BY p.DcrDate, p.IDNum",
+    "SELECT p.IDNum AS C1, {name:p} AS C2, x.PackageID AS C3, p.DcrDate AS C4, {claim:p.IDNum} AS A1, "
+    "{paid:p.IDNum} AS A2, -{balance:p.IDNum} AS A3 FROM Medicare.tbMedPatient p JOIN "
+    "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
+    "VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', "
+    "'ALL') OR p.MemberType = ?) AND {balance:p.IDNum} < 0 ORDER BY p.DcrDate, p.IDNum",
     {kStart, kEnd, kType, kType}};
 
 /// BreakDownPackage.rpt
@@ -733,11 +724,12 @@ const Read kDoctorsPaidUnder{
 
 /// ListofOverpayment_byRefnum.rpt
 const Read kPaidUnder{
-    "SELECT y.IDNum AS C1, {name:p} AS C2, y.ORNumber AS C3, y.DatePaid AS C4, y.Amount AS A1, "
-    "y.RefundAmount AS A2, y.OverPayment AS A3 FROM Medicare.tbMedPayment y JOIN "
-    "Medicare.tbMedPatient p ON p.IDNum = y.IDNum LEFT JOIN Medicare.tbMedActual x ON x.IDNum = "
-    "y.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType WHERE "
-    "y.ORNumber = ? ORDER BY y.DatePaid, y.IDNum",
+    "SELECT p.IDNum AS C1, {name:p} AS C2, COALESCE(t.Name, p.MemberType) AS C3, p.DcrDate AS C4, "
+    "{paid:p.IDNum} AS A1, ROUND((SELECT COALESCE(SUM(r.RefundAmount), 0) FROM Medicare.tbMedPayment r "
+    "WHERE r.IDNum = p.IDNum), 2) AS A2, -{balance:p.IDNum} AS A3 FROM Medicare.tbMedPatient p JOIN "
+    "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
+    "VARCHAR(4)) = p.MemberType WHERE p.IDNum IN (SELECT y.IDNum FROM Medicare.tbMedPayment y WHERE "
+    "y.ORNumber = ?) AND {balance:p.IDNum} < 0 ORDER BY p.DcrDate, p.IDNum",
     {kPicked}};
 
 /// A hemodialysis visit of last month that has a claim.
@@ -911,6 +903,15 @@ QString plainSql(const char* sql) {
         text.replace(m.capturedStart(), m.capturedLength(),
                      personname::displaySql(t + QStringLiteral(".LastName"), t + QStringLiteral(".FirstName"),
                                             t + QStringLiteral(".MiddleName")));
+    }
+    // {paid:p.IDNum}, {claim:...}, {balance:...}, {payment:y}, {feebalance:d}: the program's one rule of what
+    // a claim asks and what was paid on it, as the report definitions write it
+    static const QRegularExpression rule(QStringLiteral("\\{(\\w+):([\\w.]+)\\}"));
+    while ((m = rule.match(text)).hasMatch()) {
+        const auto& all = database::balance::reportExpressions();
+        const auto e = std::find_if(all.begin(), all.end(), [&m](const auto& x) { return x.name == m.captured(1); });
+        if (e == all.end()) throw db::DbError(QStringLiteral("the program has no expression ") + m.captured(0));
+        text.replace(m.capturedStart(), m.capturedLength(), e->sql(m.captured(2)));
     }
     return text;
 }
@@ -1444,27 +1445,36 @@ QHash<QString, QStringList>& drawnFields() {
     return fields;
 }
 
+/// The row's client (none: the hospital's own) for as long as it lives: what the client's reports print and
+/// the rules that follow the client (whether a payment's withheld tax counts as paid) hold for the program's
+/// side and its floor alike.
+class RowClient {
+public:
+    explicit RowClient(const char* client) : before_(g().ClientName) {
+        if (client) g().ClientName = QLatin1String(client);
+    }
+    ~RowClient() { g().ClientName = before_; }
+    RowClient(const RowClient&) = delete;
+    RowClient& operator=(const RowClient&) = delete;
+
+private:
+    QString before_;
+};
+
 Timed programOf(const DialogReport& r) {
     session().window();  // a program started here reads its own client: the row's goes after it
-    const QString client = g().ClientName;
-    if (r.client) g().ClientName = QLatin1String(r.client);
+    const RowClient client(r.client);
     QVariantMap properties = r.properties;
     DialogInputs inputs = r.inputs;
     inputs.months = r.floor.months;
     if (r.pickedProperty) properties.insert(QLatin1String(r.pickedProperty), picked(r.floor.pick));
     if (r.pickedBox) inputs.typed << qMakePair(QLatin1String(r.pickedBox), picked(r.floor.pick).toString());
     QString report;
-    try {
-        const Timed t = programDialogReport(QLatin1String(r.dialog), properties, QLatin1String(r.button),
-                                            QLatin1String(r.viewer), inputs, &report);
-        g().ClientName = client;
-        if (!drawnFields().contains(QLatin1String(r.name)))
-            drawnFields().insert(QLatin1String(r.name), reportFields(report));
-        return t;
-    } catch (...) {
-        g().ClientName = client;
-        throw;
-    }
+    const Timed t = programDialogReport(QLatin1String(r.dialog), properties, QLatin1String(r.button),
+                                        QLatin1String(r.viewer), inputs, &report);
+    if (!drawnFields().contains(QLatin1String(r.name)))
+        drawnFields().insert(QLatin1String(r.name), reportFields(report));
+    return t;
 }
 
 /// The columns the row's report draws; when the program's side has not run, it runs once (untimed) to
@@ -1480,7 +1490,12 @@ void registerReportDialogBenchmarks(const RunConfig& config) {
     for (const DialogReport& r : dialogReports()) {
         timed(
             {QLatin1String(r.name), QLatin1String(r.description), Measure::Time}, [&r] { return programOf(r); },
-            [&r] { return floorOf(r.floor, QLatin1String(r.dialog), QLatin1String(r.viewer), fieldsOf(r)); }, config);
+            [&r] {
+                const QStringList& fields = fieldsOf(r);
+                const RowClient client(r.client);
+                return floorOf(r.floor, QLatin1String(r.dialog), QLatin1String(r.viewer), fields);
+            },
+            config);
     }
 }
 
