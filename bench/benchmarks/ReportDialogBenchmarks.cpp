@@ -85,15 +85,13 @@ const Read kStillAdmittedLastMonth{
 const Read kPaymentsOfPeriod{
     "SELECT y.ORNumber, y.APVNum, y.DatePaid, y.IDNum, {name:p} AS PatientName, p.MemberNumber, "
     "p.MemberType, COALESCE(t.Name, p.MemberType) AS MemberTypeName, y.RoomBoardAmt, y.DrugAmt, "
-    "y.OthersAmt, y.ORAmt, y.Tax, y.Amount, y.RefundAmount, y.OverPayment, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS HospitalClaim, COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) "
-    "+ COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) - (SELECT COALESCE(SUM(z.Amount), 0) FROM "
-    "Medicare.tbMedPayment z WHERE z.IDNum = y.IDNum) AS Balance FROM Medicare.tbMedPayment y "
-    "JOIN Medicare.tbMedPatient p ON p.IDNum = y.IDNum LEFT JOIN Medicare.tbMedActual x ON "
-    "x.IDNum = y.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = "
-    "p.MemberType WHERE y.DatePaid >= ? AND y.DatePaid <= ? AND (COALESCE(?, '') IN ('', '0', "
-    "'ALL') OR p.MemberType = ?) ORDER BY MemberTypeName, y.DatePaid, y.ORNumber",
+    "y.OthersAmt, y.ORAmt, y.Tax, y.Amount, y.RefundAmount, y.OverPayment, COALESCE(x.MedRoomBoard, 0) + "
+    "COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS HospitalClaim, "
+    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, "
+    "0) - {paid:p.IDNum} AS Balance FROM Medicare.tbMedPayment y JOIN Medicare.tbMedPatient p ON p.IDNum "
+    "= y.IDNum LEFT JOIN Medicare.tbMedActual x ON x.IDNum = y.IDNum LEFT JOIN Medicare.tbMedType t ON "
+    "CAST(t.Code AS VARCHAR(4)) = p.MemberType WHERE y.DatePaid >= ? AND y.DatePaid <= ? AND (COALESCE(?, "
+    "'') IN ('', '0', 'ALL') OR p.MemberType = ?) ORDER BY MemberTypeName, y.DatePaid, y.ORNumber",
     {kStart, kEnd, kType, kType}};
 
 /// ReportPHICPatientsWithClaims_Formated.rpt
@@ -455,35 +453,67 @@ const Read kRefundedClaims{
 
 /// Dailymedicarereceivable.rpt
 const Read kReceivable{
-    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM {claims} c WHERE c.DcrDate >= ? AND "
-    "c.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) ORDER BY "
-    "c.MemberTypeName, c.DcrDate, c.PatientName",
+    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM (SELECT p.IDNum, p.HospNum, {name:p} AS "
+    "PatientName, p.MemberNumber, p.MemberType, COALESCE(t.Name, p.MemberType) AS MemberTypeName, "
+    "p.AdmDate, p.DcrDate, p.TransmittalNum, p.TransDate, p.DateDenied, p.ReasonDenied, p.RTHDate, "
+    "p.RTHReason, p.RTHRemarks, p.TotalRefunded, p.DoctorRefunded, p.VoucherNum, p.RefundDate, "
+    "p.PaymentDenied, p.isTagRTH, p.isRefunded, a.AccountNum, COALESCE(x.MedRoomBoard, 0) + "
+    "COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS HospitalClaim, "
+    "{paid:p.IDNum} AS Payments, (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d "
+    "WHERE d.IDNum = p.IDNum) AS PF FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = "
+    "p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType LEFT JOIN "
+    "Patient_Data.tbPatient a ON a.IDNum = p.IDNum) c WHERE c.DcrDate >= ? AND c.DcrDate <= ? AND "
+    "(COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) ORDER BY c.MemberTypeName, c.DcrDate, "
+    "c.PatientName",
     {kStart, kEnd, QStringLiteral("1"), QStringLiteral("1")}};
 
 /// General_Ledger.rpt
 const Read kLedger{
-    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM {claims} c WHERE c.DcrDate >= ? AND "
-    "c.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) ORDER BY "
-    "c.DcrDate, c.PatientName",
+    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM (SELECT p.IDNum, p.HospNum, {name:p} AS "
+    "PatientName, p.MemberNumber, p.MemberType, COALESCE(t.Name, p.MemberType) AS MemberTypeName, "
+    "p.AdmDate, p.DcrDate, p.TransmittalNum, p.TransDate, p.DateDenied, p.ReasonDenied, p.RTHDate, "
+    "p.RTHReason, p.RTHRemarks, p.TotalRefunded, p.DoctorRefunded, p.VoucherNum, p.RefundDate, "
+    "p.PaymentDenied, p.isTagRTH, p.isRefunded, a.AccountNum, COALESCE(x.MedRoomBoard, 0) + "
+    "COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS HospitalClaim, "
+    "{paid:p.IDNum} AS Payments, (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d "
+    "WHERE d.IDNum = p.IDNum) AS PF FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = "
+    "p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType LEFT JOIN "
+    "Patient_Data.tbPatient a ON a.IDNum = p.IDNum) c WHERE c.DcrDate >= ? AND c.DcrDate <= ? AND "
+    "(COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) ORDER BY c.DcrDate, c.PatientName",
     {kStart, kEnd, QStringLiteral("1"), QStringLiteral("1")}};
 
 /// DoctorsReceivable.rpt
 const Read kDoctorsReceivable{
     "SELECT d.DocCode, COALESCE(o.DoctorName, d.DocCode) AS DoctorName, c.IDNum, c.PatientName, "
-    "c.DcrDate, c.MemberTypeName, COALESCE(d.MedicarePF, 0) AS MedicarePF, COALESCE(d.Payment, 0) "
-    "AS Paid, COALESCE(d.MedicarePF, 0) - COALESCE(d.Payment, 0) AS Balance FROM {claims} c JOIN "
-    "Medicare.tbMedDoctors d ON d.IDNum = c.IDNum LEFT JOIN Build_File.tbcoDoctor o ON o.DoctorID "
-    "= d.DocCode WHERE c.DcrDate >= ? AND c.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') "
-    "OR c.MemberType = ?) AND (COALESCE(?, '') = '' OR d.DocCode = ?) AND COALESCE(d.MedicarePF, "
-    "0) > COALESCE(d.Payment, 0) ORDER BY DoctorName, c.DcrDate, c.PatientName",
+    "c.DcrDate, c.MemberTypeName, ROUND(COALESCE(d.MedicarePF, 0), 2) AS MedicarePF, "
+    "ROUND(COALESCE(d.Payment, 0), 2) AS Paid, {feebalance:d} AS Balance FROM (SELECT p.IDNum, p.HospNum, "
+    "{name:p} AS PatientName, p.MemberNumber, p.MemberType, COALESCE(t.Name, p.MemberType) AS "
+    "MemberTypeName, p.AdmDate, p.DcrDate, p.TransmittalNum, p.TransDate, p.DateDenied, p.ReasonDenied, "
+    "p.RTHDate, p.RTHReason, p.RTHRemarks, p.TotalRefunded, p.DoctorRefunded, p.VoucherNum, p.RefundDate, "
+    "p.PaymentDenied, p.isTagRTH, p.isRefunded, a.AccountNum, {claim:p.IDNum} AS HospitalClaim, "
+    "{paid:p.IDNum} AS Payments, (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d "
+    "WHERE d.IDNum = p.IDNum) AS PF FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = "
+    "p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType LEFT JOIN "
+    "Patient_Data.tbPatient a ON a.IDNum = p.IDNum) c JOIN Medicare.tbMedDoctors d ON d.IDNum = c.IDNum "
+    "LEFT JOIN Build_File.tbcoDoctor o ON o.DoctorID = d.DocCode WHERE c.DcrDate >= ? AND c.DcrDate <= ? "
+    "AND (COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) AND (COALESCE(?, '') = '' OR d.DocCode "
+    "= ?) AND {feebalance:d} > 0 ORDER BY DoctorName, c.DcrDate, c.PatientName",
     {kStart, kEnd, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral(""), QStringLiteral("")}};
 
 /// MedicareReportMonthlySummary.rpt
 const Read kMonthlySummary{
-    "SELECT c.MemberTypeName, COUNT(*) AS Claims, SUM(c.HospitalClaim) AS HospitalClaim, "
-    "SUM(c.PF) AS PF, SUM(c.Payments) AS Payments, SUM(c.HospitalClaim - c.Payments) AS Balance "
-    "FROM {claims} c WHERE c.DcrDate >= ? AND c.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', "
-    "'ALL') OR c.MemberType = ?) GROUP BY c.MemberTypeName ORDER BY c.MemberTypeName",
+    "SELECT c.MemberTypeName, COUNT(*) AS Claims, SUM(c.HospitalClaim) AS HospitalClaim, SUM(c.PF) AS PF, "
+    "SUM(c.Payments) AS Payments, SUM(c.Balance) AS Balance FROM (SELECT p.IDNum, p.HospNum, {name:p} AS "
+    "PatientName, p.MemberNumber, p.MemberType, COALESCE(t.Name, p.MemberType) AS MemberTypeName, "
+    "p.AdmDate, p.DcrDate, p.TransmittalNum, p.TransDate, p.DateDenied, p.ReasonDenied, p.RTHDate, "
+    "p.RTHReason, p.RTHRemarks, p.TotalRefunded, p.DoctorRefunded, p.VoucherNum, p.RefundDate, "
+    "p.PaymentDenied, p.isTagRTH, p.isRefunded, a.AccountNum, {claim:p.IDNum} AS HospitalClaim, "
+    "{paid:p.IDNum} AS Payments, {balance:p.IDNum} AS Balance, (SELECT COALESCE(SUM(d.MedicarePF), 0) "
+    "FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PF FROM Medicare.tbMedPatient p JOIN "
+    "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
+    "VARCHAR(4)) = p.MemberType LEFT JOIN Patient_Data.tbPatient a ON a.IDNum = p.IDNum) c WHERE "
+    "c.DcrDate >= ? AND c.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) "
+    "GROUP BY c.MemberTypeName ORDER BY c.MemberTypeName",
     {kStart, kEnd, QStringLiteral("1"), QStringLiteral("1")}};
 
 /// CEWSPatientList.rpt
@@ -542,18 +572,12 @@ const Read kDailyDeductions{
 
 /// UnpaidReport.rpt
 const Read kUnpaidList{
-    "SELECT p.IDNum AS C1, {name:p} AS C2, COALESCE(t.Name, p.MemberType) AS C3, p.DcrDate AS C4, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS A1, (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM "
-    "Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum) AS A2, NULL AS A3 FROM "
-    "Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN "
-    "Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND "
-    "p.DcrDate <= ? AND (SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y WHERE "
-    "y.IDNum = p.IDNum) = 0 AND COALESCE(p.PaymentDenied, 0) = 0 AND (COALESCE(NULLIF(?, ''), "
-    "NULLIF(?, ''), 'ALL') = 'ALL' OR COALESCE(t.Name, p.MemberType) = COALESCE(NULLIF(?, ''), "
-    "?)) AND (COALESCE(?, '') IN ('', '0', 'ALL') OR p.MemberType = ?) ORDER BY p.DcrDate, "
-    "p.IDNum",
-    {kStart, kEnd, kAgency, kAgency, kAgency, kAgency, kType, kType}};
+    "SELECT u.IDNum AS C1, u.PatientName AS C2, COALESCE(t.Name, p.MemberType) AS C3, p.DcrDate AS C4, "
+    "u.HospitalClaim AS A1, (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d WHERE "
+    "d.IDNum = u.IDNum) AS A2, u.Balance AS A3 FROM Medicare.Medic_Underpaid u LEFT JOIN "
+    "Medicare.tbMedPatient p ON p.IDNum = u.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
+    "VARCHAR(4)) = p.MemberType WHERE u.UserID = ? ORDER BY p.DcrDate, u.PatientName, u.IDNum",
+    {kUser}};
 
 /// UnderPaidReport.rpt
 const Read kUnderPaidList{
@@ -570,15 +594,13 @@ const Read kUnderPaidList{
 
 /// ClaimsInProgress.rpt
 const Read kClaimsInProgress{
-    "SELECT p.IDNum AS C1, {name:p} AS C2, p.TransmittalNum AS C3, p.TransDate AS C4, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS A1, NULL AS A2, NULL AS A3 FROM Medicare.tbMedPatient p JOIN "
-    "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
-    "VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate <= ? AND "
-    "COALESCE(p.TransmittalNum, '') <> '' AND (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) = 0 AND COALESCE(p.PaymentDenied, 0) = 0 "
-    "AND (COALESCE(?, '') IN ('', 'ALL') OR COALESCE(t.Name, p.MemberType) = ?) AND (COALESCE(?, "
-    "'') IN ('', '0', 'ALL') OR p.MemberType = ?) ORDER BY COALESCE(p.TransDate, p.DcrDate), p.IDNum",
+    "SELECT p.IDNum AS C1, {name:p} AS C2, p.TransmittalNum AS C3, p.TransDate AS C4, {claim:p.IDNum} AS "
+    "A1, NULL AS A2, NULL AS A3 FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = "
+    "p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType WHERE p.DcrDate "
+    ">= ? AND p.DcrDate <= ? AND COALESCE(p.TransmittalNum, '') <> '' AND {paid:p.IDNum} = 0 AND "
+    "COALESCE(p.PaymentDenied, 0) = 0 AND (COALESCE(?, '') IN ('', 'ALL') OR COALESCE(t.Name, "
+    "p.MemberType) = ?) AND (COALESCE(?, '') IN ('', '0', 'ALL') OR p.MemberType = ?) ORDER BY "
+    "COALESCE(p.TransDate, p.DcrDate), p.IDNum",
     {kStart, kEnd, kAgency, kAgency, kType, kType}};
 
 /// BreakDownOverPayment.rpt
@@ -592,32 +614,20 @@ const Read kPackageOverpayments{
 
 /// BreakDownPackage.rpt
 const Read kPackagePayments{
-    "SELECT p.IDNum AS C1, {name:p} AS C2, x.PackageID AS C3, p.DcrDate AS C4, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS A1, (SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y "
-    "WHERE y.IDNum = p.IDNum) AS A2, COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + "
-    "COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) - (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS A3 FROM Medicare.tbMedPatient p JOIN "
-    "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
-    "VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate <= ? AND (COALESCE(?, '') IN "
-    "('', '0', 'ALL') OR p.MemberType = ?) AND COALESCE(x.PackageID, '') <> '' ORDER BY "
-    "p.DcrDate, p.IDNum",
+    "SELECT p.IDNum AS C1, {name:p} AS C2, x.PackageID AS C3, p.DcrDate AS C4, {claim:p.IDNum} AS A1, "
+    "{paid:p.IDNum} AS A2, {balance:p.IDNum} AS A3 FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual "
+    "x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType "
+    "WHERE p.DcrDate >= ? AND p.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR p.MemberType = "
+    "?) AND COALESCE(x.PackageID, '') <> '' ORDER BY p.DcrDate, p.IDNum",
     {kStart, kEnd, kType, kType}};
 
 /// BreakDownDifferenceOnPackage.rpt
 const Read kPackageDifferences{
-    "SELECT p.IDNum AS C1, {name:p} AS C2, x.PackageID AS C3, p.DcrDate AS C4, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS A1, (SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y "
-    "WHERE y.IDNum = p.IDNum) AS A2, COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + "
-    "COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) - (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS A3 FROM Medicare.tbMedPatient p JOIN "
-    "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
-    "VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate <= ? AND (COALESCE(?, '') IN "
-    "('', '0', 'ALL') OR p.MemberType = ?) AND (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) <> COALESCE(x.MedRoomBoard, 0) + "
-    "COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) ORDER BY p.DcrDate, "
-    "p.IDNum",
+    "SELECT p.IDNum AS C1, {name:p} AS C2, x.PackageID AS C3, p.DcrDate AS C4, {claim:p.IDNum} AS A1, "
+    "{paid:p.IDNum} AS A2, {balance:p.IDNum} AS A3 FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual "
+    "x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType "
+    "WHERE p.DcrDate >= ? AND p.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR p.MemberType = "
+    "?) AND {balance:p.IDNum} <> 0 ORDER BY p.DcrDate, p.IDNum",
     {kStart, kEnd, kType, kType}};
 
 /// BreakDownWithHoldingTax.rpt
@@ -1341,10 +1351,7 @@ const QList<DialogReport>& dialogReports() {
          statusType(4),
          "cmdGenerate",
          "frmView3",
-         {{kClearUnderpaid, kWriteStatusRows},
-          {kUnpaidList},
-          {kClearUnderpaid},
-          {{kStatus, QStringLiteral("N")}, {kType, QStringLiteral("1")}, {kAgency, kFirstMemberType}}},
+         {{kClearUnderpaid, kWriteStatusRows}, {kUnpaidList}, {kClearUnderpaid}, {{kStatus, QStringLiteral("N")}}},
          {},
          kViewerClient},
         {"report.status.underpaidlist",
