@@ -827,16 +827,16 @@ const Read kSectionLogBook{
 const Read kClearUnderpaid{"DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?", {kUser}};
 
 /// The receivable lists' rows of member type 1 (`kStatus` "U" under-paid, "O" over-paid, "F" fully paid,
-/// "N" unpaid), the payments counted up to the period's end: the columns the program writes, its
-/// confinement text ("mm/dd/yyyy - mm/dd/yyyy", admitted and discharged), the patient's name and the
-/// member number as it reads them (the hospital's patient name when there is one, Claim Form 1's number).
+/// "N" unpaid), the claim and the payments counted up to the period's end by the program's rule, to the
+/// centavo, as the status is decided: the columns the program writes, its confinement text ("mm/dd/yyyy -
+/// mm/dd/yyyy", admitted and discharged), the patient's name and the member number as it reads them (the
+/// hospital's patient name when there is one, Claim Form 1's number).
 const Read kWriteStatusRows{
     "INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, Balance, Confinement, "
     "MemberNumber, UserID) SELECT c.IDNum, c.PatientName, c.Claim, c.Paid, c.Claim - c.Paid, {day:c.AdmDate} || "
     "' - ' || {day:c.DcrDate}, c.MemberNumber, ? FROM (SELECT mp.IDNum, CASE WHEN m.HospNum IS NULL THEN "
-    "{name:mp} ELSE {name:m} END AS PatientName, COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
-    "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) AS Claim, COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + "
-    "COALESCE(y.Tax, 0)) FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum AND y.DatePaid < ?), 0) AS Paid, "
+    "{name:mp} ELSE {name:m} END AS PatientName, ROUND(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
+    "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0), 2) AS Claim, {paidbefore:mp.IDNum} AS Paid, "
     "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, mp.DcrDate, COALESCE(f.MemberNumber, "
     "mp.MemberNumber) AS MemberNumber FROM Medicare.tbMedPatient mp JOIN Medicare.tbMedActual a ON a.IDNum = "
     "mp.IDNum LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum LEFT JOIN Patient_Data.tbOutPatient o ON "
@@ -852,9 +852,8 @@ const Read kWritePaymentRows{
     "INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, Balance, Confinement, "
     "MemberNumber, UserID) SELECT c.IDNum, c.PatientName, c.Claim, c.Paid, c.Claim - c.Paid, {day:c.AdmDate} || "
     "' - ' || {day:c.DcrDate}, c.MemberNumber, ? FROM (SELECT mp.IDNum, CASE WHEN m.HospNum IS NULL THEN "
-    "{name:mp} ELSE {name:m} END AS PatientName, COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
-    "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) AS Claim, COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + "
-    "COALESCE(y.Tax, 0)) FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum), 0) AS Paid, "
+    "{name:mp} ELSE {name:m} END AS PatientName, ROUND(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
+    "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0), 2) AS Claim, {paid:mp.IDNum} AS Paid, "
     "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS "
     "DcrDate, COALESCE(f.MemberNumber, mp.MemberNumber) AS MemberNumber FROM Medicare.tbMedPatient mp JOIN "
     "Medicare.tbMedActual a ON a.IDNum = mp.IDNum LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum LEFT "
@@ -914,6 +913,12 @@ QString plainSql(const char* sql) {
                      personname::displaySql(t + QStringLiteral(".LastName"), t + QStringLiteral(".FirstName"),
                                             t + QStringLiteral(".MiddleName")));
     }
+    // {paidbefore:mp.IDNum}: what the claim's payments dated before the bound moment count, to the centavo
+    static const QRegularExpression paidBefore(QStringLiteral("\\{paidbefore:([\\w.]+)\\}"));
+    while ((m = paidBefore.match(text)).hasMatch())
+        text.replace(m.capturedStart(), m.capturedLength(),
+                     QStringLiteral("ROUND(%1, 2)")
+                         .arg(database::balance::paidSql(m.captured(1), QStringLiteral("y.DatePaid < ?"))));
     // {paid:p.IDNum}, {claim:...}, {balance:...}, {payment:y}, {feebalance:d}: the program's one rule of what
     // a claim asks and what was paid on it, as the report definitions write it
     static const QRegularExpression rule(QStringLiteral("\\{(\\w+):([\\w.]+)\\}"));
