@@ -1473,6 +1473,12 @@ private:
     QString before_;
 };
 
+/// The rows of each row's report as the program's side last laid it out, by benchmark key.
+QHash<QString, qint64>& laidOutRows() {
+    static QHash<QString, qint64> rows;
+    return rows;
+}
+
 Timed programOf(const DialogReport& r) {
     session().window();  // a program started here reads its own client: the row's goes after it
     const RowClient client(r.client);
@@ -1486,6 +1492,7 @@ Timed programOf(const DialogReport& r) {
                                         QLatin1String(r.viewer), inputs, &report);
     if (!drawnFields().contains(QLatin1String(r.name)))
         drawnFields().insert(QLatin1String(r.name), reportFields(report));
+    laidOutRows().insert(QLatin1String(r.name), t.rows);
     return t;
 }
 
@@ -1505,7 +1512,13 @@ void registerReportDialogBenchmarks(const RunConfig& config) {
             [&r] {
                 const QStringList& fields = fieldsOf(r);
                 const RowClient client(r.client);
-                return floorOf(r.floor, QLatin1String(r.dialog), QLatin1String(r.viewer), fields);
+                const Timed t = floorOf(r.floor, QLatin1String(r.dialog), QLatin1String(r.viewer), fields);
+                // a floor answers the rows its report lays out, or it is the floor of another report
+                const qint64 report = laidOutRows().value(QLatin1String(r.name));
+                if (t.rows != report)
+                    throw db::DbError(
+                        QStringLiteral("the floor answers %1 rows, its report laid out %2").arg(t.rows).arg(report));
+                return t;
             },
             config);
     }
