@@ -10,6 +10,7 @@
 #include "BenchKit.h"
 #include "PlainScreen.h"
 
+#include "ClaimBalance.h"
 #include "DbError.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -61,7 +62,9 @@ const char* const kClaimRows =
     "JOIN Patient_Data.tbPatient a ON a.IDNum = p.IDNum)";
 
 /// One plain statement: its text ("{name:x}" is the name of the person of table alias x, as every list of
-/// the program writes it; "{claims}" the rows of kClaimRows) and the values it binds.
+/// the program writes it; "{claims}" the rows of kClaimRows; "{paid:p.IDNum}", "{balance:p.IDNum}" ... the
+/// program's rule of what a claim asks and what was paid on it, as the report definitions write it) and the
+/// values it binds.
 struct Read {
     const char* sql = nullptr;
     QVariantList binds;
@@ -82,15 +85,13 @@ const Read kStillAdmittedLastMonth{
 const Read kPaymentsOfPeriod{
     "SELECT y.ORNumber, y.APVNum, y.DatePaid, y.IDNum, {name:p} AS PatientName, p.MemberNumber, "
     "p.MemberType, COALESCE(t.Name, p.MemberType) AS MemberTypeName, y.RoomBoardAmt, y.DrugAmt, "
-    "y.OthersAmt, y.ORAmt, y.Tax, y.Amount, y.RefundAmount, y.OverPayment, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS HospitalClaim, COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) "
-    "+ COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) - (SELECT COALESCE(SUM(z.Amount), 0) FROM "
-    "Medicare.tbMedPayment z WHERE z.IDNum = y.IDNum) AS Balance FROM Medicare.tbMedPayment y "
-    "JOIN Medicare.tbMedPatient p ON p.IDNum = y.IDNum LEFT JOIN Medicare.tbMedActual x ON "
-    "x.IDNum = y.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = "
-    "p.MemberType WHERE y.DatePaid >= ? AND y.DatePaid <= ? AND (COALESCE(?, '') IN ('', '0', "
-    "'ALL') OR p.MemberType = ?) ORDER BY MemberTypeName, y.DatePaid, y.ORNumber",
+    "y.OthersAmt, y.ORAmt, y.Tax, y.Amount, y.RefundAmount, y.OverPayment, COALESCE(x.MedRoomBoard, 0) + "
+    "COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS HospitalClaim, "
+    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, "
+    "0) - {paid:p.IDNum} AS Balance FROM Medicare.tbMedPayment y JOIN Medicare.tbMedPatient p ON p.IDNum "
+    "= y.IDNum LEFT JOIN Medicare.tbMedActual x ON x.IDNum = y.IDNum LEFT JOIN Medicare.tbMedType t ON "
+    "CAST(t.Code AS VARCHAR(4)) = p.MemberType WHERE y.DatePaid >= ? AND y.DatePaid <= ? AND (COALESCE(?, "
+    "'') IN ('', '0', 'ALL') OR p.MemberType = ?) ORDER BY MemberTypeName, y.DatePaid, y.ORNumber",
     {kStart, kEnd, kType, kType}};
 
 /// ReportPHICPatientsWithClaims_Formated.rpt
@@ -276,12 +277,12 @@ const Read kRefundable{
 
 /// ListofOverpayment.rpt
 const Read kOverpayments{
-    "SELECT y.IDNum AS C1, {name:p} AS C2, y.ORNumber AS C3, y.DatePaid AS C4, y.Amount AS A1, "
-    "y.RefundAmount AS A2, y.OverPayment AS A3 FROM Medicare.tbMedPayment y JOIN "
-    "Medicare.tbMedPatient p ON p.IDNum = y.IDNum LEFT JOIN Medicare.tbMedActual x ON x.IDNum = "
-    "y.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType WHERE "
-    "y.DatePaid >= ? AND y.DatePaid <= ? AND COALESCE(y.OverPayment, 0) <> 0 ORDER BY y.DatePaid, "
-    "y.IDNum",
+    "SELECT p.IDNum AS C1, {name:p} AS C2, COALESCE(t.Name, p.MemberType) AS C3, p.DcrDate AS C4, "
+    "{paid:p.IDNum} AS A1, ROUND((SELECT COALESCE(SUM(r.RefundAmount), 0) FROM Medicare.tbMedPayment r "
+    "WHERE r.IDNum = p.IDNum), 2) AS A2, -{balance:p.IDNum} AS A3 FROM Medicare.tbMedPatient p JOIN "
+    "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
+    "VARCHAR(4)) = p.MemberType WHERE p.IDNum IN (SELECT y.IDNum FROM Medicare.tbMedPayment y WHERE "
+    "y.DatePaid >= ? AND y.DatePaid <= ?) AND {balance:p.IDNum} < 0 ORDER BY p.DcrDate, p.IDNum",
     {kStart, kEnd}};
 
 /// Transmittal_Reprint.rpt
@@ -452,35 +453,67 @@ const Read kRefundedClaims{
 
 /// Dailymedicarereceivable.rpt
 const Read kReceivable{
-    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM {claims} c WHERE c.DcrDate >= ? AND "
-    "c.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) ORDER BY "
-    "c.MemberTypeName, c.DcrDate, c.PatientName",
+    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM (SELECT p.IDNum, p.HospNum, {name:p} AS "
+    "PatientName, p.MemberNumber, p.MemberType, COALESCE(t.Name, p.MemberType) AS MemberTypeName, "
+    "p.AdmDate, p.DcrDate, p.TransmittalNum, p.TransDate, p.DateDenied, p.ReasonDenied, p.RTHDate, "
+    "p.RTHReason, p.RTHRemarks, p.TotalRefunded, p.DoctorRefunded, p.VoucherNum, p.RefundDate, "
+    "p.PaymentDenied, p.isTagRTH, p.isRefunded, a.AccountNum, COALESCE(x.MedRoomBoard, 0) + "
+    "COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS HospitalClaim, "
+    "{paid:p.IDNum} AS Payments, (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d "
+    "WHERE d.IDNum = p.IDNum) AS PF FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = "
+    "p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType LEFT JOIN "
+    "Patient_Data.tbPatient a ON a.IDNum = p.IDNum) c WHERE c.DcrDate >= ? AND c.DcrDate <= ? AND "
+    "(COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) ORDER BY c.MemberTypeName, c.DcrDate, "
+    "c.PatientName",
     {kStart, kEnd, QStringLiteral("1"), QStringLiteral("1")}};
 
 /// General_Ledger.rpt
 const Read kLedger{
-    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM {claims} c WHERE c.DcrDate >= ? AND "
-    "c.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) ORDER BY "
-    "c.DcrDate, c.PatientName",
+    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM (SELECT p.IDNum, p.HospNum, {name:p} AS "
+    "PatientName, p.MemberNumber, p.MemberType, COALESCE(t.Name, p.MemberType) AS MemberTypeName, "
+    "p.AdmDate, p.DcrDate, p.TransmittalNum, p.TransDate, p.DateDenied, p.ReasonDenied, p.RTHDate, "
+    "p.RTHReason, p.RTHRemarks, p.TotalRefunded, p.DoctorRefunded, p.VoucherNum, p.RefundDate, "
+    "p.PaymentDenied, p.isTagRTH, p.isRefunded, a.AccountNum, COALESCE(x.MedRoomBoard, 0) + "
+    "COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS HospitalClaim, "
+    "{paid:p.IDNum} AS Payments, (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d "
+    "WHERE d.IDNum = p.IDNum) AS PF FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = "
+    "p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType LEFT JOIN "
+    "Patient_Data.tbPatient a ON a.IDNum = p.IDNum) c WHERE c.DcrDate >= ? AND c.DcrDate <= ? AND "
+    "(COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) ORDER BY c.DcrDate, c.PatientName",
     {kStart, kEnd, QStringLiteral("1"), QStringLiteral("1")}};
 
 /// DoctorsReceivable.rpt
 const Read kDoctorsReceivable{
     "SELECT d.DocCode, COALESCE(o.DoctorName, d.DocCode) AS DoctorName, c.IDNum, c.PatientName, "
-    "c.DcrDate, c.MemberTypeName, COALESCE(d.MedicarePF, 0) AS MedicarePF, COALESCE(d.Payment, 0) "
-    "AS Paid, COALESCE(d.MedicarePF, 0) - COALESCE(d.Payment, 0) AS Balance FROM {claims} c JOIN "
-    "Medicare.tbMedDoctors d ON d.IDNum = c.IDNum LEFT JOIN Build_File.tbcoDoctor o ON o.DoctorID "
-    "= d.DocCode WHERE c.DcrDate >= ? AND c.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') "
-    "OR c.MemberType = ?) AND (COALESCE(?, '') = '' OR d.DocCode = ?) AND COALESCE(d.MedicarePF, "
-    "0) > COALESCE(d.Payment, 0) ORDER BY DoctorName, c.DcrDate, c.PatientName",
+    "c.DcrDate, c.MemberTypeName, ROUND(COALESCE(d.MedicarePF, 0), 2) AS MedicarePF, "
+    "ROUND(COALESCE(d.Payment, 0), 2) AS Paid, {feebalance:d} AS Balance FROM (SELECT p.IDNum, p.HospNum, "
+    "{name:p} AS PatientName, p.MemberNumber, p.MemberType, COALESCE(t.Name, p.MemberType) AS "
+    "MemberTypeName, p.AdmDate, p.DcrDate, p.TransmittalNum, p.TransDate, p.DateDenied, p.ReasonDenied, "
+    "p.RTHDate, p.RTHReason, p.RTHRemarks, p.TotalRefunded, p.DoctorRefunded, p.VoucherNum, p.RefundDate, "
+    "p.PaymentDenied, p.isTagRTH, p.isRefunded, a.AccountNum, {claim:p.IDNum} AS HospitalClaim, "
+    "{paid:p.IDNum} AS Payments, (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d "
+    "WHERE d.IDNum = p.IDNum) AS PF FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = "
+    "p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType LEFT JOIN "
+    "Patient_Data.tbPatient a ON a.IDNum = p.IDNum) c JOIN Medicare.tbMedDoctors d ON d.IDNum = c.IDNum "
+    "LEFT JOIN Build_File.tbcoDoctor o ON o.DoctorID = d.DocCode WHERE c.DcrDate >= ? AND c.DcrDate <= ? "
+    "AND (COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) AND (COALESCE(?, '') = '' OR d.DocCode "
+    "= ?) AND {feebalance:d} > 0 ORDER BY DoctorName, c.DcrDate, c.PatientName",
     {kStart, kEnd, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral(""), QStringLiteral("")}};
 
 /// MedicareReportMonthlySummary.rpt
 const Read kMonthlySummary{
-    "SELECT c.MemberTypeName, COUNT(*) AS Claims, SUM(c.HospitalClaim) AS HospitalClaim, "
-    "SUM(c.PF) AS PF, SUM(c.Payments) AS Payments, SUM(c.HospitalClaim - c.Payments) AS Balance "
-    "FROM {claims} c WHERE c.DcrDate >= ? AND c.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', "
-    "'ALL') OR c.MemberType = ?) GROUP BY c.MemberTypeName ORDER BY c.MemberTypeName",
+    "SELECT c.MemberTypeName, COUNT(*) AS Claims, SUM(c.HospitalClaim) AS HospitalClaim, SUM(c.PF) AS PF, "
+    "SUM(c.Payments) AS Payments, SUM(c.Balance) AS Balance FROM (SELECT p.IDNum, p.HospNum, {name:p} AS "
+    "PatientName, p.MemberNumber, p.MemberType, COALESCE(t.Name, p.MemberType) AS MemberTypeName, "
+    "p.AdmDate, p.DcrDate, p.TransmittalNum, p.TransDate, p.DateDenied, p.ReasonDenied, p.RTHDate, "
+    "p.RTHReason, p.RTHRemarks, p.TotalRefunded, p.DoctorRefunded, p.VoucherNum, p.RefundDate, "
+    "p.PaymentDenied, p.isTagRTH, p.isRefunded, a.AccountNum, {claim:p.IDNum} AS HospitalClaim, "
+    "{paid:p.IDNum} AS Payments, {balance:p.IDNum} AS Balance, (SELECT COALESCE(SUM(d.MedicarePF), 0) "
+    "FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PF FROM Medicare.tbMedPatient p JOIN "
+    "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
+    "VARCHAR(4)) = p.MemberType LEFT JOIN Patient_Data.tbPatient a ON a.IDNum = p.IDNum) c WHERE "
+    "c.DcrDate >= ? AND c.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) "
+    "GROUP BY c.MemberTypeName ORDER BY c.MemberTypeName",
     {kStart, kEnd, QStringLiteral("1"), QStringLiteral("1")}};
 
 /// CEWSPatientList.rpt
@@ -539,94 +572,62 @@ const Read kDailyDeductions{
 
 /// UnpaidReport.rpt
 const Read kUnpaidList{
-    "SELECT p.IDNum AS C1, {name:p} AS C2, COALESCE(t.Name, p.MemberType) AS C3, p.DcrDate AS C4, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS A1, (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM "
-    "Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum) AS A2, NULL AS A3 FROM "
-    "Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN "
-    "Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND "
-    "p.DcrDate <= ? AND (SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y WHERE "
-    "y.IDNum = p.IDNum) = 0 AND COALESCE(p.PaymentDenied, 0) = 0 AND (COALESCE(NULLIF(?, ''), "
-    "NULLIF(?, ''), 'ALL') = 'ALL' OR COALESCE(t.Name, p.MemberType) = COALESCE(NULLIF(?, ''), "
-    "?)) AND (COALESCE(?, '') IN ('', '0', 'ALL') OR p.MemberType = ?) ORDER BY p.DcrDate, "
-    "p.IDNum",
-    {kStart, kEnd, kAgency, kAgency, kAgency, kAgency, kType, kType}};
+    "SELECT u.IDNum AS C1, u.PatientName AS C2, COALESCE(t.Name, p.MemberType) AS C3, p.DcrDate AS C4, "
+    "u.HospitalClaim AS A1, (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d WHERE "
+    "d.IDNum = u.IDNum) AS A2, u.Balance AS A3 FROM Medicare.Medic_Underpaid u LEFT JOIN "
+    "Medicare.tbMedPatient p ON p.IDNum = u.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
+    "VARCHAR(4)) = p.MemberType WHERE u.UserID = ? ORDER BY p.DcrDate, u.PatientName, u.IDNum",
+    {kUser}};
 
 /// UnderPaidReport.rpt
 const Read kUnderPaidList{
     "SELECT p.IDNum AS C1, {name:p} AS C2, COALESCE(t.Name, p.MemberType) AS C3, p.DcrDate AS C4, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS A1, (SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y "
-    "WHERE y.IDNum = p.IDNum) AS A2, COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + "
-    "COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) - (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS A3 FROM Medicare.tbMedPatient p JOIN "
-    "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
-    "VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate <= ? AND (SELECT "
-    "COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) > 0 AND "
-    "(SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) < "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AND (COALESCE(?, '') IN ('', '0', 'ALL') OR p.MemberType = ?) AND "
-    "(COALESCE(?, '') IN ('', 'ALL') OR COALESCE(t.Name, p.MemberType) = ?) ORDER BY p.DcrDate, "
-    "p.IDNum",
+    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, "
+    "0) AS A1, {paid:p.IDNum} AS A2, COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + "
+    "COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) - {paid:p.IDNum} AS A3 FROM Medicare.tbMedPatient p "
+    "JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
+    "VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate <= ? AND {paid:p.IDNum} > 0 AND "
+    "{paid:p.IDNum} < ROUND(COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, "
+    "0) + COALESCE(x.MedOR, 0), 2) AND (COALESCE(?, '') IN ('', '0', 'ALL') OR p.MemberType = ?) AND "
+    "(COALESCE(?, '') IN ('', 'ALL') OR COALESCE(t.Name, p.MemberType) = ?) ORDER BY p.DcrDate, p.IDNum",
     {kStart, kEnd, kType, kType, kAgency, kAgency}};
 
 /// ClaimsInProgress.rpt
 const Read kClaimsInProgress{
-    "SELECT p.IDNum AS C1, {name:p} AS C2, p.TransmittalNum AS C3, p.TransDate AS C4, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS A1, NULL AS A2, NULL AS A3 FROM Medicare.tbMedPatient p JOIN "
-    "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
-    "VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate <= ? AND "
-    "COALESCE(p.TransmittalNum, '') <> '' AND (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) = 0 AND COALESCE(p.PaymentDenied, 0) = 0 "
-    "AND (COALESCE(?, '') IN ('', 'ALL') OR COALESCE(t.Name, p.MemberType) = ?) AND (COALESCE(?, "
-    "'') IN ('', '0', 'ALL') OR p.MemberType = ?) ORDER BY COALESCE(p.TransDate, p.DcrDate), p.IDNum",
+    "SELECT p.IDNum AS C1, {name:p} AS C2, p.TransmittalNum AS C3, p.TransDate AS C4, {claim:p.IDNum} AS "
+    "A1, NULL AS A2, NULL AS A3 FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = "
+    "p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType WHERE p.DcrDate "
+    ">= ? AND p.DcrDate <= ? AND COALESCE(p.TransmittalNum, '') <> '' AND {paid:p.IDNum} = 0 AND "
+    "COALESCE(p.PaymentDenied, 0) = 0 AND (COALESCE(?, '') IN ('', 'ALL') OR COALESCE(t.Name, "
+    "p.MemberType) = ?) AND (COALESCE(?, '') IN ('', '0', 'ALL') OR p.MemberType = ?) ORDER BY "
+    "COALESCE(p.TransDate, p.DcrDate), p.IDNum",
     {kStart, kEnd, kAgency, kAgency, kType, kType}};
 
 /// BreakDownOverPayment.rpt
 const Read kPackageOverpayments{
-    "SELECT p.IDNum AS C1, {name:p} AS C2, x.PackageID AS C3, p.DcrDate AS C4, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS A1, (SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y "
-    "WHERE y.IDNum = p.IDNum) AS A2, (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) - COALESCE(x.MedRoomBoard, 0) + "
-    "COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS A3 FROM "
-    "Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN "
-    "Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND "
-    "p.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR p.MemberType = ?) AND (SELECT "
-    "COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) > "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) ORDER BY p.DcrDate, p.IDNum",
+    "SELECT p.IDNum AS C1, {name:p} AS C2, x.PackageID AS C3, p.DcrDate AS C4, {claim:p.IDNum} AS A1, "
+    "{paid:p.IDNum} AS A2, -{balance:p.IDNum} AS A3 FROM Medicare.tbMedPatient p JOIN "
+    "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
+    "VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', "
+    "'ALL') OR p.MemberType = ?) AND {balance:p.IDNum} < 0 ORDER BY p.DcrDate, p.IDNum",
     {kStart, kEnd, kType, kType}};
 
 /// BreakDownPackage.rpt
 const Read kPackagePayments{
-    "SELECT p.IDNum AS C1, {name:p} AS C2, x.PackageID AS C3, p.DcrDate AS C4, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS A1, (SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y "
-    "WHERE y.IDNum = p.IDNum) AS A2, COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + "
-    "COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) - (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS A3 FROM Medicare.tbMedPatient p JOIN "
-    "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
-    "VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate <= ? AND (COALESCE(?, '') IN "
-    "('', '0', 'ALL') OR p.MemberType = ?) AND COALESCE(x.PackageID, '') <> '' ORDER BY "
-    "p.DcrDate, p.IDNum",
+    "SELECT p.IDNum AS C1, {name:p} AS C2, x.PackageID AS C3, p.DcrDate AS C4, {claim:p.IDNum} AS A1, "
+    "{paid:p.IDNum} AS A2, {balance:p.IDNum} AS A3 FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual "
+    "x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType "
+    "WHERE p.DcrDate >= ? AND p.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR p.MemberType = "
+    "?) AND COALESCE(x.PackageID, '') <> '' ORDER BY p.DcrDate, p.IDNum",
     {kStart, kEnd, kType, kType}};
 
 /// BreakDownDifferenceOnPackage.rpt
 const Read kPackageDifferences{
-    "SELECT p.IDNum AS C1, {name:p} AS C2, x.PackageID AS C3, p.DcrDate AS C4, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS A1, (SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y "
-    "WHERE y.IDNum = p.IDNum) AS A2, COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + "
-    "COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) - (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS A3 FROM Medicare.tbMedPatient p JOIN "
-    "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
-    "VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate <= ? AND (COALESCE(?, '') IN "
-    "('', '0', 'ALL') OR p.MemberType = ?) AND (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) <> COALESCE(x.MedRoomBoard, 0) + "
-    "COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) ORDER BY p.DcrDate, "
-    "p.IDNum",
+    "SELECT p.IDNum AS C1, {name:p} AS C2, x.PackageID AS C3, p.DcrDate AS C4, {claim:p.IDNum} AS A1, "
+    "{paid:p.IDNum} AS A2, {balance:p.IDNum} AS A3 FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual "
+    "x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType "
+    "WHERE p.DcrDate >= ? AND p.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR p.MemberType = "
+    "?) AND {balance:p.IDNum} <> 0 ORDER BY p.DcrDate, p.IDNum",
     {kStart, kEnd, kType, kType}};
 
 /// BreakDownWithHoldingTax.rpt
@@ -733,11 +734,12 @@ const Read kDoctorsPaidUnder{
 
 /// ListofOverpayment_byRefnum.rpt
 const Read kPaidUnder{
-    "SELECT y.IDNum AS C1, {name:p} AS C2, y.ORNumber AS C3, y.DatePaid AS C4, y.Amount AS A1, "
-    "y.RefundAmount AS A2, y.OverPayment AS A3 FROM Medicare.tbMedPayment y JOIN "
-    "Medicare.tbMedPatient p ON p.IDNum = y.IDNum LEFT JOIN Medicare.tbMedActual x ON x.IDNum = "
-    "y.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType WHERE "
-    "y.ORNumber = ? ORDER BY y.DatePaid, y.IDNum",
+    "SELECT p.IDNum AS C1, {name:p} AS C2, COALESCE(t.Name, p.MemberType) AS C3, p.DcrDate AS C4, "
+    "{paid:p.IDNum} AS A1, ROUND((SELECT COALESCE(SUM(r.RefundAmount), 0) FROM Medicare.tbMedPayment r "
+    "WHERE r.IDNum = p.IDNum), 2) AS A2, -{balance:p.IDNum} AS A3 FROM Medicare.tbMedPatient p JOIN "
+    "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
+    "VARCHAR(4)) = p.MemberType WHERE p.IDNum IN (SELECT y.IDNum FROM Medicare.tbMedPayment y WHERE "
+    "y.ORNumber = ?) AND {balance:p.IDNum} < 0 ORDER BY p.DcrDate, p.IDNum",
     {kPicked}};
 
 /// A hemodialysis visit of last month that has a claim.
@@ -825,16 +827,16 @@ const Read kSectionLogBook{
 const Read kClearUnderpaid{"DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?", {kUser}};
 
 /// The receivable lists' rows of member type 1 (`kStatus` "U" under-paid, "O" over-paid, "F" fully paid,
-/// "N" unpaid), the payments counted up to the period's end: the columns the program writes, its
-/// confinement text ("mm/dd/yyyy - mm/dd/yyyy", admitted and discharged), the patient's name and the
-/// member number as it reads them (the hospital's patient name when there is one, Claim Form 1's number).
+/// "N" unpaid), the claim and the payments counted up to the period's end by the program's rule, to the
+/// centavo, as the status is decided: the columns the program writes, its confinement text ("mm/dd/yyyy -
+/// mm/dd/yyyy", admitted and discharged), the patient's name and the member number as it reads them (the
+/// hospital's patient name when there is one, Claim Form 1's number).
 const Read kWriteStatusRows{
     "INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, Balance, Confinement, "
     "MemberNumber, UserID) SELECT c.IDNum, c.PatientName, c.Claim, c.Paid, c.Claim - c.Paid, {day:c.AdmDate} || "
     "' - ' || {day:c.DcrDate}, c.MemberNumber, ? FROM (SELECT mp.IDNum, CASE WHEN m.HospNum IS NULL THEN "
-    "{name:mp} ELSE {name:m} END AS PatientName, COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
-    "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) AS Claim, COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + "
-    "COALESCE(y.Tax, 0)) FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum AND y.DatePaid < ?), 0) AS Paid, "
+    "{name:mp} ELSE {name:m} END AS PatientName, ROUND(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
+    "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0), 2) AS Claim, {paidbefore:mp.IDNum} AS Paid, "
     "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, mp.DcrDate, COALESCE(f.MemberNumber, "
     "mp.MemberNumber) AS MemberNumber FROM Medicare.tbMedPatient mp JOIN Medicare.tbMedActual a ON a.IDNum = "
     "mp.IDNum LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum LEFT JOIN Patient_Data.tbOutPatient o ON "
@@ -850,9 +852,8 @@ const Read kWritePaymentRows{
     "INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, Balance, Confinement, "
     "MemberNumber, UserID) SELECT c.IDNum, c.PatientName, c.Claim, c.Paid, c.Claim - c.Paid, {day:c.AdmDate} || "
     "' - ' || {day:c.DcrDate}, c.MemberNumber, ? FROM (SELECT mp.IDNum, CASE WHEN m.HospNum IS NULL THEN "
-    "{name:mp} ELSE {name:m} END AS PatientName, COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
-    "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) AS Claim, COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + "
-    "COALESCE(y.Tax, 0)) FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum), 0) AS Paid, "
+    "{name:mp} ELSE {name:m} END AS PatientName, ROUND(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
+    "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0), 2) AS Claim, {paid:mp.IDNum} AS Paid, "
     "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS "
     "DcrDate, COALESCE(f.MemberNumber, mp.MemberNumber) AS MemberNumber FROM Medicare.tbMedPatient mp JOIN "
     "Medicare.tbMedActual a ON a.IDNum = mp.IDNum LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum LEFT "
@@ -912,6 +913,21 @@ QString plainSql(const char* sql) {
                      personname::displaySql(t + QStringLiteral(".LastName"), t + QStringLiteral(".FirstName"),
                                             t + QStringLiteral(".MiddleName")));
     }
+    // {paidbefore:mp.IDNum}: what the claim's payments dated before the bound moment count, to the centavo
+    static const QRegularExpression paidBefore(QStringLiteral("\\{paidbefore:([\\w.]+)\\}"));
+    while ((m = paidBefore.match(text)).hasMatch())
+        text.replace(m.capturedStart(), m.capturedLength(),
+                     QStringLiteral("ROUND(%1, 2)")
+                         .arg(database::balance::paidSql(m.captured(1), QStringLiteral("y.DatePaid < ?"))));
+    // {paid:p.IDNum}, {claim:...}, {balance:...}, {payment:y}, {feebalance:d}: the program's one rule of what
+    // a claim asks and what was paid on it, as the report definitions write it
+    static const QRegularExpression rule(QStringLiteral("\\{(\\w+):([\\w.]+)\\}"));
+    while ((m = rule.match(text)).hasMatch()) {
+        const auto& all = database::balance::reportExpressions();
+        const auto e = std::find_if(all.begin(), all.end(), [&m](const auto& x) { return x.name == m.captured(1); });
+        if (e == all.end()) throw db::DbError(QStringLiteral("the program has no expression ") + m.captured(0));
+        text.replace(m.capturedStart(), m.capturedLength(), e->sql(m.captured(2)));
+    }
     return text;
 }
 
@@ -960,10 +976,14 @@ Timed floorOf(const Floor& f, const QString& dialog, const QString& viewer, cons
         }
         if (!h.commit()) throw db::DbError(h.lastError().text());
     }
+    // the report's own rows (the first read) are the rows it counts, as the program's side counts the detail
+    // rows of its report; its subreports' rows are read and drawn too
     QList<QVariantMap> rows;
+    qsizetype reportRows = -1;
     for (const Read& r : f.reads) {
         const auto [sql, binds] = statement(r);
         rows += plainMaps(sql, binds);
+        if (reportRows < 0) reportRows = rows.size();
     }
     showPlainScreen(viewerShape);
     // what the user is given: the rows drawn on pages into a PDF file
@@ -977,7 +997,7 @@ Timed floorOf(const Floor& f, const QString& dialog, const QString& viewer, cons
     if (!rows.isEmpty() && std::none_of(fields.begin(), fields.end(),
                                         [&rows](const QString& field) { return rows.first().contains(field); }))
         throw db::DbError(QStringLiteral("the floor reads none of the report's fields (%1)").arg(fields.join(", ")));
-    return {seconds, rows.size()};
+    return {seconds, std::max<qsizetype>(reportRows, 0)};
 }
 
 // ---- the table: one row per distinct report of the dialogs
@@ -1336,10 +1356,7 @@ const QList<DialogReport>& dialogReports() {
          statusType(4),
          "cmdGenerate",
          "frmView3",
-         {{kClearUnderpaid, kWriteStatusRows},
-          {kUnpaidList},
-          {kClearUnderpaid},
-          {{kStatus, QStringLiteral("N")}, {kType, QStringLiteral("1")}, {kAgency, kFirstMemberType}}},
+         {{kClearUnderpaid, kWriteStatusRows}, {kUnpaidList}, {kClearUnderpaid}, {{kStatus, QStringLiteral("N")}}},
          {},
          kViewerClient},
         {"report.status.underpaidlist",
@@ -1440,27 +1457,43 @@ QHash<QString, QStringList>& drawnFields() {
     return fields;
 }
 
+/// The row's client (none: the hospital's own) for as long as it lives: what the client's reports print and
+/// the rules that follow the client (whether a payment's withheld tax counts as paid) hold for the program's
+/// side and its floor alike.
+class RowClient {
+public:
+    explicit RowClient(const char* client) : before_(g().ClientName) {
+        if (client) g().ClientName = QLatin1String(client);
+    }
+    ~RowClient() { g().ClientName = before_; }
+    RowClient(const RowClient&) = delete;
+    RowClient& operator=(const RowClient&) = delete;
+
+private:
+    QString before_;
+};
+
+/// The rows of each row's report as the program's side last laid it out, by benchmark key.
+QHash<QString, qint64>& laidOutRows() {
+    static QHash<QString, qint64> rows;
+    return rows;
+}
+
 Timed programOf(const DialogReport& r) {
     session().window();  // a program started here reads its own client: the row's goes after it
-    const QString client = g().ClientName;
-    if (r.client) g().ClientName = QLatin1String(r.client);
+    const RowClient client(r.client);
     QVariantMap properties = r.properties;
     DialogInputs inputs = r.inputs;
     inputs.months = r.floor.months;
     if (r.pickedProperty) properties.insert(QLatin1String(r.pickedProperty), picked(r.floor.pick));
     if (r.pickedBox) inputs.typed << qMakePair(QLatin1String(r.pickedBox), picked(r.floor.pick).toString());
     QString report;
-    try {
-        const Timed t = programDialogReport(QLatin1String(r.dialog), properties, QLatin1String(r.button),
-                                            QLatin1String(r.viewer), inputs, &report);
-        g().ClientName = client;
-        if (!drawnFields().contains(QLatin1String(r.name)))
-            drawnFields().insert(QLatin1String(r.name), reportFields(report));
-        return t;
-    } catch (...) {
-        g().ClientName = client;
-        throw;
-    }
+    const Timed t = programDialogReport(QLatin1String(r.dialog), properties, QLatin1String(r.button),
+                                        QLatin1String(r.viewer), inputs, &report);
+    if (!drawnFields().contains(QLatin1String(r.name)))
+        drawnFields().insert(QLatin1String(r.name), reportFields(report));
+    laidOutRows().insert(QLatin1String(r.name), t.rows);
+    return t;
 }
 
 /// The columns the row's report draws; when the program's side has not run, it runs once (untimed) to
@@ -1476,7 +1509,18 @@ void registerReportDialogBenchmarks(const RunConfig& config) {
     for (const DialogReport& r : dialogReports()) {
         timed(
             {QLatin1String(r.name), QLatin1String(r.description), Measure::Time}, [&r] { return programOf(r); },
-            [&r] { return floorOf(r.floor, QLatin1String(r.dialog), QLatin1String(r.viewer), fieldsOf(r)); }, config);
+            [&r] {
+                const QStringList& fields = fieldsOf(r);
+                const RowClient client(r.client);
+                const Timed t = floorOf(r.floor, QLatin1String(r.dialog), QLatin1String(r.viewer), fields);
+                // a floor answers the rows its report lays out, or it is the floor of another report
+                const qint64 report = laidOutRows().value(QLatin1String(r.name));
+                if (t.rows != report)
+                    throw db::DbError(
+                        QStringLiteral("the floor answers %1 rows, its report laid out %2").arg(t.rows).arg(report));
+                return t;
+            },
+            config);
     }
 }
 
