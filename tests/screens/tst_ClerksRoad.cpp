@@ -15,10 +15,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +55,35 @@ QString runOnALaptopScreen(const char* function) {
     }
     const QString out = QString::fromLocal8Bit(p.readAll());
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? QString() : out;
+}
+
+/// The headings of a list cut once the clerk has clicked its first row: a heading needs its text (bold
+/// where the header marks the columns of the selected row), less its trailing blanks, and the header's
+/// margins on both sides.
+QStringList cutHeadings(ListGrid* list) {
+    if (list->Rows() < 2) return {QStringLiteral("%1 has no row").arg(list->objectName())};
+    road::clickRow(list, 1);
+    QApplication::processEvents();
+    const QHeaderView* header = list->horizontalHeader();
+    QFont font = header->font();
+    if (header->highlightSections()) font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    QStringList cut;
+    for (int c = 0; c < list->Cols(); ++c) {
+        QString text = list->model()->headerData(c, Qt::Horizontal).toString();
+        while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+        if (text.trimmed().isEmpty() || header->isSectionHidden(c) || header->sectionSize(c) == 0) continue;
+        const int need = metrics.horizontalAdvance(text) + margins;
+        if (header->sectionSize(c) < need)
+            cut << QStringLiteral("%1 column %2 \"%3\" %4px of %5px")
+                       .arg(list->objectName())
+                       .arg(c)
+                       .arg(text)
+                       .arg(header->sectionSize(c))
+                       .arg(need);
+    }
+    return cut;
 }
 
 }  // namespace
@@ -162,6 +196,42 @@ private slots:
                                                                   .arg(frame.height())));
             QVERIFY2(closeWhole, qPrintable(where));
         }
+    }
+
+    // The lists of the transmittal screens, each with the demo's claims and its first row clicked: every
+    // heading whole ("Member Number" among them). The claims ready for transmittal of the fifth member
+    // type (ROSA VILLANUEVA's) picked in the list for transmittal, which adds it to the Transmittal
+    // Report's list; the claims transmitted on 09/15/2026 (JUAN DELA CRUZ's, the first member type) in
+    // the transmitted claims' view and in the insurer's received tagging.
+    void theTransmittalScreensShowTheirHeadingsWhole() {
+        QStringList cut;
+        ui::screens().script(QStringLiteral("frmForTransmittal"),
+                             [&cut](QWidget* w) { cut << cutHeadings(child::of<ListGrid>(w, "grdForTransmittal")); });
+        ui::screens().script(QStringLiteral("frmTransmittalReport"), [&cut](QWidget* w) {
+            child::of<QComboBox>(w, "cmbType")->setCurrentIndex(4);
+            child::of<QPushButton>(w, "cmdForTransmittal")->click();
+            cut << cutHeadings(child::of<ListGrid>(w, "flexMSHEntry"));
+        });
+        ui::screens().open(QStringLiteral("frmTransmittalReport"));
+        const QDate sent(2026, 9, 15);
+        ui::screens().script(QStringLiteral("frmViewTransmittal"), [&cut, sent](QWidget* w) {
+            child::of<QComboBox>(w, "cmbMedType")->setCurrentIndex(0);
+            for (const char* date : {"dtpDate1", "dtpDate5"}) child::of<QDateEdit>(w, date)->setDate(sent);
+            child::of<QPushButton>(w, "cmdSearch")->click();
+            cut << cutHeadings(child::of<ListGrid>(w, "grdTransmit"));
+        });
+        ui::screens().open(QStringLiteral("frmViewTransmittal"),
+                           {{QStringLiteral("ViewType"), QStringLiteral("View")}});
+        ui::screens().script(QStringLiteral("frmViewTransmittal"), [&cut, sent](QWidget* w) {
+            child::of<QComboBox>(w, "cmbMedType3")->setCurrentIndex(0);
+            child::of<QDateEdit>(w, "dtpDate3")->setDate(sent);
+            child::of<QPushButton>(w, "cmdSearch3")->click();
+            cut << cutHeadings(child::of<ListGrid>(w, "grdPHICReceived"));
+        });
+        ui::screens().open(QStringLiteral("frmViewTransmittal"),
+                           {{QStringLiteral("ViewType"), QStringLiteral("Tagging")}});
+        QVERIFY2(road::shown().isEmpty(), qPrintable(road::shown()));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
     }
 };
 

@@ -3,6 +3,8 @@
 
 #include "ListGrid.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -25,8 +27,14 @@ int headingWidth(const QHeaderView& header, int col, const QString& text) {
     opt.initFrom(&header);
     opt.orientation = header.orientation();
     opt.section = col;
-    opt.text = text.trimmed();
-    opt.fontMetrics = header.fontMetrics();
+    // a heading's leading blank is drawn, its trailing ones take no room
+    QString shown = text;
+    while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
+    opt.text = shown;
+    // a list's header draws the headings of the columns a selected row crosses in bold
+    QFont font = header.font();
+    if (header.highlightSections()) font.setBold(true);
+    opt.fontMetrics = QFontMetrics(font);
     opt.sortIndicator = QStyleOptionHeader::None;
     if (header.isSortIndicatorShown() && header.sortIndicatorSection() == col)
         opt.sortIndicator = header.sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
