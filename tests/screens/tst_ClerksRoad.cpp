@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "Document.h"
 #include "Globals.h"
+#include "GridEntry.h"
 #include "ListGrid.h"
 #include "ReportViewer.h"
 #include "Road.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,33 +59,43 @@ QString runOnALaptopScreen(const char* function) {
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? QString() : out;
 }
 
-/// The headings of a list cut once the clerk has clicked its first row: a heading needs its text (bold
-/// where the header marks the columns of the selected row), less its trailing blanks, and the header's
+/// The headings of a grid drawn cut: a heading needs its text (bold where the header marks the columns
+/// of the selected row, as a list does), with the blanks on the side it is aligned to, and the header's
 /// margins on both sides.
-QStringList cutHeadings(ListGrid* list) {
-    if (list->Rows() < 2) return {QStringLiteral("%1 has no row").arg(list->objectName())};
-    road::clickRow(list, 1);
-    QApplication::processEvents();
-    const QHeaderView* header = list->horizontalHeader();
+QStringList cutHeadings(const QTableView* view, const QString& name) {
+    const QHeaderView* header = view->horizontalHeader();
     QFont font = header->font();
     if (header->highlightSections()) font.setBold(true);
     const QFontMetrics metrics(font);
     const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QAbstractItemModel* m = view->model();
     QStringList cut;
-    for (int c = 0; c < list->Cols(); ++c) {
-        QString text = list->model()->headerData(c, Qt::Horizontal).toString();
-        while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+    for (int c = 0; c < m->columnCount(); ++c) {
+        QString text = m->headerData(c, Qt::Horizontal).toString();
         if (text.trimmed().isEmpty() || header->isSectionHidden(c) || header->sectionSize(c) == 0) continue;
+        const auto align = Qt::Alignment(m->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+        if (align & Qt::AlignRight)
+            while (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
+        else if (!(align & Qt::AlignHCenter))
+            while (text.endsWith(QLatin1Char(' '))) text.chop(1);
         const int need = metrics.horizontalAdvance(text) + margins;
         if (header->sectionSize(c) < need)
             cut << QStringLiteral("%1 column %2 \"%3\" %4px of %5px")
-                       .arg(list->objectName())
+                       .arg(name)
                        .arg(c)
                        .arg(text)
                        .arg(header->sectionSize(c))
                        .arg(need);
     }
     return cut;
+}
+
+/// The headings of a list cut once the clerk has clicked its first row.
+QStringList cutHeadings(ListGrid* list) {
+    if (list->Rows() < 2) return {QStringLiteral("%1 has no row").arg(list->objectName())};
+    road::clickRow(list, 1);
+    QApplication::processEvents();
+    return cutHeadings(list, list->objectName());
 }
 
 }  // namespace
@@ -231,6 +243,25 @@ private slots:
         ui::screens().open(QStringLiteral("frmViewTransmittal"),
                            {{QStringLiteral("ViewType"), QStringLiteral("Tagging")}});
         QVERIFY2(road::shown().isEmpty(), qPrintable(road::shown()));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
+    }
+
+    // The computation screen as the clerk opens it on JUAN DELA CRUZ's discharged pneumonia claim
+    // (Automatic Computation on the Discharge page): the headings of its grids whole, the right-aligned
+    // amounts' "PhilHealth " of the doctors' fees among them.
+    void theComputationScreensHeadingsWhole() {
+        frmMedicare* w = road::openMainWindow();
+        QVERIFY(road::selectClaim(w, 2, QStringLiteral("2612000101")));
+        QStringList cut;
+        bool opened = false;
+        ui::screens().script(QStringLiteral("frmMedComputationACR"), [&](QWidget* c) {
+            opened = true;
+            QApplication::processEvents();
+            for (GridEntry* grid : c->findChildren<GridEntry*>())
+                if (grid->isVisible()) cut << cutHeadings(grid->view(), grid->objectName());
+        });
+        road::pressToolbarButton(w, 4);  // Automatic Computation
+        QVERIFY(opened);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
     }
 };

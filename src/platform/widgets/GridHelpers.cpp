@@ -27,10 +27,9 @@ int headingWidth(const QHeaderView& header, int col, const QString& text) {
     opt.initFrom(&header);
     opt.orientation = header.orientation();
     opt.section = col;
-    // a heading's leading blank is drawn, its trailing ones take no room
-    QString shown = text;
-    while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
-    opt.text = shown;
+    // the heading as written: its blanks take room on the side it is aligned to (" Member Number"
+    // left, "PhilHealth " right)
+    opt.text = text;
     // a list's header draws the headings of the columns a selected row crosses in bold
     QFont font = header.font();
     if (header.highlightSections()) font.setBold(true);
