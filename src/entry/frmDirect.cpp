@@ -33,7 +33,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -557,8 +556,6 @@ void frmDirect::resetControls() {
 void frmDirect::loadScreen() {
     resetControls();
     ui::safely([&] {
-        // the position
-        if (const QScreen* s = screen()) move(std::max(0, (s->availableGeometry().width() - width()) / 2), 0);
         // the screen state
         ReturnToEmployerNumber = false;
         ReturnToEmployerName = false;
@@ -597,6 +594,8 @@ void frmDirect::loadScreen() {
         RAVO0->setVisible(options().payOptions);
         RAVO1->setVisible(options().payOptions);
     });
+    // centred by the width the loaded screen shows with
+    ui::centreAtTop(this);
 }
 
 // ---------------------------------------------------------------- fields

@@ -9,6 +9,7 @@
 #include "Connection.h"
 #include "EntryFields.h"
 #include "EntrySupport.h"
+#include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -31,7 +32,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -218,8 +218,6 @@ void frmEntry::loadScreen() {
         // the claim's charge work tables, for the computing user
         const QString user = mdlMembers::GetActualUserID(IdNum());
         ClaimLibrary().ClaimCharges().PrepareActualCharges(IdNum(), user);
-        // the position
-        if (const QScreen* s = screen()) move(std::max(0, (s->availableGeometry().width() - width()) / 2), 0);
         fraWait->move(twips::toPixels(2730), twips::toPixels(2940));
         // the screen state
         blnEmployerNoFocus = false;
@@ -275,4 +273,6 @@ void frmEntry::loadScreen() {
     } catch (const std::exception& e) {
         ui::showError(e);
     }
+    // centred by the width the loaded screen shows with
+    ui::centreAtTop(this);
 }

@@ -38,7 +38,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
@@ -389,8 +388,6 @@ void frmEntryACR::loadScreen() {
         }
         mdlMembers::GetActualUserID(IdNum());  // the computing user
         GetICDRVSInfo();                       // the provisional case-rate codes
-        // the position
-        if (const QScreen* s = screen()) move(std::max(0, (s->availableGeometry().width() - width()) / 2), 0);
         fraWait->move(twips::toPixels(2730), twips::toPixels(2940));
         // the module values
         EntrySaved = false;
@@ -504,4 +501,6 @@ void frmEntryACR::loadScreen() {
     } catch (const std::exception& e) {
         ui::showError(e);
     }
+    // centred by the width the loaded screen shows with
+    ui::centreAtTop(this);
 }

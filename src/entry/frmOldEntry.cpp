@@ -31,7 +31,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -84,7 +83,6 @@ void frmOldEntry::loadScreen() {
         // the claim's charge work rows for the user who computed it
         const QString user = mdlMembers::GetActualUserID(IdNum());
         ClaimLibrary().ClaimCharges().PrepareActualCharges(IdNum(), user);
-        if (const QScreen* s = screen()) move(std::max(0, (s->availableGeometry().width() - width()) / 2), 0);
         ReturnToEmployerNumber = false;
         ReturnToEmployerName = false;
         DiagnosisTextHasCodes = false;
@@ -115,6 +113,8 @@ void frmOldEntry::loadScreen() {
     } catch (const std::exception& e) {
         ui::showError(e);
     }
+    // centred by the width the loaded screen shows with
+    ui::centreAtTop(this);
 }
 
 // ---------------------------------------------------------------- handlers

@@ -5,7 +5,7 @@
 // the case-rate search), Claim Form 2 in both layouts (plain and pre-printed), a numbered transmittal
 // and the electronic claims file of the claims transmitted that day, a payment recorded on the payment
 // list (which shows the claim's hospital claim, then the claim fully paid) and the claim's statement of
-// account.
+// account, printed from the main window's toolbar.
 // Every screen is opened by name through the screen host and driven by the names of its controls.
 #include "AppSettings.h"
 #include "BarcodeReader.h"
@@ -16,6 +16,7 @@
 #include "ClaimPeriod.h"
 #include "Components.h"
 #include "Connection.h"
+#include "Document.h"
 #include "ElectronicClaimsSettings.h"
 #include "EveryScreen.h"
 #include "Fixture.h"
@@ -33,6 +34,7 @@
 #include "Settings.h"
 #include "Setup.h"
 #include "TestMain.h"
+#include "frmMedicare.h"
 #include "mdlMembers.h"
 
 #include <QAction>
@@ -387,6 +389,9 @@ private slots:
         QTest::addColumn<QString>("caseRate");
         // the transmittal's kind of the claims transmitted that day: fee for service or case rate
         QTest::addColumn<QString>("transmittalKind");
+        // the statement of account's total of the bill's charges (its lines less the hospital claim):
+        // 1,500.00 + 2,200.00 + 900.00; 450.00 + 300.00; 600.00 + 350.00; 4,000.00 + 3,250.50 + 650.00 + 420.00
+        QTest::addColumn<QString>("statementTotal");
         QTest::newRow("first schedule, in-patient") << "0806000101"
                                                     << "frmOldEntry"
                                                     << "frmMedComputation"
@@ -396,7 +401,8 @@ private slots:
                                                     << "4300.00"
                                                     << ""
                                                     << ""
-                                                    << "optAll4";
+                                                    << "optAll4"
+                                                    << "4,600.00";
         QTest::newRow("first schedule, out-patient") << "080700201B"
                                                      << "frmOldEntry"
                                                      << "frmMedComputationOP"
@@ -406,7 +412,8 @@ private slots:
                                                      << "750.00"
                                                      << ""
                                                      << ""
-                                                     << "optAll4";
+                                                     << "optAll4"
+                                                     << "750.00";
         QTest::newRow("dated rates and new forms, out-patient") << "100600201B"
                                                                 << "frmEntry"
                                                                 << "frmMedComputationOPNew"
@@ -416,7 +423,8 @@ private slots:
                                                                 << "950.00"
                                                                 << ""
                                                                 << ""
-                                                                << "optAll4";
+                                                                << "optAll4"
+                                                                << "950.00";
         QTest::newRow("all case rates, in-patient") << "2612000101"
                                                     << "frmEntryACR"
                                                     << "frmMedComputationACR"
@@ -426,7 +434,8 @@ private slots:
                                                     << "8320.50"
                                                     << "J18.9"
                                                     << "1021"
-                                                    << "optAll3";
+                                                    << "optAll3"
+                                                    << "8,320.50";
     }
     void aClaimOfEachPeriodGoesTheWholeRoad() {
         QFETCH(QString, key);
@@ -439,6 +448,7 @@ private slots:
         QFETCH(QString, diagnosisCode);
         QFETCH(QString, caseRate);
         QFETCH(QString, transmittalKind);
+        QFETCH(QString, statementTotal);
 
         // 1. the entry screen opens on the claim as the demo holds it, and saves it
         QString patientShown, admittedShown, daysShown;
@@ -610,15 +620,26 @@ private slots:
         QCOMPARE(balanceAfter, QString("0.00"));
         QVERIFY(fullyPaid);
 
-        // 7. a report of the claim: its statement of account, to the PDF file the clerk names
+        // 7. the claim's statement of account as the clerk prints it: the claim selected on its page of
+        // the main window (an admission among its patient's confinements on the Discharge page, a visit
+        // on the Out-Patient page) and "Statement of Accounts" pressed on the toolbar, to the PDF file
+        // the clerk names
         const QString soa = folder->filePath(key + QStringLiteral("-soa.pdf"));
         scripted::recorder().fileNames.enqueue(soa);
-        ui::screens().script(QStringLiteral("frmView"),
-                             [](QWidget* w) { control<QPushButton>(w, QStringLiteral("cmdPrint"))->click(); });
-        ui::screens().open(
-            QStringLiteral("frmView"),
-            {{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), key}, {QStringLiteral("UserID"), kAdmin}});
+        QVector<QVector<QStringList>> statement;
+        ui::screens().script(QStringLiteral("frmView"), [&statement](QWidget* w) {
+            statement = control<report::ReportViewer>(w, QStringLiteral("CRViewer1"))->document()->lines();
+            control<QPushButton>(w, QStringLiteral("cmdPrint"))->click();
+        });
+        frmMedicare* main = road::openMainWindow();
+        QVERIFY(road::selectClaim(main, claimkey::isInPatient(key) ? 2 : 1, key));
+        road::pressToolbarButton(main, 9);
         QVERIFY2(shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(road::printedRow(statement, QStringLiteral("Patient:")).value(1).section(QLatin1Char(','), 0, 0),
+                 lastName);
+        QCOMPARE(road::printedRow(statement, QStringLiteral("Hosp. No.:")).value(3), admitted);
+        QCOMPARE(road::printedRow(statement, QStringLiteral("TOTAL CHARGES")),
+                 (QStringList{QStringLiteral("TOTAL CHARGES"), statementTotal}));
         QVERIFY2(isPdf(soa), qPrintable(soa));
     }
 };

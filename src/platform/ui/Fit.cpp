@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLayout>
 #include <QPointer>
+#include <QRect>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -42,6 +43,19 @@ void resizeWithinScreen(QWidget* window, QSize preferred) {
     // and within the smallest work area, so that a screen opens whole on every workstation
     preferred = preferred.boundedTo(kSmallestWorkArea - kWindowFrame);
     window->resize(preferred.expandedTo(window->minimumSize()));
+}
+
+void centreAtTop(QWidget* window) {
+    // the layout enlarges a window given less than it needs when it activates (at the latest when the
+    // window shows): the width is taken after that
+    if (window->layout()) window->layout()->activate();
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QSize frame = window->frameGeometry().size() - window->geometry().size();
+    if (frame.isEmpty()) frame = kWindowFrame;
+    const int width = std::max(window->width(), window->minimumSize().width()) + frame.width();
+    const QRect area = screen->availableGeometry();
+    window->move(area.x() + std::max(0, (area.width() - width) / 2), area.y());
 }
 
 namespace {

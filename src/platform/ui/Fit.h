@@ -25,6 +25,12 @@ QScrollArea* scrolled(QWidget* page);
 /// work area (never below its minimum size, which its layout sets). The window may be enlarged later.
 void resizeWithinScreen(QWidget* window, QSize preferred);
 
+/// Places a window at the top of its screen's available area, centred across it by the width it shows
+/// with (its layout's, when that is wider than the size it was given), frame included; a window wider
+/// than the area starts at its left edge. Called once the window's content is loaded, as its width
+/// then stands.
+void centreAtTop(QWidget* window);
+
 /// Lets the layouts place the window's frames now (the window's layout, then each frame's inside it), so
 /// that grids take their column widths from the widths they show with: a window that was never shown
 /// has not been laid out yet. Lists, boxes and other windows inside it are passed over.

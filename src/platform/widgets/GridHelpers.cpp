@@ -3,6 +3,8 @@
 
 #include "ListGrid.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -25,8 +27,13 @@ int headingWidth(const QHeaderView& header, int col, const QString& text) {
     opt.initFrom(&header);
     opt.orientation = header.orientation();
     opt.section = col;
-    opt.text = text.trimmed();
-    opt.fontMetrics = header.fontMetrics();
+    // the heading as written: its blanks take room on the side it is aligned to (" Member Number"
+    // left, "PhilHealth " right)
+    opt.text = text;
+    // a list's header draws the headings of the columns a selected row crosses in bold
+    QFont font = header.font();
+    if (header.highlightSections()) font.setBold(true);
+    opt.fontMetrics = QFontMetrics(font);
     opt.sortIndicator = QStyleOptionHeader::None;
     if (header.isSortIndicatorShown() && header.sortIndicatorSection() == col)
         opt.sortIndicator = header.sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown

@@ -22,6 +22,7 @@ class QHeaderView;
 class QString;
 
 /// The least width in pixels that shows a column's heading whole as its header draws it: the text in
-/// the header's font, the header's margins on both sides and, on the sorted column, the sort mark. 0
-/// for an empty heading. A grid shows no column narrower than this, whatever width its screen gives it.
+/// the header's font (bold where the header highlights the headings of a selected row, as a list does),
+/// the header's margins on both sides and, on the sorted column, the sort mark. 0 for an empty
+/// heading. A grid shows no column narrower than this, whatever width its screen gives it.
 int headingWidth(const QHeaderView& header, int col, const QString& text);
