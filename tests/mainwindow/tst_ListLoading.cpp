@@ -8,8 +8,10 @@
 #include "ListGrid.h"
 #include "ListLoad.h"
 #include "MainFixture.h"
+#include "PatientsData.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
+#include "StatementCount.h"
 #include "TestMain.h"
 #include "UserSetting.h"
 #include "frmMedicare.h"
@@ -178,6 +180,23 @@ private slots:
         QVERIFY(whole(w, 4));
         QCOMPARE(grid->Row(), 2);  // the rows that arrived leave the clerk's row where it was
         QCOMPARE(grid->Rows() - 1, 11);
+    }
+
+    // The Discharge list's first page reads the patients in the index's order of their shown name: no
+    // sort of every patient of the hospital before the first row (SQLite's plan; PostgreSQL's depends on
+    // its statistics of a hospital this small).
+    void theDischargeListsFirstPageReadsTheShownNameIndex() {
+        if (db::shared().engine() != db::Engine::SQLite) QSKIP("the plan is read from SQLite");
+        statements::Counter counter(db::shared());
+        database::patients::dischargedPatients(db::shared(), QString(), 1, 200);
+        QCOMPARE(counter.count(), 1);
+        const db::Recordset plan =
+            db::shared().query(QStringLiteral("EXPLAIN QUERY PLAN ") + counter.texts()[0], {200});
+        QStringList steps;
+        for (int r = 0; r < plan.rowCount(); ++r) steps << plan.at(r, QStringLiteral("detail")).toString();
+        const QString text = steps.join(QStringLiteral("; "));
+        QVERIFY2(text.contains(QStringLiteral("ixMasterShownName")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("TEMP B-TREE FOR ORDER BY")), qPrintable(text));
     }
 
 private:

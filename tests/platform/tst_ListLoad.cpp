@@ -86,9 +86,10 @@ private slots:
     void aShortListOrAnInMemoryDatabaseIsOneRead() {
         db::ListLoad::setPageSize(3);
         db::ListLoad load;
-        QList<int> limits;
+        QList<int> limits;  // the reads on the caller's thread
+        const QThread* caller = QThread::currentThread();
         auto read = [&](db::Connection&, int limit) {
-            limits << limit;
+            if (QThread::currentThread() == caller) limits << limit;
             return rows({"A", "B"});
         };
         QCOMPARE(load.start(db::shared(), read).rowCount(), 2);
