@@ -301,7 +301,10 @@ Timed loadList(int tab, const QString& search, bool firstScreen = false) {
     // the Discharge page's rows are its patients and the first one's confinements beneath them
     const qint64 sub = tab == 2 ? shownRows(control<ListGrid>(w, QStringLiteral("flexMSHSubList"))) : 0;
     const Timed timed{seconds, shownRows(list) + sub};
-    waitWhole(w, tab);  // the next run starts with no read of this one going on
+    // the next run starts with no read of this one going on: the rest of a first screenful's list is
+    // dropped as a new search drops it (waiting for it would cost each of the many short runs the
+    // whole list's time)
+    for (db::ListLoad* load : w->findChildren<db::ListLoad*>()) load->cancel();
     return timed;
 }
 
