@@ -271,7 +271,13 @@ T* control(const QObject* w, const QString& name) {
 // Waits, delivering the window's events, until the page's list holds every row of its load (the rows
 // after the first page arrive from the list's background read).
 void waitWhole(frmMedicare* w, int tab) {
-    while (w->listLoading(tab)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!w->listLoading(tab)) return;
+    QEventLoop wait;
+    const QMetaObject::Connection done = QObject::connect(w, &frmMedicare::listComplete, &wait, [&, tab](int page) {
+        if (page == tab) wait.quit();
+    });
+    wait.exec();
+    QObject::disconnect(done);
 }
 
 // Loads list `tab` with `search` in its box, by its Search button, and lets the window paint: the
