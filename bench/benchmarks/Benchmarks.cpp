@@ -30,6 +30,7 @@
 #include "GridEntry.h"
 #include "Hospital.h"
 #include "ListGrid.h"
+#include "ListLoad.h"
 #include "Memory.h"
 #include "Messages.h"
 #include "NumberSearch.h"
@@ -267,9 +268,22 @@ T* control(const QObject* w, const QString& name) {
     return c;
 }
 
+// Waits, delivering the window's events, until the page's list holds every row of its load (the rows
+// after the first page arrive from the list's background read).
+void waitWhole(frmMedicare* w, int tab) {
+    if (!w->listLoading(tab)) return;
+    QEventLoop wait;
+    const QMetaObject::Connection done = QObject::connect(w, &frmMedicare::listComplete, &wait, [&, tab](int page) {
+        if (page == tab) wait.quit();
+    });
+    wait.exec();
+    QObject::disconnect(done);
+}
+
 // Loads list `tab` with `search` in its box, by its Search button, and lets the window paint: the
-// list as the clerk sees it.
-Timed loadList(int tab, const QString& search) {
+// list as the clerk sees it. `firstScreen`: the clock stops once the first page is shown and painted
+// (the rest then arrives outside the stopwatch); otherwise once every row has arrived.
+Timed loadList(int tab, const QString& search, bool firstScreen = false) {
     frmMedicare* w = session().window();
     const QString page = QString::number(tab);
     auto* pages = control<QTabWidget>(w, QStringLiteral("ssTabMed"));
@@ -285,9 +299,19 @@ Timed loadList(int tab, const QString& search) {
     Stopwatch clock;
     button->click();
     QCoreApplication::processEvents();
+    if (!firstScreen) {
+        waitWhole(w, tab);
+        QCoreApplication::processEvents();
+    }
+    const double seconds = clock.seconds();
     // the Discharge page's rows are its patients and the first one's confinements beneath them
     const qint64 sub = tab == 2 ? shownRows(control<ListGrid>(w, QStringLiteral("flexMSHSubList"))) : 0;
-    return {clock.seconds(), shownRows(list) + sub};
+    const Timed timed{seconds, shownRows(list) + sub};
+    // the next run starts with no read of this one going on: the rest of a first screenful's list is
+    // dropped as a new search drops it (waiting for it would cost each of the many short runs the
+    // whole list's time)
+    for (db::ListLoad* load : w->findChildren<db::ListLoad*>()) load->cancel();
+    return timed;
 }
 
 // ---- the floors of the lists: what the list shows, and the facts of its colours
@@ -434,13 +458,18 @@ ListFloor dischargeOwnStatement(Search search, const QString& text) {
     return f;
 }
 
-Timed floorList(int tab, Search search, const QString& text) {
+// `firstRows` above 0: only the statement's first rows (the first screenful's floor).
+Timed floorList(int tab, Search search, const QString& text, int firstRows = 0) {
     // the program is up (untimed); the plain views take its grids' sizes
     frmMedicare* w = session().window();
     const QString listName = QStringLiteral("flexMSHList_") + QString::number(tab);
     const QSize listSize = control<ListGrid>(w, listName)->size();
     const QSize subSize = control<ListGrid>(w, QStringLiteral("flexMSHSubList"))->size();
-    auto once = [&](const ListFloor& f) -> Timed {
+    auto once = [&](ListFloor f) -> Timed {
+        if (firstRows > 0) {
+            f.sql += QStringLiteral(" LIMIT ?");
+            f.params << firstRows;
+        }
         Stopwatch clock;
         const PlainRows rows = session().plain(f.sql, f.params);
         drawPlainRows(listName, rows, listSize);
@@ -654,6 +683,7 @@ std::pair<double, qint64> programPostedMemory() {
     const qint64 before = memory::residentKb();
     button->click();
     QCoreApplication::processEvents();
+    waitWhole(w, 4);  // the whole list, the rows after the first page read in the background
     const qint64 after = peak ? memory::peakKb() : memory::residentKb();
     return {double(after - before) / 1024.0, shownRows(list)};
 }
@@ -3294,6 +3324,12 @@ void registerBenchmarks(const RunConfig& config) {
         timed(
             {key + QStringLiteral(".default"), list + QStringLiteral(" list, default filters"), Measure::Time},
             [tab] { return loadList(tab, {}); }, [tab] { return floorList(tab, Search::None, {}); }, config);
+        if (tab >= 2)
+            timed(
+                {key + QStringLiteral(".default.first"),
+                 list + QStringLiteral(" list, default filters: the first screenful"), Measure::Time},
+                [tab] { return loadList(tab, {}, true); },
+                [tab] { return floorList(tab, Search::None, {}, db::ListLoad::pageSize()); }, config);
         timed(
             {key + QStringLiteral(".name"), list + QStringLiteral(" list, name search \"DELA\""), Measure::Time},
             [tab] { return loadList(tab, QStringLiteral("DELA")); },

@@ -363,9 +363,13 @@ db::Recordset outPatients(db::Connection& c, const QString& search, int registra
 
 // Each patient's latest discharge is one probe of the (HospNum, DcrDate, IDNum) index (schema step 60),
 // so the list costs what its patients cost, with or without a search.
-db::Recordset dischargedPatients(db::Connection& c, const QString& search, int sex) {
+db::Recordset dischargedPatients(db::Connection& c, const QString& search, int sex, int limit) {
     QVariantList params;
-    const QString rest = sexFilter(sex, params) + QStringLiteral(" ORDER BY 1, m.HospNum");
+    QString rest = sexFilter(sex, params) + QStringLiteral(" ORDER BY 1, m.HospNum");
+    if (limit > 0) {
+        rest += QStringLiteral(" LIMIT ?");
+        params << limit;
+    }
     return searched(
         c,
         QStringLiteral(

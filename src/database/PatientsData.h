@@ -178,8 +178,9 @@ db::Recordset confinedPatients(db::Connection& c, const QString& search);
 db::Recordset outPatients(db::Connection& c, const QString& search, int registration, int sex);
 /// Patients with a discharged admission, one row each: 0 "Patient Name", 1 "Birth Date",
 /// 2 "Hospital Number", 3 "Admission Number" (the latest discharge). `sex` as above.
-/// Number searched: the hospital number.
-db::Recordset dischargedPatients(db::Connection& c, const QString& search, int sex);
+/// Number searched: the hospital number. The order (name, hospital number) is total; `limit` above 0
+/// answers only its first rows (the main window's first page).
+db::Recordset dischargedPatients(db::Connection& c, const QString& search, int sex, int limit = 0);
 /// The admissions of one hospital number, the latest first: 0 "Patient Name", 1 "Discharged",
 /// 2 "Account #", 3 "Admission #" (the claim key).
 db::Recordset patientConfinements(db::Connection& c, const QString& hospNum);

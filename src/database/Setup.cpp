@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "ElectronicClaimsData.h"
 #include "NumberSearch.h"
+#include "PersonName.h"
 #include "Procedures.h"
 #include "Transaction.h"
 #include "procedures/Registration.h"
@@ -83,6 +84,17 @@ void indexMemberLastNames(db::Connection& c) {
               {}, QStringLiteral("schema member last name index"));
 }
 
+// Step 232: the patients in the order of their shown name (the Discharge list's order: the name, then the
+// hospital number), so that the list's first page is read from the index's first entries instead of
+// sorting every patient of the hospital.
+void indexShownNames(db::Connection& c) {
+    const QString name =
+        personname::displaySql(QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"));
+    c.execute(c.dialect().createIndex(QStringLiteral("Patient_Data.tbMaster"), QStringLiteral("ixMasterShownName"),
+                                      {QLatin1Char('(') + name + QLatin1Char(')'), QStringLiteral("HospNum")}),
+              {}, QStringLiteral("schema shown name index"));
+}
+
 // Step 131: the one row of the transmittal counters, when the table has none: no sequence given yet,
 // the server's year, and 1 as the next number of every counter that holds the next number.
 void seedTransmittalCounter(db::Connection& c) {
@@ -146,6 +158,7 @@ QList<db::UpgradeStep> upgradeSteps() {
     steps << db::UpgradeStep{131, QStringLiteral("transmittal counter row"), seedTransmittalCounter};
     steps << db::UpgradeStep{166, QStringLiteral("member last name index"), indexMemberLastNames};
     steps << db::UpgradeStep{155, QStringLiteral("payments petty cash allocations"), keyPettyCashByAllocation};
+    steps << db::UpgradeStep{232, QStringLiteral("patients by shown name"), indexShownNames};
     std::sort(steps.begin(), steps.end(),
               [](const db::UpgradeStep& a, const db::UpgradeStep& b) { return a.number < b.number; });
     return steps;

@@ -12,6 +12,7 @@
 #include "Globals.h"
 #include "Kit.h"
 #include "ListGrid.h"
+#include "ListLoad.h"
 #include "MainCommands.h"
 #include "MainWindowOptions.h"
 #include "Messages.h"
@@ -470,6 +471,11 @@ void frmMedicare::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
+    // a list still arriving stops: its reading threads end before the program does
+    for (db::ListLoad*& load : listLoads) {
+        delete load;
+        load = nullptr;
+    }
     ui::screens().release(QStringLiteral("frmReportList"));
     ui::screens().release(QStringLiteral("frmSplash"));
     QApplication::quit();

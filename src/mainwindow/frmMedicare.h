@@ -26,8 +26,9 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 namespace db {
+class ListLoad;
 class Recordset;
-}
+}  // namespace db
 
 /// The hub of the program, loaded once (hidden) by start-up and alive until the program ends.
 /// Controls carry the system's names; arrays of the system (txtSearch(i), flexMSHList(i) ...) are
@@ -46,8 +47,11 @@ public:
     // ---- what start-up and the tests drive
     /// Enables the toolbar buttons 3, 4, 5, 7, 9, 10, 11, 12 and their menu items for a page by the rights.
     void EnableDisableOptions(int tab);
-    /// Reloads the list of a page from its search box and filters.
+    /// Reloads the list of a page from its search box and filters. The Discharge, Computed and Posted
+    /// lists show their first page at once; the rest of a longer list follows in the background.
     void LoadLists(int tab);
+    /// True while the rows after the first page of the page's list are still being read.
+    bool listLoading(int tab) const;
     /// The claim key of the selected row of the shown list, as the cell holds it ("" when none).
     QString GetIDNUM() const;
     /// The hospital number of SelectedIDNum ("" when none).
@@ -66,6 +70,10 @@ public:
     bool SkipSearchFocus = false;
     bool LoadComplete = false;
 
+signals:
+    /// The page's list holds every row of its last load (at once, or when the rest arrived or failed).
+    void listComplete(int tab);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -81,8 +89,9 @@ private:
     int optSex(int index) const;
     int optPatientType() const;
     /// Transmittal-tag and filed colours of the Computed (3) or Posted (4) list, from the "Tag Date"
-    /// and "Filed" columns of the list statement's answer `rs` (one row per grid row, no query).
-    void Put_ColorDetails(int tab, const db::Recordset& rs);
+    /// and "Filed" columns of the list statement's answer `rs` (one row per grid row from `firstRow`,
+    /// no query).
+    void Put_ColorDetails(int tab, const db::Recordset& rs, int firstRow = 1);
     /// Claim Form 1 colours of the In-Patient list, from the "Form 1" column of its answer `rs`.
     void CheckIfPapersComplete(int tab, const db::Recordset& rs);
     /// Shows the nearly-elapsed button (blinking) while the procedure answers rows; reads ServerDate again.
@@ -254,6 +263,14 @@ private:
     void applySoaVersions(const QString& key);
     void showTransmittal(int tab, const QString& key);
     void showHighlighted(int tab);
+    /// The page's list load (Discharge, Computed, Posted), made at its first use.
+    db::ListLoad* listLoad(int tab);
+    /// A page's list read (its first page, or all of it) shown: bound, coloured, its first row highlighted.
+    void showList(int tab, const db::Recordset& rs);
+    /// The row colours of a list's rows from grid row `firstRow` on, from their statement's answer `rs`.
+    void colourRows(int tab, const db::Recordset& rs, int firstRow);
+    /// Rows of a page's list that arrived after its first page: appended and coloured.
+    void appendList(int tab, const db::Recordset& rows);
     void readTherapyFlags(const QString& key);
     /// Runs an event's work; a failing statement shows its message and leaves the state reached.
     void guarded(const char* where, const std::function<void()>& work);
@@ -267,6 +284,7 @@ private:
     static void removeSelectedRow(ListGrid* grid);
     void printForm34(bool newFormat);
 
+    std::array<db::ListLoad*, 5> listLoads{};
     std::array<QAction*, 13> tbButtons{};
     std::array<QLabel*, 4> Panels{};
     /// The status line's text waiting for the program to be idle, and whether its showing is queued.

@@ -11,6 +11,7 @@
 #include "Globals.h"
 #include "GridHelpers.h"
 #include "ListGrid.h"
+#include "ListLoad.h"
 #include "MainWindowOptions.h"
 #include "Messages.h"
 #include "PatientsData.h"
@@ -241,9 +242,6 @@ int frmMedicare::optPatientType() const {
 void frmMedicare::LoadLists(int tab) {
     if (tab < 0 || tab > 4) return;
     ui::Busy busy(QStringLiteral("Loading List..."));
-    ListGrid* grid = flexMSHList[size_t(tab)];
-    const QSignalBlocker quiet(grid);  // filling the list is no cell entry of the user
-    grid->setRedraw(false);
     db::Recordset rs;
     const QString search = txtSearch[size_t(tab)]->text();
     const bool byId = !search.trimmed().isEmpty() && search.trimmed().at(0).isDigit();
@@ -258,32 +256,50 @@ void frmMedicare::LoadLists(int tab) {
                                                 optSex(0));
             break;
         }
-        case 2:
-            rs = ClaimLibrary().ListDischargedPatients(search, optSex(1));
+        case 2: {
+            const int sex = optSex(1);
+            rs = listLoad(tab)->start(db::shared(), [search, sex](db::Connection& c, int limit) {
+                return database::patients::dischargedPatients(c, search, sex, limit);
+            });
             break;
+        }
         case 3: {
             const int sex = optAll[2]->isChecked()      ? 1
                             : optMale[2]->isChecked()   ? 2
                             : optFemale[2]->isChecked() ? 3
                                                         : 0;
             const int type = optInOut[0]->isChecked() ? 1 : optInOut[1]->isChecked() ? 2 : 0;
-            rs = db::shared().call(
-                byId ? QStringLiteral("Medicare..Medic_PatientComputedListInOutByID")
-                     : QStringLiteral("Medicare..Medic_PatientComputedInOutList"),
-                {search, QString::number(sex), QString::number(type), QString::number(chkRecent->isChecked() ? 1 : 0)});
+            const QString procedure = byId ? QStringLiteral("Medicare..Medic_PatientComputedListInOutByID")
+                                           : QStringLiteral("Medicare..Medic_PatientComputedInOutList");
+            const QVariantList args{search, QString::number(sex), QString::number(type),
+                                    QString::number(chkRecent->isChecked() ? 1 : 0)};
+            rs = listLoad(tab)->start(db::shared(), [procedure, args](db::Connection& c, int limit) {
+                return c.call(procedure, limit > 0 ? args + QVariantList{limit} : args);
+            });
             break;
         }
         case 4: {
             const bool all = cmbType->currentText().trimmed() == QLatin1String("ALL");
+            const QString procedure = byId ? QStringLiteral("Medicare..Medic_PatientPostedListIPByID")
+                                           : QStringLiteral("Medicare..Medic_PatientPostedIPList");
             // the member type goes as its code, never as its place in the list
-            rs = db::shared().call(
-                byId ? QStringLiteral("Medicare..Medic_PatientPostedListIPByID")
-                     : QStringLiteral("Medicare..Medic_PatientPostedIPList"),
-                {search, all ? 1 : 2, all ? QString() : QString::number(cmbType->currentData().toInt()),
-                 QString::number(optPatientType()), chkWithPayments->isChecked() ? 1 : 0});
+            const QVariantList args{search, all ? 1 : 2,
+                                    all ? QString() : QString::number(cmbType->currentData().toInt()),
+                                    QString::number(optPatientType()), chkWithPayments->isChecked() ? 1 : 0};
+            rs = listLoad(tab)->start(db::shared(), [procedure, args](db::Connection& c, int limit) {
+                return c.call(procedure, limit > 0 ? args + QVariantList{limit} : args);
+            });
             break;
         }
     }
+    showList(tab, rs);
+    if (!listLoading(tab)) emit listComplete(tab);
+}
+
+void frmMedicare::showList(int tab, const db::Recordset& rs) {
+    ListGrid* grid = flexMSHList[size_t(tab)];
+    const QSignalBlocker quiet(grid);  // filling the list is no cell entry of the user
+    grid->setRedraw(false);
     if (tab == 2) grid->setSelectionColor(kDischargeSelection);
     // the loading pattern gives the columns' widths of a list with rows (its headings are the result's)
     if (rs.isEmpty()) {
@@ -292,21 +308,61 @@ void frmMedicare::LoadLists(int tab) {
         applyPattern(grid, kLoading[tab]);
         grid->bind(rs, shownColumns(rs));
     }
+    if (tab == 3 && !rs.isEmpty() && grid->Cols() > 1) grid->setColWidthTwips(6, 0);
+    colourRows(tab, rs, 1);
+    if ((tab == 3 || tab == 4) && grid->Rows() > 1) grid->setRow(1);
     grid->setRedraw(true);
 
-    if (tab == 0) CheckIfPapersComplete(0, rs);
     if (tab == 2) LoadSubReceivableList(cell(grid, 2));
-    if (tab == 3) {
-        if (!rs.isEmpty() && grid->Cols() > 1) {
-            grid->setColWidthTwips(6, 0);
-            for (int r = 1; r < grid->Rows(); ++r)
-                if (grid->TextMatrix(r, 6) == QLatin1String("True")) grid->setRowColors(r, QColor(), kCreditMemoColour);
-        }
-        Put_ColorDetails(3, rs);
-    }
-    if (tab == 4) Put_ColorDetails(4, rs);
     setGridCellForeColor(grid);
     showHighlighted(tab);
+}
+
+void frmMedicare::colourRows(int tab, const db::Recordset& rs, int firstRow) {
+    if (tab == 0) CheckIfPapersComplete(0, rs);
+    if (tab == 3) {
+        ListGrid* grid = flexMSHList[3];
+        if (!rs.isEmpty() && grid->Cols() > 1) {
+            const int last = std::min(grid->Rows() - 1, firstRow + rs.rowCount() - 1);
+            for (int r = firstRow; r <= last; ++r)
+                if (grid->TextMatrix(r, 6) == QLatin1String("True")) grid->setRowColors(r, QColor(), kCreditMemoColour);
+        }
+        Put_ColorDetails(3, rs, firstRow);
+    }
+    if (tab == 4) Put_ColorDetails(4, rs, firstRow);
+}
+
+void frmMedicare::appendList(int tab, const db::Recordset& rows) {
+    ListGrid* grid = flexMSHList[size_t(tab)];
+    // rows come only to a list that has its first page: the list shown is the load's
+    if (rows.isEmpty() || grid->Rows() < 2) return;
+    const QSignalBlocker quiet(grid);
+    grid->setRedraw(false);
+    const int firstRow = grid->Rows();
+    grid->appendRows(rows);
+    colourRows(tab, rows, firstRow);
+    grid->setRedraw(true);
+}
+
+bool frmMedicare::listLoading(int tab) const {
+    return tab >= 0 && tab < 5 && listLoads[size_t(tab)] && listLoads[size_t(tab)]->loading();
+}
+
+db::ListLoad* frmMedicare::listLoad(int tab) {
+    db::ListLoad*& load = listLoads[size_t(tab)];
+    if (load) return load;
+    load = new db::ListLoad(this);
+    connect(load, &db::ListLoad::rowsArrived, this,
+            [this, tab](const db::Recordset& rows) { guarded("LoadLists", [&] { appendList(tab, rows); }); });
+    // the rows changed between the first page and the rest: the list is shown again whole
+    connect(load, &db::ListLoad::restarted, this,
+            [this, tab](const db::Recordset& rows) { guarded("LoadLists", [&] { showList(tab, rows); }); });
+    connect(load, &db::ListLoad::finished, this, [this, tab] { emit listComplete(tab); });
+    connect(load, &db::ListLoad::failed, this, [this, tab](const QString& message) {
+        ui::msg(message, ui::Icon::Critical, QStringLiteral("Error"));
+        emit listComplete(tab);
+    });
+    return load;
 }
 
 // After a reload the boxes and the transmittal frames show the claim the list now highlights (or
@@ -337,20 +393,17 @@ void frmMedicare::LoadSubReceivableList(const QString& hospNum) {
     setGridCellForeColor(grid);
 }
 
-void frmMedicare::Put_ColorDetails(int tab, const db::Recordset& rs) {
+void frmMedicare::Put_ColorDetails(int tab, const db::Recordset& rs, int firstRow) {
     ListGrid* grid = flexMSHList[size_t(tab)];
     if (grid->Cols() <= 1) return;
     const QSignalBlocker quiet(grid);
-    grid->setRedraw(false);
     const int tagDate = rs.columnIndex(kTagDateColumn), filed = rs.columnIndex(kFiledColumn);
-    for (int r = 1; r < grid->Rows() && r <= rs.rowCount(); ++r) {
-        if (db::Recordset::toDateTime(rs.at(r - 1, tagDate)).isValid())
+    for (int r = firstRow; r < grid->Rows() && r - firstRow < rs.rowCount(); ++r) {
+        if (db::Recordset::toDateTime(rs.at(r - firstRow, tagDate)).isValid())
             grid->setRowColors(r, QColor(), kTaggedColour);
-        else if (db::Recordset::toFlag(rs.at(r - 1, filed)))
+        else if (db::Recordset::toFlag(rs.at(r - firstRow, filed)))
             grid->setRowColors(r, QColor(), kFiledColour);
     }
-    if (grid->Rows() > 1) grid->setRow(1);
-    grid->setRedraw(true);
 }
 
 void frmMedicare::CheckIfPapersComplete(int tab, const db::Recordset& rs) {

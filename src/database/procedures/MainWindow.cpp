@@ -94,6 +94,14 @@ QString computedSelect(const db::Dialect& d, const QString& patientTable, const 
     return sql;
 }
 
+// " LIMIT ?" with its value when the call's argument `at` asks for the first rows only (above 0).
+QString firstRows(const db::ProcArgs& a, int at, QVariantList& params) {
+    const int limit = a.integer(at);
+    if (limit <= 0) return {};
+    params << limit;
+    return QStringLiteral(" LIMIT ?");
+}
+
 db::Recordset computedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
     const QString search = a.text(0);
     const int sex = a.integer(1), patientType = a.integer(2);
@@ -107,12 +115,15 @@ db::Recordset computedList(db::Connection& c, const db::ProcArgs& a, bool byId) 
     if (patientType != 1)
         parts << computedSelect(c.dialect(), QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("''"), byId,
                                 search, sex, recent, today, params);
+    const QString limit = firstRows(a, 4, params);
     return c.query(
-        parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2"), params,
+        parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2") + limit, params,
         byId ? QStringLiteral("Medic_PatientComputedListInOutByID") : QStringLiteral("Medic_PatientComputedInOutList"));
 }
 
-// Computed list by name: search text, sex (0-3), patient type (0 both, 1 in, 2 out), computed today only (1).
+// Computed list by name: search text, sex (0-3), patient type (0 both, 1 in, 2 out), computed today only (1),
+// then optionally the count of first rows wanted (the main window's first page; absent or 0: all). The
+// order (name, claim key) is total.
 db::Recordset Medic_PatientComputedInOutList(db::Connection& c, const db::ProcArgs& a) {
     return computedList(c, a, false);
 }
@@ -204,18 +215,22 @@ db::Recordset postedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
         byId ? QStringLiteral("Medic_PatientPostedListIPByID") : QStringLiteral("Medic_PatientPostedIPList");
     QVariantList params;
     if (!byId && !search.trimmed().isEmpty())
-        if (const QString sql = postedByName(c.dialect(), name, search, rest, restParams, params); !sql.isEmpty())
-            return c.query(sql + order, params, caller);
+        if (const QString sql = postedByName(c.dialect(), name, search, rest, restParams, params); !sql.isEmpty()) {
+            const QString limit = firstRows(a, 5, params);
+            return c.query(sql + order + limit, params, caller);
+        }
     QString sql = postedSelect(name, QString::fromLatin1(kPostedClaims), QStringLiteral("1 = 1"));
     sql += byId ? idCondition(QStringLiteral("mp.IDNum"), search, params)
                 : database::claimNameCondition(c.dialect(), QStringLiteral("mp.IDNum"), name, search, params);
     params << restParams;
-    return c.query(sql + rest + order, params, caller);
+    const QString limit = firstRows(a, 5, params);
+    return c.query(sql + rest + order + limit, params, caller);
 }
 
 // Posted list by name: search, '1' all member types or '2' one (its code next), patient type
-// (0 all, 1 in, 2 out, 3 direct filers), '1' to include the claims with posted payments.
-// Columns: the seven of the list, then the colour columns.
+// (0 all, 1 in, 2 out, 3 direct filers), '1' to include the claims with posted payments, then optionally
+// the count of first rows wanted (absent or 0: all). Columns: the seven of the list, then the colour
+// columns; the order (name, claim key) is total.
 db::Recordset Medic_PatientPostedIPList(db::Connection& c, const db::ProcArgs& a) { return postedList(c, a, false); }
 // As Medic_PatientPostedIPList, searching the admission number.
 db::Recordset Medic_PatientPostedListIPByID(db::Connection& c, const db::ProcArgs& a) { return postedList(c, a, true); }

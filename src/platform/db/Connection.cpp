@@ -366,6 +366,9 @@ Recordset Connection::query(const QString& sql, const QVariantList& params, cons
             for (int i = 0; i < columns.size(); ++i) row << dialect_.readValue(q.value(i));
             rows << row;
         }
+        // a row that fails to come (an error of a later row, a lost server) ends the rows early: the
+        // answer failed, it is not shorter
+        if (q.lastError().isValid()) statementFailed(q.lastError(), sql, caller);
     });
     return Recordset(columns, rows);
 }
@@ -378,6 +381,7 @@ void Connection::forEachRow(const QString& sql, const QVariantList& params, cons
             for (qsizetype i = 0; i < values.size(); ++i) values[i] = dialect_.readValue(q.value(int(i)));
             row(values);
         }
+        if (q.lastError().isValid()) statementFailed(q.lastError(), sql, caller);
     });
 }
 

@@ -78,8 +78,26 @@ public:
             map_ = QVector<int>(captions, -1);
             map_ += QVector<int>(columns.begin(), columns.end());
         }
+        boundMap_ = map_;
+        owned_ = false;
         styles_.clear();
         endResetModel();
+    }
+
+    /// Rows of the bound result's columns after the last row, read as the bound ones are.
+    void append(const QVector<QVariantList>& rows) {
+        if (rows.isEmpty()) return;
+        const int old = int(rows_.size());
+        beginInsertRows({}, old, old + int(rows.size()) - 1);
+        if (!owned_) {
+            rows_ += rows;
+        } else {
+            // the grid's rows were turned into its own columns by a written cell: these are too
+            rows_.reserve(old + rows.size());
+            for (const QVariantList& cells : rows) rows_.append(ownRow(cells));
+        }
+        if (!styles_.isEmpty()) styles_.resize(rows_.size());
+        endInsertRows();
     }
 
     QVariant value(int row, int col) const {
@@ -146,6 +164,7 @@ public:
         beginResetModel();
         rows_ = QVector<QVariantList>(rows_.size());
         map_.clear();
+        owned_ = true;
         styles_.clear();
         for (Heading& h : heads_) h.text.clear();
         endResetModel();
@@ -220,20 +239,27 @@ private:
         return styles_[row];
     }
 
+    // A bound row as the grid's own columns.
+    QVariantList ownRow(const QVariantList& cells) const {
+        if (boundMap_.isEmpty()) return cells;
+        QVariantList own;
+        own.reserve(boundMap_.size());
+        for (int at : boundMap_) own.append(at >= 0 && at < cells.size() ? cells[at] : QVariant());
+        return own;
+    }
+
     // The rows as the grid's own columns, before a cell is written.
     void ownRows() {
-        for (QVariantList& cells : rows_) {
-            QVariantList own;
-            own.reserve(map_.size());
-            for (int at : map_) own.append(at >= 0 && at < cells.size() ? cells[at] : QVariant());
-            cells = own;
-        }
+        for (QVariantList& cells : rows_) cells = ownRow(cells);
         map_.clear();
+        owned_ = true;
     }
 
     QVector<Heading> heads_;
     QVector<QVariantList> rows_;
     QVector<int> map_;                     // grid column -> position in the row; empty when they are the same
+    QVector<int> boundMap_;                // map_ as the last bind set it (rows appended later are read so)
+    bool owned_ = false;                   // the rows were turned into the grid's own columns since the bind
     QVector<RowStyle> styles_;             // empty until a row or cell is given a colour, picture or check mark
     QHash<int, QVariant> columnPictures_;  // column -> the picture of its cells without their own
 };
@@ -379,6 +405,8 @@ void ListGrid::bind(const db::Recordset& rs, const QList<int>& columns) {
     widenToContents(*this);
     setRow(rs.rowCount() > 0 ? 1 : 0);
 }
+
+void ListGrid::appendRows(const db::Recordset& rs) { model_->append(rs.rows()); }
 
 void ListGrid::setFormatString(const QString& pattern) {
     const QStringList parts = pattern.split(QLatin1Char('|'));

@@ -30,6 +30,9 @@ public:
     /// As bind(rs), showing only the result's columns at the positions `columns`, in that order (the
     /// caller reads the others from its result by row).
     void bind(const db::Recordset& rs, const QList<int>& columns);
+    /// Rows of a result of the bound one's columns, after the last row, shown as the bound ones (a long
+    /// list arriving after its first page); the current row stays.
+    void appendRows(const db::Recordset& rs);
     /// Headings and alignments from a pattern: "<Name|>Amount|^Code" ('<' left, '>' right, '^' centre).
     /// Each heading's length in characters (trailing blanks included) sets its column's width; the
     /// column count is raised to the number of headings, never lowered. A column's alignment holds for

@@ -1,0 +1,68 @@
+// ListLoad: a list of many rows read for a screen: its first page at once, the rest in the background.
+#pragma once
+
+#include "Connection.h"
+#include "Recordset.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+/// Reads a list whose answer may hold hundreds of thousands of rows so that its first page is shown at
+/// once. `read(c, limit)` runs the list's statement on `c`, ordered totally (its ORDER BY ends with a
+/// key), answering its first `limit` rows (0: all of them).
+///
+/// start() reads the first page on the caller's connection and answers it. When the page is full, a
+/// thread of the load reads the whole answer on a connection of its own to the same database (the
+/// caller's connection, which other screens use, is never left with a half-read answer); back on the
+/// caller's thread, the rows after the page arrive by rowsArrived() when the answer begins with the page,
+/// and otherwise (the rows changed between the two reads) the whole answer by restarted(), to replace the
+/// rows given before; finished() then ends the load. failed() ends one whose background read failed,
+/// with the driver's text. A page that holds fewer rows than a page is the whole list: no load runs. A load started
+/// again or cancelled gives nothing more: its thread is told to stop (on PostgreSQL its statement is cancelled on the
+/// server) and whatever it still reads is dropped. An in-memory SQLite database (tests) has no second
+/// connection: there start() answers the whole list in one read, as a list read without a load.
+class ListLoad : public QObject {
+    Q_OBJECT
+public:
+    using Read = std::function<Recordset(Connection&, int limit)>;
+
+    explicit ListLoad(QObject* parent = nullptr);
+    /// Cancels the load and waits for its threads to end.
+    ~ListLoad() override;
+
+    /// Starts a load (cancelling the one before) and answers its first page, or every row where the
+    /// rest cannot be read in the background. Errors of the first read raise DbError, as any read.
+    Recordset start(Connection& c, Read read);
+    /// Stops the running load, if any: nothing more of it arrives.
+    void cancel();
+    /// True from a start() whose page was full until its rest arrived, failed or was cancelled.
+    bool loading() const { return bool(job_); }
+
+    /// The rows of a first page (200: the grids measure their columns on their first 200 rows, so a
+    /// page shows the widths the whole list shows). Tests set a smaller page.
+    static int pageSize();
+    static void setPageSize(int rows);
+
+signals:
+    /// Rows that follow those given so far, in the answer's order (the columns of the page).
+    void rowsArrived(const db::Recordset& rows);
+    /// The whole answer, replacing every row given so far.
+    void restarted(const db::Recordset& rows);
+    void finished();
+    void failed(const QString& message);
+
+private:
+    struct Job;
+    void deliver(quint64 id, const Recordset& all, const QString& error);
+    void prune();
+
+    std::shared_ptr<Job> job_;
+    std::vector<std::shared_ptr<Job>> stopped_;  // cancelled loads whose thread may still run
+};
+
+}  // namespace db

@@ -1,0 +1,177 @@
+// A list's load: the first page at once, the rest from a connection of its own, and what arrives when
+// the rest no longer begins with the page, fails, or is no longer wanted.
+#include "Connection.h"
+#include "DbError.h"
+#include "Fixture.h"
+#include "ListGrid.h"
+#include "ListLoad.h"
+#include "TestMain.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <atomic>
+
+namespace {
+
+db::Recordset rows(const QStringList& keys) {
+    db::Recordset rs({QStringLiteral("Name"), QStringLiteral("Key"), QStringLiteral("Hidden")});
+    for (const QString& key : keys) rs.appendRow({key.toLower(), key, key + QStringLiteral("!")});
+    return rs;
+}
+
+QStringList keys(const db::Recordset& rs) {
+    QStringList out;
+    for (const QVariantList& row : rs.rows()) out << row.value(1).toString();
+    return out;
+}
+
+}  // namespace
+
+class tst_ListLoad : public QObject {
+    Q_OBJECT
+private slots:
+    // a database a second connection reaches (SQLite on files; PostgreSQL)
+    void init() { ws_ = fixture::resetProgramForTwoWorkstations(); }
+    void cleanup() {
+        db::ListLoad::setPageSize(200);
+        ws_.close();
+    }
+
+    // What the background read answers decides what arrives: the rows after the page, the whole answer
+    // when it no longer begins with the page (a row changed between the two reads), or the failure.
+    void theBackgroundAnswerDecidesWhatArrives_data() {
+        QTest::addColumn<QStringList>("whole");
+        QTest::addColumn<QStringList>("arrived");
+        QTest::addColumn<QStringList>("restarted");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("the rest") << QStringList{"A", "B", "C", "D", "E"} << QStringList{"D", "E"} << QStringList{}
+                                  << false;
+        QTest::newRow("a page exactly") << QStringList{"A", "B", "C"} << QStringList{} << QStringList{} << false;
+        QTest::newRow("a row changed") << QStringList{"A", "X", "C", "D"} << QStringList{}
+                                       << QStringList{"A", "X", "C", "D"} << false;
+        QTest::newRow("a row gone") << QStringList{"A", "B"} << QStringList{} << QStringList{"A", "B"} << false;
+        QTest::newRow("failed") << QStringList{} << QStringList{} << QStringList{} << true;
+    }
+    void theBackgroundAnswerDecidesWhatArrives() {
+        QFETCH(QStringList, whole);
+        QFETCH(QStringList, arrived);
+        QFETCH(QStringList, restarted);
+        QFETCH(bool, fails);
+        db::ListLoad::setPageSize(3);
+        db::ListLoad load;
+        QSignalSpy rowsSpy(&load, &db::ListLoad::rowsArrived), restartSpy(&load, &db::ListLoad::restarted),
+            finishSpy(&load, &db::ListLoad::finished), failSpy(&load, &db::ListLoad::failed);
+        const QThread* caller = QThread::currentThread();
+        std::atomic<bool> elsewhere{false};
+        const db::Recordset page = load.start(db::shared(), [&](db::Connection& c, int limit) {
+            if (limit > 0) return rows({"A", "B", "C"});
+            elsewhere = QThread::currentThread() != caller && &c != &db::shared();
+            if (fails) throw db::DbError(QStringLiteral("the server went away"));
+            return rows(whole);
+        });
+        QCOMPARE(keys(page), QStringList({"A", "B", "C"}));
+        QVERIFY(load.loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!load.loading(), 10000);
+        QVERIFY(elsewhere);  // on a connection and a thread of its own
+        QCOMPARE(failSpy.size(), fails ? 1 : 0);
+        QCOMPARE(finishSpy.size(), fails ? 0 : 1);
+        QCOMPARE(rowsSpy.size(), fails || !restarted.isEmpty() ? 0 : 1);
+        if (!rowsSpy.isEmpty()) QCOMPARE(keys(rowsSpy[0][0].value<db::Recordset>()), arrived);
+        QCOMPARE(restartSpy.size(), restarted.isEmpty() ? 0 : 1);
+        if (!restartSpy.isEmpty()) QCOMPARE(keys(restartSpy[0][0].value<db::Recordset>()), restarted);
+    }
+
+    // A page not full is the whole list; an in-memory database reads the whole list at once.
+    void aShortListOrAnInMemoryDatabaseIsOneRead() {
+        db::ListLoad::setPageSize(3);
+        db::ListLoad load;
+        QList<int> limits;  // the reads on the caller's thread
+        const QThread* caller = QThread::currentThread();
+        auto read = [&](db::Connection&, int limit) {
+            if (QThread::currentThread() == caller) limits << limit;
+            return rows({"A", "B"});
+        };
+        QCOMPARE(load.start(db::shared(), read).rowCount(), 2);
+        QVERIFY(!load.loading());
+        const auto memory = db::Connection::open({db::Engine::SQLite, {}, {}});
+        QCOMPARE(load.start(*memory, read).rowCount(), 2);
+        QVERIFY(!load.loading());
+        QCOMPARE(limits, QList<int>({3, 0}));
+    }
+
+    // A load started again (or cancelled, or let go) gives nothing more of the earlier one.
+    void aLoadStartedAgainGivesNothingOfTheEarlierOne() {
+        db::ListLoad::setPageSize(1);
+        QList<QStringList> arrived;
+        {
+            db::ListLoad load;
+            connect(&load, &db::ListLoad::rowsArrived, this, [&](const db::Recordset& rs) { arrived << keys(rs); });
+            load.start(db::shared(), [](db::Connection&, int limit) {
+                if (limit > 0) return rows({"A"});
+                QThread::msleep(200);
+                return rows({"A", "OLD"});
+            });
+            load.start(db::shared(), [](db::Connection&, int limit) {
+                return rows(limit > 0 ? QStringList{"A"} : QStringList{"A", "NEW"});
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(!load.loading(), 10000);
+            QTest::qWait(400);
+            QCOMPARE(arrived, QList<QStringList>({{"NEW"}}));
+            load.start(db::shared(), [](db::Connection&, int limit) {
+                if (limit > 0) return rows({"A"});
+                QThread::msleep(200);
+                return rows({"A", "LATE"});
+            });
+            load.cancel();
+            QVERIFY(!load.loading());
+            load.start(db::shared(), [](db::Connection&, int limit) {
+                if (limit > 0) return rows({"A"});
+                QThread::msleep(200);
+                return rows({"A", "GONE"});
+            });
+        }  // let go while reading: it waits for its thread
+        QTest::qWait(400);
+        QCOMPARE(arrived, QList<QStringList>({{"NEW"}}));
+    }
+
+    // A statement whose third row fails raises its error: its first two rows are no shorter answer (a
+    // list read in the background would have arrived without its later rows).
+    void aRowThatFailsFailsTheRead() {
+        const QString sql = db::shared().engine() == db::Engine::PostgreSQL
+                                ? QStringLiteral(
+                                      "WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 5) "
+                                      "SELECT CASE WHEN n = 3 THEN 1 / (n - 3) ELSE n END FROM s")
+                                : QStringLiteral(
+                                      "WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 5) "
+                                      "SELECT CASE WHEN n = 3 THEN abs(-9223372036854775807 - 1) ELSE n END FROM s");
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::shared().query(sql));
+        int seen = 0;
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::shared().forEachRow(sql, {}, QStringLiteral("test"),
+                                                                      [&](const QVariantList&) { ++seen; }));
+        QCOMPARE(seen, 2);
+    }
+
+    // Rows appended to a bound grid read the bound columns, also after a cell was written.
+    void appendedRowsReadTheBoundColumns() {
+        ListGrid g;
+        g.bind(rows({"A", "B"}), {1, 0});
+        g.setRow(2);
+        g.appendRows(rows({"C"}));
+        QCOMPARE(g.Rows(), 4);
+        QCOMPARE(g.TextMatrix(3, 0), QString("C"));
+        QCOMPARE(g.TextMatrix(3, 1), QString("c"));
+        QCOMPARE(g.Row(), 2);
+        g.setTextMatrix(1, 1, QStringLiteral("own"));
+        g.appendRows(rows({"D"}));
+        QCOMPARE(g.TextMatrix(4, 0), QString("D"));
+        QCOMPARE(g.TextMatrix(4, 1), QString("d"));
+        QCOMPARE(g.Cols(), 2);
+    }
+
+private:
+    fixture::TwoWorkstations ws_;
+};
+
+PHIC_TEST(tst_ListLoad)
+#include "tst_ListLoad.moc"
