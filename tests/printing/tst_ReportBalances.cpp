@@ -207,7 +207,19 @@ struct Case {
     QVariantMap properties;
     Expected expected;
     QString procedure;  // the work rows a dialog writes first, for the user U1
+    /// What the claims are tagged with before the report is printed (denied).
+    std::function<void(const QVector<Claim>&)> prepare = {};
 };
+
+/// Every third claim (by its number) tagged denied on 25 March 2024.
+bool denied(const Claim& c) { return c.key.mid(4).toInt() % 3 == 0; }
+void tagDenied(const QVector<Claim>& claims) {
+    for (const Claim& c : claims)
+        if (denied(c))
+            db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PaymentDenied = 1, DateDenied = ?, "
+                                                "ReasonDenied = 'NO CF2' WHERE IDNum = ?"),
+                                 {QDateTime(QDate(2024, 3, 25), QTime(0, 0)), c.key});
+}
 
 QString text(const QList<QStringList>& lines) {
     QStringList out;
@@ -305,6 +317,17 @@ QList<Case> cases() {
         {"unpaid claims, every payment (viewer 3, 21)", "frmView3",
          with(march, {{"WhatReport", 21}, {"ReportType", 4}, {"Agency", "ALL"}, {"MedicType", "0"}}), unpaid({}),
          "MedicRep_GetUnPaidUpdated"},
+        {"denied claims (viewer 1, 5 type 6)",
+         "frmView",
+         with(march, {{"WhatReport", 5}, {"ReportType", 6}, {"MedicType", "0"}, {"Agency", "ALL"}}),
+         [](const Claim& c) -> QList<QStringList> {
+             if (!denied(c)) return {};
+             return one({amount(c.standing().claim)});
+         },
+         {},
+         tagDenied},
+        {"patients with claims (viewer 1, 16)", "frmView", with(march, {{"WhatReport", 16}, {"intPatientType", 0}}),
+         [](const Claim& c) { return one({amount(c.standing().claim)}); }},
     };
 }
 
@@ -333,6 +356,7 @@ private slots:
         if (!c.procedure.isEmpty())
             db::shared().call(c.procedure, {QDateTime(QDate(2024, 3, 1), QTime(0, 0)),
                                             QDateTime(kMarchEnd, QTime(0, 0)), properties.value("MedicType"), "U1"});
+        if (c.prepare) c.prepare(claims_);
         const QMap<QString, QList<QStringList>> printed = linesByClaim(pages(c.viewer, properties), claims_);
         int listed = 0;
         for (const Claim& claim : claims_) {
