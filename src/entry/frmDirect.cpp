@@ -594,7 +594,8 @@ void frmDirect::loadScreen() {
         RAVO0->setVisible(options().payOptions);
         RAVO1->setVisible(options().payOptions);
     });
-    // centred by the width the loaded screen shows with
+    // as wide as its pages need to show their fields across, then centred by that width
+    ui::widenToPages(this);
     ui::centreAtTop(this);
 }
 

@@ -501,6 +501,7 @@ void frmEntryACR::loadScreen() {
     } catch (const std::exception& e) {
         ui::showError(e);
     }
-    // centred by the width the loaded screen shows with
+    // as wide as its pages need to show their fields across, then centred by that width
+    ui::widenToPages(this);
     ui::centreAtTop(this);
 }

@@ -24,7 +24,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -207,6 +210,61 @@ private slots:
                                                                   .arg(frame.width())
                                                                   .arg(frame.height())));
             QVERIFY2(closeWhole, qPrintable(where));
+        }
+    }
+
+    // Each entry screen opened as the clerk opens it on a laptop's screen, every tab shown in turn: its
+    // page shows its fields across without a sideways scroll bar (the all-case-rates screen's Member
+    // tab, the employer's boxes among them), and the window still lies inside the work area.
+    void theEntryScreensTabsShowTheirFieldsAcross() {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen || screen->availableGeometry().size() != kLaptop) {
+            const QString failed = runOnALaptopScreen("theEntryScreensTabsShowTheirFieldsAcross");
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
+            return;
+        }
+        frmMedicare* w = road::openMainWindow();
+        QVERIFY(w);
+        struct Opening {
+            const char* key;
+            const char* screen;
+        };
+        const Opening road[] = {{"2609000101", "frmEntryACR"},
+                                {"1003000102", "frmEntry"},
+                                {"0806000101", "frmOldEntry"},
+                                {"2612000105D", "frmDirect"}};
+        const QRect area = screen->availableGeometry();
+        for (const Opening& o : road) {
+            const QString where = QStringLiteral("%1 on %2").arg(QLatin1String(o.screen), QLatin1String(o.key));
+            QVERIFY2(road::selectClaim(w, 4, QLatin1String(o.key)), qPrintable(where));
+            QStringList across;
+            QRect frame;
+            int tabs = 0;
+            ui::screens().script(QLatin1String(o.screen), [&](QWidget* e) {
+                QApplication::processEvents();
+                frame = e->frameGeometry();
+                auto* stMed = child::of<QTabWidget>(e, "stMed");
+                tabs = stMed->count();
+                for (int i = 0; i < stMed->count(); ++i) {
+                    stMed->setCurrentIndex(i);
+                    QApplication::processEvents();
+                    const auto* page = qobject_cast<QScrollArea*>(stMed->widget(i));
+                    if (page && page->horizontalScrollBar()->isVisible())
+                        across << QStringLiteral("\"%1\" %2px in %3px")
+                                      .arg(stMed->tabText(i))
+                                      .arg(page->widget()->width())
+                                      .arg(page->viewport()->width());
+                }
+                e->close();
+            });
+            road::pressToolbarButton(w, 3);  // Data Entry
+            QVERIFY2(tabs > 0, qPrintable(where + QStringLiteral(" did not open")));
+            QVERIFY2(across.isEmpty(), qPrintable(where + QStringLiteral(": ") + across.join(QLatin1String("; "))));
+            QVERIFY2(area.contains(frame), qPrintable(where + QStringLiteral(": %1,%2 %3x%4")
+                                                                  .arg(frame.x())
+                                                                  .arg(frame.y())
+                                                                  .arg(frame.width())
+                                                                  .arg(frame.height())));
         }
     }
 

@@ -9,7 +9,9 @@
 #include <QRect>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QWidget>
 
 namespace ui {
@@ -43,6 +45,26 @@ void resizeWithinScreen(QWidget* window, QSize preferred) {
     // and within the smallest work area, so that a screen opens whole on every workstation
     preferred = preferred.boundedTo(kSmallestWorkArea - kWindowFrame);
     window->resize(preferred.expandedTo(window->minimumSize()));
+}
+
+void widenToPages(QWidget* window) {
+    // the pages take the places their tabs give them (the hidden tabs' too) at the window's width
+    placeLayouts(window);
+    int lacking = 0;
+    for (const QScrollArea* area : window->findChildren<QScrollArea*>()) {
+        const QWidget* page = area->widget();
+        if (!page || !area->widgetResizable() || area->window() != window) continue;
+        // the area never gives the page less than its size hint (see `scrolled`)
+        const QSize need = page->sizeHint().expandedTo(page->minimumSize());
+        const QSize room = area->maximumViewportSize();
+        int across = need.width();
+        if (need.height() > room.height())
+            across += area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area->verticalScrollBar());
+        lacking = std::max(lacking, across - room.width());
+    }
+    if (lacking <= 0) return;
+    const int width = std::max(window->width(), window->minimumSize().width());
+    resizeWithinScreen(window, QSize(width + lacking, window->height()));
 }
 
 void centreAtTop(QWidget* window) {

@@ -25,6 +25,12 @@ QScrollArea* scrolled(QWidget* page);
 /// work area (never below its minimum size, which its layout sets). The window may be enlarged later.
 void resizeWithinScreen(QWidget* window, QSize preferred);
 
+/// Widens a window by what the widest of its scrolling pages lacks to show its fields across (with the
+/// width of a vertical scroll bar where the page is also taller than its area), within the available
+/// area of its screen and within the smallest work area; a page wider than that still scrolls. Called
+/// once the window's content is loaded, before it is placed with `centreAtTop`.
+void widenToPages(QWidget* window);
+
 /// Places a window at the top of its screen's available area, centred across it by the width it shows
 /// with (its layout's, when that is wider than the size it was given), frame included; a window wider
 /// than the area starts at its left edge. Called once the window's content is loaded, as its width
