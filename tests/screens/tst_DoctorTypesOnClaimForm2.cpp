@@ -25,18 +25,7 @@
 namespace {
 
 frmEntryACR* openFilled(const QString& key) {
-    ui::screens().open(QStringLiteral("frmEntryACR"), {{QStringLiteral("IdNum"), key}});
-    auto* w = qobject_cast<frmEntryACR*>(ui::screens().screen(QStringLiteral("frmEntryACR")));
-    child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral("S"));
-    child::of<QLineEdit>(w, "txtMedDescription")->setText(QStringLiteral("SSS MEMBER"));
-    child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral("01-050000001-1"));
-    child::of<GridEntry>(w, "geDx")->setCellText(1, 1, QStringLiteral("PNEUMONIA"));
-    child::of<GridEntry>(w, "geDx")->setCellText(1, 2, QStringLiteral("J18.9"));
-    child::of<QLineEdit>(w, "txtAdmDx")->setText(QStringLiteral("FEVER"));
-    child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("4"));
-    child::of<QRadioButton>(w, "optDisposition", 0)->setChecked(true);  // improved: no referral asked
-    scripted::recorder().clear();
-    return w;
+    return qobject_cast<frmEntryACR*>(entryclaims::openFilledAllCaseRates(key));
 }
 
 }  // namespace

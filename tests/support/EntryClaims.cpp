@@ -1,14 +1,20 @@
 // Builders of the four kinds of claims the all-case-rates entry screen opens.
 #include "EntryClaims.h"
 
+#include "Child.h"
 #include "ClaimStore.h"
 #include "Claims.h"
 #include "ComponentData.h"
 #include "Components.h"
 #include "Fixture.h"
 #include "Globals.h"
+#include "GridEntry.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
 
 #include <QDateTime>
+#include <QLineEdit>
+#include <QRadioButton>
 
 namespace entryclaims {
 
@@ -79,6 +85,21 @@ void computedDoctor(const QString& idNum, const QString& code, const QString& ty
     fixture::insert(
         QStringLiteral("Medicare.tbMedActualDoctor"),
         {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("DoctorID"), code}, {QStringLiteral("DocType"), type}});
+}
+
+QWidget* openFilledAllCaseRates(const QString& key) {
+    ui::screens().open(QStringLiteral("frmEntryACR"), {{QStringLiteral("IdNum"), key}});
+    QWidget* w = ui::screens().screen(QStringLiteral("frmEntryACR"));
+    child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral("S"));
+    child::of<QLineEdit>(w, "txtMedDescription")->setText(QStringLiteral("SSS MEMBER"));
+    child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral("01-050000001-1"));
+    child::of<GridEntry>(w, "geDx")->setCellText(1, 1, QStringLiteral("PNEUMONIA"));
+    child::of<GridEntry>(w, "geDx")->setCellText(1, 2, QStringLiteral("J18.9"));
+    child::of<QLineEdit>(w, "txtAdmDx")->setText(QStringLiteral("FEVER"));
+    child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("4"));
+    child::of<QRadioButton>(w, "optDisposition", 0)->setChecked(true);  // improved: no referral asked
+    scripted::recorder().clear();
+    return w;
 }
 
 }  // namespace entryclaims

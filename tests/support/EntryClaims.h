@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace entryclaims {
 
 /// The session of a clerk at the entry screen: the libraries' search windows registered, the member
@@ -28,5 +30,10 @@ QString newInPatient(const QString& condition = {});
 QString newOutPatient();
 /// A doctor of the claim's saved computation (the list a new claim's doctors come from).
 void computedDoctor(const QString& idNum, const QString& code, const QString& type);
+
+/// Opens the all-case-rates entry screen on `key` through the screen host and fills what a save asks
+/// of the clerk (SSS member 01-050000001-1, diagnosis PNEUMONIA J18.9, admitting FEVER, 4 days,
+/// disposition improved), then clears the scripted recorder; answers the screen.
+QWidget* openFilledAllCaseRates(const QString& key);
 
 }  // namespace entryclaims
