@@ -120,6 +120,13 @@ QList<int> shownColumns(const db::Recordset& rs) {
     return keep;
 }
 
+// A list procedure's read: its arguments, and the row count after them when the load reads a page.
+db::ListLoad::Read limitedCall(const QString& procedure, const QVariantList& args) {
+    return [procedure, args](db::Connection& c, int limit) {
+        return c.call(procedure, limit > 0 ? args + QVariantList{limit} : args);
+    };
+}
+
 }  // namespace
 
 void frmMedicare::showEmptyLists() {
@@ -273,9 +280,7 @@ void frmMedicare::LoadLists(int tab) {
                                            : QStringLiteral("Medicare..Medic_PatientComputedInOutList");
             const QVariantList args{search, QString::number(sex), QString::number(type),
                                     QString::number(chkRecent->isChecked() ? 1 : 0)};
-            rs = listLoad(tab)->start(db::shared(), [procedure, args](db::Connection& c, int limit) {
-                return c.call(procedure, limit > 0 ? args + QVariantList{limit} : args);
-            });
+            rs = listLoad(tab)->start(db::shared(), limitedCall(procedure, args));
             break;
         }
         case 4: {
@@ -286,9 +291,7 @@ void frmMedicare::LoadLists(int tab) {
             const QVariantList args{search, all ? 1 : 2,
                                     all ? QString() : QString::number(cmbType->currentData().toInt()),
                                     QString::number(optPatientType()), chkWithPayments->isChecked() ? 1 : 0};
-            rs = listLoad(tab)->start(db::shared(), [procedure, args](db::Connection& c, int limit) {
-                return c.call(procedure, limit > 0 ? args + QVariantList{limit} : args);
-            });
+            rs = listLoad(tab)->start(db::shared(), limitedCall(procedure, args));
             break;
         }
     }
