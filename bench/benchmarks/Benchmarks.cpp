@@ -458,6 +458,39 @@ ListFloor dischargeOwnStatement(Search search, const QString& text) {
     return f;
 }
 
+// The Posted list's first rows by the names' indexes: the claims of the first patients in name order
+// (the patients' index walked, then their admissions and claims), and of the claims of admissions whose
+// patient is not on file only those up to the last of those rows' names, by the claims' own names'
+// index (all of them when the patients give fewer rows). The patient's absence asked as a look-up: as
+// NOT EXISTS, PostgreSQL expects no such admission and hashes every admission against every patient.
+ListFloor postedFirstRows(int firstRows) {
+    const QString claimName = personname::displaySql(QStringLiteral("mp.LastName"), QStringLiteral("mp.FirstName"),
+                                                     QStringLiteral("mp.MiddleName"));
+    const QString cols = QStringLiteral(
+        "mp.MemberNumber, p.AdmDate, p.DcrDate, mp.IDNum, mp.TransmittalNum, mp.RefiledNum, mp.TransDate, mp.isFiled");
+    const QString unpaid =
+        QStringLiteral("NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)");
+    const QString orphans =
+        QStringLiteral(
+            "SELECT * FROM (SELECT %1 AS n, %2 FROM Medicare.tbMedPatient mp JOIN Patient_Data.tbPatient p ON p.IDNum "
+            "= mp.IDNum WHERE (SELECT m.HospNum FROM Patient_Data.tbMaster m WHERE m.HospNum = p.HospNum) IS NULL AND "
+            "%3 "
+            "AND ")
+            .arg(claimName, cols, unpaid);
+    ListFloor f;
+    f.sql =
+        QStringLiteral(
+            "WITH f AS (SELECT * FROM (SELECT %1 AS n, %2 FROM Patient_Data.tbMaster m JOIN Patient_Data.tbPatient p "
+            "ON p.HospNum = m.HospNum JOIN Medicare.tbMedPatient mp ON mp.IDNum = p.IDNum WHERE %3 "
+            "ORDER BY 1, mp.IDNum LIMIT ?) a), lastrow AS (SELECT n FROM f ORDER BY n, IDNum LIMIT 1 OFFSET ?) "
+            "SELECT * FROM f UNION ALL ")
+            .arg(kName, cols, unpaid) +
+        orphans + claimName + QStringLiteral(" <= (SELECT n FROM lastrow) ORDER BY 1, mp.IDNum LIMIT ?) b UNION ALL ") +
+        orphans + QStringLiteral("NOT EXISTS (SELECT 1 FROM lastrow) ORDER BY 1, mp.IDNum LIMIT ?) c ORDER BY 1, 5");
+    f.params << firstRows << firstRows - 1 << firstRows << firstRows;
+    return f;
+}
+
 // `firstRows` above 0: only the statement's first rows (the first screenful's floor).
 Timed floorList(int tab, Search search, const QString& text, int firstRows = 0) {
     // the program is up (untimed); the plain views take its grids' sizes
@@ -487,6 +520,11 @@ Timed floorList(int tab, Search search, const QString& text, int firstRows = 0) 
         return {clock.seconds(), rows.size()};
     };
     const Timed plain = once(listFloor(tab, search, text));
+    if (tab == 4 && search == Search::None && firstRows > 0) {
+        // the cheaper of the plain statement's first rows and the names' indexes' walk
+        const Timed walked = once(postedFirstRows(firstRows));
+        return walked.seconds < plain.seconds ? walked : plain;
+    }
     if (tab != 2) return plain;
     // the Discharge list: the cheaper of the ROW_NUMBER() statement and the list's own, whichever the
     // engine answers faster for this search
