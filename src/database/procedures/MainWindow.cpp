@@ -204,13 +204,15 @@ QString postedPart(const db::Dialect& d, const PostedPart& part, const QString& 
 const QString kPostedOrder = QStringLiteral(" ORDER BY 1, 5");
 
 // The Posted list's parts in one answer: every row, or (`limit` above 0) its first `limit` rows. A
-// search's range keeps few claims, sorted whole. Without a search the first rows are found without
-// joining every claim: the first rows of each of the first two parts are read in their name's index
-// order, and of the claims named by their own name only those up to the name of the last of those rows
-// can come first (all of them when the two parts have fewer rows).
+// search's range keeps few claims, sorted whole. The in-patients' first rows without a search (`walk`)
+// are found without joining every claim: the first rows of the admissions' part are read in the
+// patients' name index order, and of the other two parts (claims of an admission without a patient on
+// file: a few, or none) only those up to the name of the last of those rows can come first (all of them
+// when the admissions give fewer rows). Walked so, a part the filters leave sparse would be walked
+// whole: the walk is kept to the one filter whose walked part is its claims' bulk.
 QString postedParts(const db::Dialect& d, const QString& search, const QString& rest, const QVariantList& restParams,
-                    int limit, QVariantList& params) {
-    if (limit <= 0 || !search.isEmpty()) {
+                    int limit, bool walk, QVariantList& params) {
+    if (!walk) {
         QStringList parts;
         for (const PostedPart& part : kPostedParts)
             parts << postedPart(d, part, search, rest, restParams, QString(), params);
@@ -261,13 +263,13 @@ db::Recordset postedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
     const QString caller =
         byId ? QStringLiteral("Medic_PatientPostedListIPByID") : QStringLiteral("Medic_PatientPostedIPList");
     QVariantList params;
-    // by name: the parts, when the search gives a last names' range (or there is no search and a first
-    // page is wanted); the whole list without a search reads every claim in one join
+    // by name: the parts, when the search gives a last names' range, or for the in-patients' first page
+    // without a search; else every claim in one join
     QVariantList probe;
-    if (!byId &&
-        (search.isEmpty() ? limit > 0
-                          : !db::lastNameRange(c.dialect(), kPostedParts[0].lastName, search, probe).isEmpty()))
-        return c.query(postedParts(c.dialect(), search, rest, restParams, limit, params), params, caller);
+    const bool walk = search.isEmpty() && limit > 0 && patientType == 1;
+    if (!byId && (walk || (!search.isEmpty() &&
+                           !db::lastNameRange(c.dialect(), kPostedParts[0].lastName, search, probe).isEmpty())))
+        return c.query(postedParts(c.dialect(), search, rest, restParams, limit, walk, params), params, caller);
     const QString name = QStringLiteral("CASE WHEN m.HospNum IS NULL THEN %1 ELSE %2 END").arg(kClaimName, kMasterName);
     QString sql = postedSelect(name, QString::fromLatin1(kPostedClaims), QStringLiteral("1 = 1"));
     sql += byId ? idCondition(QStringLiteral("mp.IDNum"), typed, params)
