@@ -97,8 +97,10 @@ void indexShownNames(db::Connection& c) {
 
 // Step 233: the claims in the order of their own shown name, then their key (the Posted list's order for
 // the claims without a patient on file): the list's first page reads only the claims up to the name of
-// its patients' last row.
+// its patients' last row. PostgreSQL's alone: SQLite, which keeps no statistics of its indexes here,
+// took the index for its whole reads of the claims and read them three times slower.
 void indexClaimShownNames(db::Connection& c) {
+    if (c.dialect().isSQLite()) return;
     const QString name =
         personname::displaySql(QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"));
     c.execute(c.dialect().createIndex(QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("ixMedPatientShownName"),

@@ -209,7 +209,8 @@ const QString kPostedOrder = QStringLiteral(" ORDER BY 1, 5");
 // patients' name index order, and of the other two parts (claims of an admission without a patient on
 // file: a few, or none) only those up to the name of the last of those rows can come first (all of them
 // when the admissions give fewer rows). Walked so, a part the filters leave sparse would be walked
-// whole: the walk is kept to the one filter whose walked part is its claims' bulk.
+// whole: the walk is kept to the one filter whose walked part is its claims' bulk, on PostgreSQL (the
+// claims' names' index is its own; SQLite sorts the joined claims at once).
 QString postedParts(const db::Dialect& d, const QString& search, const QString& rest, const QVariantList& restParams,
                     int limit, bool walk, QVariantList& params) {
     if (!walk) {
@@ -266,7 +267,7 @@ db::Recordset postedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
     // by name: the parts, when the search gives a last names' range, or for the in-patients' first page
     // without a search; else every claim in one join
     QVariantList probe;
-    const bool walk = search.isEmpty() && limit > 0 && patientType == 1;
+    const bool walk = search.isEmpty() && limit > 0 && patientType == 1 && !c.dialect().isSQLite();
     if (!byId && (walk || (!search.isEmpty() &&
                            !db::lastNameRange(c.dialect(), kPostedParts[0].lastName, search, probe).isEmpty())))
         return c.query(postedParts(c.dialect(), search, rest, restParams, limit, walk, params), params, caller);
