@@ -431,9 +431,32 @@ ListFloor listFloor(int tab, Search search, const QString& text) {
     // range, as the program's search starts (PostgreSQL sees by itself that the range's condition refuses a
     // missing patient); the other lists' own filters (admitted now, registered or computed today) keep
     // fewer rows than the range, and their statements start from those
-    if (tab == 4 && search == Search::Name)
+    if (tab == 4 && search == Search::Name) {
         f.sql.replace(QStringLiteral("LEFT JOIN Patient_Data.tbMaster m "),
                       QStringLiteral("JOIN Patient_Data.tbMaster m "));
+        // and, as the list must, the in-patients' claims named otherwise: an admission without a
+        // hospital number by its visit's patient, one whose patient is not on file by the claim's own name
+        f.sql.chop(QStringLiteral(" ORDER BY 1, mp.IDNum").size());
+        const QString cols = QStringLiteral(
+            "mp.MemberNumber, p.AdmDate, p.DcrDate, mp.IDNum, mp.TransmittalNum, mp.RefiledNum, "
+            "mp.TransDate, mp.isFiled");
+        const QString unpaid =
+            QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)");
+        f.sql += QStringLiteral(
+                     " UNION ALL SELECT %1, %2 FROM Patient_Data.tbMaster m JOIN Patient_Data.tbOutPatient o ON "
+                     "o.HospNum = m.HospNum JOIN Patient_Data.tbPatient p ON p.IDNum = o.IDNum AND p.HospNum IS NULL "
+                     "JOIN Medicare.tbMedPatient mp ON mp.IDNum = p.IDNum WHERE 1 = 1%3")
+                     .arg(kName, cols, unpaid) +
+                 lastNameSearch(QStringLiteral("m.LastName"), text, f.params);
+        f.sql += QStringLiteral(
+                     " UNION ALL SELECT %1, %2 FROM Medicare.tbMedPatient mp JOIN Patient_Data.tbPatient p ON p.IDNum "
+                     "= mp.IDNum LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum WHERE (SELECT m.HospNum "
+                     "FROM Patient_Data.tbMaster m WHERE m.HospNum = COALESCE(p.HospNum, o.HospNum)) IS NULL%3")
+                     .arg(personname::displaySql(QStringLiteral("mp.LastName"), QStringLiteral("mp.FirstName"),
+                                                 QStringLiteral("mp.MiddleName")),
+                          cols, unpaid) +
+                 lastNameSearch(QStringLiteral("mp.LastName"), text, f.params) + QStringLiteral(" ORDER BY 1, 5");
+    }
     return f;
 }
 
