@@ -431,9 +431,32 @@ ListFloor listFloor(int tab, Search search, const QString& text) {
     // range, as the program's search starts (PostgreSQL sees by itself that the range's condition refuses a
     // missing patient); the other lists' own filters (admitted now, registered or computed today) keep
     // fewer rows than the range, and their statements start from those
-    if (tab == 4 && search == Search::Name)
+    if (tab == 4 && search == Search::Name) {
         f.sql.replace(QStringLiteral("LEFT JOIN Patient_Data.tbMaster m "),
                       QStringLiteral("JOIN Patient_Data.tbMaster m "));
+        // and, as the list must, the in-patients' claims named otherwise: an admission without a
+        // hospital number by its visit's patient, one whose patient is not on file by the claim's own name
+        f.sql.chop(QStringLiteral(" ORDER BY 1, mp.IDNum").size());
+        const QString cols = QStringLiteral(
+            "mp.MemberNumber, p.AdmDate, p.DcrDate, mp.IDNum, mp.TransmittalNum, mp.RefiledNum, "
+            "mp.TransDate, mp.isFiled");
+        const QString unpaid =
+            QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)");
+        f.sql += QStringLiteral(
+                     " UNION ALL SELECT %1, %2 FROM Patient_Data.tbMaster m JOIN Patient_Data.tbOutPatient o ON "
+                     "o.HospNum = m.HospNum JOIN Patient_Data.tbPatient p ON p.IDNum = o.IDNum AND p.HospNum IS NULL "
+                     "JOIN Medicare.tbMedPatient mp ON mp.IDNum = p.IDNum WHERE 1 = 1%3")
+                     .arg(kName, cols, unpaid) +
+                 lastNameSearch(QStringLiteral("m.LastName"), text, f.params);
+        f.sql += QStringLiteral(
+                     " UNION ALL SELECT %1, %2 FROM Medicare.tbMedPatient mp JOIN Patient_Data.tbPatient p ON p.IDNum "
+                     "= mp.IDNum LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum WHERE (SELECT m.HospNum "
+                     "FROM Patient_Data.tbMaster m WHERE m.HospNum = COALESCE(p.HospNum, o.HospNum)) IS NULL%3")
+                     .arg(personname::displaySql(QStringLiteral("mp.LastName"), QStringLiteral("mp.FirstName"),
+                                                 QStringLiteral("mp.MiddleName")),
+                          cols, unpaid) +
+                 lastNameSearch(QStringLiteral("mp.LastName"), text, f.params) + QStringLiteral(" ORDER BY 1, 5");
+    }
     return f;
 }
 
@@ -455,6 +478,39 @@ ListFloor dischargeOwnStatement(Search search, const QString& text) {
                 "FROM Patient_Data.tbMaster m WHERE EXISTS (SELECT 1 FROM Patient_Data.tbPatient p "
                 "WHERE p.HospNum = m.HospNum AND p.DcrDate IS NOT NULL)%2 ORDER BY 1, m.HospNum")
                 .arg(kName, filter);
+    return f;
+}
+
+// The Posted list's first rows by the names' indexes: the claims of the first patients in name order
+// (the patients' index walked, then their admissions and claims), and of the claims of admissions whose
+// patient is not on file only those up to the last of those rows' names, by the claims' own names'
+// index (all of them when the patients give fewer rows). The patient's absence asked as a look-up: as
+// NOT EXISTS, PostgreSQL expects no such admission and hashes every admission against every patient.
+ListFloor postedFirstRows(int firstRows) {
+    const QString claimName = personname::displaySql(QStringLiteral("mp.LastName"), QStringLiteral("mp.FirstName"),
+                                                     QStringLiteral("mp.MiddleName"));
+    const QString cols = QStringLiteral(
+        "mp.MemberNumber, p.AdmDate, p.DcrDate, mp.IDNum, mp.TransmittalNum, mp.RefiledNum, mp.TransDate, mp.isFiled");
+    const QString unpaid =
+        QStringLiteral("NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)");
+    const QString orphans =
+        QStringLiteral(
+            "SELECT * FROM (SELECT %1 AS n, %2 FROM Medicare.tbMedPatient mp JOIN Patient_Data.tbPatient p ON p.IDNum "
+            "= mp.IDNum WHERE (SELECT m.HospNum FROM Patient_Data.tbMaster m WHERE m.HospNum = p.HospNum) IS NULL AND "
+            "%3 "
+            "AND ")
+            .arg(claimName, cols, unpaid);
+    ListFloor f;
+    f.sql =
+        QStringLiteral(
+            "WITH f AS (SELECT * FROM (SELECT %1 AS n, %2 FROM Patient_Data.tbMaster m JOIN Patient_Data.tbPatient p "
+            "ON p.HospNum = m.HospNum JOIN Medicare.tbMedPatient mp ON mp.IDNum = p.IDNum WHERE %3 "
+            "ORDER BY 1, mp.IDNum LIMIT ?) a), lastrow AS (SELECT n FROM f ORDER BY n, IDNum LIMIT 1 OFFSET ?) "
+            "SELECT * FROM f UNION ALL ")
+            .arg(kName, cols, unpaid) +
+        orphans + claimName + QStringLiteral(" <= (SELECT n FROM lastrow) ORDER BY 1, mp.IDNum LIMIT ?) b UNION ALL ") +
+        orphans + QStringLiteral("NOT EXISTS (SELECT 1 FROM lastrow) ORDER BY 1, mp.IDNum LIMIT ?) c ORDER BY 1, 5");
+    f.params << firstRows << firstRows - 1 << firstRows << firstRows;
     return f;
 }
 
@@ -487,6 +543,11 @@ Timed floorList(int tab, Search search, const QString& text, int firstRows = 0) 
         return {clock.seconds(), rows.size()};
     };
     const Timed plain = once(listFloor(tab, search, text));
+    if (tab == 4 && search == Search::None && firstRows > 0) {
+        // the cheaper of the plain statement's first rows and the names' indexes' walk
+        const Timed walked = once(postedFirstRows(firstRows));
+        return walked.seconds < plain.seconds ? walked : plain;
+    }
     if (tab != 2) return plain;
     // the Discharge list: the cheaper of the ROW_NUMBER() statement and the list's own, whichever the
     // engine answers faster for this search

@@ -95,6 +95,19 @@ void indexShownNames(db::Connection& c) {
               {}, QStringLiteral("schema shown name index"));
 }
 
+// Step 233: the claims in the order of their own shown name, then their key (the Posted list's order for
+// the claims without a patient on file): the list's first page reads only the claims up to the name of
+// its patients' last row. PostgreSQL's alone: SQLite, which keeps no statistics of its indexes here,
+// took the index for its whole reads of the claims and read them three times slower.
+void indexClaimShownNames(db::Connection& c) {
+    if (c.dialect().isSQLite()) return;
+    const QString name =
+        personname::displaySql(QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"));
+    c.execute(c.dialect().createIndex(QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("ixMedPatientShownName"),
+                                      {QLatin1Char('(') + name + QLatin1Char(')'), QStringLiteral("IDNum")}),
+              {}, QStringLiteral("schema claim shown name index"));
+}
+
 // Step 131: the one row of the transmittal counters, when the table has none: no sequence given yet,
 // the server's year, and 1 as the next number of every counter that holds the next number.
 void seedTransmittalCounter(db::Connection& c) {
@@ -159,6 +172,7 @@ QList<db::UpgradeStep> upgradeSteps() {
     steps << db::UpgradeStep{166, QStringLiteral("member last name index"), indexMemberLastNames};
     steps << db::UpgradeStep{155, QStringLiteral("payments petty cash allocations"), keyPettyCashByAllocation};
     steps << db::UpgradeStep{232, QStringLiteral("patients by shown name"), indexShownNames};
+    steps << db::UpgradeStep{233, QStringLiteral("claims by shown name"), indexClaimShownNames};
     std::sort(steps.begin(), steps.end(),
               [](const db::UpgradeStep& a, const db::UpgradeStep& b) { return a.number < b.number; });
     return steps;

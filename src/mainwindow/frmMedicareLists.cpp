@@ -291,7 +291,14 @@ void frmMedicare::LoadLists(int tab) {
             const QVariantList args{search, all ? 1 : 2,
                                     all ? QString() : QString::number(cmbType->currentData().toInt()),
                                     QString::number(optPatientType()), chkWithPayments->isChecked() ? 1 : 0};
-            rs = listLoad(tab)->start(db::shared(), limitedCall(procedure, args));
+            if (search.trimmed().isEmpty()) {
+                rs = listLoad(tab)->start(db::shared(), limitedCall(procedure, args));
+            } else {
+                // a search's answer is sorted whole before its first row comes: a first page of it
+                // would cost what the whole list costs, so it is read once
+                listLoad(tab)->cancel();
+                rs = db::shared().call(procedure, args);
+            }
             break;
         }
     }

@@ -210,6 +210,35 @@ private slots:
         }
     }
 
+    // The Posted list's first rows (the main window's first page) are the beginning of its whole list,
+    // whatever the page's size, filters and search: the claims named by their patient and those named
+    // by their own name interleave in the name's order.
+    void thePostedListsFirstRowsBeginItsWholeList() {
+        const auto rows = [](const db::Recordset& rs) {
+            QStringList out;
+            for (int r = 0; r < rs.rowCount(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < rs.columnCount(); ++c) cells << rs.at(r, c).toString();
+                out << cells.join(QLatin1Char('|'));
+            }
+            return out;
+        };
+        for (const QString& search : {QString(), QStringLiteral("DELA")})
+            for (int patientType = 0; patientType <= 3; ++patientType) {
+                const QVariantList args{search, 1, QString(), QString::number(patientType), 1};
+                const QStringList whole =
+                    rows(db::shared().call(QStringLiteral("Medicare..Medic_PatientPostedIPList"), args));
+                QVERIFY(!whole.isEmpty());
+                for (int limit = 1; limit <= whole.size() + 1; ++limit) {
+                    const QStringList first = rows(db::shared().call(
+                        QStringLiteral("Medicare..Medic_PatientPostedIPList"), args + QVariantList{limit}));
+                    if (first != whole.mid(0, limit))
+                        qWarning() << search << patientType << limit << first << whole.mid(0, limit);
+                    QCOMPARE(first, whole.mid(0, limit));
+                }
+            }
+    }
+
     // The fixture holds rows of both kinds for the searches above: not every list is empty or full.
     void theFixtureTellsTheCasesApart() {
         const db::Recordset all = ClaimLibrary().ListDischargedPatients(QString(), 1);

@@ -86,18 +86,21 @@ private slots:
 
     // Discharge, Computed and Posted, with a page of three rows: the Search button shows the first three
     // at once, highlighted as a reload highlights; the rest arrives, and the list ends with the rows,
-    // order and colours of the one read a page larger than the list shows.
+    // order and colours of the one read a page larger than the list shows. The Posted list searched by
+    // name is read whole at once, whatever the page.
     void theRestArrivesAsOneReadShowsIt_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("search");
-        QTest::newRow("Discharge") << 2 << QString();
-        QTest::newRow("Computed") << 3 << QString();
-        QTest::newRow("Posted") << 4 << QString();
-        QTest::newRow("Posted by name") << 4 << QStringLiteral("DE");
+        QTest::addColumn<bool>("paged");
+        QTest::newRow("Discharge") << 2 << QString() << true;
+        QTest::newRow("Computed") << 3 << QString() << true;
+        QTest::newRow("Posted") << 4 << QString() << true;
+        QTest::newRow("Posted by name") << 4 << QStringLiteral("DE") << false;
     }
     void theRestArrivesAsOneReadShowsIt() {
         QFETCH(int, tab);
         QFETCH(QString, search);
+        QFETCH(bool, paged);
         hospital();
         frmMedicare* w = window();
         child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(tab);
@@ -113,6 +116,11 @@ private slots:
         db::ListLoad::setPageSize(3);
         find->setEnabled(true);
         find->click();
+        if (!paged) {
+            QVERIFY(!w->listLoading(tab));
+            QCOMPARE(shown(grid), oneRead);
+            return;
+        }
         QVERIFY(w->listLoading(tab));
         QCOMPARE(shown(grid), oneRead.mid(0, 3));
         QCOMPARE(grid->Row(), 1);

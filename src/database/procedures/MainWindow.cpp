@@ -159,45 +159,96 @@ const char* kPostedClaims =
 const char* kNoAdmissionPatient =
     " AND (SELECT m2.HospNum FROM Patient_Data.tbMaster m2 WHERE m2.HospNum = p.HospNum) IS NULL";
 
-// The Posted list searched by the start of the shown name, from the names to the claims: one part per
-// way a claim gets its name, each read from a last-name index — the patients in the range to their
-// admissions by hospital number and on to the claims by key; the same patients to their visits (claims
-// whose admission gives no patient); the claims' own names (claims without a patient). The parts are
-// disjoint and together are the claims claimNameCondition finds over the whole claims table, whose
-// candidate keys PostgreSQL joined back by hashing every patient and visit. Empty when the search
-// gives no last-name range.
-QString postedByName(const db::Dialect& d, const QString& name, const QString& search, const QString& rest,
-                     const QVariantList& restParams, QVariantList& params) {
-    const QString text = search.trimmed().toUpper();
-    QVariantList probe;
-    if (db::lastNameRange(d, QStringLiteral("m.LastName"), text, probe).isEmpty()) return {};
-    const QString like = QStringLiteral(" AND UPPER(%1) LIKE ?").arg(name);
-    auto part = [&](const QString& from, const QString& lastName, const QString& condition) {
-        const QString range = db::lastNameRange(d, lastName, text, params);
-        params << text + QLatin1Char('%') << restParams;
-        return postedSelect(name, from, range + condition + like + rest);
+// The three ways a claim of the Posted list gets its name, disjoint, together every claim of
+// kPostedClaims: the patient of its admission (the patients to their admissions by hospital number and
+// on to the claims by key); the patient of its visit, when its admission gives none; its own name, when
+// neither gives a patient on file. Each part names its claims by its own plain expression (the list's
+// name is that one where the part holds), so that an index of that expression gives the part in the
+// list's order.
+struct PostedPart {
+    const char* from;
+    QString lastName;   // the last name its name search reads by range
+    QString condition;  // what keeps the part's claims to the part
+    const QString& name;
+};
+
+const PostedPart kPostedParts[] = {
+    {"Patient_Data.tbMaster m JOIN Patient_Data.tbPatient p ON p.HospNum = m.HospNum "
+     "JOIN Medicare.tbMedPatient mp ON mp.IDNum = p.IDNum "
+     "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum",
+     QStringLiteral("m.LastName"), QString(), kMasterName},
+    {"Patient_Data.tbMaster m JOIN Patient_Data.tbOutPatient o ON o.HospNum = m.HospNum "
+     "JOIN Medicare.tbMedPatient mp ON mp.IDNum = o.IDNum "
+     "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum",
+     QStringLiteral("m.LastName"), QStringLiteral(" AND p.HospNum IS NULL"), kMasterName},
+    {kPostedClaims, QStringLiteral("mp.LastName"),
+     QStringLiteral(" AND m.HospNum IS NULL") + QLatin1String(kNoAdmissionPatient), kClaimName},
+};
+
+// One part of the Posted list: its claims kept by the page's filters `rest` and, when `search` is given,
+// by the start of their shown name (the last names' range first). `extra` is a further condition
+// without values.
+QString postedPart(const db::Dialect& d, const PostedPart& part, const QString& search, const QString& rest,
+                   const QVariantList& restParams, const QString& extra, QVariantList& params) {
+    QString where = QStringLiteral("1 = 1");
+    if (!search.isEmpty()) {
+        where = db::lastNameRange(d, part.lastName, search, params);
+        where += QStringLiteral(" AND UPPER(%1) LIKE ?").arg(part.name);
+        params << search + QLatin1Char('%');
+    }
+    params << restParams;
+    return postedSelect(part.name, QString::fromLatin1(part.from), where + part.condition + extra + rest);
+}
+
+// The list's order, total: the name, then the claim key.
+const QString kPostedOrder = QStringLiteral(" ORDER BY 1, 5");
+
+// The Posted list's parts in one answer: every row, or (`limit` above 0) its first `limit` rows. A
+// search's range keeps few claims, sorted whole. The in-patients' first rows without a search (`walk`)
+// are found without joining every claim: the first rows of the admissions' part are read in the
+// patients' name index order, and of the other two parts (claims of an admission without a patient on
+// file: a few, or none) only those up to the name of the last of those rows can come first (all of them
+// when the admissions give fewer rows). Walked so, a part the filters leave sparse would be walked
+// whole: the walk is kept to the one filter whose walked part is its claims' bulk, on PostgreSQL (the
+// claims' names' index is its own; SQLite sorts the joined claims at once).
+QString postedParts(const db::Dialect& d, const QString& search, const QString& rest, const QVariantList& restParams,
+                    int limit, bool walk, QVariantList& params) {
+    if (!walk) {
+        QStringList parts;
+        for (const PostedPart& part : kPostedParts)
+            parts << postedPart(d, part, search, rest, restParams, QString(), params);
+        QString sql = parts.join(QStringLiteral(" UNION ALL ")) + kPostedOrder;
+        if (limit > 0) {
+            sql += QStringLiteral(" LIMIT ?");
+            params << limit;
+        }
+        return sql;
+    }
+    auto first = [&](const PostedPart& part, const QString& extra) {
+        const QString sql = postedPart(d, part, search, rest, restParams, extra, params);
+        params << limit;
+        return QStringLiteral("SELECT * FROM (%1%2 LIMIT ?)").arg(sql, kPostedOrder);
     };
-    return part(QStringLiteral("Patient_Data.tbMaster m JOIN Patient_Data.tbPatient p ON p.HospNum = m.HospNum "
-                               "JOIN Medicare.tbMedPatient mp ON mp.IDNum = p.IDNum "
-                               "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum"),
-                QStringLiteral("m.LastName"), QString()) +
-           QStringLiteral(" UNION ALL ") +
-           part(QStringLiteral("Patient_Data.tbMaster m JOIN Patient_Data.tbOutPatient o ON o.HospNum = m.HospNum "
-                               "JOIN Medicare.tbMedPatient mp ON mp.IDNum = o.IDNum "
-                               "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum"),
-                QStringLiteral("m.LastName"), QStringLiteral(" AND p.HospNum IS NULL")) +
-           QStringLiteral(" UNION ALL ") +
-           part(QString::fromLatin1(kPostedClaims), QStringLiteral("mp.LastName"),
-                QStringLiteral(" AND m.HospNum IS NULL") + QLatin1String(kNoAdmissionPatient));
+    QString sql = QStringLiteral("WITH f AS (") + first(kPostedParts[0], QString()) + QStringLiteral(" a UNION ALL ") +
+                  first(kPostedParts[1], QString()) + QStringLiteral(" b), ");
+    sql += QStringLiteral(
+        "lastrow AS (SELECT f.\"Patient Name\" AS n FROM f ORDER BY f.\"Patient Name\", f.\"Admission #\" LIMIT 1 "
+        "OFFSET ?) SELECT * FROM f UNION ALL ");
+    params << limit - 1;
+    sql += first(kPostedParts[2], QStringLiteral(" AND %1 <= (SELECT n FROM lastrow)").arg(kClaimName)) +
+           QStringLiteral(" c UNION ALL ");
+    sql += first(kPostedParts[2], QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM lastrow)")) + QStringLiteral(" d");
+    params << limit;
+    return sql + kPostedOrder + QStringLiteral(" LIMIT ?");
 }
 
 db::Recordset postedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
-    const QString search = a.text(0);
+    const QString typed = a.text(0), search = typed.trimmed().toUpper();
     const bool oneType = a.integer(1) == 2;
     const QString memberType = a.text(2).trimmed();
     const int patientType = a.integer(3);
     const bool withPayments = a.integer(4) == 1;
-    const QString name = QStringLiteral("CASE WHEN m.HospNum IS NULL THEN %1 ELSE %2 END").arg(kClaimName, kMasterName);
+    const int limit = a.integer(5);
     // the filters of the page's options
     QString rest;
     QVariantList restParams;
@@ -210,21 +261,23 @@ db::Recordset postedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
     if (patientType == 3) rest += QStringLiteral(" AND ") + claimkey::sqlIsDirectFiling(QStringLiteral("mp.IDNum"));
     if (!withPayments)
         rest += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)");
-    const QString order = QStringLiteral(" ORDER BY 1, 5");
     const QString caller =
         byId ? QStringLiteral("Medic_PatientPostedListIPByID") : QStringLiteral("Medic_PatientPostedIPList");
     QVariantList params;
-    if (!byId && !search.trimmed().isEmpty())
-        if (const QString sql = postedByName(c.dialect(), name, search, rest, restParams, params); !sql.isEmpty()) {
-            const QString limit = firstRows(a, 5, params);
-            return c.query(sql + order + limit, params, caller);
-        }
+    // by name: the parts, when the search gives a last names' range, or for the in-patients' first page
+    // without a search; else every claim in one join
+    QVariantList probe;
+    const bool walk = search.isEmpty() && limit > 0 && patientType == 1 && !c.dialect().isSQLite();
+    if (!byId && (walk || (!search.isEmpty() &&
+                           !db::lastNameRange(c.dialect(), kPostedParts[0].lastName, search, probe).isEmpty())))
+        return c.query(postedParts(c.dialect(), search, rest, restParams, limit, walk, params), params, caller);
+    const QString name = QStringLiteral("CASE WHEN m.HospNum IS NULL THEN %1 ELSE %2 END").arg(kClaimName, kMasterName);
     QString sql = postedSelect(name, QString::fromLatin1(kPostedClaims), QStringLiteral("1 = 1"));
-    sql += byId ? idCondition(QStringLiteral("mp.IDNum"), search, params)
-                : database::claimNameCondition(c.dialect(), QStringLiteral("mp.IDNum"), name, search, params);
+    sql += byId ? idCondition(QStringLiteral("mp.IDNum"), typed, params)
+                : database::claimNameCondition(c.dialect(), QStringLiteral("mp.IDNum"), name, typed, params);
     params << restParams;
-    const QString limit = firstRows(a, 5, params);
-    return c.query(sql + rest + order + limit, params, caller);
+    const QString limitSql = firstRows(a, 5, params);
+    return c.query(sql + rest + kPostedOrder + limitSql, params, caller);
 }
 
 // Posted list by name: search, '1' all member types or '2' one (its code next), patient type
