@@ -86,10 +86,10 @@ std::optional<Consent> consent(db::Connection& c, const QString& key, const QStr
 }
 
 std::optional<EntryRow> entryRow(db::Connection& c, const QString& key, const QString& caller) {
-    const QString columns = QStringList{QLatin1String(kConsentColumns), QLatin1String(kMarksColumns),
-                                        QLatin1String(kCaseRateColumns), QLatin1String(kIllnessColumns),
-                                        QLatin1String(kMemberTypeColumns)}
-                                .join(QStringLiteral(", "));
+    const QString columns =
+        QStringList{QLatin1String(kConsentColumns), QLatin1String(kMarksColumns), QLatin1String(kCaseRateColumns),
+                    QLatin1String(kIllnessColumns), QLatin1String(kMemberTypeColumns)}
+            .join(QStringLiteral(", "));
     const db::Recordset rs = claimRow(c, columns, key, caller);
     if (rs.isEmpty()) return std::nullopt;
     return EntryRow{consentOf(rs), marksOf(rs), caseRateCodesOf(rs), illnessCodeOf(rs),
@@ -168,7 +168,6 @@ void setNewbornHearing(db::Connection& c, const QString& key, const QString& car
                              "WHERE IDNum = ?"),
               {card, rightEar, leftEar, key}, caller);
 }
-
 
 std::optional<TransmittalTags> transmittalTags(db::Connection& c, const QString& key, const QString& caller) {
     const db::Recordset rs = c.query(

@@ -71,15 +71,16 @@ std::optional<CaseRateCodes> caseRateCodes(db::Connection& c, const QString& key
 }
 
 std::optional<EntryComputation> entryComputation(db::Connection& c, const QString& key, const QString& caller) {
-    const QString columns = QStringLiteral("UserID, FirstICDRVS AS SavedFirstICDRVS, SecondICDRVS AS SavedSecondICDRVS, ") +
-                            QLatin1String(kCaseRateColumns) + QStringLiteral(", ") +
-                            QLatin1String(kPaymentOptionColumns);
+    const QString columns =
+        QStringLiteral("UserID, FirstICDRVS AS SavedFirstICDRVS, SecondICDRVS AS SavedSecondICDRVS, ") +
+        QLatin1String(kCaseRateColumns) + QStringLiteral(", ") + QLatin1String(kPaymentOptionColumns);
     const db::Recordset rs = actualRow(c, columns, key, caller);
     if (rs.isEmpty()) return std::nullopt;
-    return EntryComputation{rs.text(QStringLiteral("UserID")),
-                            {rs.at(0, QStringLiteral("SavedFirstICDRVS")), rs.at(0, QStringLiteral("SavedSecondICDRVS"))},
-                            caseRateCodesOf(rs),
-                            paymentOptionsOf(rs)};
+    return EntryComputation{
+        rs.text(QStringLiteral("UserID")),
+        {rs.at(0, QStringLiteral("SavedFirstICDRVS")), rs.at(0, QStringLiteral("SavedSecondICDRVS"))},
+        caseRateCodesOf(rs),
+        paymentOptionsOf(rs)};
 }
 
 std::optional<CaseType> caseType(db::Connection& c, const QString& key, const QString& caller) {

@@ -417,9 +417,8 @@ void frmEntryACR::loadScreen() {
         cmdMedDiag->setEnabled(GetDiagnosis(IdNum()));  // the medical-records button
         // the packages
         // the packages, preset by the computation's case rates, else by those the entry saved
-        const auto [firstSaved, secondSaved] =
-            modLookup::GetICDRVSCodes(opening_.computation ? opening_.computation->savedCaseRateCodes
-                                                           : std::pair<QVariant, QVariant>());
+        const auto [firstSaved, secondSaved] = modLookup::GetICDRVSCodes(
+            opening_.computation ? opening_.computation->savedCaseRateCodes : std::pair<QVariant, QVariant>());
         LoadFirstPackageList();
         SelectFirstPackage(entrysupport::shownCaseRate(firstSaved, txtICDFirst->text()));
         LoadSecondPackageList();

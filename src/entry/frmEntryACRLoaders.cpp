@@ -103,9 +103,9 @@ QString frmEntryACR::GetCaseType() { return entrysupport::computedCaseType(IdNum
 
 void frmEntryACR::GetRVSInfo(bool blnFound) {
     // a stored claim's illness code and relative value from the opening's read of the claim's row
-    const auto info = !blnFound              ? entrysupport::rvsInfo(IdNum(), false)
+    const auto info = !blnFound        ? entrysupport::rvsInfo(IdNum(), false)
                       : opening_.claim ? std::optional(opening_.claim->illnessCode)
-                                             : std::nullopt;
+                                       : std::nullopt;
     if (!info) return;
     txtRVS->setText(info->second.trimmed());
     if (blnFound) txtIllnessCode->setText(info->first);

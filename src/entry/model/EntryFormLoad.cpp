@@ -89,8 +89,8 @@ void EntryForm::loadWith(const QString& key, const std::optional<database::claim
 }
 
 void EntryForm::loadConfinementInfo(const QString& key) {
-    loadConfinementWith(key, database::computed::paymentOptions(db::shared(), key,
-                                                                caller(QStringLiteral("LoadConfinementInfo"))));
+    loadConfinementWith(
+        key, database::computed::paymentOptions(db::shared(), key, caller(QStringLiteral("LoadConfinementInfo"))));
 }
 
 void EntryForm::loadConfinementInfo(const QString& key, const OpeningRows& rows) {
