@@ -34,14 +34,27 @@ void markForm2Printed(db::Connection& c, const QString& key, const QString& call
     c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {key}, caller);
 }
 
-std::optional<Consent> consent(db::Connection& c, const QString& key, const QString& caller) {
-    const db::Recordset rs = c.query(
-        QStringLiteral(
-            "SELECT AprDateSigned, COALESCE(AprRelCode, '') AS AprRelCode, COALESCE(AprRelDesc, '') AS AprRelDesc, "
-            "COALESCE(AprReasonCode, '') AS AprReasonCode, COALESCE(AprReasonDesc, '') AS AprReasonDesc, "
-            "COALESCE(AprThumbmarkedBy, '') AS AprThumbmarkedBy FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {key}, caller);
-    if (rs.isEmpty()) return std::nullopt;
+namespace {
+// The columns of the claim's row the entry screen reads, each list with the rule that reads it; one
+// read of the row for a whole opening selects them all (entryRow).
+const char* const kConsentColumns =
+    "AprDateSigned, COALESCE(AprRelCode, '') AS AprRelCode, COALESCE(AprRelDesc, '') AS AprRelDesc, "
+    "COALESCE(AprReasonCode, '') AS AprReasonCode, COALESCE(AprReasonDesc, '') AS AprReasonDesc, "
+    "COALESCE(AprThumbmarkedBy, '') AS AprThumbmarkedBy";
+const char* const kMarksColumns =
+    "COALESCE(isFiled, 0) AS isFiled, COALESCE(FooterRemarks, '') AS FooterRemarks, TagRefiled, TagTransmittal";
+const char* const kCaseRateColumns =
+    "COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') AS SecondICDRVS";
+const char* const kIllnessColumns = "COALESCE(IllnessCode, '') AS IllnessCode, COALESCE(RVS, '') AS RVS";
+const char* const kMemberTypeColumns = "COALESCE(MemberType, '0') AS MemberType";
+
+/// The claim's row with `columns` (this file's own lists); empty without a row.
+db::Recordset claimRow(db::Connection& c, const QString& columns, const QString& key, const QString& caller) {
+    return c.query(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                   {key}, caller);
+}
+
+Consent consentOf(const db::Recordset& rs) {
     Consent v;
     v.signedOn = rs.dateTime(QStringLiteral("AprDateSigned"));
     v.relationship = rs.text(QStringLiteral("AprRelCode"));
@@ -50,6 +63,37 @@ std::optional<Consent> consent(db::Connection& c, const QString& key, const QStr
     v.reasonText = rs.text(QStringLiteral("AprReasonDesc"));
     v.thumbmarkedBy = rs.text(QStringLiteral("AprThumbmarkedBy"));
     return v;
+}
+/// The transmittal tags of a claim's row read with its TagRefiled and TagTransmittal columns.
+TransmittalTags tagsOf(const db::Recordset& rs) {
+    return TransmittalTags{rs.flag(QStringLiteral("TagRefiled")), rs.flag(QStringLiteral("TagTransmittal"))};
+}
+EntryMarks marksOf(const db::Recordset& rs) {
+    return EntryMarks{rs.flag(QStringLiteral("isFiled")), rs.text(QStringLiteral("FooterRemarks")), tagsOf(rs)};
+}
+std::pair<QString, QString> caseRateCodesOf(const db::Recordset& rs) {
+    return {rs.text(QStringLiteral("FirstICDRVS")), rs.text(QStringLiteral("SecondICDRVS"))};
+}
+std::pair<QString, QString> illnessCodeOf(const db::Recordset& rs) {
+    return {rs.text(QStringLiteral("IllnessCode")), rs.text(QStringLiteral("RVS"))};
+}
+}  // namespace
+
+std::optional<Consent> consent(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs = claimRow(c, QLatin1String(kConsentColumns), key, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return consentOf(rs);
+}
+
+std::optional<EntryRow> entryRow(db::Connection& c, const QString& key, const QString& caller) {
+    const QString columns =
+        QStringList{QLatin1String(kConsentColumns), QLatin1String(kMarksColumns), QLatin1String(kCaseRateColumns),
+                    QLatin1String(kIllnessColumns), QLatin1String(kMemberTypeColumns)}
+            .join(QStringLiteral(", "));
+    const db::Recordset rs = claimRow(c, columns, key, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return EntryRow{consentOf(rs), marksOf(rs), caseRateCodesOf(rs), illnessCodeOf(rs),
+                    rs.text(QStringLiteral("MemberType"))};
 }
 
 void saveConsent(db::Connection& c, const QString& key, const Consent& v, const QString& caller) {
@@ -125,13 +169,6 @@ void setNewbornHearing(db::Connection& c, const QString& key, const QString& car
               {card, rightEar, leftEar, key}, caller);
 }
 
-namespace {
-/// The transmittal tags of a claim's row read with its TagRefiled and TagTransmittal columns.
-TransmittalTags tagsOf(const db::Recordset& rs) {
-    return TransmittalTags{rs.flag(QStringLiteral("TagRefiled")), rs.flag(QStringLiteral("TagTransmittal"))};
-}
-}  // namespace
-
 std::optional<TransmittalTags> transmittalTags(db::Connection& c, const QString& key, const QString& caller) {
     const db::Recordset rs = c.query(
         QStringLiteral("SELECT TagRefiled, TagTransmittal FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}, caller);
@@ -140,12 +177,9 @@ std::optional<TransmittalTags> transmittalTags(db::Connection& c, const QString&
 }
 
 std::optional<EntryMarks> entryMarks(db::Connection& c, const QString& key, const QString& caller) {
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT COALESCE(isFiled, 0) AS isFiled, COALESCE(FooterRemarks, '') AS FooterRemarks, "
-                               "TagRefiled, TagTransmittal FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                {key}, caller);
+    const db::Recordset rs = claimRow(c, QLatin1String(kMarksColumns), key, caller);
     if (rs.isEmpty()) return std::nullopt;
-    return EntryMarks{rs.flag(QStringLiteral("isFiled")), rs.text(QStringLiteral("FooterRemarks")), tagsOf(rs)};
+    return marksOf(rs);
 }
 
 std::optional<QString> transmittalCategory(db::Connection& c, const QString& key, const QString& caller) {
@@ -157,21 +191,15 @@ std::optional<QString> transmittalCategory(db::Connection& c, const QString& key
 }
 
 std::optional<std::pair<QString, QString>> caseRateCodes(db::Connection& c, const QString& key, const QString& caller) {
-    const db::Recordset rs = c.query(
-        QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') AS SecondICDRVS "
-                       "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {key}, caller);
+    const db::Recordset rs = claimRow(c, QLatin1String(kCaseRateColumns), key, caller);
     if (rs.isEmpty()) return std::nullopt;
-    return std::make_pair(rs.text(QStringLiteral("FirstICDRVS")), rs.text(QStringLiteral("SecondICDRVS")));
+    return caseRateCodesOf(rs);
 }
 
 std::optional<std::pair<QString, QString>> illnessCode(db::Connection& c, const QString& key, const QString& caller) {
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT COALESCE(IllnessCode, '') AS IllnessCode, COALESCE(RVS, '') AS RVS "
-                               "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                {key}, caller);
+    const db::Recordset rs = claimRow(c, QLatin1String(kIllnessColumns), key, caller);
     if (rs.isEmpty()) return std::nullopt;
-    return std::make_pair(rs.text(QStringLiteral("IllnessCode")), rs.text(QStringLiteral("RVS")));
+    return illnessCodeOf(rs);
 }
 
 int patientDays(db::Connection& c, const QString& key, const QString& caller) {
@@ -182,9 +210,7 @@ int patientDays(db::Connection& c, const QString& key, const QString& caller) {
 }
 
 std::optional<QString> memberType(db::Connection& c, const QString& key, const QString& caller) {
-    const db::Recordset rs = c.query(
-        QStringLiteral("SELECT COALESCE(MemberType, '0') AS MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {key}, caller);
+    const db::Recordset rs = claimRow(c, QLatin1String(kMemberTypeColumns), key, caller);
     if (rs.isEmpty()) return std::nullopt;
     return rs.text(QStringLiteral("MemberType"));
 }

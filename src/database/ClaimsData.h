@@ -106,6 +106,18 @@ int patientDays(db::Connection& c, const QString& key, const QString& caller);
 /// The member type of the claim's row (tbMedPatient.MemberType, "0" when Null); none without a row.
 std::optional<QString> memberType(db::Connection& c, const QString& key, const QString& caller);
 
+/// What the claim entry screen's opening shows of the claim's row, each part as its own read above
+/// gives it (consent, entryMarks, caseRateCodes, illnessCode, memberType).
+struct EntryRow {
+    Consent consent;
+    EntryMarks marks;
+    std::pair<QString, QString> caseRateCodes;
+    std::pair<QString, QString> illnessCode;
+    QString memberType;
+};
+/// The claim's row for the entry screen's opening in one read; none without a claim row.
+std::optional<EntryRow> entryRow(db::Connection& c, const QString& key, const QString& caller);
+
 /// What the direct-filing screen keeps in the claim's row.
 struct DirectFiling {
     QString reason;

@@ -9,19 +9,40 @@
 
 namespace database::computed {
 
+namespace {
+// The columns of the computation's row the claim entry screen reads, each list with the rule that reads
+// it; one read of the row for a whole opening selects them all (entryComputation).
+const char* const kPaymentOptionColumns =
+    "COALESCE(PaidBy, '') AS PaidBy, COALESCE(DocPaidBy, '') AS DocPaidBy, COALESCE(DrugsOutside, 0) AS "
+    "DrugsOutside, COALESCE(LabOutside, 0) AS LabOutside";
+const char* const kCaseRateColumns =
+    "COALESCE(FirstICDRVS, '1') AS FirstICDRVS, COALESCE(SecondICDRVS, '1') AS SecondICDRVS, "
+    "COALESCE(FirstICDRVSAddOn, '') AS FirstICDRVSAddOn, COALESCE(SecondICDRVSAddOn, '') AS SecondICDRVSAddOn";
+
+/// The computation's row with `columns` (this file's own lists); empty without a row.
+db::Recordset actualRow(db::Connection& c, const QString& columns, const QString& key, const QString& caller) {
+    return c.query(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                   {key}, caller);
+}
+
+PaymentOptions paymentOptionsOf(const db::Recordset& rs) {
+    return PaymentOptions{rs.text(QStringLiteral("PaidBy")), rs.text(QStringLiteral("DocPaidBy")),
+                          rs.money(QStringLiteral("DrugsOutside")), rs.money(QStringLiteral("LabOutside"))};
+}
+CaseRateCodes caseRateCodesOf(const db::Recordset& rs) {
+    return CaseRateCodes{rs.text(QStringLiteral("FirstICDRVS")), rs.text(QStringLiteral("SecondICDRVS")),
+                         rs.text(QStringLiteral("FirstICDRVSAddOn")), rs.text(QStringLiteral("SecondICDRVSAddOn"))};
+}
+}  // namespace
+
 void setCaseType(db::Connection& c, const QString& key, const QString& caseType, const QString& caller) {
     c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CaseType = ? WHERE IDNum = ?"), {caseType, key}, caller);
 }
 
 std::optional<PaymentOptions> paymentOptions(db::Connection& c, const QString& key, const QString& caller) {
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT COALESCE(PaidBy, '') AS PaidBy, COALESCE(DocPaidBy, '') AS DocPaidBy, "
-                               "COALESCE(DrugsOutside, 0) AS DrugsOutside, "
-                               "COALESCE(LabOutside, 0) AS LabOutside FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                {key}, caller);
+    const db::Recordset rs = actualRow(c, QLatin1String(kPaymentOptionColumns), key, caller);
     if (rs.isEmpty()) return std::nullopt;
-    return PaymentOptions{rs.text(QStringLiteral("PaidBy")), rs.text(QStringLiteral("DocPaidBy")),
-                          rs.money(QStringLiteral("DrugsOutside")), rs.money(QStringLiteral("LabOutside"))};
+    return paymentOptionsOf(rs);
 }
 
 void setPaymentOptions(db::Connection& c, const QString& key, const PaymentOptions& o, const QString& caller) {
@@ -44,15 +65,22 @@ void setPackageId(db::Connection& c, const QString& key, const QString& packageI
 }
 
 std::optional<CaseRateCodes> caseRateCodes(db::Connection& c, const QString& key, const QString& caller) {
-    const db::Recordset rs = c.query(
-        QStringLiteral("SELECT COALESCE(FirstICDRVS, '1') AS FirstICDRVS, COALESCE(SecondICDRVS, '1') AS SecondICDRVS, "
-                       "COALESCE(FirstICDRVSAddOn, '') AS FirstICDRVSAddOn, COALESCE(SecondICDRVSAddOn, '') AS "
-                       "SecondICDRVSAddOn "
-                       "FROM Medicare.tbMedActual WHERE IDNum = ?"),
-        {key}, caller);
+    const db::Recordset rs = actualRow(c, QLatin1String(kCaseRateColumns), key, caller);
     if (rs.isEmpty()) return std::nullopt;
-    return CaseRateCodes{rs.text(QStringLiteral("FirstICDRVS")), rs.text(QStringLiteral("SecondICDRVS")),
-                         rs.text(QStringLiteral("FirstICDRVSAddOn")), rs.text(QStringLiteral("SecondICDRVSAddOn"))};
+    return caseRateCodesOf(rs);
+}
+
+std::optional<EntryComputation> entryComputation(db::Connection& c, const QString& key, const QString& caller) {
+    const QString columns =
+        QStringLiteral("UserID, FirstICDRVS AS SavedFirstICDRVS, SecondICDRVS AS SavedSecondICDRVS, ") +
+        QLatin1String(kCaseRateColumns) + QStringLiteral(", ") + QLatin1String(kPaymentOptionColumns);
+    const db::Recordset rs = actualRow(c, columns, key, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return EntryComputation{
+        rs.text(QStringLiteral("UserID")),
+        {rs.at(0, QStringLiteral("SavedFirstICDRVS")), rs.at(0, QStringLiteral("SavedSecondICDRVS"))},
+        caseRateCodesOf(rs),
+        paymentOptionsOf(rs)};
 }
 
 std::optional<CaseType> caseType(db::Connection& c, const QString& key, const QString& caller) {

@@ -96,6 +96,17 @@ QVariant savedValue(db::Connection& c, const QString& idNum, SavedValue which);
 /// The claim's first and second saved case-rate codes as stored, in one read; both invalid without a row.
 std::pair<QVariant, QVariant> savedCaseRateCodes(db::Connection& c, const QString& idNum);
 
+/// What the claim entry screen's opening shows of the computation's row, each part as its own read
+/// gives it (savedBy, savedCaseRateCodes, caseRateCodes, paymentOptions).
+struct EntryComputation {
+    QString savedBy;
+    std::pair<QVariant, QVariant> savedCaseRateCodes;
+    CaseRateCodes caseRateCodes;
+    PaymentOptions paymentOptions;
+};
+/// The computation's row for the entry screen's opening in one read; none without a computation row.
+std::optional<EntryComputation> entryComputation(db::Connection& c, const QString& key, const QString& caller);
+
 /// The name of the package of the claim's computation (Medicare.tbMedPackage), "NONE" when the package is
 /// not in the list; "" without a computation.
 QString packageName(db::Connection& c, const QString& idNum);

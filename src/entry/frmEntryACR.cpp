@@ -386,8 +386,10 @@ void frmEntryACR::loadScreen() {
             cmdChkMDR->show();
             lblTrackingNumber->show();
         }
-        mdlMembers::GetActualUserID(IdNum());  // the computing user
-        GetICDRVSInfo();                       // the provisional case-rate codes
+        // the claim's row and its computation's row, each read once for the loaders below
+        opening_ = entry::OpeningRows::read(IdNum());
+        g().ActualUserID = opening_.computation ? opening_.computation->savedBy : QString();  // the computing user
+        GetICDRVSInfo();  // the provisional case-rate codes
         fraWait->move(twips::toPixels(2730), twips::toPixels(2940));
         // the module values
         EntrySaved = false;
@@ -415,7 +417,8 @@ void frmEntryACR::loadScreen() {
         cmdMedDiag->setEnabled(GetDiagnosis(IdNum()));  // the medical-records button
         // the packages
         // the packages, preset by the computation's case rates, else by those the entry saved
-        const auto [firstSaved, secondSaved] = modLookup::GetICDRVSCodes(IdNum().trimmed());
+        const auto [firstSaved, secondSaved] = modLookup::GetICDRVSCodes(
+            opening_.computation ? opening_.computation->savedCaseRateCodes : std::pair<QVariant, QVariant>());
         LoadFirstPackageList();
         SelectFirstPackage(entrysupport::shownCaseRate(firstSaved, txtICDFirst->text()));
         LoadSecondPackageList();
@@ -424,14 +427,14 @@ void frmEntryACR::loadScreen() {
         LoadInfo(IdNum());
         // the member type the claim's row holds, read once for both steps that show it
         const std::optional<QString> storedType =
-            database::claims::memberType(db::shared(), IdNum().trimmed(), sqlCaller("LoadMemberType"));
+            opening_.claim ? std::optional(opening_.claim->memberType) : std::nullopt;
         entrysupport::selectIndex(cmbType, mdlMembers::patientMemberType(storedType) - 1);
         cmbPackage_Click(0);
         // the stored values beside the claim store's: Claim Form 1's member number (else the one the
         // claim gave), the member and the employer, the marks, the footer remarks, the case-rate codes
         entry::EntryForm form;
         form.values.memberNumber = txtMemNumber->text();
-        form.load(IdNum());
+        form.load(IdNum(), opening_);
         const entry::EntryValues& stored = form.values;
         if (form.hasForm1) txtMemNumber->setText(stored.memberNumber);
         if (form.hasMember) {
@@ -501,6 +504,7 @@ void frmEntryACR::loadScreen() {
     } catch (const std::exception& e) {
         ui::showError(e);
     }
+    opening_ = {};
     // as wide as its pages need to show their fields across, then centred by that width
     ui::widenToPages(this);
     ui::centreAtTop(this);

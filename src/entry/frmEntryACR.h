@@ -3,6 +3,7 @@
 
 #include "CaseRatesData.h"
 #include "EntryControls.h"
+#include "EntryForm.h"
 #include "EntryScreen.h"
 
 #include <QDateTime>
@@ -353,6 +354,10 @@ private:
     std::optional<std::pair<QString, std::optional<database::caserates::AcrPackage>>> firstPackage_;
     /// The server's time as the consent's loader read it this opening (invalid: not read).
     QDateTime consentNow_;
+    /// The claim's row and its computation's row as this opening read them, once, for the loaders that
+    /// show their parts (the case-rate codes, illness code, member type, marks, consent; the computing
+    /// user, the saved codes, the payment options); emptied when the opening is done.
+    entry::OpeningRows opening_;
     /// The member fields from the claim store's member; the place name is the member file's province,
     /// or with `placeFromZipCode` the place of the zip code when it is known (else left as it is).
     void fillMemberFields(bool employerNumber, bool placeFromZipCode = false);

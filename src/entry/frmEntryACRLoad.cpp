@@ -101,8 +101,10 @@ void frmEntryACR::DoctorsNewGrid_Init() {
     grid->setCellText(1, 0, QString());
     const QString amount = QStringLiteral("#######0.00");
     db::Connection& c = db::shared();
-    if (modLookup::GetDoctorCount(IdNum()).toInt() > 0) {
-        const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_DoctorInfo"), {IdNum(), QStringLiteral("ALL")});
+    // the claim's saved doctors when it has any (a doctor's code is part of its row's key, so the list
+    // is empty exactly when there are none to count), else the computation's fees
+    if (const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_DoctorInfo"), {IdNum(), QStringLiteral("ALL")});
+        !rs.isEmpty()) {
         geDoctorsNew->setRowCount(std::max(2, rs.rowCount() + 1));
         for (int i = 0; i < rs.rowCount(); ++i) {
             const int r = i + 1;

@@ -102,17 +102,20 @@ void frmEntryACR::GetPatientHistory() {
 QString frmEntryACR::GetCaseType() { return entrysupport::computedCaseType(IdNum(), ActualIsPTB); }
 
 void frmEntryACR::GetRVSInfo(bool blnFound) {
-    const auto info = entrysupport::rvsInfo(IdNum(), blnFound);
+    // a stored claim's illness code and relative value from the opening's read of the claim's row
+    const auto info = !blnFound        ? entrysupport::rvsInfo(IdNum(), false)
+                      : opening_.claim ? std::optional(opening_.claim->illnessCode)
+                                       : std::nullopt;
     if (!info) return;
     txtRVS->setText(info->second.trimmed());
     if (blnFound) txtIllnessCode->setText(info->first);
 }
 
 void frmEntryACR::GetICDRVSInfo() {
-    const auto codes = database::claims::caseRateCodes(db::shared(), IdNum().trimmed(), caller("GetICDRVSInfo"));
-    if (!codes) return;
-    txtICDFirst->setText(codes->first.trimmed());
-    txtICDSecond->setText(codes->second.trimmed());
+    if (!opening_.claim) return;
+    const std::pair<QString, QString>& codes = opening_.claim->caseRateCodes;
+    txtICDFirst->setText(codes.first.trimmed());
+    txtICDSecond->setText(codes.second.trimmed());
 }
 
 // ---------------------------------------------------------------- header loaders
@@ -236,7 +239,7 @@ void frmEntryACR::LoadConsent() {
     try {
         setPicker(dtpConsentDateSigned, emptyDate());
         entry::EntryForm form;
-        form.loadConsent(IdNum(), consentNow_);
+        form.loadConsent(opening_, consentNow_);
         if (!form.hasConsent) return;
         const entry::EntryValues& v = form.values;
         setPicker(dtpConsentDateSigned, v.consentSigned);
@@ -276,7 +279,7 @@ bool frmEntryACR::isExistsPHICTable(const QString& code) { return entrysupport::
 
 void frmEntryACR::LoadConfinementInfo() {
     entry::EntryForm form;
-    form.loadConfinementInfo(IdNum().trimmed());
+    form.loadConfinementInfo(IdNum().trimmed(), opening_);
     const entry::EntryValues& v = form.values;
     if (form.hasConfinementInfo) {
         setOption(optReferred[v.referred ? 0 : 1], true);

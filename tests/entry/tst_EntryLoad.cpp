@@ -426,10 +426,11 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::newRow("the member and employer, by the claim store")
             << QStringLiteral("FROM Medicare\\.tbMedMember m LEFT OUTER JOIN") << 1;
-        QTest::newRow("the claim's member type")
-            << QStringLiteral(
-                   "SELECT (COALESCE\\(MemberType, '0'\\) AS )?MemberType FROM Medicare\\.tbMedPatient WHERE IDNum")
-            << 1;
+        // the case-rate codes, illness code, member type, marks and consent: the claim's row read once
+        QTest::newRow("the claim's row") << QStringLiteral("FROM Medicare\\.tbMedPatient WHERE IDNum") << 1;
+        // the computing user, the saved codes, the payment options: once, beside the claim store's amounts
+        QTest::newRow("the computation's row") << QStringLiteral("FROM Medicare\\.tbMedActual WHERE IDNum") << 2;
+        QTest::newRow("the saved doctors read, not counted first") << QStringLiteral("COUNT\\(DocCode\\)") << 0;
         QTest::newRow("the member types, kept from the first opening")
             << QStringLiteral("FROM Medicare\\.tbMedType ORDER BY") << 0;
         QTest::newRow("the server's time") << QStringLiteral("\\bAS Now\\b") << 1;

@@ -126,6 +126,8 @@ QString CaseRateCodeText(const QVariant& saved);
 QString GetSecondICDRVS(const QString& key);
 /// Both saved case-rate codes as those two answer them, in one read.
 std::pair<QString, QString> GetICDRVSCodes(const QString& key);
+/// The same of the codes as the computation's row holds them (a Null stays Null; invalid: no row).
+std::pair<QString, QString> GetICDRVSCodes(const std::pair<QVariant, QVariant>& saved);
 /// The saved multipliers; 1 without a row, for an empty value and for 0.
 int GetFirstMultiplier(const QString& key);
 int GetSecondMultiplier(const QString& key);

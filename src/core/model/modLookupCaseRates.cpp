@@ -177,8 +177,10 @@ QString CaseRateCodeText(const QVariant& saved) {
 QString GetFirstICDRVS(const QString& key) { return caseRateCode(key, SavedValue::FirstICDRVS); }
 QString GetSecondICDRVS(const QString& key) { return caseRateCode(key, SavedValue::SecondICDRVS); }
 std::pair<QString, QString> GetICDRVSCodes(const QString& key) {
-    const auto [first, second] = database::computed::savedCaseRateCodes(db::shared(), key);
-    return {CaseRateCodeText(first), CaseRateCodeText(second)};
+    return GetICDRVSCodes(database::computed::savedCaseRateCodes(db::shared(), key));
+}
+std::pair<QString, QString> GetICDRVSCodes(const std::pair<QVariant, QVariant>& saved) {
+    return {CaseRateCodeText(saved.first), CaseRateCodeText(saved.second)};
 }
 int GetFirstMultiplier(const QString& key) { return multiplier(key, SavedValue::FirstMultiplier); }
 int GetSecondMultiplier(const QString& key) { return multiplier(key, SavedValue::SecondMultiplier); }

@@ -4,6 +4,8 @@
 // shows the messages; everything it writes goes through this model. docs/entry.md.
 #pragma once
 
+#include "ClaimsData.h"
+#include "ComputedAmountsData.h"
 #include "Money.h"
 
 #include <QDate>
@@ -297,6 +299,14 @@ enum class Step {
 };
 
 /// The claim entry form of one claim.
+/// The claim's row and its computation's row as one opening of the all-case-rates screen reads them:
+/// each row read once, its parts handed to the loaders that show them (none: no such row).
+struct OpeningRows {
+    std::optional<database::claims::EntryRow> claim;
+    std::optional<database::computed::EntryComputation> computation;
+    static OpeningRows read(const QString& key);
+};
+
 class EntryForm {
 public:
     explicit EntryForm(EntryOptions options = EntryOptions::allCaseRates());
@@ -308,13 +318,17 @@ public:
     /// Form 1 member number, the member and the employer, the filed and transmittal marks, the footer
     /// remarks, the computation's case-rate codes. Writes nothing.
     void load(const QString& key);
+    /// The same, the claim's and the computation's rows taken from the opening's one read of them.
+    void load(const QString& key, const OpeningRows& rows);
     /// The claim's confinement information (referral, disposition, procedures, packages, newborn care,
     /// hearing results) and the computation's paid-by marks and outside purchases. Writes nothing.
     void loadConfinementInfo(const QString& key);
+    void loadConfinementInfo(const QString& key, const OpeningRows& rows);
     bool hasConfinementInfo = false, hasComputation = false;
     /// The claim's consent: the date signed (the server's now when none is stored), the codes and texts.
     /// `now`: the server's time the caller has just read (invalid: read here when needed).
     void loadConsent(const QString& key, const QDateTime& now = QDateTime());
+    void loadConsent(const OpeningRows& rows, const QDateTime& now);
     bool hasConsent = false;
 
     /// What load() found: a Claim Form 1 row, the member, the employer, the case-rate codes, the tags;
@@ -351,6 +365,11 @@ public:
     std::array<std::array<QString, 6>, 20> diagnosisRowFields() const;
 
 private:
+    // the loads on the rows read (by their own reads, or by the opening's one read of each row)
+    void loadWith(const QString& key, const std::optional<database::claims::EntryMarks>& marks,
+                  const std::optional<database::computed::CaseRateCodes>& codes);
+    void loadConfinementWith(const QString& key, const std::optional<database::computed::PaymentOptions>& actual);
+    void loadConsentWith(const std::optional<database::claims::Consent>& consent, const QDateTime& now);
     void handOver();
     void saveDiagnoses();
     void saveConfinementInfo();

@@ -19,7 +19,29 @@ QString caller(const QString& step) { return QStringLiteral("frmEntryACR.") + st
 
 // ---------------------------------------------------------------- load
 
+OpeningRows OpeningRows::read(const QString& key) {
+    db::Connection& c = db::shared();
+    return {database::claims::entryRow(c, key.trimmed(), caller(QStringLiteral("EntryRow"))),
+            database::computed::entryComputation(c, key.trimmed(), caller(QStringLiteral("EntryComputation")))};
+}
+
 void EntryForm::load(const QString& key) {
+    db::Connection& c = db::shared();
+    // the filed mark, the footer remarks and the transmittal tags: one read of the claim's row
+    const std::optional<database::claims::EntryMarks> marks =
+        database::claims::entryMarks(c, key.trimmed(), caller(QStringLiteral("EntryMarks")));
+    const std::optional<database::computed::CaseRateCodes> codes =
+        database::computed::caseRateCodes(c, key, caller(QStringLiteral("CaseRateCodes")));
+    loadWith(key, marks, codes);
+}
+
+void EntryForm::load(const QString& key, const OpeningRows& rows) {
+    loadWith(key, rows.claim ? std::optional(rows.claim->marks) : std::nullopt,
+             rows.computation ? std::optional(rows.computation->caseRateCodes) : std::nullopt);
+}
+
+void EntryForm::loadWith(const QString& key, const std::optional<database::claims::EntryMarks>& marks,
+                         const std::optional<database::computed::CaseRateCodes>& codes) {
     db::Connection& c = db::shared();
     EntryValues& v = values;
     const std::optional<QString> form1 =
@@ -48,14 +70,9 @@ void EntryForm::load(const QString& key) {
         v.employerName = employer->name;
         v.employerAddress = employer->address;
     }
-    // the filed mark, the footer remarks and the transmittal tags: one read of the claim's row
-    const std::optional<database::claims::EntryMarks> marks =
-        database::claims::entryMarks(c, key.trimmed(), caller(QStringLiteral("EntryMarks")));
     filed = marks && marks->filed;
     v.footerRemarks = marks ? marks->footerRemarks : QString();
     // the case-rate codes of the computation (the marker "1" is no code)
-    const std::optional<database::computed::CaseRateCodes> codes =
-        database::computed::caseRateCodes(c, key, caller(QStringLiteral("CaseRateCodes")));
     hasCaseRateCodes = codes.has_value();
     if (hasCaseRateCodes) {
         const auto code = [](const QString& text) { return text.trimmed() == QLatin1String("1") ? QString() : text; };
@@ -72,6 +89,16 @@ void EntryForm::load(const QString& key) {
 }
 
 void EntryForm::loadConfinementInfo(const QString& key) {
+    loadConfinementWith(
+        key, database::computed::paymentOptions(db::shared(), key, caller(QStringLiteral("LoadConfinementInfo"))));
+}
+
+void EntryForm::loadConfinementInfo(const QString& key, const OpeningRows& rows) {
+    loadConfinementWith(key, rows.computation ? std::optional(rows.computation->paymentOptions) : std::nullopt);
+}
+
+void EntryForm::loadConfinementWith(const QString& key,
+                                    const std::optional<database::computed::PaymentOptions>& actual) {
     db::Connection& c = db::shared();
     EntryValues& v = values;
     const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetConfinementInfo"), {key});
@@ -128,8 +155,6 @@ void EntryForm::loadConfinementInfo(const QString& key) {
         v.hearingRegistryCardNumber = text("NewbornHearingScreeningRegistryCardNo");
         v.referredHCIName = text("ReferredByHCIName");
     }
-    const std::optional<database::computed::PaymentOptions> actual =
-        database::computed::paymentOptions(c, key, caller(QStringLiteral("LoadConfinementInfo")));
     hasComputation = actual.has_value();
     if (!hasComputation) return;
     // the paid-by marks: "M", "H", "O" in their places are ticked
@@ -144,9 +169,15 @@ void EntryForm::loadConfinementInfo(const QString& key) {
 }
 
 void EntryForm::loadConsent(const QString& key, const QDateTime& now) {
+    loadConsentWith(database::claims::consent(db::shared(), key, caller(QStringLiteral("LoadConsent"))), now);
+}
+
+void EntryForm::loadConsent(const OpeningRows& rows, const QDateTime& now) {
+    loadConsentWith(rows.claim ? std::optional(rows.claim->consent) : std::nullopt, now);
+}
+
+void EntryForm::loadConsentWith(const std::optional<database::claims::Consent>& consent, const QDateTime& now) {
     EntryValues& v = values;
-    const std::optional<database::claims::Consent> consent =
-        database::claims::consent(db::shared(), key, caller(QStringLiteral("LoadConsent")));
     hasConsent = consent.has_value();
     if (!hasConsent) return;
     v.consentSigned = consent->signedOn.isValid() ? consent->signedOn
