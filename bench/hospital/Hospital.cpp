@@ -920,7 +920,6 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
         // doctors: attending physician, then surgeon and anesthesiologist or more physicians (2 to 4)
         const int docCount = rnd.between(2, 4);
         QSet<int> chosen;
-        qint64 doctorFees = 0;
         for (int n = 0; n < docCount; ++n) {
             int d = rnd.below(int(doctors.size()));
             while (chosen.contains(d)) d = (d + 1) % int(doctors.size());
@@ -941,7 +940,6 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
             }
             const qint64 actual = qint64(rnd.between(20, 300)) * 10000;
             const qint64 covered = actual * rnd.between(40, 100) / 100;
-            doctorFees += covered;
             const qint64 performed = adm + qint64(rnd.below(std::max(1, stayDays))) * kDay;
             if (paid) receipt.total += covered;  // the doctor's fee paid under the claim's receipt
             claimDoctors.add({key, doctors[size_t(d)].id, type, money(actual), money(covered), money(actual - covered),
@@ -993,26 +991,24 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
             opBills.add({key, QStringLiteral("SS"), QStringLiteral("PHIC"), QString::asprintf("S%08d", ++refNum),
                          money(hospitalShare), 1, ts(capNow(encoded))});
 
-        // payments under the claim's receipt: the hospital's share and, for one in ten, the doctors' fees apart
+        // the payment of the hospital's share under the claim's receipt (the doctors' fees are paid on their
+        // rows above)
         if (paid) {
             // an over payment is the batch entry's: in the payment's amount and recorded on its row
             // an under-paid claim lacks a tenth of its room and board
+            // the insurer withholds 2% of the claim: the amount received and the tax together are what was
+            // paid, the claim's share exactly for a claim paid in full
             const qint64 shortfall = underPaid ? std::max<qint64>(100, mRB / 10) : 0;
-            payments.add({key, 1, receipt.number, money(hospitalShare + overPayment - shortfall),
-                          money(hospitalShare / 50), money(mRB - shortfall), money(mDrug), money(mOthers), money(mOR),
-                          ts(paid), clerk, receipt.voucher, overPaid ? QVariant(money(overPayment)) : QVariant(),
+            const qint64 tax = hospitalShare / 50, received = hospitalShare + overPayment - shortfall - tax;
+            payments.add({key, 1, receipt.number, money(received), money(tax), money(mRB - shortfall), money(mDrug),
+                          money(mOthers), money(mOR), ts(paid), clerk, receipt.voucher,
+                          overPaid ? QVariant(money(overPayment)) : QVariant(),
                           overPaid ? QVariant(money(overPayment)) : QVariant()});
-            receipt.total += hospitalShare + overPayment - shortfall;
+            receipt.total += received;
             if (allocated)
                 allocations.add({key, 1, receipt.number, ts(refunded), QStringLiteral("REFUND OF OVER PAYMENT"),
                                  QStringLiteral("PETTY CASH"), money(overPayment), money(hospitalShare + overPayment),
                                  p.last + QStringLiteral(", ") + p.first, clerk});
-            if (rnd.chance(0.1)) {
-                payments.add({key, 2, receipt.number, money(doctorFees), money(doctorFees / 10), money(0), money(0),
-                              money(0), money(0), ts(capNow(paid + 14 * kDay)), clerk, receipt.voucher, QVariant(),
-                              QVariant()});
-                receipt.total += doctorFees;
-            }
         }
     }
     closeReceipt();

@@ -15,7 +15,7 @@ namespace bench {
 
 /// Raised whenever what the generator writes changes; a cached database of another version is made
 /// anew (scripts/bench keys its cache by the claim count, this version and the day of generation).
-constexpr int kGeneratorVersion = 16;
+constexpr int kGeneratorVersion = 17;
 
 /// The employee the benchmarks log in as (department 8, rights A and S) and the password.
 inline const char* const kBenchUser = "BENCH";
