@@ -365,7 +365,13 @@ db::Recordset outPatients(db::Connection& c, const QString& search, int registra
 // so the list costs what its patients cost, with or without a search.
 db::Recordset dischargedPatients(db::Connection& c, const QString& search, int sex, int limit) {
     QVariantList params;
-    QString rest = sexFilter(sex, params) + QStringLiteral(" ORDER BY 1, m.HospNum");
+    // SQLite, which keeps no statistics of its indexes here, gives a searched list its order by walking
+    // the whole shown-name index (step 232) past every patient; sorted by a key the index does not hold
+    // (the same name, the same order) it reads the search's ranges and sorts their few rows
+    const QString order = !search.trimmed().isEmpty() && c.dialect().isSQLite()
+                              ? QStringLiteral(" ORDER BY %1 || '', m.HospNum").arg(listName())
+                              : QStringLiteral(" ORDER BY 1, m.HospNum");
+    QString rest = sexFilter(sex, params) + order;
     if (limit > 0) {
         rest += QStringLiteral(" LIMIT ?");
         params << limit;
