@@ -1306,7 +1306,7 @@ namespace {
 
 // What a claim is, read by its keys: the rows the claim store opens.
 struct PlainClaim {
-    QVariantMap header, relationship, member, breakdown;
+    QVariantMap header, relationship, member, breakdown, computation, form1;
     QList<QVariantMap> diagnoses, doctors;
     qint64 rows = 0;
 };
@@ -1327,7 +1327,7 @@ PlainClaim openPlain(const QString& key) {
         plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID"), {key});
     c.rows += c.diagnoses.size();
     c.breakdown = firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedClaim WHERE IDNum = ?"), {key}));
-    firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}));
+    c.computation = firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}));
     c.doctors = plainMaps(
         QStringLiteral("SELECT d.*, m.DoctorName AS MasterName, m.PhilHealthNum, m.TinNumber AS MasterTin "
                        "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
@@ -1336,7 +1336,7 @@ PlainClaim openPlain(const QString& key) {
     c.rows += c.doctors.size();
     firstOf(
         plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedPayment WHERE IDNum = ? ORDER BY PaymentOrder"), {key}));
-    firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {key}));
+    c.form1 = firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {key}));
     return c;
 }
 
@@ -1544,6 +1544,72 @@ Timed programEntryOpen() {
     return {clock.seconds(), -1};
 }
 
+// What the all-case-rates screen shows of a stored claim beyond the claim store's rows, each read once:
+// the case-rate packages of its two lists and the packages of its two case-rate codes, the admission
+// with the patient master and the admitting type (newborn check, discharge, the lists' case frame, the
+// admitting type, Claim Form 1's birthday, the PIN), the admission's coded diagnoses (else its history's
+// final diagnosis), the computation's doctors, the confinement information, the member of Claim Form 1
+// (and employer) when another than the claim's, the places of the addresses' zip codes, and the
+// server's date (the consent's) with the switch that opens the discharge pickers.
+void floorEntryACRShows(const QString& key, const PlainClaim& c) {
+    session().plain(QStringLiteral("SELECT %1 AS Now, (SELECT KeyValue FROM Medicare.tbMedSwitch WHERE IDKey = ?)")
+                        .arg(db::Dialect(session().where().engine).serverNow()),
+                    {QStringLiteral("4")});
+    session().plain(
+        QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID FROM Medicare.tbmedpackage_New "
+                       "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"));
+    // each list's code: the computation's, else (none, or the marker "1") the one the entry saved on the
+    // claim; the packages of the codes read apart, the list's thousands of rows without their amounts
+    const auto noCode = [](const QString& code) { return code.isEmpty() || code == QLatin1String("1"); };
+    QVariantList codes;
+    for (const char* column : {"firsticdrvs", "secondicdrvs"}) {
+        QString code = c.computation.value(column).toString().trimmed();
+        if (noCode(code)) code = c.header.value(column).toString().trimmed();
+        if (!noCode(code) && !codes.contains(code)) codes << code;
+    }
+    if (!codes.isEmpty())
+        session().plain(QStringLiteral("SELECT Code, PackageID, Amount, PF FROM Medicare.tbmedpackage_New "
+                                       "WHERE Status = 1 AND isacr = 1 AND Code IN (%1) ORDER BY PackageID")
+                            .arg(codes.size() == 1 ? QStringLiteral("?") : QStringLiteral("?, ?")),
+                        codes);
+    const QString admission = claimkey::admissionTable(key);
+    session().plain(QStringLiteral("SELECT a.HospNum, a.AdmDate, a.DcrDate, a.MedicareType, t.PHICDescription, "
+                                   "m.BirthDate, m.Own_PHICMemberNumber FROM %1 a "
+                                   "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
+                                   "LEFT JOIN Medicare.tbAdmPHICTable t ON t.PHICCode = a.MedicareType "
+                                   "WHERE a.IDNum = ?")
+                        .arg(admission),
+                    {key});
+    const PlainRows coded = session().plain(
+        QStringLiteral("SELECT ICDCode FROM Patient_Data.tbPatientDiagnosis WHERE IDNum = ? ORDER BY Seq"), {key});
+    if (coded.isEmpty())
+        session().plain(
+            claimkey::isOutPatient(key)
+                ? QStringLiteral("SELECT Findings FROM Patient_Data.tbOutPatientHistory WHERE IDNum = ?")
+                : QStringLiteral("SELECT FinalDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+            {key});
+    session().plain(QStringLiteral("SELECT DocType, DoctorID FROM Medicare.tbMedActualDoctor WHERE IDNum = ? "
+                                   "ORDER BY DocType, DoctorID"),
+                    {key});
+    session().plain(QStringLiteral("SELECT * FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?"), {key});
+    QVariantMap form1Member = c.member;
+    const QString form1Number = c.form1.value("membernumber").toString().trimmed();
+    const auto bare = [](QString number) { return number.remove(QLatin1Char('-')).trimmed(); };
+    if (!form1Number.isEmpty() && bare(form1Number) != bare(c.header.value("membernumber").toString()))
+        form1Member = plainMaps(QStringLiteral("SELECT LastName, FirstName, MiddleName, HouseStreet, Barangay, "
+                                               "ZipCode, Province, BirthDate, EmployerNum, Sex FROM "
+                                               "Medicare.tbMedMember WHERE MemberNumber = ?"),
+                                {form1Number})
+                          .value(0);
+    const QString employer = form1Member.value("employernum").toString().trimmed();
+    if (!employer.isEmpty() && employer != c.member.value("employernum").toString().trimmed())
+        session().plain(QStringLiteral("SELECT Name, Address FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"),
+                        {employer});
+    session().plain(
+        QStringLiteral("SELECT ZipCode, Town, Province FROM Build_File.tbcoZipCode WHERE ZipCode IN (?, ?, ?)"),
+        {c.header.value("zipcode"), c.member.value("zipcode"), form1Member.value("zipcode")});
+}
+
 Timed floorEntryOpen() {
     session().handle();
     const QString key = nextEntryKey();
@@ -1551,10 +1617,7 @@ Timed floorEntryOpen() {
     Stopwatch clock;
     const PlainClaim c = openPlain(key);
     if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
-    // and the case-rate packages its two package lists offer
-    session().plain(
-        QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID FROM Medicare.tbmedpackage_New "
-                       "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"));
+    floorEntryACRShows(key, c);
     showPlainScreen(shape);
     return {clock.seconds(), -1};
 }
@@ -1717,9 +1780,7 @@ Timed floorEntryOpenLongBill() {
     Stopwatch clock;
     const PlainClaim c = openPlain(key);
     if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
-    session().plain(
-        QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID FROM Medicare.tbmedpackage_New "
-                       "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"));
+    floorEntryACRShows(key, c);
     showPlainScreen(shape);
     return {clock.seconds(), -1};
 }
