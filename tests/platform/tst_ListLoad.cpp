@@ -1,5 +1,5 @@
-// A list's load: the first page at once, the rest from a connection of its own, and what arrives when
-// the rest no longer begins with the page, fails, or is no longer wanted.
+// A list's load: the first page at once, the rest from a connection of its own kept across loads, and
+// what arrives when the rest no longer begins with the page, fails, or is no longer wanted.
 #include "Connection.h"
 #include "DbError.h"
 #include "Fixture.h"
@@ -7,7 +7,10 @@
 #include "ListLoad.h"
 #include "TestMain.h"
 
+#include <QMutex>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QTest>
 
 #include <atomic>
@@ -18,6 +21,12 @@ db::Recordset rows(const QStringList& keys) {
     db::Recordset rs({QStringLiteral("Name"), QStringLiteral("Key"), QStringLiteral("Hidden")});
     for (const QString& key : keys) rs.appendRow({key.toLower(), key, key + QStringLiteral("!")});
     return rs;
+}
+
+// The server session of a connection (PostgreSQL), to tell two connections apart beyond their names.
+QString session(db::Connection& c) {
+    if (c.engine() != db::Engine::PostgreSQL) return {};
+    return QLatin1Char('/') + c.query(QStringLiteral("SELECT pg_backend_pid() AS n")).text(QStringLiteral("n"));
 }
 
 QStringList keys(const db::Recordset& rs) {
@@ -133,6 +142,112 @@ private slots:
         }  // let go while reading: it waits for its thread
         QTest::qWait(400);
         QCOMPARE(arrived, QList<QStringList>({{"NEW"}}));
+    }
+
+    // The whole answers of loads one after the other are read on one connection, kept open between them
+    // (no new connection, no new server session per load); a new load of a list ready sooner than its
+    // reader connects takes its answer all the same.
+    void aReaderIsKeptAcrossLoads() {
+        db::ListLoad::setPageSize(1);
+        db::ListLoad load;
+        QStringList used;  // the connection of each background read
+        auto read = [&](db::Connection& c, int limit) {
+            if (limit > 0) return rows({"A"});
+            used << c.handle().connectionName() + session(c);
+            return rows({"A", "B"});
+        };
+        for (int n = 0; n < 3; ++n) {
+            QSignalSpy arrived(&load, &db::ListLoad::rowsArrived);
+            load.start(db::shared(), read);
+            QTRY_VERIFY_WITH_TIMEOUT(!load.loading(), 10000);
+            QCOMPARE(arrived.size(), 1);
+        }
+        QCOMPARE(used.size(), 3);
+        QCOMPARE(used.count(used[0]), 3);
+        QVERIFY(used[0] != db::shared().handle().connectionName() + session(db::shared()));
+    }
+
+    // A load dropped while its reader still reads leaves that reader alone until the read has ended: the
+    // next load reads on another connection. Once both are free, one is kept for the next load, the other
+    // closed; the last ListLoad closes the one kept.
+    void aDroppedLoadsReaderIsNotUsedWhileItReads() {
+        db::ListLoad::setPageSize(1);
+        const QStringList before = QSqlDatabase::connectionNames();
+        QSemaphore reading, release;
+        std::atomic<bool> oldEnded{false};
+        QStringList used;
+        QMutex usedLock;
+        auto note = [&](db::Connection& c) {
+            const QMutexLocker lock(&usedLock);
+            used << c.handle().connectionName();
+        };
+        {
+            db::ListLoad load;
+            load.start(db::shared(), [&](db::Connection& c, int limit) {
+                if (limit > 0) return rows({"A"});
+                note(c);
+                reading.release();
+                release.tryAcquire(1, 10000);  // busy until the test lets it end
+                oldEnded = true;
+                return rows({"A", "OLD"});
+            });
+            QVERIFY(reading.tryAcquire(1, 10000));
+            QSignalSpy arrived(&load, &db::ListLoad::rowsArrived);
+            load.start(db::shared(), [&](db::Connection& c, int limit) {
+                if (limit > 0) return rows({"A"});
+                note(c);
+                return rows({"A", "NEW"});
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(!load.loading(), 10000);
+            QCOMPARE(arrived.size(), 1);
+            QCOMPARE(keys(arrived[0][0].value<db::Recordset>()), QStringList{"NEW"});
+            QCOMPARE(used.size(), 2);
+            QVERIFY(used[0] != used[1]);
+            QCOMPARE(QSqlDatabase::connectionNames().size(), before.size() + 2);
+            release.release();
+            QTRY_VERIFY_WITH_TIMEOUT(oldEnded, 10000);
+            QTest::qWait(100);  // its reader's task ends right after the read
+
+            // both free: the next load reads on the one used last, and the other is closed
+            load.start(db::shared(), [&](db::Connection& c, int limit) {
+                if (limit > 0) return rows({"A"});
+                note(c);
+                return rows({"A", "B"});
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(!load.loading(), 10000);
+            QCOMPARE(used.value(2), used[1]);
+            QCOMPARE(QSqlDatabase::connectionNames().size(), before.size() + 1);
+            QVERIFY(QSqlDatabase::connectionNames().contains(used[1]));
+        }
+        QCOMPARE(QSqlDatabase::connectionNames(), before);
+    }
+
+    // A kept connection the server ended meanwhile (a restart, an administrator) is made again: the load
+    // reads its rest on a new session instead of failing.
+    void aKeptConnectionTheServerEndedIsMadeAgain() {
+        if (db::shared().engine() != db::Engine::PostgreSQL) QSKIP("only a server ends a session");
+        db::ListLoad::setPageSize(1);
+        db::ListLoad load;
+        QList<qint64> sessions;
+        auto read = [&](db::Connection& c, int limit) {
+            if (limit > 0) return rows({"A"});
+            sessions << c.query(QStringLiteral("SELECT pg_backend_pid() AS n")).integer(QStringLiteral("n"));
+            return rows({"A", "B"});
+        };
+        load.start(db::shared(), read);
+        QTRY_VERIFY_WITH_TIMEOUT(!load.loading(), 10000);
+        QCOMPARE(sessions.size(), 1);
+        ws_.second->query(QStringLiteral("SELECT pg_terminate_backend(?)"), {sessions[0]});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ws_.second->query(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = ?"), {sessions[0]}).isEmpty(),
+            10000);
+        QSignalSpy arrived(&load, &db::ListLoad::rowsArrived), failed(&load, &db::ListLoad::failed);
+        load.start(db::shared(), read);
+        QTRY_VERIFY_WITH_TIMEOUT(!load.loading(), 10000);
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(arrived.size(), 1);
+        QCOMPARE(sessions.size(), 2);
+        QVERIFY(sessions[1] != sessions[0]);
     }
 
     // A statement whose third row fails raises its error: its first two rows are no shorter answer (a
