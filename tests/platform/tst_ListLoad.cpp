@@ -94,13 +94,13 @@ private slots:
     // A page not full is the whole list; an in-memory database reads the whole list at once.
     void aShortListOrAnInMemoryDatabaseIsOneRead() {
         db::ListLoad::setPageSize(3);
-        db::ListLoad load;
         QList<int> limits;  // the reads on the caller's thread
         const QThread* caller = QThread::currentThread();
         auto read = [&](db::Connection&, int limit) {
             if (QThread::currentThread() == caller) limits << limit;
             return rows({"A", "B"});
         };
+        db::ListLoad load;  // let go first: a server's read stopped for the short page may still run
         QCOMPARE(load.start(db::shared(), read).rowCount(), 2);
         QVERIFY(!load.loading());
         const auto memory = db::Connection::open({db::Engine::SQLite, {}, {}});
@@ -220,6 +220,60 @@ private slots:
             QVERIFY(QSqlDatabase::connectionNames().contains(used[1]));
         }
         QCOMPARE(QSqlDatabase::connectionNames(), before);
+    }
+
+    // A server reads the whole answer beside the first page, and a page found short stops that read on the
+    // server. SQLite, which cannot stop a read, begins it once the page is full, and never for a short page.
+    void theRestIsReadBesideThePageWhereTheServerCanStopIt() {
+        const bool server = db::shared().engine() == db::Engine::PostgreSQL;
+        db::ListLoad::setPageSize(2);
+        QSemaphore wholeBegun;
+        std::atomic<int> wholeReads{0};
+        std::atomic<bool> stopped{false};
+        bool beside = false;
+        db::ListLoad load;
+        load.start(db::shared(), [&](db::Connection&, int limit) {
+            if (limit > 0) {
+                beside = wholeBegun.tryAcquire(1, server ? 10000 : 300);
+                return rows({"A", "B"});
+            }
+            ++wholeReads;
+            wholeBegun.release();
+            return rows({"A", "B", "C"});
+        });
+        QCOMPARE(beside, server);
+        QTRY_VERIFY_WITH_TIMEOUT(!load.loading(), 10000);
+        QCOMPARE(int(wholeReads), 1);
+
+        QSignalSpy arrived(&load, &db::ListLoad::rowsArrived), failed(&load, &db::ListLoad::failed);
+        const QString sleep = QStringLiteral("SELECT pg_sleep(30) AS slept");
+        load.start(db::shared(), [&](db::Connection& c, int limit) {
+            if (limit > 0) {
+                // the page comes once the whole read runs on the server
+                for (int i = 0; server && i < 500; ++i) {
+                    if (!c.query(QStringLiteral("SELECT 1 AS n FROM pg_stat_activity WHERE query = ? AND state = "
+                                                "'active'"),
+                                 {sleep})
+                             .isEmpty())
+                        break;
+                    QThread::msleep(20);
+                }
+                return rows({"A"});
+            }
+            ++wholeReads;
+            try {
+                c.query(sleep);
+            } catch (const db::DbError&) {
+                stopped = true;
+                throw;
+            }
+            return rows({"A"});
+        });
+        QVERIFY(!load.loading());
+        QTRY_COMPARE_WITH_TIMEOUT(bool(stopped), server, 10000);
+        QCOMPARE(int(wholeReads), server ? 2 : 1);
+        QTest::qWait(100);
+        QCOMPARE(arrived.size() + failed.size(), 0);
     }
 
     // A kept connection the server ended meanwhile (a restart, an administrator) is made again: the load

@@ -27,6 +27,10 @@ int& pageRows() {
 // PostgreSQL has one: SQLite reads in the program, and its answer is dropped when it ends).
 const QString kSessionNumber = QStringLiteral("SELECT pg_backend_pid()");
 const QString kCancelSession = QStringLiteral("SELECT pg_cancel_backend(?)");
+// SQLite keeps the pages it read per connection, 2 MB per database by default: a whole list's probes of
+// its indexes read the same pages again and again from the files. The reader, kept across loads, keeps
+// up to 32 MB of each database's pages (taken as they are read), so a list read again finds them.
+const QString kReaderCache = QStringLiteral("PRAGMA %1.cache_size = -32768");
 
 bool sameDatabase(const ConnectionSettings& a, const ConnectionSettings& b) {
     return a.engine == b.engine && a.sqliteFolder == b.sqliteFolder && a.pgConnInfo == b.pgConnInfo &&
@@ -84,6 +88,10 @@ public:
             if (c->engine() == Engine::PostgreSQL) {
                 const Recordset rs = c->query(kSessionNumber, {}, QStringLiteral("ListLoad"));
                 if (!rs.isEmpty()) session = rs.at(0, 0).toLongLong();
+            } else {
+                const QStringList databases = databaseNames() << QStringLiteral("main");
+                for (const QString& database : databases)
+                    c->execute(kReaderCache.arg(database), {}, QStringLiteral("ListLoad"));
             }
             connection_ = std::move(c);
             session_ = session;
@@ -213,6 +221,7 @@ struct ListLoad::Job {
     quint64 id = 0;
     std::shared_ptr<Reader> reader;
     std::atomic<bool> cancelled{false};
+    bool given = false;                // its task was given to the reader
     std::atomic<bool> started{false};  // its statement may be running on the reader's session
     std::promise<void> done;           // set as the task's last step
     std::future<void> ended = done.get_future();
@@ -239,27 +248,36 @@ Recordset ListLoad::start(Connection& c, Read read) {
     const ConnectionSettings& settings = c.settings();
     // an in-memory database lives in its one connection: the whole list in one read
     if (settings.engine == Engine::SQLite && settings.sqliteFolder.isEmpty()) return read(c, 0);
-    std::shared_ptr<Reader> reader = readers_->take(settings);
+    static quint64 ids = 0;
+    auto job = std::make_shared<Job>();
+    job->id = ++ids;
+    job->reader = readers_->take(settings);
+    // PostgreSQL reads the whole answer beside the first page (a page found short stops it on the
+    // server); SQLite cannot stop a read, and starts it only once the page is full
+    const bool beside = settings.engine == Engine::PostgreSQL;
+    if (beside) give(job, read);
     const int rows = pageSize();
     Recordset page;
     try {
         page = read(c, rows);
     } catch (...) {
-        readers_->giveBack(reader);
+        stop(job, &c);
         throw;
     }
     if (page.rowCount() < rows) {
-        readers_->giveBack(reader);
+        stop(job, &c);
         return page;
     }
-
-    static quint64 ids = 0;
-    auto job = std::make_shared<Job>();
-    job->id = ++ids;
     job->page = page;
-    job->reader = reader;
+    if (!beside) give(job, read);
+    job_ = job;
+    return page;
+}
+
+void ListLoad::give(const std::shared_ptr<Job>& job, const Read& read) {
     Job* j = job.get();
-    reader->give([this, j, read](Reader& r) {
+    j->given = true;
+    j->reader->give([this, j, read](Reader& r) {
         Recordset all;
         QString error;
         try {
@@ -279,8 +297,6 @@ Recordset ListLoad::start(Connection& c, Read read) {
         }
         j->done.set_value();  // the job may be let go from here
     });
-    job_ = job;
-    return page;
 }
 
 void ListLoad::deliver(quint64 id, const Recordset& all, const QString& error) {
@@ -304,24 +320,24 @@ void ListLoad::deliver(quint64 id, const Recordset& all, const QString& error) {
 
 void ListLoad::cancel() {
     if (!job_) return;
-    const std::shared_ptr<Job> job = std::move(job_);
+    stop(std::exchange(job_, nullptr), hasShared() ? &shared() : nullptr);
+}
+
+void ListLoad::stop(std::shared_ptr<Job> job, Connection* on) {
     job->cancelled = true;
     // the server stops the statement (its task then ends with the error, which nobody hears); a session
     // that has ended the statement meanwhile ignores the request while it waits for the next
     const qint64 session = job->started ? job->reader->session() : 0;
-    if (session != 0 && hasShared()) {
-        Connection& c = shared();
-        if (c.engine() == Engine::PostgreSQL) {
-            try {
-                c.query(kCancelSession, {session}, QStringLiteral("ListLoad.cancel"));
-            } catch (const DbError&) {
-                // a statement already ended needs no cancelling
-            }
+    if (session != 0 && on && on->engine() == Engine::PostgreSQL) {
+        try {
+            on->query(kCancelSession, {session}, QStringLiteral("ListLoad.cancel"));
+        } catch (const DbError&) {
+            // a statement already ended needs no cancelling
         }
     }
     // the reader is not taken again before its task has ended
     readers_->giveBack(std::exchange(job->reader, nullptr));
-    stopped_.push_back(job);
+    if (job->given) stopped_.push_back(std::move(job));
 }
 
 void ListLoad::prune() {

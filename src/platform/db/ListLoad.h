@@ -66,7 +66,11 @@ signals:
 private:
     class Readers;
     struct Job;
+    /// Gives the job's read of the whole answer to its reader.
+    void give(const std::shared_ptr<Job>& job, const Read& read);
     void deliver(quint64 id, const Recordset& all, const QString& error);
+    /// Stops a job (its statement cancelled on the server through `on`, when given) and gives its reader back.
+    void stop(std::shared_ptr<Job> job, Connection* on);
     void prune();
 
     std::shared_ptr<Readers> readers_;
