@@ -167,57 +167,72 @@ private slots:
         QVERIFY(used[0] != db::shared().handle().connectionName() + session(db::shared()));
     }
 
-    // A load dropped while its reader still reads leaves that reader alone until the read has ended: the
-    // next load reads on another connection. Once both are free, one is kept for the next load, the other
-    // closed; the last ListLoad closes the one kept.
-    void aDroppedLoadsReaderIsNotUsedWhileItReads() {
+    // A reader runs one read at a time. A load started again while its dropped read still runs reads after
+    // it on the same connection (the read of a load dropped before it began is skipped); another load that
+    // wants its rest meanwhile reads on a connection of its own. Once free, one reader is kept open, the other
+    // closed; the last ListLoad closes it.
+    void aReaderRunsOneReadAtATime() {
         db::ListLoad::setPageSize(1);
         const QStringList before = QSqlDatabase::connectionNames();
         QSemaphore reading, release;
-        std::atomic<bool> oldEnded{false};
-        QStringList used;
-        QMutex usedLock;
-        auto note = [&](db::Connection& c) {
-            const QMutexLocker lock(&usedLock);
-            used << c.handle().connectionName();
+        QMutex lock;
+        QStringList reads;  // "rest:connection", in the order they begin
+        auto rest = [&](const QString& name, db::Connection& c) {
+            const QMutexLocker locked(&lock);
+            reads << name + QLatin1Char(':') + c.handle().connectionName();
+        };
+        auto begun = [&] {
+            const QMutexLocker locked(&lock);
+            QStringList names;
+            for (const QString& read : reads) names << read.section(QLatin1Char(':'), 0, 0);
+            return names;
+        };
+        auto connectionOf = [&](const QString& name) {
+            const QMutexLocker locked(&lock);
+            for (const QString& read : reads)
+                if (read.startsWith(name + QLatin1Char(':'))) return read.section(QLatin1Char(':'), 1);
+            return QString();
+        };
+        auto list = [&](const QString& name, bool blocks = false) {
+            return [&, name, blocks](db::Connection& c, int limit) {
+                if (limit > 0) return rows({"A"});
+                rest(name, c);
+                if (blocks) {
+                    reading.release();
+                    release.tryAcquire(1, 10000);  // busy until the test lets it end
+                }
+                return rows({"A", name});
+            };
         };
         {
-            db::ListLoad load;
-            load.start(db::shared(), [&](db::Connection& c, int limit) {
-                if (limit > 0) return rows({"A"});
-                note(c);
-                reading.release();
-                release.tryAcquire(1, 10000);  // busy until the test lets it end
-                oldEnded = true;
-                return rows({"A", "OLD"});
-            });
+            db::ListLoad first, second;
+            QSignalSpy firstRows(&first, &db::ListLoad::rowsArrived), secondRows(&second, &db::ListLoad::rowsArrived);
+            first.start(db::shared(), list("OLD", true));
             QVERIFY(reading.tryAcquire(1, 10000));
-            QSignalSpy arrived(&load, &db::ListLoad::rowsArrived);
-            load.start(db::shared(), [&](db::Connection& c, int limit) {
-                if (limit > 0) return rows({"A"});
-                note(c);
-                return rows({"A", "NEW"});
-            });
-            QTRY_VERIFY_WITH_TIMEOUT(!load.loading(), 10000);
-            QCOMPARE(arrived.size(), 1);
-            QCOMPARE(keys(arrived[0][0].value<db::Recordset>()), QStringList{"NEW"});
-            QCOMPARE(used.size(), 2);
-            QVERIFY(used[0] != used[1]);
-            QCOMPARE(QSqlDatabase::connectionNames().size(), before.size() + 2);
-            release.release();
-            QTRY_VERIFY_WITH_TIMEOUT(oldEnded, 10000);
-            QTest::qWait(100);  // its reader's task ends right after the read
+            first.start(db::shared(), list("SKIPPED"));
+            first.start(db::shared(), list("NEW"));
+            QTest::qWait(300);
+            QVERIFY(first.loading());
+            QCOMPARE(begun(), QStringList{"OLD"});
 
-            // both free: the next load reads on the one used last, and the other is closed
-            load.start(db::shared(), [&](db::Connection& c, int limit) {
-                if (limit > 0) return rows({"A"});
-                note(c);
-                return rows({"A", "B"});
-            });
-            QTRY_VERIFY_WITH_TIMEOUT(!load.loading(), 10000);
-            QCOMPARE(used.value(2), used[1]);
+            second.start(db::shared(), list("OTHER"));
+            QTRY_VERIFY_WITH_TIMEOUT(!second.loading(), 10000);
+            QCOMPARE(keys(secondRows[0][0].value<db::Recordset>()), QStringList{"OTHER"});
+            QVERIFY(connectionOf("OTHER") != connectionOf("OLD"));
+
+            release.release();
+            QTRY_VERIFY_WITH_TIMEOUT(!first.loading(), 10000);
+            QCOMPARE(firstRows.size(), 1);
+            QCOMPARE(keys(firstRows[0][0].value<db::Recordset>()), QStringList{"NEW"});
+            QCOMPARE(begun(), QStringList({"OLD", "OTHER", "NEW"}));
+            QCOMPARE(connectionOf("NEW"), connectionOf("OLD"));
+            // both free: the one used last is kept, the other closed, and the next load reads on it
             QCOMPARE(QSqlDatabase::connectionNames().size(), before.size() + 1);
-            QVERIFY(QSqlDatabase::connectionNames().contains(used[1]));
+            QVERIFY(!QSqlDatabase::connectionNames().contains(connectionOf("OTHER")));
+            second.start(db::shared(), list("AGAIN"));
+            QTRY_VERIFY_WITH_TIMEOUT(!second.loading(), 10000);
+            QCOMPARE(connectionOf("AGAIN"), connectionOf("NEW"));
+            QCOMPARE(QSqlDatabase::connectionNames().size(), before.size() + 1);
         }
         QCOMPARE(QSqlDatabase::connectionNames(), before);
     }

@@ -157,9 +157,12 @@ Recordset readAll(Reader& reader, const ListLoad::Read& read, const std::atomic<
 }  // namespace
 
 /// The readers of the program's loads, shared by every ListLoad of the thread that makes them and
-/// closed with the last one. A load takes a free reader of its database (a new one connects at once);
-/// a reader given back while still reading for a dropped load is taken again only when it has ended.
-/// One free reader is kept open: the others are closed when a load takes or gives back one.
+/// closed with the last one. A load takes a reader of its database that no other load holds: a free one,
+/// else one still ending the read of a dropped load (the load's read then runs after it, and what it was
+/// given for loads dropped before their read began is skipped), else a new one, which connects at once.
+/// So a reader runs one read at a time, and a list searched again and again while its rest is being read
+/// runs no more reads at once than the loads that still want them. One free reader is kept open: the
+/// others are closed when a load takes or gives back one.
 class ListLoad::Readers {
 public:
     static std::shared_ptr<Readers> instance() {
@@ -174,23 +177,26 @@ public:
 
     std::shared_ptr<Reader> take(const ConnectionSettings& settings) {
         prune(settings);
+        std::shared_ptr<Reader> found;
         for (const std::shared_ptr<Reader>& reader : readers_)
-            if (!reader->taken && reader->idle() && sameDatabase(reader->settings(), settings)) {
-                reader->taken = true;
-                return reader;
+            if (!reader->taken && sameDatabase(reader->settings(), settings) && (!found || reader->idle())) {
+                found = reader;
+                if (reader->idle()) break;
             }
-        auto reader = std::make_shared<Reader>(settings);
-        // it connects while the caller reads the first page; a failure is told by the read that follows
-        reader->give([](Reader& r) {
-            try {
-                r.connection();
-            } catch (const std::exception&) {
-                // the read opens it again and fails with the driver's text
-            }
-        });
-        reader->taken = true;
-        readers_.push_back(reader);
-        return reader;
+        if (!found) {
+            found = std::make_shared<Reader>(settings);
+            // it connects while the caller reads the first page; a failure is told by the read that follows
+            found->give([](Reader& r) {
+                try {
+                    r.connection();
+                } catch (const std::exception&) {
+                    // the read opens it again and fails with the driver's text
+                }
+            });
+            readers_.push_back(found);
+        }
+        found->taken = true;
+        return found;
     }
 
     void giveBack(const std::shared_ptr<Reader>& reader) {
@@ -335,7 +341,7 @@ void ListLoad::stop(std::shared_ptr<Job> job, Connection* on) {
             // a statement already ended needs no cancelling
         }
     }
-    // the reader is not taken again before its task has ended
+    // a load that takes the reader again reads after this task has ended
     readers_->giveBack(std::exchange(job->reader, nullptr));
     if (job->given) stopped_.push_back(std::move(job));
 }

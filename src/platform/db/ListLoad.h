@@ -28,10 +28,12 @@ namespace db {
 /// connection: there start() answers the whole list in one read, as a list read without a load.
 ///
 /// The readers are kept across loads, shared by the program's loads (on the thread that makes them), so a
-/// load after the first neither connects nor pays a new server session's first statement: a reader that
-/// is free is used again; one still reading for a load that was dropped is not, until its read has ended
-/// (a new one connects meanwhile). One free reader is kept open; a reader for a load is made and connects
-/// while its first page is read. The readers close when the last ListLoad is destroyed. A kept
+/// load after the first neither connects nor pays a new server session's first statement. A reader runs
+/// one read at a time: a load takes a free reader, else one still ending the read of a dropped load (its
+/// own read follows that one; the reads of loads dropped before theirs began are skipped), else a new one,
+/// which connects while the first page is read. PostgreSQL reads the whole answer beside the first page
+/// (a page found short stops it on the server); SQLite, which cannot stop a read, begins it once the page
+/// is full. One free reader is kept open; the readers close when the last ListLoad is destroyed. A kept
 /// connection the server dropped meanwhile is made again for the read, which then runs once more.
 class ListLoad : public QObject {
     Q_OBJECT
