@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QTabWidget>
 #include <QTest>
 
@@ -188,6 +189,33 @@ private slots:
         QVERIFY(whole(w, 4));
         QCOMPARE(grid->Row(), 2);  // the rows that arrived leave the clerk's row where it was
         QCOMPARE(grid->Rows() - 1, 11);
+    }
+
+    // The three long lists read their rests on one connection, kept open between their loads; closing the
+    // window closes it.
+    void theListsShareOneKeptReaderTheWindowCloses() {
+        hospital();
+        frmMedicare* w = window();
+        w->show();
+        const QStringList before = QSqlDatabase::connectionNames();
+        QSet<QString> readers;
+        db::ListLoad::setPageSize(3);
+        for (int tab : {2, 3, 4, 2}) {
+            child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(tab);
+            QPushButton* find = child::of<QPushButton>(w, "cmdSearch_", tab);
+            find->setEnabled(true);
+            find->click();
+            QVERIFY(w->listLoading(tab));
+            QVERIFY(whole(w, tab));
+            for (const QString& name : QSqlDatabase::connectionNames())
+                if (!before.contains(name)) readers << name;
+        }
+        QCOMPARE(readers.size(), 1);
+        scripted::recorder().answers.enqueue(true);
+        w->close();
+        QVERIFY(!w->isVisible());
+        const QStringList after = QSqlDatabase::connectionNames();
+        QCOMPARE(QSet<QString>(after.begin(), after.end()), QSet<QString>(before.begin(), before.end()));
     }
 
     // The Discharge list's first page reads the patients in the index's order of their shown name: no

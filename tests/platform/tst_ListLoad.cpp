@@ -1,5 +1,5 @@
-// A list's load: the first page at once, the rest from a connection of its own, and what arrives when
-// the rest no longer begins with the page, fails, or is no longer wanted.
+// A list's load: the first page at once, the rest from a connection of its own kept across loads, and
+// what arrives when the rest no longer begins with the page, fails, or is no longer wanted.
 #include "Connection.h"
 #include "DbError.h"
 #include "Fixture.h"
@@ -7,7 +7,10 @@
 #include "ListLoad.h"
 #include "TestMain.h"
 
+#include <QMutex>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QTest>
 
 #include <atomic>
@@ -18,6 +21,12 @@ db::Recordset rows(const QStringList& keys) {
     db::Recordset rs({QStringLiteral("Name"), QStringLiteral("Key"), QStringLiteral("Hidden")});
     for (const QString& key : keys) rs.appendRow({key.toLower(), key, key + QStringLiteral("!")});
     return rs;
+}
+
+// The server session of a connection (PostgreSQL), to tell two connections apart beyond their names.
+QString session(db::Connection& c) {
+    if (c.engine() != db::Engine::PostgreSQL) return {};
+    return QLatin1Char('/') + c.query(QStringLiteral("SELECT pg_backend_pid() AS n")).text(QStringLiteral("n"));
 }
 
 QStringList keys(const db::Recordset& rs) {
@@ -85,13 +94,13 @@ private slots:
     // A page not full is the whole list; an in-memory database reads the whole list at once.
     void aShortListOrAnInMemoryDatabaseIsOneRead() {
         db::ListLoad::setPageSize(3);
-        db::ListLoad load;
         QList<int> limits;  // the reads on the caller's thread
         const QThread* caller = QThread::currentThread();
         auto read = [&](db::Connection&, int limit) {
             if (QThread::currentThread() == caller) limits << limit;
             return rows({"A", "B"});
         };
+        db::ListLoad load;  // let go first: a server's read stopped for the short page may still run
         QCOMPARE(load.start(db::shared(), read).rowCount(), 2);
         QVERIFY(!load.loading());
         const auto memory = db::Connection::open({db::Engine::SQLite, {}, {}});
@@ -133,6 +142,181 @@ private slots:
         }  // let go while reading: it waits for its thread
         QTest::qWait(400);
         QCOMPARE(arrived, QList<QStringList>({{"NEW"}}));
+    }
+
+    // The whole answers of loads one after the other are read on one connection, kept open between them
+    // (no new connection, no new server session per load); a new load of a list ready sooner than its
+    // reader connects takes its answer all the same.
+    void aReaderIsKeptAcrossLoads() {
+        db::ListLoad::setPageSize(1);
+        db::ListLoad load;
+        QStringList used;  // the connection of each background read
+        auto read = [&](db::Connection& c, int limit) {
+            if (limit > 0) return rows({"A"});
+            used << c.handle().connectionName() + session(c);
+            return rows({"A", "B"});
+        };
+        for (int n = 0; n < 3; ++n) {
+            QSignalSpy arrived(&load, &db::ListLoad::rowsArrived);
+            load.start(db::shared(), read);
+            QTRY_VERIFY_WITH_TIMEOUT(!load.loading(), 10000);
+            QCOMPARE(arrived.size(), 1);
+        }
+        QCOMPARE(used.size(), 3);
+        QCOMPARE(used.count(used[0]), 3);
+        QVERIFY(used[0] != db::shared().handle().connectionName() + session(db::shared()));
+    }
+
+    // A reader runs one read at a time. A load started again while its dropped read still runs reads after
+    // it on the same connection (the read of a load dropped before it began is skipped); another load that
+    // wants its rest meanwhile reads on a connection of its own. Once free, one reader is kept open, the other
+    // closed; the last ListLoad closes it.
+    void aReaderRunsOneReadAtATime() {
+        db::ListLoad::setPageSize(1);
+        const QStringList before = QSqlDatabase::connectionNames();
+        QSemaphore reading, release;
+        QMutex lock;
+        QStringList reads;  // "rest:connection", in the order they begin
+        auto rest = [&](const QString& name, db::Connection& c) {
+            const QMutexLocker locked(&lock);
+            reads << name + QLatin1Char(':') + c.handle().connectionName();
+        };
+        auto begun = [&] {
+            const QMutexLocker locked(&lock);
+            QStringList names;
+            for (const QString& read : reads) names << read.section(QLatin1Char(':'), 0, 0);
+            return names;
+        };
+        auto connectionOf = [&](const QString& name) {
+            const QMutexLocker locked(&lock);
+            for (const QString& read : reads)
+                if (read.startsWith(name + QLatin1Char(':'))) return read.section(QLatin1Char(':'), 1);
+            return QString();
+        };
+        auto list = [&](const QString& name, bool blocks = false) {
+            return [&, name, blocks](db::Connection& c, int limit) {
+                if (limit > 0) return rows({"A"});
+                rest(name, c);
+                if (blocks) {
+                    reading.release();
+                    release.tryAcquire(1, 10000);  // busy until the test lets it end
+                }
+                return rows({"A", name});
+            };
+        };
+        {
+            db::ListLoad first, second;
+            QSignalSpy firstRows(&first, &db::ListLoad::rowsArrived), secondRows(&second, &db::ListLoad::rowsArrived);
+            first.start(db::shared(), list("OLD", true));
+            QVERIFY(reading.tryAcquire(1, 10000));
+            first.start(db::shared(), list("SKIPPED"));
+            first.start(db::shared(), list("NEW"));
+            QTest::qWait(300);
+            QVERIFY(first.loading());
+            QCOMPARE(begun(), QStringList{"OLD"});
+
+            second.start(db::shared(), list("OTHER"));
+            QTRY_VERIFY_WITH_TIMEOUT(!second.loading(), 10000);
+            QCOMPARE(keys(secondRows[0][0].value<db::Recordset>()), QStringList{"OTHER"});
+            QVERIFY(connectionOf("OTHER") != connectionOf("OLD"));
+
+            release.release();
+            QTRY_VERIFY_WITH_TIMEOUT(!first.loading(), 10000);
+            QCOMPARE(firstRows.size(), 1);
+            QCOMPARE(keys(firstRows[0][0].value<db::Recordset>()), QStringList{"NEW"});
+            QCOMPARE(begun(), QStringList({"OLD", "OTHER", "NEW"}));
+            QCOMPARE(connectionOf("NEW"), connectionOf("OLD"));
+            // both free: the one used last is kept, the other closed, and the next load reads on it
+            QCOMPARE(QSqlDatabase::connectionNames().size(), before.size() + 1);
+            QVERIFY(!QSqlDatabase::connectionNames().contains(connectionOf("OTHER")));
+            second.start(db::shared(), list("AGAIN"));
+            QTRY_VERIFY_WITH_TIMEOUT(!second.loading(), 10000);
+            QCOMPARE(connectionOf("AGAIN"), connectionOf("NEW"));
+            QCOMPARE(QSqlDatabase::connectionNames().size(), before.size() + 1);
+        }
+        QCOMPARE(QSqlDatabase::connectionNames(), before);
+    }
+
+    // A server reads the whole answer beside the first page, and a page found short stops that read on the
+    // server. SQLite, which cannot stop a read, begins it once the page is full, and never for a short page.
+    void theRestIsReadBesideThePageWhereTheServerCanStopIt() {
+        const bool server = db::shared().engine() == db::Engine::PostgreSQL;
+        db::ListLoad::setPageSize(2);
+        QSemaphore wholeBegun;
+        std::atomic<int> wholeReads{0};
+        std::atomic<bool> stopped{false};
+        bool beside = false;
+        db::ListLoad load;
+        load.start(db::shared(), [&](db::Connection&, int limit) {
+            if (limit > 0) {
+                beside = wholeBegun.tryAcquire(1, server ? 10000 : 300);
+                return rows({"A", "B"});
+            }
+            ++wholeReads;
+            wholeBegun.release();
+            return rows({"A", "B", "C"});
+        });
+        QCOMPARE(beside, server);
+        QTRY_VERIFY_WITH_TIMEOUT(!load.loading(), 10000);
+        QCOMPARE(int(wholeReads), 1);
+
+        QSignalSpy arrived(&load, &db::ListLoad::rowsArrived), failed(&load, &db::ListLoad::failed);
+        const QString sleep = QStringLiteral("SELECT pg_sleep(30) AS slept");
+        load.start(db::shared(), [&](db::Connection& c, int limit) {
+            if (limit > 0) {
+                // the page comes once the whole read runs on the server
+                for (int i = 0; server && i < 500; ++i) {
+                    if (!c.query(QStringLiteral("SELECT 1 AS n FROM pg_stat_activity WHERE query = ? AND state = "
+                                                "'active'"),
+                                 {sleep})
+                             .isEmpty())
+                        break;
+                    QThread::msleep(20);
+                }
+                return rows({"A"});
+            }
+            ++wholeReads;
+            try {
+                c.query(sleep);
+            } catch (const db::DbError&) {
+                stopped = true;
+                throw;
+            }
+            return rows({"A"});
+        });
+        QVERIFY(!load.loading());
+        QTRY_COMPARE_WITH_TIMEOUT(bool(stopped), server, 10000);
+        QCOMPARE(int(wholeReads), server ? 2 : 1);
+        QTest::qWait(100);
+        QCOMPARE(arrived.size() + failed.size(), 0);
+    }
+
+    // A kept connection the server ended meanwhile (a restart, an administrator) is made again: the load
+    // reads its rest on a new session instead of failing.
+    void aKeptConnectionTheServerEndedIsMadeAgain() {
+        if (db::shared().engine() != db::Engine::PostgreSQL) QSKIP("only a server ends a session");
+        db::ListLoad::setPageSize(1);
+        db::ListLoad load;
+        QList<qint64> sessions;
+        auto read = [&](db::Connection& c, int limit) {
+            if (limit > 0) return rows({"A"});
+            sessions << c.query(QStringLiteral("SELECT pg_backend_pid() AS n")).integer(QStringLiteral("n"));
+            return rows({"A", "B"});
+        };
+        load.start(db::shared(), read);
+        QTRY_VERIFY_WITH_TIMEOUT(!load.loading(), 10000);
+        QCOMPARE(sessions.size(), 1);
+        ws_.second->query(QStringLiteral("SELECT pg_terminate_backend(?)"), {sessions[0]});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ws_.second->query(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = ?"), {sessions[0]}).isEmpty(),
+            10000);
+        QSignalSpy arrived(&load, &db::ListLoad::rowsArrived), failed(&load, &db::ListLoad::failed);
+        load.start(db::shared(), read);
+        QTRY_VERIFY_WITH_TIMEOUT(!load.loading(), 10000);
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(arrived.size(), 1);
+        QCOMPARE(sessions.size(), 2);
+        QVERIFY(sessions[1] != sessions[0]);
     }
 
     // A statement whose third row fails raises its error: its first two rows are no shorter answer (a

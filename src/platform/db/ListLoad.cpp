@@ -1,4 +1,5 @@
-// ListLoad: the first page on the caller's connection, the whole answer on a connection of the load's own.
+// ListLoad: the first page on the caller's connection, the whole answer on a reader's connection kept
+// across loads.
 #include "ListLoad.h"
 
 #include "DbError.h"
@@ -7,6 +8,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <utility>
 
 namespace db {
 
@@ -17,27 +24,224 @@ int& pageRows() {
 }
 
 // A read no longer wanted is stopped on the server, by the number of the session running it (only
-// PostgreSQL has one: SQLite reads in the program, and its thread's answer is dropped when it ends).
+// PostgreSQL has one: SQLite reads in the program, and its answer is dropped when it ends).
 const QString kSessionNumber = QStringLiteral("SELECT pg_backend_pid()");
 const QString kCancelSession = QStringLiteral("SELECT pg_cancel_backend(?)");
-}  // namespace
+// SQLite keeps the pages it read per connection, 2 MB per database by default: a whole list's probes of
+// its indexes read the same pages again and again from the files. The reader, kept across loads, keeps
+// up to 32 MB of each database's pages (taken as they are read), so a list read again finds them.
+const QString kReaderCache = QStringLiteral("PRAGMA %1.cache_size = -32768");
 
-/// One background read: its thread, the page it must begin with, and how to stop it. The thread reads
-/// the job through a plain pointer: a job is let go only after its thread has ended.
-struct ListLoad::Job {
-    quint64 id = 0;
-    std::unique_ptr<QThread> thread;
-    std::atomic<bool> cancelled{false};
-    std::atomic<qint64> session{0};  // the server session of the read (PostgreSQL), 0 before it is known
-    Recordset page;
-    ConnectionSettings settings;
+bool sameDatabase(const ConnectionSettings& a, const ConnectionSettings& b) {
+    return a.engine == b.engine && a.sqliteFolder == b.sqliteFolder && a.pgConnInfo == b.pgConnInfo &&
+           a.defaultDatabase.compare(b.defaultDatabase, Qt::CaseInsensitive) == 0 &&
+           a.commandTimeout == b.commandTimeout;
+}
+
+/// A thread with a connection of its own to the database, kept open across the tasks it is given, which
+/// it runs one at a time in the order given. A Qt SQL connection belongs to the thread that opened it:
+/// the reader's is opened, used and closed on the reader's thread.
+class Reader {
+public:
+    using Task = std::function<void(Reader&)>;
+
+    explicit Reader(const ConnectionSettings& settings) : settings_(settings) {
+        thread_.reset(QThread::create([this] { run(); }));
+        thread_->start();
+    }
+    /// Runs what it was given, closes its connection and ends its thread.
+    ~Reader() {
+        {
+            const std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        wake_.notify_one();
+        thread_->wait();
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    const ConnectionSettings& settings() const { return settings_; }
+    /// True when everything it was given has run.
+    bool idle() const { return pending_ == 0; }
+    /// The server session of its connection (PostgreSQL), 0 while none is open.
+    qint64 session() const { return session_; }
+    /// Whether a load holds it (the loads' thread only).
+    bool taken = false;
+
+    /// Runs `task` on the reader's thread after what it was given before.
+    void give(Task task) {
+        ++pending_;
+        {
+            const std::lock_guard lock(mutex_);
+            tasks_.push_back(std::move(task));
+        }
+        wake_.notify_one();
+    }
+
+    // The reader's thread only:
+    /// Its connection, opened at the first use.
+    Connection& connection() {
+        if (!connection_) {
+            std::shared_ptr<Connection> c = Connection::open(settings_);
+            qint64 session = 0;
+            if (c->engine() == Engine::PostgreSQL) {
+                const Recordset rs = c->query(kSessionNumber, {}, QStringLiteral("ListLoad"));
+                if (!rs.isEmpty()) session = rs.at(0, 0).toLongLong();
+            } else {
+                const QStringList databases = databaseNames() << QStringLiteral("main");
+                for (const QString& database : databases)
+                    c->execute(kReaderCache.arg(database), {}, QStringLiteral("ListLoad"));
+            }
+            connection_ = std::move(c);
+            session_ = session;
+            kept_ = false;
+        }
+        return *connection_;
+    }
+    /// True when the connection served a read before this one (the server may have dropped it since).
+    bool kept() const { return kept_; }
+    void served() { kept_ = true; }
+    /// Closes the connection; the next use opens a new one.
+    void drop() {
+        session_ = 0;
+        connection_.reset();
+    }
+
+private:
+    void run() {
+        for (;;) {
+            Task task;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return quit_ || !tasks_.empty(); });
+                if (tasks_.empty()) break;  // told to quit, nothing left
+                task = std::move(tasks_.front());
+                tasks_.pop_front();
+            }
+            task(*this);
+            --pending_;
+        }
+        drop();
+    }
+
+    const ConnectionSettings settings_;
+    std::unique_ptr<QThread> thread_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Task> tasks_;
+    bool quit_ = false;
+    std::atomic<int> pending_{0};
+    std::atomic<qint64> session_{0};
+    std::shared_ptr<Connection> connection_;
+    bool kept_ = false;
 };
 
-ListLoad::ListLoad(QObject* parent) : QObject(parent) {}
+/// The whole answer on the reader's connection. A kept connection that the server dropped while it
+/// waited is made again and the read, which writes nothing, runs once more; a new connection's failure
+/// is the read's.
+Recordset readAll(Reader& reader, const ListLoad::Read& read, const std::atomic<bool>& cancelled) {
+    Connection& c = reader.connection();
+    const bool kept = reader.kept();
+    reader.served();
+    try {
+        return read(c, 0);
+    } catch (const DbError&) {
+        if (!kept || c.isOpen() || cancelled) throw;
+    }
+    reader.drop();
+    Connection& again = reader.connection();
+    reader.served();
+    return read(again, 0);
+}
+}  // namespace
+
+/// The readers of the program's loads, shared by every ListLoad of the thread that makes them and
+/// closed with the last one. A load takes a reader of its database that no other load holds: a free one,
+/// else one still ending the read of a dropped load (the load's read then runs after it, and what it was
+/// given for loads dropped before their read began is skipped), else a new one, which connects at once.
+/// So a reader runs one read at a time, and a list searched again and again while its rest is being read
+/// runs no more reads at once than the loads that still want them. One free reader is kept open: the
+/// others are closed when a load takes or gives back one.
+class ListLoad::Readers {
+public:
+    static std::shared_ptr<Readers> instance() {
+        static std::weak_ptr<Readers> current;
+        std::shared_ptr<Readers> readers = current.lock();
+        if (!readers) {
+            readers = std::make_shared<Readers>();
+            current = readers;
+        }
+        return readers;
+    }
+
+    std::shared_ptr<Reader> take(const ConnectionSettings& settings) {
+        prune(settings);
+        std::shared_ptr<Reader> found;
+        for (const std::shared_ptr<Reader>& reader : readers_)
+            if (!reader->taken && sameDatabase(reader->settings(), settings) && (!found || reader->idle())) {
+                found = reader;
+                if (reader->idle()) break;
+            }
+        if (!found) {
+            found = std::make_shared<Reader>(settings);
+            // it connects while the caller reads the first page; a failure is told by the read that follows
+            found->give([](Reader& r) {
+                try {
+                    r.connection();
+                } catch (const std::exception&) {
+                    // the read opens it again and fails with the driver's text
+                }
+            });
+            readers_.push_back(found);
+        }
+        found->taken = true;
+        return found;
+    }
+
+    void giveBack(const std::shared_ptr<Reader>& reader) {
+        reader->taken = false;
+        // the reader used last is the one kept (its connection and the server's session are the warmest)
+        std::stable_partition(readers_.begin(), readers_.end(),
+                              [&](const std::shared_ptr<Reader>& r) { return r == reader; });
+        prune(reader->settings());
+    }
+
+private:
+    /// Closes the free readers but one of the database `settings` names.
+    void prune(const ConnectionSettings& settings) {
+        bool kept = false;
+        std::erase_if(readers_, [&](const std::shared_ptr<Reader>& reader) {
+            if (reader->taken || !reader->idle()) return false;
+            if (!kept && sameDatabase(reader->settings(), settings)) return !(kept = true);
+            return true;
+        });
+    }
+
+    std::vector<std::shared_ptr<Reader>> readers_;
+};
+
+/// One background read: the reader running it, the page it must begin with, and how to stop it. The
+/// reader's task reads the job through a plain pointer: a job is let go only after its task has ended.
+struct ListLoad::Job {
+    quint64 id = 0;
+    std::shared_ptr<Reader> reader;
+    std::atomic<bool> cancelled{false};
+    bool given = false;                // its task was given to the reader
+    std::atomic<bool> started{false};  // its statement may be running on the reader's session
+    std::promise<void> done;           // set as the task's last step
+    std::future<void> ended = done.get_future();
+    Recordset page;
+
+    bool hasEnded() const { return ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+};
+
+ListLoad::ListLoad(QObject* parent) : QObject(parent), readers_(Readers::instance()) {}
 
 ListLoad::~ListLoad() {
     cancel();
-    for (const std::shared_ptr<Job>& job : stopped_) job->thread->wait();
+    for (const std::shared_ptr<Job>& job : stopped_) job->ended.wait();
+    stopped_.clear();
 }
 
 int ListLoad::pageSize() { return pageRows(); }
@@ -50,45 +254,62 @@ Recordset ListLoad::start(Connection& c, Read read) {
     const ConnectionSettings& settings = c.settings();
     // an in-memory database lives in its one connection: the whole list in one read
     if (settings.engine == Engine::SQLite && settings.sqliteFolder.isEmpty()) return read(c, 0);
-    const int rows = pageSize();
-    Recordset page = read(c, rows);
-    if (page.rowCount() < rows) return page;
-
     static quint64 ids = 0;
     auto job = std::make_shared<Job>();
     job->id = ++ids;
+    job->reader = readers_->take(settings);
+    // PostgreSQL reads the whole answer beside the first page (a page found short stops it on the
+    // server); SQLite cannot stop a read, and starts it only once the page is full
+    const bool beside = settings.engine == Engine::PostgreSQL;
+    if (beside) give(job, read);
+    const int rows = pageSize();
+    Recordset page;
+    try {
+        page = read(c, rows);
+    } catch (...) {
+        stop(job, &c);
+        throw;
+    }
+    if (page.rowCount() < rows) {
+        stop(job, &c);
+        return page;
+    }
     job->page = page;
-    job->settings = settings;
+    if (!beside) give(job, read);
+    job_ = job;
+    return page;
+}
+
+void ListLoad::give(const std::shared_ptr<Job>& job, const Read& read) {
     Job* j = job.get();
-    job->thread.reset(QThread::create([this, j, read] {
+    j->given = true;
+    j->reader->give([this, j, read](Reader& r) {
         Recordset all;
         QString error;
         try {
-            const std::shared_ptr<Connection> own = Connection::open(j->settings);
-            if (own->engine() == Engine::PostgreSQL) {
-                const Recordset rs = own->query(kSessionNumber, {}, QStringLiteral("ListLoad"));
-                if (!rs.isEmpty()) j->session = rs.at(0, 0).toLongLong();
-            }
-            if (!j->cancelled) all = read(*own, 0);
+            r.connection();
+            // from here a cancel stops the statement on the server (the session is known)
+            j->started = true;
+            if (!j->cancelled) all = readAll(r, read, j->cancelled);
         } catch (const DbError& e) {
             error = e.message();
         } catch (const std::exception& e) {
             error = QString::fromLocal8Bit(e.what());
         }
-        if (j->cancelled) return;
-        const quint64 id = j->id;
-        QMetaObject::invokeMethod(
-            this, [this, id, all, error] { deliver(id, all, error); }, Qt::QueuedConnection);
-    }));
-    job_ = job;
-    job->thread->start();
-    return page;
+        if (!j->cancelled) {
+            const quint64 id = j->id;
+            QMetaObject::invokeMethod(
+                this, [this, id, all, error] { deliver(id, all, error); }, Qt::QueuedConnection);
+        }
+        j->done.set_value();  // the job may be let go from here
+    });
 }
 
 void ListLoad::deliver(quint64 id, const Recordset& all, const QString& error) {
     if (!job_ || job_->id != id) return;  // a load started again or cancelled meanwhile
     const std::shared_ptr<Job> job = std::move(job_);
-    job->thread->wait();  // it ends right after handing its answer over
+    job->ended.wait();  // it ends right after handing its answer over
+    readers_->giveBack(job->reader);
     if (!error.isEmpty()) {
         emit failed(error);
         return;
@@ -105,28 +326,28 @@ void ListLoad::deliver(quint64 id, const Recordset& all, const QString& error) {
 
 void ListLoad::cancel() {
     if (!job_) return;
-    const std::shared_ptr<Job> job = std::move(job_);
+    stop(std::exchange(job_, nullptr), hasShared() ? &shared() : nullptr);
+}
+
+void ListLoad::stop(std::shared_ptr<Job> job, Connection* on) {
     job->cancelled = true;
-    // the server stops the statement (its thread then ends with the error, which nobody hears)
-    if (const qint64 session = job->session; session != 0 && hasShared()) {
-        Connection& c = shared();
-        if (c.engine() == Engine::PostgreSQL) {
-            try {
-                c.query(kCancelSession, {session}, QStringLiteral("ListLoad.cancel"));
-            } catch (const DbError&) {
-                // a statement already ended needs no cancelling
-            }
+    // the server stops the statement (its task then ends with the error, which nobody hears); a session
+    // that has ended the statement meanwhile ignores the request while it waits for the next
+    const qint64 session = job->started ? job->reader->session() : 0;
+    if (session != 0 && on && on->engine() == Engine::PostgreSQL) {
+        try {
+            on->query(kCancelSession, {session}, QStringLiteral("ListLoad.cancel"));
+        } catch (const DbError&) {
+            // a statement already ended needs no cancelling
         }
     }
-    stopped_.push_back(job);
+    // a load that takes the reader again reads after this task has ended
+    readers_->giveBack(std::exchange(job->reader, nullptr));
+    if (job->given) stopped_.push_back(std::move(job));
 }
 
 void ListLoad::prune() {
-    std::erase_if(stopped_, [](const std::shared_ptr<Job>& job) {
-        if (!job->thread->isFinished()) return false;
-        job->thread->wait();
-        return true;
-    });
+    std::erase_if(stopped_, [](const std::shared_ptr<Job>& job) { return job->hasEnded(); });
 }
 
 }  // namespace db

@@ -17,22 +17,31 @@ namespace db {
 /// key), answering its first `limit` rows (0: all of them).
 ///
 /// start() reads the first page on the caller's connection and answers it. When the page is full, a
-/// thread of the load reads the whole answer on a connection of its own to the same database (the
+/// reader reads the whole answer on a thread and a connection of its own to the same database (the
 /// caller's connection, which other screens use, is never left with a half-read answer); back on the
 /// caller's thread, the rows after the page arrive by rowsArrived() when the answer begins with the page,
 /// and otherwise (the rows changed between the two reads) the whole answer by restarted(), to replace the
 /// rows given before; finished() then ends the load. failed() ends one whose background read failed,
 /// with the driver's text. A page that holds fewer rows than a page is the whole list: no load runs. A load started
-/// again or cancelled gives nothing more: its thread is told to stop (on PostgreSQL its statement is cancelled on the
+/// again or cancelled gives nothing more: its read is told to stop (on PostgreSQL its statement is cancelled on the
 /// server) and whatever it still reads is dropped. An in-memory SQLite database (tests) has no second
 /// connection: there start() answers the whole list in one read, as a list read without a load.
+///
+/// The readers are kept across loads, shared by the program's loads (on the thread that makes them), so a
+/// load after the first neither connects nor pays a new server session's first statement. A reader runs
+/// one read at a time: a load takes a free reader, else one still ending the read of a dropped load (its
+/// own read follows that one; the reads of loads dropped before theirs began are skipped), else a new one,
+/// which connects while the first page is read. PostgreSQL reads the whole answer beside the first page
+/// (a page found short stops it on the server); SQLite, which cannot stop a read, begins it once the page
+/// is full. One free reader is kept open; the readers close when the last ListLoad is destroyed. A kept
+/// connection the server dropped meanwhile is made again for the read, which then runs once more.
 class ListLoad : public QObject {
     Q_OBJECT
 public:
     using Read = std::function<Recordset(Connection&, int limit)>;
 
     explicit ListLoad(QObject* parent = nullptr);
-    /// Cancels the load and waits for its threads to end.
+    /// Cancels the load and waits for its reads to end; the last load closes the readers' connections.
     ~ListLoad() override;
 
     /// Starts a load (cancelling the one before) and answers its first page, or every row where the
@@ -57,12 +66,18 @@ signals:
     void failed(const QString& message);
 
 private:
+    class Readers;
     struct Job;
+    /// Gives the job's read of the whole answer to its reader.
+    void give(const std::shared_ptr<Job>& job, const Read& read);
     void deliver(quint64 id, const Recordset& all, const QString& error);
+    /// Stops a job (its statement cancelled on the server through `on`, when given) and gives its reader back.
+    void stop(std::shared_ptr<Job> job, Connection* on);
     void prune();
 
+    std::shared_ptr<Readers> readers_;
     std::shared_ptr<Job> job_;
-    std::vector<std::shared_ptr<Job>> stopped_;  // cancelled loads whose thread may still run
+    std::vector<std::shared_ptr<Job>> stopped_;  // cancelled loads whose read may still run
 };
 
 }  // namespace db
