@@ -237,57 +237,35 @@ private slots:
         QCOMPARE(QSqlDatabase::connectionNames(), before);
     }
 
-    // A server reads the whole answer beside the first page, and a page found short stops that read on the
-    // server. SQLite, which cannot stop a read, begins it once the page is full, and never for a short page.
-    void theRestIsReadBesideThePageWhereTheServerCanStopIt() {
-        const bool server = db::shared().engine() == db::Engine::PostgreSQL;
+    // The whole answer is read once the page is full, never beside it (it would take the server's workers
+    // from the page), and never for a short page.
+    void theRestIsReadOnceThePageIsFull() {
         db::ListLoad::setPageSize(2);
         QSemaphore wholeBegun;
         std::atomic<int> wholeReads{0};
-        std::atomic<bool> stopped{false};
-        bool beside = false;
+        bool beside = true;
         db::ListLoad load;
         load.start(db::shared(), [&](db::Connection&, int limit) {
             if (limit > 0) {
-                beside = wholeBegun.tryAcquire(1, server ? 10000 : 300);
+                beside = wholeBegun.tryAcquire(1, 300);
                 return rows({"A", "B"});
             }
             ++wholeReads;
             wholeBegun.release();
             return rows({"A", "B", "C"});
         });
-        QCOMPARE(beside, server);
+        QVERIFY(!beside);
         QTRY_VERIFY_WITH_TIMEOUT(!load.loading(), 10000);
         QCOMPARE(int(wholeReads), 1);
 
         QSignalSpy arrived(&load, &db::ListLoad::rowsArrived), failed(&load, &db::ListLoad::failed);
-        const QString sleep = QStringLiteral("SELECT pg_sleep(30) AS slept");
-        load.start(db::shared(), [&](db::Connection& c, int limit) {
-            if (limit > 0) {
-                // the page comes once the whole read runs on the server
-                for (int i = 0; server && i < 500; ++i) {
-                    if (!c.query(QStringLiteral("SELECT 1 AS n FROM pg_stat_activity WHERE query = ? AND state = "
-                                                "'active'"),
-                                 {sleep})
-                             .isEmpty())
-                        break;
-                    QThread::msleep(20);
-                }
-                return rows({"A"});
-            }
-            ++wholeReads;
-            try {
-                c.query(sleep);
-            } catch (const db::DbError&) {
-                stopped = true;
-                throw;
-            }
+        load.start(db::shared(), [&](db::Connection&, int limit) {
+            if (limit <= 0) ++wholeReads;
             return rows({"A"});
         });
         QVERIFY(!load.loading());
-        QTRY_COMPARE_WITH_TIMEOUT(bool(stopped), server, 10000);
-        QCOMPARE(int(wholeReads), server ? 2 : 1);
         QTest::qWait(100);
+        QCOMPARE(int(wholeReads), 1);
         QCOMPARE(arrived.size() + failed.size(), 0);
     }
 

@@ -258,10 +258,6 @@ Recordset ListLoad::start(Connection& c, Read read) {
     auto job = std::make_shared<Job>();
     job->id = ++ids;
     job->reader = readers_->take(settings);
-    // PostgreSQL reads the whole answer beside the first page (a page found short stops it on the
-    // server); SQLite cannot stop a read, and starts it only once the page is full
-    const bool beside = settings.engine == Engine::PostgreSQL;
-    if (beside) give(job, read);
     const int rows = pageSize();
     Recordset page;
     try {
@@ -275,7 +271,9 @@ Recordset ListLoad::start(Connection& c, Read read) {
         return page;
     }
     job->page = page;
-    if (!beside) give(job, read);
+    // the whole answer is read once the page is full: read beside the page, on PostgreSQL, it took the
+    // server's workers from the page and doubled the clerk's wait for the first screen
+    give(job, read);
     job_ = job;
     return page;
 }

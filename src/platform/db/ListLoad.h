@@ -31,9 +31,8 @@ namespace db {
 /// load after the first neither connects nor pays a new server session's first statement. A reader runs
 /// one read at a time: a load takes a free reader, else one still ending the read of a dropped load (its
 /// own read follows that one; the reads of loads dropped before theirs began are skipped), else a new one,
-/// which connects while the first page is read. PostgreSQL reads the whole answer beside the first page
-/// (a page found short stops it on the server); SQLite, which cannot stop a read, begins it once the page
-/// is full. One free reader is kept open; the readers close when the last ListLoad is destroyed. A kept
+/// which connects while the first page is read. The whole answer is read once the page is full. One free
+/// reader is kept open; the readers close when the last ListLoad is destroyed. A kept
 /// connection the server dropped meanwhile is made again for the read, which then runs once more.
 class ListLoad : public QObject {
     Q_OBJECT
