@@ -685,6 +685,9 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
         adm = std::min(adm, now - 600);
         const QDate admDate = QDate::fromJulianDay(adm / kDay);
         const int seq = i + 1;
+        // the runs' bills fall due whatever this confinement is, and go to the next discharged admission
+        if (seq % kLongBillEvery == 1) longBillDue = true;
+        if (seq % kLongBillEvery == kLongBillEvery / 2 + 1) slashingBillDue = true;
         QString key;
         qint64 dcr = 0;
         int stayDays = 0;
@@ -730,8 +733,6 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                 bills.add({key, QStringLiteral("RB"), days > 1 ? QStringLiteral("WARD") : QStringLiteral("PRIVATE"),
                            QString::asprintf("R%08d", ++refNum), money(roomBoard), days});
                 const int drugQuantity = rnd.between(3, 30);
-                if (seq % kLongBillEvery == 1) longBillDue = true;
-                if (seq % kLongBillEvery == kLongBillEvery / 2 + 1) slashingBillDue = true;
                 const bool longBill = longBillDue && dcr, slashingBill = !longBill && slashingBillDue && dcr;
                 if (longBill || slashingBill) {
                     // a long stay's bill: its medicines issued line by line, 300 (or 2,000) lines in all
