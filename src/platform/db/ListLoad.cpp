@@ -263,11 +263,12 @@ Recordset ListLoad::start(Connection& c, Read read) {
     try {
         page = read(c, rows);
     } catch (...) {
-        stop(job, &c);
+        readers_->giveBack(job->reader);
         throw;
     }
+    // a short page is the whole list: its reader read nothing for it
     if (page.rowCount() < rows) {
-        stop(job, &c);
+        readers_->giveBack(job->reader);
         return page;
     }
     job->page = page;
