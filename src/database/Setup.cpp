@@ -84,15 +84,21 @@ void indexMemberLastNames(db::Connection& c) {
               {}, QStringLiteral("schema member last name index"));
 }
 
+// An index of `table` in the order of its rows' shown name (personname::displaySql of its LastName,
+// FirstName and MiddleName), then `key`.
+void indexShownName(db::Connection& c, const QString& table, const QString& index, const QString& key) {
+    const QString name =
+        personname::displaySql(QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"));
+    c.execute(c.dialect().createIndex(table, index, {QLatin1Char('(') + name + QLatin1Char(')'), key}), {},
+              QStringLiteral("schema ") + index);
+}
+
 // Step 232: the patients in the order of their shown name (the Discharge list's order: the name, then the
 // hospital number), so that the list's first page is read from the index's first entries instead of
 // sorting every patient of the hospital.
 void indexShownNames(db::Connection& c) {
-    const QString name =
-        personname::displaySql(QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"));
-    c.execute(c.dialect().createIndex(QStringLiteral("Patient_Data.tbMaster"), QStringLiteral("ixMasterShownName"),
-                                      {QLatin1Char('(') + name + QLatin1Char(')'), QStringLiteral("HospNum")}),
-              {}, QStringLiteral("schema shown name index"));
+    indexShownName(c, QStringLiteral("Patient_Data.tbMaster"), QStringLiteral("ixMasterShownName"),
+                   QStringLiteral("HospNum"));
 }
 
 // Step 233: the claims in the order of their own shown name, then their key (the Posted list's order for
@@ -101,11 +107,8 @@ void indexShownNames(db::Connection& c) {
 // took the index for its whole reads of the claims and read them three times slower.
 void indexClaimShownNames(db::Connection& c) {
     if (c.dialect().isSQLite()) return;
-    const QString name =
-        personname::displaySql(QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"));
-    c.execute(c.dialect().createIndex(QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("ixMedPatientShownName"),
-                                      {QLatin1Char('(') + name + QLatin1Char(')'), QStringLiteral("IDNum")}),
-              {}, QStringLiteral("schema claim shown name index"));
+    indexShownName(c, QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("ixMedPatientShownName"),
+                   QStringLiteral("IDNum"));
 }
 
 // Step 131: the one row of the transmittal counters, when the table has none: no sequence given yet,
