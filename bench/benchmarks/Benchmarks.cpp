@@ -250,6 +250,14 @@ void registerMemorySide(const QString& key, bool program, MemoryStep step) {
 
 const QString kName =
     personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"), QStringLiteral("m.MiddleName"));
+// A claim's own shown name (the Posted list's name of a claim without a patient on file).
+const QString kClaimName = personname::displaySql(QStringLiteral("mp.LastName"), QStringLiteral("mp.FirstName"),
+                                                  QStringLiteral("mp.MiddleName"));
+// The Posted list's columns after the name as its floors read them, and the page's default filter: the
+// claims without a posted payment.
+const QString kPostedColumns = QStringLiteral(
+    "mp.MemberNumber, p.AdmDate, p.DcrDate, mp.IDNum, mp.TransmittalNum, mp.RefiledNum, mp.TransDate, mp.isFiled");
+const QString kUnpaid = QStringLiteral("NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)");
 
 QString dbDate(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000"); }
 
@@ -416,12 +424,10 @@ ListFloor listFloor(int tab, Search search, const QString& text) {
         case 4:
             // claims of in-patients without a posted payment (the page's default), with their colour facts
             f.sql = QStringLiteral(
-                        "SELECT %1, mp.MemberNumber, p.AdmDate, p.DcrDate, mp.IDNum, mp.TransmittalNum, mp.RefiledNum, "
-                        "mp.TransDate, mp.isFiled FROM Medicare.tbMedPatient mp JOIN Patient_Data.tbPatient p ON "
+                        "SELECT %1, %2 FROM Medicare.tbMedPatient mp JOIN Patient_Data.tbPatient p ON "
                         "p.IDNum = mp.IDNum "
-                        "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
-                        "WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)")
-                        .arg(kName);
+                        "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum WHERE %3")
+                        .arg(kName, kPostedColumns, kUnpaid);
             add(QStringLiteral("mp.IDNum"));
             f.sql += QStringLiteral(" ORDER BY 1, mp.IDNum");
             break;
@@ -437,24 +443,17 @@ ListFloor listFloor(int tab, Search search, const QString& text) {
         // and, as the list must, the in-patients' claims named otherwise: an admission without a
         // hospital number by its visit's patient, one whose patient is not on file by the claim's own name
         f.sql.chop(QStringLiteral(" ORDER BY 1, mp.IDNum").size());
-        const QString cols = QStringLiteral(
-            "mp.MemberNumber, p.AdmDate, p.DcrDate, mp.IDNum, mp.TransmittalNum, mp.RefiledNum, "
-            "mp.TransDate, mp.isFiled");
-        const QString unpaid =
-            QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)");
         f.sql += QStringLiteral(
                      " UNION ALL SELECT %1, %2 FROM Patient_Data.tbMaster m JOIN Patient_Data.tbOutPatient o ON "
                      "o.HospNum = m.HospNum JOIN Patient_Data.tbPatient p ON p.IDNum = o.IDNum AND p.HospNum IS NULL "
-                     "JOIN Medicare.tbMedPatient mp ON mp.IDNum = p.IDNum WHERE 1 = 1%3")
-                     .arg(kName, cols, unpaid) +
+                     "JOIN Medicare.tbMedPatient mp ON mp.IDNum = p.IDNum WHERE %3")
+                     .arg(kName, kPostedColumns, kUnpaid) +
                  lastNameSearch(QStringLiteral("m.LastName"), text, f.params);
         f.sql += QStringLiteral(
                      " UNION ALL SELECT %1, %2 FROM Medicare.tbMedPatient mp JOIN Patient_Data.tbPatient p ON p.IDNum "
                      "= mp.IDNum LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum WHERE (SELECT m.HospNum "
-                     "FROM Patient_Data.tbMaster m WHERE m.HospNum = COALESCE(p.HospNum, o.HospNum)) IS NULL%3")
-                     .arg(personname::displaySql(QStringLiteral("mp.LastName"), QStringLiteral("mp.FirstName"),
-                                                 QStringLiteral("mp.MiddleName")),
-                          cols, unpaid) +
+                     "FROM Patient_Data.tbMaster m WHERE m.HospNum = COALESCE(p.HospNum, o.HospNum)) IS NULL AND %3")
+                     .arg(kClaimName, kPostedColumns, kUnpaid) +
                  lastNameSearch(QStringLiteral("mp.LastName"), text, f.params) + QStringLiteral(" ORDER BY 1, 5");
     }
     return f;
@@ -487,19 +486,13 @@ ListFloor dischargeOwnStatement(Search search, const QString& text) {
 // index (all of them when the patients give fewer rows). The patient's absence asked as a look-up: as
 // NOT EXISTS, PostgreSQL expects no such admission and hashes every admission against every patient.
 ListFloor postedFirstRows(int firstRows) {
-    const QString claimName = personname::displaySql(QStringLiteral("mp.LastName"), QStringLiteral("mp.FirstName"),
-                                                     QStringLiteral("mp.MiddleName"));
-    const QString cols = QStringLiteral(
-        "mp.MemberNumber, p.AdmDate, p.DcrDate, mp.IDNum, mp.TransmittalNum, mp.RefiledNum, mp.TransDate, mp.isFiled");
-    const QString unpaid =
-        QStringLiteral("NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)");
     const QString orphans =
         QStringLiteral(
             "SELECT * FROM (SELECT %1 AS n, %2 FROM Medicare.tbMedPatient mp JOIN Patient_Data.tbPatient p ON p.IDNum "
             "= mp.IDNum WHERE (SELECT m.HospNum FROM Patient_Data.tbMaster m WHERE m.HospNum = p.HospNum) IS NULL AND "
             "%3 "
             "AND ")
-            .arg(claimName, cols, unpaid);
+            .arg(kClaimName, kPostedColumns, kUnpaid);
     ListFloor f;
     f.sql =
         QStringLiteral(
@@ -507,9 +500,10 @@ ListFloor postedFirstRows(int firstRows) {
             "ON p.HospNum = m.HospNum JOIN Medicare.tbMedPatient mp ON mp.IDNum = p.IDNum WHERE %3 "
             "ORDER BY 1, mp.IDNum LIMIT ?) a), lastrow AS (SELECT n FROM f ORDER BY n, IDNum LIMIT 1 OFFSET ?) "
             "SELECT * FROM f UNION ALL ")
-            .arg(kName, cols, unpaid) +
-        orphans + claimName + QStringLiteral(" <= (SELECT n FROM lastrow) ORDER BY 1, mp.IDNum LIMIT ?) b UNION ALL ") +
-        orphans + QStringLiteral("NOT EXISTS (SELECT 1 FROM lastrow) ORDER BY 1, mp.IDNum LIMIT ?) c ORDER BY 1, 5");
+            .arg(kName, kPostedColumns, kUnpaid) +
+        orphans + kClaimName +
+        QStringLiteral(" <= (SELECT n FROM lastrow) ORDER BY 1, mp.IDNum LIMIT ?) b UNION ALL ") + orphans +
+        QStringLiteral("NOT EXISTS (SELECT 1 FROM lastrow) ORDER BY 1, mp.IDNum LIMIT ?) c ORDER BY 1, 5");
     f.params << firstRows << firstRows - 1 << firstRows << firstRows;
     return f;
 }
@@ -589,7 +583,8 @@ const SearchKeys& searchKeys() {
     k.posted = one(
         QStringLiteral(
             "SELECT MAX(mp.IDNum) FROM Medicare.tbMedPatient mp JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
-            "WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)"),
+            "WHERE ") +
+            kUnpaid,
         {});
     keys = k;
     return *keys;
