@@ -49,13 +49,7 @@ frmEntryACR* open(const QString& key) {
 /// for a database that holds the claim's admission history already).
 frmEntryACR* openFilled(const QString& key = QStringLiteral("1001")) {
     frmEntryACR* w = open(key);
-    child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral("S"));
-    child::of<QLineEdit>(w, "txtMedDescription")->setText(QStringLiteral("SSS MEMBER"));
-    child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral("01-050000001-1"));
-    child::of<GridEntry>(w, "geDx")->setCellText(1, 1, QStringLiteral("PNEUMONIA"));
-    child::of<GridEntry>(w, "geDx")->setCellText(1, 2, QStringLiteral("J18.9"));
-    child::of<QLineEdit>(w, "txtAdmDx")->setText(QStringLiteral("FEVER"));
-    child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("4"));
+    entryclaims::fillSaveChecks(w);
     scripted::recorder().clear();
     return w;
 }

@@ -87,9 +87,7 @@ void computedDoctor(const QString& idNum, const QString& code, const QString& ty
         {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("DoctorID"), code}, {QStringLiteral("DocType"), type}});
 }
 
-QWidget* openFilledAllCaseRates(const QString& key) {
-    ui::screens().open(QStringLiteral("frmEntryACR"), {{QStringLiteral("IdNum"), key}});
-    QWidget* w = ui::screens().screen(QStringLiteral("frmEntryACR"));
+void fillSaveChecks(QWidget* w) {
     child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral("S"));
     child::of<QLineEdit>(w, "txtMedDescription")->setText(QStringLiteral("SSS MEMBER"));
     child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral("01-050000001-1"));
@@ -97,6 +95,12 @@ QWidget* openFilledAllCaseRates(const QString& key) {
     child::of<GridEntry>(w, "geDx")->setCellText(1, 2, QStringLiteral("J18.9"));
     child::of<QLineEdit>(w, "txtAdmDx")->setText(QStringLiteral("FEVER"));
     child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("4"));
+}
+
+QWidget* openFilledAllCaseRates(const QString& key) {
+    ui::screens().open(QStringLiteral("frmEntryACR"), {{QStringLiteral("IdNum"), key}});
+    QWidget* w = ui::screens().screen(QStringLiteral("frmEntryACR"));
+    fillSaveChecks(w);
     child::of<QRadioButton>(w, "optDisposition", 0)->setChecked(true);  // improved: no referral asked
     scripted::recorder().clear();
     return w;

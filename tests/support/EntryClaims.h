@@ -31,9 +31,13 @@ QString newOutPatient();
 /// A doctor of the claim's saved computation (the list a new claim's doctors come from).
 void computedDoctor(const QString& idNum, const QString& code, const QString& type);
 
-/// Opens the all-case-rates entry screen on `key` through the screen host and fills what a save asks
-/// of the clerk (SSS member 01-050000001-1, diagnosis PNEUMONIA J18.9, admitting FEVER, 4 days,
-/// disposition improved), then clears the scripted recorder; answers the screen.
+/// Fills, on the all-case-rates entry screen `w`, the fields a save's checks ask of the clerk: SSS
+/// member 01-050000001-1, diagnosis PNEUMONIA J18.9, admitting FEVER, 4 days.
+void fillSaveChecks(QWidget* w);
+
+/// Opens the all-case-rates entry screen on `key` through the screen host, fills what a save asks of
+/// the clerk (fillSaveChecks, and disposition improved), then clears the scripted recorder; answers the
+/// screen.
 QWidget* openFilledAllCaseRates(const QString& key);
 
 }  // namespace entryclaims
