@@ -28,23 +28,53 @@ using db::Recordset;
 using Paid = database::balance::List;
 enum class Group { Both, Individual, Company };
 
-/// The computed claims `mp` (with `a` their computation) as the status lists read them: IDNum, PatientName,
-/// Claim, Paid (the expression `paid`), AdmDate, DcrDate (the expression `discharged`), MemberNumber; with the
-/// admission `p`, visit `o`, patient `m`, Claim Form 1 `f` and member `mm` joined. The caller adds WHERE.
-QString claimRows(const QString& paid, const QString& discharged) {
-    return QStringLiteral(
-               "SELECT mp.IDNum, %1 AS PatientName, %2 AS Claim, %3 AS Paid, "
-               "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, %4 AS DcrDate, "
-               "COALESCE(f.MemberNumber, mp.MemberNumber) AS MemberNumber "
-               "FROM Medicare.tbMedPatient mp "
-               "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
-               "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
-               "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
-               "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
-               "LEFT OUTER JOIN Medicare.tbMedForm1 f ON f.IDNum = mp.IDNum "
-               "LEFT OUTER JOIN Medicare.tbMedMember mm ON mm.MemberNumber = COALESCE(f.MemberNumber, "
-               "mp.MemberNumber) ")
-        .arg(database::claimsql::patientName(), database::claimsql::claimAmount(), paid, discharged);
+// The joins of a status list's claims `mp`: the admission `p`, the visit `o`, the patient `m`, Claim Form 1
+// `f` and its member `mm`.
+const char* kAdmission = "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum ";
+const char* kVisit = "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum ";
+const char* kPatient = "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) ";
+const char* kForm1 = "LEFT OUTER JOIN Medicare.tbMedForm1 f ON f.IDNum = mp.IDNum ";
+const char* kMember =
+    "LEFT OUTER JOIN Medicare.tbMedMember mm ON mm.MemberNumber = COALESCE(f.MemberNumber, mp.MemberNumber) ";
+
+/// The claims a status list looks at: the computed claims `mp` (with `a` their computation) that meet
+/// `where` (a WHERE clause, its values `whereParams`), which may name the joins in `joins` (of the above);
+/// what was paid on each is `paid` (its values `paidParams`), the discharge date `discharged`.
+struct StatusClaims {
+    QString paid;
+    QVariantList paidParams;
+    QString discharged;
+    QString joins;
+    QString where;
+    QVariantList whereParams;
+};
+
+/// The rows a status list writes, of the claims `keys` of `claims`: IDNum, PatientName, Claim, Paid
+/// (`claims.paid`), AdmDate, DcrDate (`claims.discharged`), MemberNumber. (The list's reader orders them.)
+Recordset claimRows(Connection& c, const StatusClaims& claims, const QVariantList& keys, const QString& caller) {
+    QStringList marks;
+    for (qsizetype i = 0; i < keys.size(); ++i) marks << QStringLiteral("?");
+    const QString sql =
+        QStringLiteral(
+            "SELECT mp.IDNum, %1 AS PatientName, %2 AS Claim, %3 AS Paid, "
+            "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, %4 AS DcrDate, "
+            "COALESCE(f.MemberNumber, mp.MemberNumber) AS MemberNumber "
+            "FROM Medicare.tbMedPatient mp JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum ")
+            .arg(database::claimsql::patientName(), database::claimsql::claimAmount(), claims.paid, claims.discharged) +
+        QLatin1String(kAdmission) + QLatin1String(kVisit) + QLatin1String(kPatient) + QLatin1String(kForm1) +
+        QStringLiteral("WHERE mp.IDNum IN (%1)").arg(marks.join(QStringLiteral(", ")));
+    return c.query(sql, claims.paidParams + keys, caller);
+}
+
+/// Calls `part(at, n)` over [0, count) in parts of `most` items, then of halves of it for the rest, so
+/// that the statements kept prepared for the parts are a handful whatever the count.
+void inParts(qsizetype count, qsizetype most, const std::function<void(qsizetype at, qsizetype n)>& part) {
+    for (qsizetype at = 0; at < count;) {
+        qsizetype n = most;
+        while (n > count - at) n /= 2;
+        part(at, n);
+        at += n;
+    }
 }
 
 /// Narrows `sql` to the claims of a member type code ("0" or empty: every type).
@@ -79,9 +109,7 @@ void writeRows(Connection& c, const Recordset& rs, const QString& user, const QS
                      db::money(paidAmount), db::money(claimed - paidAmount), confinement,
                      rs.at(i, QStringLiteral("MemberNumber")), user});
     }
-    for (qsizetype at = 0; at < rows.size();) {
-        qsizetype n = kRowsPerInsert;
-        while (n > rows.size() - at) n /= 2;
+    inParts(rows.size(), kRowsPerInsert, [&](qsizetype at, qsizetype n) {
         QStringList values;
         QVariantList params;
         for (qsizetype i = at; i < at + n; ++i) {
@@ -92,8 +120,7 @@ void writeRows(Connection& c, const Recordset& rs, const QString& user, const QS
                                  "Balance, Confinement, MemberNumber, UserID) VALUES ") +
                       values.join(QStringLiteral(", ")),
                   params, caller);
-        at += n;
-    }
+    });
     t.commit();
 }
 
@@ -103,14 +130,32 @@ bool stands(Paid list, Money claim, Money paid) {
     return database::balance::onList(list, database::balance::standing(claim, paid));
 }
 
-/// The claims of `claims` (a statement of `claimRows`, its values `params`) that may be on the list `list`,
-/// by name and key: the statement keeps only those near the list's test (`mayBeOnListSql`), so the rows
-/// read are about the list's, not every claim of the period; `stands` decides each one.
-Recordset mayStand(Connection& c, const QString& claims, const QVariantList& params, Paid list, const QString& caller) {
-    return c.query(QStringLiteral("SELECT * FROM (") + claims + QStringLiteral(") c WHERE ") +
-                       database::balance::mayBeOnListSql(list, QStringLiteral("c.Claim"), QStringLiteral("c.Paid")) +
-                       QStringLiteral(" ORDER BY 2, 1"),
-                   params, caller);
+/// The most claims one statement of `listedRows` reads the columns of.
+constexpr int kKeysPerRead = 256;
+
+/// The rows (as `claimRows`) of the claims of `claims` on the list `list`. Read in two steps: each claim's
+/// key, claim and payments, only the claims near the list's test (`mayBeOnListSql`), of which `stands`
+/// decides each one; then the columns written, of the claims on the list only. Read at once, the columns'
+/// joins ran for every claim near the test: the under- and over-paid lists' margin holds the claims paid
+/// in full, most of the claims paid in a period.
+Recordset listedRows(Connection& c, const StatusClaims& claims, Paid list, const QString& caller) {
+    const Recordset near =
+        c.query(QStringLiteral("SELECT * FROM (SELECT mp.IDNum, %1 AS Claim, %2 AS Paid FROM Medicare.tbMedPatient mp "
+                               "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum ")
+                        .arg(database::claimsql::claimAmount(), claims.paid) +
+                    claims.joins + claims.where + QStringLiteral(") c WHERE ") +
+                    database::balance::mayBeOnListSql(list, QStringLiteral("c.Claim"), QStringLiteral("c.Paid")),
+                claims.paidParams + claims.whereParams, caller);
+    QVariantList keys;
+    for (int i = 0; i < near.rowCount(); ++i)
+        if (stands(list, Money::fromVariant(near.at(i, 1)), Money::fromVariant(near.at(i, 2)))) keys << near.at(i, 0);
+    Recordset rows;
+    inParts(keys.size(), kKeysPerRead, [&](qsizetype at, qsizetype n) {
+        const Recordset part = claimRows(c, claims, keys.mid(at, n), caller);
+        if (rows.columns().isEmpty()) rows = Recordset(part.columns(), {});
+        for (const QVariantList& row : part.rows()) rows.appendRow(row);
+    });
+    return rows;
 }
 
 /// Fills the user's rows of Medic_Underpaid (replacing them, in one transaction) with the claims that
@@ -123,21 +168,32 @@ Recordset mayStand(Connection& c, const QString& claims, const QVariantList& par
 /// member number.
 Recordset fillPaymentStatus(Connection& c, Paid paid, Group group, const QDate& start, const QDate& end,
                             const QString& memberType, int patientType, const QString& user, const QString& caller) {
-    const QString payments = database::claimsql::paidAmount();
-    QVariantList params{dates::toDb(dates::periodStart(start)), dates::toDb(dates::periodEnd(end))};
-    QString sql = claimRows(payments, QStringLiteral("COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate)")) +
-                  QStringLiteral(
-                      "WHERE mp.IDNum IN (SELECT y.IDNum FROM Medicare.tbMedPayment y "
-                      "WHERE y.DatePaid >= ? AND y.DatePaid < ?)");
-    ofMemberType(sql, params, memberType);
-    if (patientType == 2) sql += QStringLiteral(" AND p.IDNum IS NOT NULL");
-    if (patientType == 3) sql += QStringLiteral(" AND o.IDNum IS NOT NULL");
-    if (patientType == 4) sql += QStringLiteral(" AND ") + claimkey::sqlIsDirectFiling(QStringLiteral("mp.IDNum"));
-    const QString employer =
-        QStringLiteral("COALESCE(NULLIF(TRIM(f.employernum), ''), NULLIF(TRIM(mm.EmployerNum), ''))");
-    if (group == Group::Individual) sql += QStringLiteral(" AND %1 IS NULL").arg(employer);
-    if (group == Group::Company) sql += QStringLiteral(" AND %1 IS NOT NULL").arg(employer);
-    writeRows(c, mayStand(c, sql, params, paid, caller), user, caller,
+    StatusClaims claims;
+    claims.paid = database::claimsql::paidAmount();
+    claims.discharged = QStringLiteral("COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate)");
+    claims.where = QStringLiteral(
+        "WHERE mp.IDNum IN (SELECT y.IDNum FROM Medicare.tbMedPayment y WHERE y.DatePaid >= ? AND y.DatePaid < ?)");
+    claims.whereParams << dates::toDb(dates::periodStart(start)) << dates::toDb(dates::periodEnd(end));
+    ofMemberType(claims.where, claims.whereParams, memberType);
+    if (patientType == 2) {
+        claims.joins = QLatin1String(kAdmission);
+        claims.where += QStringLiteral(" AND p.IDNum IS NOT NULL");
+    }
+    if (patientType == 3) {
+        claims.joins = QLatin1String(kVisit);
+        claims.where += QStringLiteral(" AND o.IDNum IS NOT NULL");
+    }
+    if (patientType == 4)
+        claims.where += QStringLiteral(" AND ") + claimkey::sqlIsDirectFiling(QStringLiteral("mp.IDNum"));
+    if (group != Group::Both) {
+        claims.joins += QLatin1String(kForm1) + QLatin1String(kMember);
+        const QString employer =
+            QStringLiteral("COALESCE(NULLIF(TRIM(f.employernum), ''), NULLIF(TRIM(mm.EmployerNum), ''))");
+        claims.where +=
+            (group == Group::Individual ? QStringLiteral(" AND %1 IS NULL") : QStringLiteral(" AND %1 IS NOT NULL"))
+                .arg(employer);
+    }
+    writeRows(c, listedRows(c, claims, paid, caller), user, caller,
               [paid](Money claim, Money paidSoFar) { return stands(paid, claim, paidSoFar); });
     return db::noRows();
 }
@@ -149,17 +205,17 @@ Recordset fillPaymentStatus(Connection& c, Paid paid, Group group, const QDate& 
 Recordset fillReceivableStatus(Connection& c, Paid status, bool updated, const QDate& start, const QDate& end,
                                const QString& memberType, const QString& user, const QString& caller) {
     const QVariant until = dates::toDb(dates::periodEnd(end));
-    QVariantList params;
-    QString paid = database::claimsql::paidAmount();
+    StatusClaims claims;
+    claims.paid = database::claimsql::paidAmount();
+    claims.discharged = QStringLiteral("mp.DcrDate");
     if (!updated) {
-        paid = database::balance::paidSql(QStringLiteral("mp.IDNum"), QStringLiteral("y.DatePaid < ?"));
-        params << until;
+        claims.paid = database::balance::paidSql(QStringLiteral("mp.IDNum"), QStringLiteral("y.DatePaid < ?"));
+        claims.paidParams << until;
     }
-    params << dates::toDb(dates::periodStart(start)) << until;
-    QString sql =
-        claimRows(paid, QStringLiteral("mp.DcrDate")) + QStringLiteral("WHERE mp.DcrDate >= ? AND mp.DcrDate < ?");
-    ofMemberType(sql, params, memberType);
-    writeRows(c, mayStand(c, sql, params, status, caller), user, caller,
+    claims.where = QStringLiteral("WHERE mp.DcrDate >= ? AND mp.DcrDate < ?");
+    claims.whereParams << dates::toDb(dates::periodStart(start)) << until;
+    ofMemberType(claims.where, claims.whereParams, memberType);
+    writeRows(c, listedRows(c, claims, status, caller), user, caller,
               [status](Money claim, Money paidSoFar) { return stands(status, claim, paidSoFar); });
     return db::noRows();
 }
