@@ -3326,9 +3326,10 @@ Timed floorPurgeList() {
                            "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
                            "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
                            "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
-                           "WHERE mp.DcrDate >= ? AND mp.DcrDate < ? AND ROUND((SELECT SUM(y.Amount) FROM "
+                           "WHERE mp.DcrDate >= ? AND mp.DcrDate < ? AND ROUND((SELECT SUM(%1) FROM "
                            "Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum) - (a.MedRoomBoard + a.MedDrug + "
-                           "a.MedOthers + a.MedOR), 2) = 0 ORDER BY m.LastName"),
+                           "a.MedOthers + a.MedOR), 2) = 0 ORDER BY m.LastName")
+                .arg(database::balance::paymentSql()),
             {dbDate(from), dbDate(to.addDays(1))})
             .size();
     return {clock.seconds(), rows};

@@ -43,9 +43,9 @@ namespace {
 const QDate kDay(2024, 3, 10);
 
 /// A claim of an admission discharged on `discharged`, its computation claiming `claim` (none when
-/// not `computed`) and paid `paid` (no payment row for 0), with the given flags.
+/// not `computed`) and paid `paid` with `tax` withheld (no payment row for 0), with the given flags.
 void claim(const QString& key, const QString& last, const QDate& discharged, double claimed, double paid,
-           const QString& forPurging = QStringLiteral("0"), int denied = 0, bool computed = true) {
+           const QString& forPurging = QStringLiteral("0"), int denied = 0, bool computed = true, double tax = 0) {
     const QString hosp = QStringLiteral("H") + key;
     claims::patient(hosp, last, QStringLiteral("ANA"));
     claims::admission(key, hosp, QDateTime(discharged.addDays(-3), QTime(8, 0)), QDateTime(discharged, QTime(10, 0)));
@@ -58,6 +58,7 @@ void claim(const QString& key, const QString& last, const QDate& discharged, dou
                                                   {"PaymentOrder", 1},
                                                   {"ORNumber", "OR" + key},
                                                   {"Amount", paid},
+                                                  {"Tax", tax},
                                                   {"DatePaid", QDateTime(discharged.addDays(20), QTime(9, 0))}});
 }
 
@@ -170,14 +171,14 @@ private slots:
         fixture::login("CLERK", "pw");
         g().IsAllowUserVerification = false;
         g().UserValidated = true;
-        claim("100", "ABAD", kDay, 1000, 1000);                  // fully paid
-        claim("200", "BAUTISTA", kDay, 1000, 1200.5);            // refundable
-        claim("300", "CRUZ", kDay, 1000, 400);                   // under-paid
-        claim("400", "DIAZ", kDay, 1000, 0);                     // not paid: in no payment category
-        claim("450", "DUQUE", kDay, 1000, 1000, "0", 0, false);  // paid, no computation: in no payment category
-        claim("500", "ESPINO", kDay, 1000, 0, "0", 1);           // disapproved
-        claim("600", "FLORES", kDay, 1000, 1000, "1");           // fully paid, tagged
-        claim("700", "GARCIA", kDay.addMonths(-2), 1000, 1000);  // fully paid, discharged before the period
+        claim("100", "ABAD", kDay, 1000, 980, "0", 0, true, 20);  // fully paid: the share less the 2% withheld
+        claim("200", "BAUTISTA", kDay, 1000, 1200.5);             // refundable
+        claim("300", "CRUZ", kDay, 1000, 980, "0", 0, true, 10);  // under-paid by the tax not withheld
+        claim("400", "DIAZ", kDay, 1000, 0);                      // not paid: in no payment category
+        claim("450", "DUQUE", kDay, 1000, 1000, "0", 0, false);   // paid, no computation: in no payment category
+        claim("500", "ESPINO", kDay, 1000, 0, "0", 1);            // disapproved
+        claim("600", "FLORES", kDay, 1000, 1000, "1");            // fully paid, tagged
+        claim("700", "GARCIA", kDay.addMonths(-2), 1000, 1000);   // fully paid, discharged before the period
     }
     void cleanup() {
         if (w) w->hide();

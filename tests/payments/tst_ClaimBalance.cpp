@@ -180,6 +180,17 @@ private slots:
                 workRow(QStringLiteral("MedicRep_GetPayment%1All").arg(l.word), {aprilStart, aprilEnd, "1", "E01"}),
                 expected);
         }
+        // the purge list's payment categories of the claims discharged in March: fully paid, refundable,
+        // under-paid
+        const struct {
+            int category;
+            bal::Status status;
+        } purges[] = {{1, bal::Status::Fully}, {2, bal::Status::Over}, {3, bal::Status::Under}};
+        for (const auto& p : purges) {
+            const db::Recordset rs = db::shared().call(QStringLiteral("Medicare.dbo.Medic_PatientLoadForPurging"),
+                                                       {marchStart, marchEnd, p.category, QString()});
+            QCOMPARE(rs.rowCount(), p.status == status ? 1 : 0);
+        }
     }
 
     // the lists by their own words: unpaid, and fully paid only for a claim above 0; the statements'

@@ -1,6 +1,7 @@
 // Procedures of the purging screen: the claims of a category and period that may be purged.
 // Tables: Medicare.tbMedPatient, tbMedActual, tbMedPayment, Patient_Data.tbPatient, tbOutPatient,
 // tbMaster (read).
+#include "ClaimBalance.h"
 #include "ClaimNameSearch.h"
 #include "ClaimSql.h"
 #include "Connection.h"
@@ -16,16 +17,18 @@ using db::Connection;
 using db::ProcArgs;
 using db::Recordset;
 
-/// A claim's payments less the insurer's share its computation asks for, rounded to the centavo, `mp`
+/// A claim's payments (what each counts toward it, its tax withheld too) less the insurer's share its
+/// computation asks for, rounded to the centavo, `mp`
 /// holding the claim: null without a computation, and with `paidOnly` null too when nothing was paid.
 /// The payments are summed once, in a read of their own (a sum a condition names twice is summed
 /// twice), and the share is looked up only for a claim that sum keeps.
 QString balanceSql(bool paidOnly) {
     return QStringLiteral(
                "(SELECT ROUND(s.Paid - (SELECT %1 FROM Medicare.tbMedActual a WHERE a.IDNum = mp.IDNum), 2) "
-               "FROM (SELECT COALESCE(SUM(COALESCE(y.Amount, 0)), 0) AS Paid FROM Medicare.tbMedPayment y "
-               "WHERE y.IDNum = mp.IDNum) s%2)")
-        .arg(database::claimsql::claimAmount(), paidOnly ? QStringLiteral(" WHERE s.Paid > 0") : QString());
+               "FROM (SELECT COALESCE(SUM(%2), 0) AS Paid FROM Medicare.tbMedPayment y "
+               "WHERE y.IDNum = mp.IDNum) s%3)")
+        .arg(database::claimsql::claimAmount(), database::balance::paymentSql(),
+             paidOnly ? QStringLiteral(" WHERE s.Paid > 0") : QString());
 }
 
 /// What each purge category selects among the claims of the period, `mp` holding each claim's
