@@ -28,8 +28,9 @@ using db::Recordset;
 using Paid = database::balance::List;
 enum class Group { Both, Individual, Company };
 
-// The joins of a status list's claims `mp`: the admission `p`, the visit `o`, the patient `m`, Claim Form 1
-// `f` and its member `mm`.
+// A status list's computed claims `mp` with their computation `a`, and the joins it may add: the admission
+// `p`, the visit `o`, the patient `m`, Claim Form 1 `f` and its member `mm`.
+const char* kComputedClaims = "FROM Medicare.tbMedPatient mp JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum ";
 const char* kAdmission = "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum ";
 const char* kVisit = "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum ";
 const char* kPatient = "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) ";
@@ -58,11 +59,10 @@ Recordset claimRows(Connection& c, const StatusClaims& claims, const QVariantLis
         QStringLiteral(
             "SELECT mp.IDNum, %1 AS PatientName, %2 AS Claim, %3 AS Paid, "
             "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, %4 AS DcrDate, "
-            "COALESCE(f.MemberNumber, mp.MemberNumber) AS MemberNumber "
-            "FROM Medicare.tbMedPatient mp JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum ")
+            "COALESCE(f.MemberNumber, mp.MemberNumber) AS MemberNumber ")
             .arg(database::claimsql::patientName(), database::claimsql::claimAmount(), claims.paid, claims.discharged) +
-        QLatin1String(kAdmission) + QLatin1String(kVisit) + QLatin1String(kPatient) + QLatin1String(kForm1) +
-        QStringLiteral("WHERE mp.IDNum IN (%1)").arg(marks.join(QStringLiteral(", ")));
+        QLatin1String(kComputedClaims) + QLatin1String(kAdmission) + QLatin1String(kVisit) + QLatin1String(kPatient) +
+        QLatin1String(kForm1) + QStringLiteral("WHERE mp.IDNum IN (%1)").arg(marks.join(QStringLiteral(", ")));
     return c.query(sql, claims.paidParams + keys, caller);
 }
 
@@ -140,10 +140,9 @@ constexpr int kKeysPerRead = 256;
 /// in full, most of the claims paid in a period.
 Recordset listedRows(Connection& c, const StatusClaims& claims, Paid list, const QString& caller) {
     const Recordset near =
-        c.query(QStringLiteral("SELECT * FROM (SELECT mp.IDNum, %1 AS Claim, %2 AS Paid FROM Medicare.tbMedPatient mp "
-                               "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum ")
+        c.query(QStringLiteral("SELECT * FROM (SELECT mp.IDNum, %1 AS Claim, %2 AS Paid ")
                         .arg(database::claimsql::claimAmount(), claims.paid) +
-                    claims.joins + claims.where + QStringLiteral(") c WHERE ") +
+                    QLatin1String(kComputedClaims) + claims.joins + claims.where + QStringLiteral(") c WHERE ") +
                     database::balance::mayBeOnListSql(list, QStringLiteral("c.Claim"), QStringLiteral("c.Paid")),
                 claims.paidParams + claims.whereParams, caller);
     QVariantList keys;

@@ -18,8 +18,8 @@ using db::ProcArgs;
 using db::Recordset;
 
 /// A claim's payments (what each counts toward it, its tax withheld too) less the insurer's share its
-/// computation asks for, rounded to the centavo, `mp`
-/// holding the claim: null without a computation, and with `paidOnly` null too when nothing was paid.
+/// computation asks for, rounded to the centavo, `mp` holding the claim: null without a computation, and
+/// with `paidOnly` null too when nothing was paid.
 /// The payments are summed once, in a read of their own (a sum a condition names twice is summed
 /// twice), and the share is looked up only for a claim that sum keeps.
 QString balanceSql(bool paidOnly) {

@@ -30,9 +30,8 @@ const QString kCancelSession = QStringLiteral("SELECT pg_cancel_backend(?)");
 // SQLite keeps the pages it read per connection, 2 MB per database by default: a whole list's probes of
 // its indexes read the same pages again and again from the files. The reader, kept across loads, keeps
 // up to 8 MB of each database's pages (taken as they are read), so a list read again finds them. The
-// pages are the workstation's memory while the program runs: at 200,000 claims 32 MB a database held
-// 107 MB for the Posted list's 37 MB of rows and read the Discharge list in 395 ms; 8 MB holds 57 MB and
-// reads it in 844 ms; 2 MB, 44 MB and 1,037 ms.
+// pages are the workstation's memory while the program runs: more held the Posted list's pages at three
+// times its rows' size (docs/performance.md, "Seventeenth round").
 const QString kReaderCache = QStringLiteral("PRAGMA %1.cache_size = -8192");
 
 bool sameDatabase(const ConnectionSettings& a, const ConnectionSettings& b) {
