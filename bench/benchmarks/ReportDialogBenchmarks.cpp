@@ -755,15 +755,20 @@ const char* const kOverpaidReceipt =
     "SELECT y.ORNumber AS Picked FROM Medicare.tbMedPayment y WHERE y.DatePaid >= ? AND y.DatePaid < ? AND "
     "COALESCE(y.ORNumber, '') <> '' GROUP BY y.ORNumber ORDER BY COUNT(*) DESC, y.ORNumber";
 
-/// MedicRep_Aging "R": the computed claims discharged in the period, with their payments.
+/// MedicRep_Aging "R": the computed claims discharged in the period, each with its balance to the centavo (the
+/// claim less what its payments count) and that balance in the column of its age in days, from the
+/// transmittal (else the discharge) to today, as the report prints them.
 const Read kAging{
-    "SELECT p.IDNum, p.HospNum, {name:p} AS PatientName, p.MemberType, COALESCE(t.Name, p.MemberType) AS "
-    "MemberTypeName, p.DcrDate, p.TransDate, p.TransmittalNum, COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) "
-    "+ COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS HospitalClaim, (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS Payments FROM Medicare.tbMedPatient p JOIN "
-    "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = "
-    "p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate < ? AND (? = 1 OR p.MemberType = ?) ORDER BY MemberTypeName, "
-    "p.DcrDate, PatientName",
+    "SELECT c.*, CASE WHEN c.Age <= 30 THEN c.Balance ELSE 0 END AS Aged30, CASE WHEN c.Age > 30 AND c.Age <= 60 "
+    "THEN c.Balance ELSE 0 END AS Aged60, CASE WHEN c.Age > 60 AND c.Age <= 90 THEN c.Balance ELSE 0 END AS "
+    "Aged90, CASE WHEN c.Age > 90 AND c.Age <= 120 THEN c.Balance ELSE 0 END AS Aged120, CASE WHEN c.Age > 120 "
+    "THEN c.Balance ELSE 0 END AS AgedOver FROM (SELECT p.IDNum, p.HospNum, {name:p} AS PatientName, p.MemberType, "
+    "COALESCE(t.Name, p.MemberType) AS MemberTypeName, p.DcrDate, p.TransDate, p.TransmittalNum, "
+    "ROUND(COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0), "
+    "2) - {paid:p.IDNum} AS Balance, {age:COALESCE(p.TransDate, p.DcrDate)} AS Age FROM Medicare.tbMedPatient p "
+    "JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) "
+    "= p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate < ? AND (? = 1 OR p.MemberType = ?)) c ORDER BY "
+    "c.MemberTypeName, c.DcrDate, c.PatientName",
     {kStart, kNext, kType, kAgency}};
 
 /// MedicRep_MonthlyTransmittal: the claims transmitted in the period, every patient.
@@ -907,6 +912,15 @@ QString plainSql(const char* sql) {
                      (sqlite ? QStringLiteral("COALESCE(strftime('%m/%d/%Y', %1), '')")
                              : QStringLiteral("COALESCE(to_char(%1, 'MM/DD/YYYY'), '')"))
                          .arg(m.captured(1)));
+    // {age:x}: the whole days from the moment x to today
+    static const QRegularExpression age(QStringLiteral("\\{age:([^{}]+)\\}"));
+    while ((m = age.match(text)).hasMatch())
+        text.replace(
+            m.capturedStart(), m.capturedLength(),
+            (sqlite ? QStringLiteral("CAST(julianday('now', 'localtime', 'start of day') - julianday(date(%1)) AS "
+                                     "INTEGER)")
+                    : QStringLiteral("(CURRENT_DATE - CAST(%1 AS DATE))"))
+                .arg(m.captured(1)));
     while ((m = name.match(text)).hasMatch()) {
         const QString t = m.captured(1);
         text.replace(m.capturedStart(), m.capturedLength(),
