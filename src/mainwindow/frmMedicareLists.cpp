@@ -280,7 +280,14 @@ void frmMedicare::LoadLists(int tab) {
                                            : QStringLiteral("Medicare..Medic_PatientComputedInOutList");
             const QVariantList args{search, QString::number(sex), QString::number(type),
                                     QString::number(chkRecent->isChecked() ? 1 : 0)};
-            rs = listLoad(tab)->start(db::shared(), limitedCall(procedure, args));
+            if (chkRecent->isChecked()) {
+                // the claims computed today are a day's work, not the hospital's history, and their
+                // answer is sorted whole before its first row comes: read once, as the In-Patient list
+                listLoad(tab)->cancel();
+                rs = db::shared().call(procedure, args);
+            } else {
+                rs = listLoad(tab)->start(db::shared(), limitedCall(procedure, args));
+            }
             break;
         }
         case 4: {

@@ -17,6 +17,7 @@
 #include "frmMedicare.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -88,22 +89,27 @@ private slots:
     // Discharge, Computed and Posted, with a page of three rows: the Search button shows the first three
     // at once, highlighted as a reload highlights; the rest arrives, and the list ends with the rows,
     // order and colours of the one read a page larger than the list shows. The Posted list searched by
-    // name is read whole at once, whatever the page.
+    // name and the claims computed today (the Computed page's default) are read whole at once, whatever
+    // the page.
     void theRestArrivesAsOneReadShowsIt_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("everyDay");
         QTest::addColumn<bool>("paged");
-        QTest::newRow("Discharge") << 2 << QString() << true;
-        QTest::newRow("Computed") << 3 << QString() << true;
-        QTest::newRow("Posted") << 4 << QString() << true;
-        QTest::newRow("Posted by name") << 4 << QStringLiteral("DE") << false;
+        QTest::newRow("Discharge") << 2 << QString() << false << true;
+        QTest::newRow("Computed, every day") << 3 << QString() << true << true;
+        QTest::newRow("Computed today") << 3 << QString() << false << false;
+        QTest::newRow("Posted") << 4 << QString() << false << true;
+        QTest::newRow("Posted by name") << 4 << QStringLiteral("DE") << false << false;
     }
     void theRestArrivesAsOneReadShowsIt() {
         QFETCH(int, tab);
         QFETCH(QString, search);
+        QFETCH(bool, everyDay);
         QFETCH(bool, paged);
         hospital();
         frmMedicare* w = window();
+        if (everyDay) child::of<QCheckBox>(w, "chkRecent")->setChecked(false);
         child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(tab);
         ListGrid* grid = child::of<ListGrid>(w, "flexMSHList_", tab);
         child::of<QLineEdit>(w, "txtSearch_", tab)->setText(search);
@@ -200,6 +206,7 @@ private slots:
         const QStringList before = QSqlDatabase::connectionNames();
         QSet<QString> readers;
         db::ListLoad::setPageSize(3);
+        child::of<QCheckBox>(w, "chkRecent")->setChecked(false);  // every day's computed claims: a long list
         for (int tab : {2, 3, 4, 2}) {
             child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(tab);
             QPushButton* find = child::of<QPushButton>(w, "cmdSearch_", tab);

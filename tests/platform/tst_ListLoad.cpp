@@ -269,6 +269,27 @@ private slots:
         QCOMPARE(arrived.size() + failed.size(), 0);
     }
 
+    // The first page is planned for its values (a server's plan kept for any LIMIT reads as for the whole
+    // answer), and the session plans as before once the page is read, whether the read answered or failed.
+    void theFirstPageIsPlannedForItsValues() {
+        if (db::shared().engine() != db::Engine::PostgreSQL) QSKIP("SQLite plans at each run");
+        db::Connection& c = db::shared();
+        const auto mode = [&c] { return c.query(QStringLiteral("SHOW plan_cache_mode")).at(0, 0).toString(); };
+        const QString before = mode();
+        QStringList during;
+        db::ListLoad load;
+        load.start(c, [&](db::Connection&, int limit) {
+            if (limit > 0) during << mode();
+            return rows({"A"});
+        });
+        QCOMPARE(during, QStringList({QStringLiteral("force_custom_plan")}));
+        QCOMPARE(mode(), before);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, load.start(c, [](db::Connection& on, int) -> db::Recordset {
+            return on.query(QStringLiteral("SELECT 1 / (0 * ?) AS n"), {1});
+        }));
+        QCOMPARE(mode(), before);
+    }
+
     // A kept connection the server ended meanwhile (a restart, an administrator) is made again: the load
     // reads its rest on a new session instead of failing.
     void aKeptConnectionTheServerEndedIsMadeAgain() {

@@ -35,6 +35,11 @@ QStringList Dialect::plannerCosts() const {
     return {QStringLiteral("SET random_page_cost TO 1.1"), QStringLiteral("SET jit_above_cost TO -1")};
 }
 
+QString Dialect::valuePlans(bool on) const {
+    if (isSQLite()) return {};
+    return on ? QStringLiteral("SET plan_cache_mode TO force_custom_plan") : QStringLiteral("RESET plan_cache_mode");
+}
+
 QString Dialect::forUpdate() const { return isSQLite() ? QString() : QStringLiteral(" FOR UPDATE"); }
 
 QString Dialect::lockTableForWrite(const QString& table) const {

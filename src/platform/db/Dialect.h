@@ -44,6 +44,11 @@ public:
     /// period's statement over large tables passes it while it runs in tens of milliseconds, less than
     /// the compiling takes. SQLite plans without costs: none.
     QStringList plannerCosts() const;
+    /// The statements that have the session plan each prepared statement for its values while `on`, and
+    /// then as before. PostgreSQL keeps one plan for any values once a statement has run five times, and
+    /// a list's first page (`LIMIT ?`) kept so is planned as if for the whole answer: at 2,000,000 claims
+    /// the Posted list's took 210 ms instead of 92–117. SQLite plans at each run: none.
+    QString valuePlans(bool on) const;
 
     /// Suffix of a SELECT that locks the rows it reads until the transaction ends (number allocation).
     /// SQLite locks the whole file with an immediate transaction instead, so the suffix is empty there.

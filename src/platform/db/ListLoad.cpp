@@ -27,6 +27,29 @@ int& pageRows() {
 // PostgreSQL has one: SQLite reads in the program, and its answer is dropped when it ends).
 const QString kSessionNumber = QStringLiteral("SELECT pg_backend_pid()");
 const QString kCancelSession = QStringLiteral("SELECT pg_cancel_backend(?)");
+
+/// The first page's statement planned for its values while it lives (Dialect::valuePlans).
+class ValuePlans {
+public:
+    explicit ValuePlans(Connection& c) : c_(c), on_(c.dialect().valuePlans(true)) {
+        if (!on_.isEmpty()) c_.execute(on_, {}, QStringLiteral("ListLoad.start"));
+    }
+    ~ValuePlans() {
+        if (on_.isEmpty()) return;
+        try {
+            c_.execute(c_.dialect().valuePlans(false), {}, QStringLiteral("ListLoad.start"));
+        } catch (const DbError&) {
+            // a session the page's read left failed or lost: a transaction's rollback or the session's end
+            // undoes the setting as well
+        }
+    }
+    ValuePlans(const ValuePlans&) = delete;
+    ValuePlans& operator=(const ValuePlans&) = delete;
+
+private:
+    Connection& c_;
+    const QString on_;
+};
 // SQLite keeps the pages it read per connection, 2 MB per database by default: a whole list's probes of
 // its indexes read the same pages again and again from the files. The reader, kept across loads, keeps
 // up to 8 MB of each database's pages (taken as they are read), so a list read again finds them. The
@@ -263,6 +286,7 @@ Recordset ListLoad::start(Connection& c, Read read) {
     const int rows = pageSize();
     Recordset page;
     try {
+        const ValuePlans planned(c);
         page = read(c, rows);
     } catch (...) {
         readers_->giveBack(job->reader);

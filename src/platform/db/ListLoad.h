@@ -16,7 +16,8 @@ namespace db {
 /// once. `read(c, limit)` runs the list's statement on `c`, ordered totally (its ORDER BY ends with a
 /// key), answering its first `limit` rows (0: all of them).
 ///
-/// start() reads the first page on the caller's connection and answers it. When the page is full, a
+/// start() reads the first page on the caller's connection, planned for its values (Dialect::valuePlans),
+/// and answers it. When the page is full, a
 /// reader reads the whole answer on a thread and a connection of its own to the same database (the
 /// caller's connection, which other screens use, is never left with a half-read answer); back on the
 /// caller's thread, the rows after the page arrive by rowsArrived() when the answer begins with the page,
