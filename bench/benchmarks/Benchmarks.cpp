@@ -515,13 +515,21 @@ Timed floorList(int tab, Search search, const QString& text, int firstRows = 0) 
     const QString listName = QStringLiteral("flexMSHList_") + QString::number(tab);
     const QSize listSize = control<ListGrid>(w, listName)->size();
     const QSize subSize = control<ListGrid>(w, QStringLiteral("flexMSHSubList"))->size();
-    auto once = [&](ListFloor f) -> Timed {
+    // `planned`: a first page planned for its values, as the program's list load reads it (a plan kept
+    // for any LIMIT reads the walks as for the whole answer); the plain statements keep the kept plan,
+    // their cheaper here (planned for 200 rows, the Discharge list's ROW_NUMBER() statement took 3–4 s
+    // at 2,000,000 claims)
+    auto once = [&](ListFloor f, bool planned = false) -> Timed {
         if (firstRows > 0) {
             f.sql += QStringLiteral(" LIMIT ?");
             f.params << firstRows;
         }
+        const db::Dialect dialect(session().where().engine);
+        planned = planned && firstRows > 0 && !dialect.valuePlans(true).isEmpty();
         Stopwatch clock;
+        if (planned) session().plainExecute(dialect.valuePlans(true), {});
         const PlainRows rows = session().plain(f.sql, f.params);
+        if (planned) session().plainExecute(dialect.valuePlans(false), {});
         drawPlainRows(listName, rows, listSize);
         if (tab == 2 && !rows.isEmpty()) {
             // the Discharge page also lists the confinements of the first patient
@@ -539,13 +547,13 @@ Timed floorList(int tab, Search search, const QString& text, int firstRows = 0) 
     const Timed plain = once(listFloor(tab, search, text));
     if (tab == 4 && search == Search::None && firstRows > 0) {
         // the cheaper of the plain statement's first rows and the names' indexes' walk
-        const Timed walked = once(postedFirstRows(firstRows));
+        const Timed walked = once(postedFirstRows(firstRows), true);
         return walked.seconds < plain.seconds ? walked : plain;
     }
     if (tab != 2) return plain;
     // the Discharge list: the cheaper of the ROW_NUMBER() statement and the list's own, whichever the
     // engine answers faster for this search
-    const Timed own = once(dischargeOwnStatement(search, text));
+    const Timed own = once(dischargeOwnStatement(search, text), true);
     return own.seconds < plain.seconds ? own : plain;
 }
 
