@@ -50,6 +50,7 @@ private:
     Connection& c_;
     const QString on_;
 };
+
 // SQLite keeps the pages it read per connection, 2 MB per database by default: a whole list's probes of
 // its indexes read the same pages again and again from the files. The reader, kept across loads, keeps
 // up to 8 MB of each database's pages (taken as they are read), so a list read again finds them. The

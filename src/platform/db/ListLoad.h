@@ -17,15 +17,15 @@ namespace db {
 /// key), answering its first `limit` rows (0: all of them).
 ///
 /// start() reads the first page on the caller's connection, planned for its values (Dialect::valuePlans),
-/// and answers it. When the page is full, a
-/// reader reads the whole answer on a thread and a connection of its own to the same database (the
-/// caller's connection, which other screens use, is never left with a half-read answer); back on the
-/// caller's thread, the rows after the page arrive by rowsArrived() when the answer begins with the page,
-/// and otherwise (the rows changed between the two reads) the whole answer by restarted(), to replace the
-/// rows given before; finished() then ends the load. failed() ends one whose background read failed,
-/// with the driver's text. A page that holds fewer rows than a page is the whole list: no load runs. A load started
-/// again or cancelled gives nothing more: its read is told to stop (on PostgreSQL its statement is cancelled on the
-/// server) and whatever it still reads is dropped. An in-memory SQLite database (tests) has no second
+/// and answers it. When the page is full, a reader reads the whole answer on a thread and a connection of
+/// its own to the same database (the caller's connection, which other screens use, is never left with a
+/// half-read answer); back on the caller's thread, the rows after the page arrive by rowsArrived() when
+/// the answer begins with the page, and otherwise (the rows changed between the two reads) the whole
+/// answer by restarted(), to replace the rows given before; finished() then ends the load. failed() ends
+/// one whose background read failed, with the driver's text. A page that holds fewer rows than a page is
+/// the whole list: no load runs. A load started again or cancelled gives nothing more: its read is told
+/// to stop (on PostgreSQL its statement is cancelled on the server) and whatever it still reads is
+/// dropped. An in-memory SQLite database (tests) has no second
 /// connection: there start() answers the whole list in one read, as a list read without a load.
 ///
 /// The readers are kept across loads, shared by the program's loads (on the thread that makes them), so a
