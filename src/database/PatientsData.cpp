@@ -365,6 +365,20 @@ db::Recordset outPatients(db::Connection& c, const QString& search, int registra
 // so the list costs what its patients cost, with or without a search.
 db::Recordset dischargedPatients(db::Connection& c, const QString& search, int sex, int limit) {
     QVariantList params;
+    if (c.dialect().isSQLite() && limit <= 0 && search.trimmed().isEmpty()) {
+        // the whole list without a search: SQLite answers it sooner walking the index once in its order,
+        // each patient's admissions numbered, than by the two probes a patient (the same rows, 745 against
+        // 360 ms at 200,000 claims)
+        const QString sql =
+            QStringLiteral(
+                "SELECT %1 AS \"Patient Name\", m.BirthDate AS \"Birth Date\", m.HospNum AS \"Hospital Number\", "
+                "x.IDNum AS \"Admission Number\" FROM Patient_Data.tbMaster m JOIN (SELECT HospNum, IDNum, "
+                "ROW_NUMBER() OVER (PARTITION BY HospNum ORDER BY DcrDate DESC, IDNum DESC) AS k "
+                "FROM Patient_Data.tbPatient WHERE DcrDate IS NOT NULL) x ON x.HospNum = m.HospNum AND x.k = 1 "
+                "WHERE 1 = 1%2 ORDER BY 1, m.HospNum")
+                .arg(listName(), sexFilter(sex, params));
+        return c.query(sql, params, QStringLiteral("ClaimLibrary.ListDischargedPatients"));
+    }
     // SQLite, which keeps no statistics of its indexes here, gives a searched list its order by walking
     // the whole shown-name index (step 232) past every patient; sorted by a key the index does not hold
     // (the same name, the same order) it reads the search's ranges and sorts their few rows

@@ -3,6 +3,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "Fixture.h"
+#include "PatientsData.h"
 #include "TestMain.h"
 
 #include <QTest>
@@ -120,10 +121,26 @@ private slots:
         QCOMPARE(got, numbers);
     }
 
+    // Each patient's latest discharge, the same whether the list is read whole, searched or as a first
+    // page (the whole list without a search is read by its own statement on SQLite).
+    void dischargedListGivesTheLatestAdmission_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("whole") << "" << 0;
+        QTest::newRow("first page") << "" << 10;
+        QTest::newRow("searched") << "H3" << 0;
+    }
     void dischargedListGivesTheLatestAdmission() {
-        const db::Recordset rs = ClaimLibrary().ListDischargedPatients("H3", 1);
-        QCOMPARE(rs.rowCount(), 1);
-        QCOMPARE(rs.at(0, 3).toString(), QStringLiteral("1005"));
+        QFETCH(QString, search);
+        QFETCH(int, limit);
+        // a later admission discharged before the latest discharge does not replace it
+        claims::admission("1006", "H3", QDateTime(QDate(2024, 2, 22), QTime(9, 0)),
+                          QDateTime(QDate(2024, 2, 25), QTime(12, 0)));
+        const db::Recordset rs = database::patients::dischargedPatients(db::shared(), search, 1, limit);
+        QStringList got;
+        for (int r = 0; r < rs.rowCount(); ++r) got << rs.at(r, 2).toString() + '=' + rs.at(r, 3).toString();
+        const QStringList want = search.isEmpty() ? QStringList{"H3=1005", "H1=1003"} : QStringList{"H3=1005"};
+        QCOMPARE(got, want);
     }
 
     void actualChargesArePreparedPerUserAndLoadedByCategory() {
