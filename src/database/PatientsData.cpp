@@ -367,8 +367,8 @@ db::Recordset dischargedPatients(db::Connection& c, const QString& search, int s
     QVariantList params;
     if (c.dialect().isSQLite() && limit <= 0 && search.trimmed().isEmpty()) {
         // the whole list without a search: SQLite answers it sooner walking the index once in its order,
-        // each patient's admissions numbered, than by the two probes a patient (the same rows, 745 against
-        // 360 ms at 200,000 claims)
+        // each patient's admissions numbered, than by two probes a patient (the same rows; at 200,000
+        // claims about 300 against 700 ms)
         const QString sql =
             QStringLiteral(
                 "SELECT %1 AS \"Patient Name\", m.BirthDate AS \"Birth Date\", m.HospNum AS \"Hospital Number\", "
