@@ -265,9 +265,16 @@ void frmMedicare::LoadLists(int tab) {
         }
         case 2: {
             const int sex = optSex(1);
-            rs = listLoad(tab)->start(db::shared(), [search, sex](db::Connection& c, int limit) {
-                return database::patients::dischargedPatients(c, search, sex, limit);
-            });
+            if (search.trimmed().isEmpty()) {
+                rs = listLoad(tab)->start(db::shared(), [search, sex](db::Connection& c, int limit) {
+                    return database::patients::dischargedPatients(c, search, sex, limit);
+                });
+            } else {
+                // a search's patients are sorted whole before its first row comes (its name range, or
+                // its numbers): a first page of it costs what the whole answer costs, so it is read once
+                listLoad(tab)->cancel();
+                rs = database::patients::dischargedPatients(db::shared(), search, sex);
+            }
             break;
         }
         case 3: {

@@ -88,15 +88,16 @@ private slots:
 
     // Discharge, Computed and Posted, with a page of three rows: the Search button shows the first three
     // at once, highlighted as a reload highlights; the rest arrives, and the list ends with the rows,
-    // order and colours of the one read a page larger than the list shows. The Posted list searched by
-    // name and the claims computed today (the Computed page's default) are read whole at once, whatever
-    // the page.
+    // order and colours of the one read a page larger than the list shows. The Discharge and Posted lists
+    // searched by name and the claims computed today (the Computed page's default) are read whole at
+    // once, whatever the page.
     void theRestArrivesAsOneReadShowsIt_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("search");
         QTest::addColumn<bool>("everyDay");
         QTest::addColumn<bool>("paged");
         QTest::newRow("Discharge") << 2 << QString() << false << true;
+        QTest::newRow("Discharge by name") << 2 << QStringLiteral("DE") << false << false;
         QTest::newRow("Computed, every day") << 3 << QString() << true << true;
         QTest::newRow("Computed today") << 3 << QString() << false << false;
         QTest::newRow("Posted") << 4 << QString() << false << true;
