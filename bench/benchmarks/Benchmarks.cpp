@@ -99,6 +99,7 @@
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -288,6 +289,23 @@ void waitWhole(frmMedicare* w, int tab) {
     QObject::disconnect(done);
 }
 
+// Waits (untimed) until the server has ended the reads of the loads just dropped. A read cancelled a few
+// milliseconds after it began still runs a while on the server (its parallel workers, just started, must
+// end first: about 30 ms at 200,000 claims), and the next run's first page would pay for it; a clerk's
+// first search of the day finds no such read. SQLite's reads run in the program: its dropped read ends
+// in the reader's own thread.
+void awaitDroppedReads() {
+    if (session().where().engine != db::Engine::PostgreSQL) return;
+    Stopwatch waited;
+    while (waited.seconds() < 10) {
+        const PlainRows active = session().plain(QStringLiteral(
+            "SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() AND state = 'active' "
+            "AND backend_type IN ('client backend', 'parallel worker') AND pid <> pg_backend_pid()"));
+        if (active.isEmpty() || active.first().value(0).toInt() == 0) return;
+        QThread::usleep(500);
+    }
+}
+
 // Loads list `tab` with `search` in its box, by its Search button, and lets the window paint: the
 // list as the clerk sees it. `firstScreen`: the clock stops once the first page is shown and painted
 // (the rest then arrives outside the stopwatch); otherwise once every row has arrived.
@@ -319,6 +337,7 @@ Timed loadList(int tab, const QString& search, bool firstScreen = false) {
     // dropped as a new search drops it (waiting for it would cost each of the many short runs the
     // whole list's time)
     for (db::ListLoad* load : w->findChildren<db::ListLoad*>()) load->cancel();
+    if (firstScreen) awaitDroppedReads();
     return timed;
 }
 
