@@ -103,6 +103,27 @@ private slots:
         QCOMPARE(g.ColWidthTwips(1), twips::fromPixels(g.columnWidth(1)));
     }
 
+    // Each column is as wide as the widest of its first rows' texts, wherever it stands: a long text of
+    // narrow letters before a shorter one of wide letters, a text beyond Latin-1, a column of one format.
+    void bindFitsTheWidestTextOfEachColumn() {
+        QVector<QVariantList> rows;
+        for (int r = 0; r < 150; ++r)
+            rows << QVariantList{QStringLiteral("LILIA, ILI %1").arg(r), QStringLiteral("12/%1/2026").arg(10 + r % 18),
+                                 QStringLiteral("ab")};
+        rows[40][0] = QStringLiteral("IIIIIIIIIIIIIIIIIIIIIIII");
+        rows[90][0] = QStringLiteral("WOMWOMWOMWOMWOMWOMW");
+        rows[120][2] = QStringLiteral("\u738b\u738b\u738b\u738b\u738b\u738b");
+        const db::Recordset rs({QStringLiteral("Name"), QStringLiteral("Date"), QStringLiteral("Other")}, rows);
+        ListGrid g;
+        g.bind(rs);
+        const QFontMetrics cells = g.fontMetrics();
+        for (int c = 0; c < 3; ++c) {
+            int widest = 0;
+            for (const QVariantList& row : rows) widest = std::max(widest, cells.horizontalAdvance(row[c].toString()));
+            QVERIFY2(g.columnWidth(c) > widest, qPrintable(QString::number(c)));
+        }
+    }
+
     // The columns a screen sizes after every bind keep their widths through the bind; the others are
     // widened to their contents.
     void screenSizedColumnsAreNotWidened() {

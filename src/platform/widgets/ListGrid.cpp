@@ -4,12 +4,14 @@
 #include "Formats.h"
 #include "GridHelpers.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
 
+#include <array>
 #include <memory>
 
 /// The grid's cells, counted from 0 without the heading row. A bound result's rows are kept as they
@@ -366,12 +368,55 @@ ListGrid::ListGrid(QWidget* parent) : QTableView(parent), model_(new ListGridMod
 
 namespace {
 
+/// What a cell adds to its text's width: its margins on both sides as the style draws them, and the
+/// grid line.
+int cellMargins(const QTableView& grid) {
+    return 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 4;
+}
+
 /// The least width in pixels that shows `text` whole in a cell of the grid (a heading or a data cell):
 /// the text and the cell's margins on both sides as the style draws them, with the grid line.
 int fittingWidth(const QTableView& grid, const QFontMetrics& fm, const QString& text) {
-    const int margin = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 4;
-    return fm.horizontalAdvance(text) + margin;
+    return fm.horizontalAdvance(text) + cellMargins(grid);
 }
+
+/// The width in pixels of the widest of a column's texts. Each text is first reckoned by its characters'
+/// own advances, and only a text reckoned wider than every one before it is laid out whole: a column of
+/// one format (dates, keys, amounts) lays out a text or two instead of every row's, a column of names
+/// the few that stand out. The reckoning leaves out the kerning between characters (a pixel or so in
+/// the grids' fonts, within the cell's margins); a text with a character beyond Latin-1 is laid out.
+class WidestText {
+public:
+    explicit WidestText(const QWidget& grid) : fm_(grid.fontMetrics()), advances_(grid.font(), &grid) {
+        reckoned_.fill(-1);
+    }
+    void add(const QString& text) {
+        qreal width = 0;
+        for (const QChar ch : text) {
+            const char16_t code = ch.unicode();
+            if (code >= reckoned_.size()) {
+                layOut(text);
+                return;
+            }
+            qreal& advance = reckoned_[code];
+            if (advance < 0) advance = advances_.horizontalAdvance(ch);
+            width += advance;
+        }
+        if (width <= widestReckoned_) return;
+        widestReckoned_ = width;
+        layOut(text);
+    }
+    int width() const { return widest_; }
+
+private:
+    void layOut(const QString& text) { widest_ = std::max(widest_, fm_.horizontalAdvance(text)); }
+
+    const QFontMetrics fm_;
+    const QFontMetricsF advances_;
+    std::array<qreal, 256> reckoned_{};
+    qreal widestReckoned_ = -1;
+    int widest_ = 0;
+};
 
 // Each shown column as wide as its heading and the format of its contents, measured on the first rows:
 // every row of a list's column has one format (dates, amounts, keys), and a list of many thousand rows
@@ -380,13 +425,16 @@ int fittingWidth(const QTableView& grid, const QFontMetrics& fm, const QString& 
 void widenToContents(ListGrid& grid) {
     constexpr int kSampleRows = 200;
     const QAbstractItemModel* m = grid.model();
-    const QFontMetrics heading = grid.horizontalHeader()->fontMetrics(), cells = grid.fontMetrics();
+    const QFontMetrics heading = grid.horizontalHeader()->fontMetrics();
     const int rows = std::min(m->rowCount(), kSampleRows);
+    const int margin = cellMargins(grid);
     for (int c = grid.screenSizedColumns(); c < m->columnCount(); ++c) {
         if (grid.isColumnHidden(c)) continue;
-        int need = fittingWidth(grid, heading, m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed());
-        for (int r = 0; r < rows; ++r)
-            need = std::max(need, fittingWidth(grid, cells, m->index(r, c).data(Qt::DisplayRole).toString()));
+        WidestText widest(grid);
+        for (int r = 0; r < rows; ++r) widest.add(m->index(r, c).data(Qt::DisplayRole).toString());
+        const int need = std::max(
+            fittingWidth(grid, heading, m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed()),
+            widest.width() + margin);
         if (grid.columnWidth(c) < need) grid.setColWidthTwips(c, twips::fromPixels(need));
     }
 }
