@@ -208,7 +208,8 @@ private slots:
             db::ListLoad first, second;
             QSignalSpy firstRows(&first, &db::ListLoad::rowsArrived), secondRows(&second, &db::ListLoad::rowsArrived);
             first.start(db::shared(), list("OLD", true));
-            QVERIFY(reading.tryAcquire(1, 10000));
+            QTRY_VERIFY_WITH_TIMEOUT(reading.available() > 0, 10000);
+            reading.acquire();
             first.start(db::shared(), list("SKIPPED"));
             first.start(db::shared(), list("NEW"));
             QTest::qWait(300);
@@ -238,7 +239,7 @@ private slots:
     }
 
     // The whole answer is read once the page is full, never beside it (it would take the server's workers
-    // from the page), and never for a short page.
+    // from the page), nor while the event loop's next turn paints the page, and never for a short page.
     void theRestIsReadOnceThePageIsFull() {
         db::ListLoad::setPageSize(2);
         QSemaphore wholeBegun;
@@ -255,6 +256,8 @@ private slots:
             return rows({"A", "B", "C"});
         });
         QVERIFY(!beside);
+        QCoreApplication::processEvents();  // the turn that paints the page
+        QVERIFY(!wholeBegun.tryAcquire(1, 300));
         QTRY_VERIFY_WITH_TIMEOUT(!load.loading(), 10000);
         QCOMPARE(int(wholeReads), 1);
 

@@ -299,11 +299,21 @@ Recordset ListLoad::start(Connection& c, Read read) {
         return page;
     }
     job->page = page;
-    // the whole answer is read once the page is full: read beside the page, on PostgreSQL, it took the
-    // server's workers from the page and doubled the clerk's wait for the first screen
-    give(job, read);
+    // the whole answer is read once the page is full (read beside the page, on PostgreSQL, it took the
+    // server's workers from the page and doubled the clerk's wait for the first screen), and once the
+    // page is on screen: the caller shows it on return, and the event loop's next turn paints it (what
+    // is posted while a turn runs waits for the turn after), so the read is given on the turn after that
     job_ = job;
+    afterNextTurn([this, job, read] {
+        if (job_ == job) give(job, read);
+    });
     return page;
+}
+
+void ListLoad::afterNextTurn(std::function<void()> task) {
+    QMetaObject::invokeMethod(
+        this, [this, task = std::move(task)] { QMetaObject::invokeMethod(this, task, Qt::QueuedConnection); },
+        Qt::QueuedConnection);
 }
 
 void ListLoad::give(const std::shared_ptr<Job>& job, const Read& read) {

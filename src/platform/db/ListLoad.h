@@ -32,7 +32,8 @@ namespace db {
 /// load after the first neither connects nor pays a new server session's first statement. A reader runs
 /// one read at a time: a load takes a free reader, else one still ending the read of a dropped load (its
 /// own read follows that one; the reads of loads dropped before theirs began are skipped), else a new one,
-/// which connects while the first page is read. The whole answer is read once the page is full. One free
+/// which connects while the first page is read. The whole answer is read once the page is full and the
+/// caller's event loop has turned once (the turn that paints the page the caller showed). One free
 /// reader is kept open; the readers close when the last ListLoad is destroyed. A kept
 /// connection the server dropped meanwhile is made again for the read, which then runs once more.
 class ListLoad : public QObject {
@@ -68,6 +69,8 @@ signals:
 private:
     class Readers;
     struct Job;
+    /// Runs `task` on the event loop's turn after the next one (the next paints what was shown meanwhile).
+    void afterNextTurn(std::function<void()> task);
     /// Gives the job's read of the whole answer to its reader.
     void give(const std::shared_ptr<Job>& job, const Read& read);
     void deliver(quint64 id, const Recordset& all, const QString& error);
