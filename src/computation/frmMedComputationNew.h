@@ -133,8 +133,7 @@ protected:
     QComboBox* cmbPackage = nullptr;          // the package names, shown
     QComboBox* cmbPackageID = nullptr;        // hidden, parallel: the package ids ("1" none)
     QComboBox* cmbPackageSlashing = nullptr;  // hidden, parallel: "True"/"False", slashing allowed
-    /// The offered packages' hospital shares, parallel to the package lists, and the current package's
-    /// (less the room and board once handed to the manual allocation).
+    /// The offered packages' hospital shares, parallel to the package lists, and the current package's.
     QVector<Money> packageShares_;
     Money packageAmount_;
     QComboBox* cmbzbenefit = nullptr;  // hidden, parallel: "True"/"False", a Z-benefit

@@ -191,9 +191,12 @@ void frmMedComputationNew::cmdManual_Click() {
     }
     LoadPackageByID(cmbPackageID->currentText());
     QVariantMap properties{{QStringLiteral("PackageID"), cmbPackageID->currentText()}};
+    // the hospital share of the package chosen in the list, less the insurer's room and board: taken
+    // afresh at every click, so that room and board comes off once
+    const int position = cmbPackage->currentIndex();
+    const Money share = position >= 0 && position < packageShares_.size() ? packageShares_[position] : Money();
     const Money roomAndBoard = computation::cellAmount(geCompute->CellText(1, 2));
-    const Money net = packageAmount_ - roomAndBoard;
-    packageAmount_ = net;
+    const Money net = share - roomAndBoard;
     const Money actual = computation::cellAmount(geCompute->CellText(5, 1));
     properties.insert(QStringLiteral("PackageAmount"), QVariant::fromValue(actual < net ? actual - roomAndBoard : net));
     properties.insert(QStringLiteral("Package"), cmbPackage->currentText());

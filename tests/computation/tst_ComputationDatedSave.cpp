@@ -276,6 +276,28 @@ private slots:
         w->hide();
     }
 
+    // ZUH: Manual Allocation hands over the chosen package's hospital share less the insurer's room and
+    // board, the same at every click (the package withdrawn from the list meanwhile keeps its entry).
+    void manualAllocationTakesRoomAndBoardOffOnce() {
+        g().ClientName = QStringLiteral("ZUH");
+        frmMedComputationNew* w = openDated(kClaim);
+        child::of<QComboBox>(w, "cmbPackage")->setCurrentIndex(1);
+        emit child::of<QComboBox>(w, "cmbPackage")->activated(1);
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET Status = 0 WHERE PackageID = '5'"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("500.00"));
+        QList<double> handed;
+        for (int click = 0; click < 3; ++click) {
+            ui::screens().clearRequests();
+            QVERIFY(child::of<QPushButton>(w, "cmdManual")->isEnabled());
+            child::of<QPushButton>(w, "cmdManual")->click();
+            QCOMPARE(ui::screens().requests().value(0).name, QString("frmManualComputation"));
+            handed << ui::screens().requests().value(0).properties.value("PackageAmount").toDouble();
+        }
+        // the share 1000 (1500 less the fee 500) less room and board 500, below the bill's 1000
+        QCOMPARE(handed, (QList<double>{500.0, 500.0, 500.0}));
+        w->hide();
+    }
+
     void creditMemoRestoredKeepsItsAmounts() {
         fixture::insert(QStringLiteral("Medicare.tbMedActual"),
                         {{"IDNum", kClaim}, {"UserID", kUser}, {"CaseType", "O"}, {"ChangeStamp", 3}});
