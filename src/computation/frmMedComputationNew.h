@@ -204,6 +204,8 @@ protected:
     bool firstSchedule() const;
     /// The out-patient visit's screen (frmMedComputationOPNew and its subclasses).
     bool visit() const;
+    /// The first schedule's in-patient screen (frmMedComputation).
+    bool firstScheduleAdmission() const;
     /// A saved computation of another case type is shown unasked once per opening (the visit, the first
     /// schedule); the dated admission's screen shows it so again after each showing of the saved amounts.
     bool savedShownOncePerOpening() const;

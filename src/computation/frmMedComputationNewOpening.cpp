@@ -80,6 +80,8 @@ bool frmMedComputationNew::firstSchedule() const {
 
 bool frmMedComputationNew::visit() const { return form_.options().isOutPatient(); }
 
+bool frmMedComputationNew::firstScheduleAdmission() const { return firstSchedule() && !visit(); }
+
 bool frmMedComputationNew::savedShownOncePerOpening() const { return visit() || firstSchedule(); }
 
 dated::ScheduleRates frmMedComputationNew::schedule() {
@@ -358,6 +360,13 @@ void frmMedComputationNew::resetState() {
     }
     chkMaximize->setVisible(false);
     fraDocSpec->setVisible(false);
+    if (firstScheduleAdmission()) {
+        // the first schedule's Distribute waits for the installation's switch and the compensable items,
+        // its Package box for "No" under Hosp Claim (or the client that enables it)
+        cmdDistribute->setVisible(false);
+        cmdDistribute->setEnabled(false);
+        chkPackage->setEnabled(false);
+    }
     // a visit has no days, no operation size and no package box
     if (visit())
         for (QWidget* w : std::initializer_list<QWidget*>{findChild<QWidget*>(QStringLiteral("fraCompute1")),
@@ -465,6 +474,8 @@ void frmMedComputationNew::loadCaseType() {
     }
     savedCaseType_ = rs.text(QStringLiteral("CaseType")).trimmed();
     chooseType(dated::caseTypeOfLetter(savedCaseType_));
+    // the first schedule's admission reads the case letter alone: no credit memo, no operation size
+    if (firstScheduleAdmission()) return;
     const QString cmNumber = rs.text(QStringLiteral("CMNumber")).trimmed();
     if (!cmNumber.isEmpty()) {
         chkCM->setChecked(true);
@@ -522,6 +533,7 @@ void frmMedComputationNew::loadClaimFlags() {
         form_.takeStamp(computation::ComputationForm::readSavedRow(idNum_, objectName() + QStringLiteral(".GetPTB")));
     choose(found && rs.text(QStringLiteral("PTB")).trimmed() == QLatin1String("N") ? optPTB[0] : optPTB[1]);
     chkMaximize->setChecked(found && rs.flag(QStringLiteral("isMaximize")));
+    if (firstScheduleAdmission()) return;  // the first schedule's admission has no cataract
     if (found && rs.flag(QStringLiteral("isCataract"))) {
         choose(optCataract[0]);
         cmdSave->setEnabled(true);
@@ -648,8 +660,9 @@ void frmMedComputationNew::loadScreen() {
         cmdTentative->setVisible(false);
     }
     if (!visit()) cmdRecompute->setEnabled(modLookup::HasMenuRight(QStringLiteral("211")));
-    // the manual allocation: the saved amounts, and slashing or the allocation by the package
-    if (form_.clients().manualAllocation) {
+    // the manual allocation: the saved amounts, and slashing or the allocation by the package (the
+    // dated schedule's; the first schedule's admission has no packages)
+    if (form_.clients().manualAllocation && !firstScheduleAdmission()) {
         LoadSavedMedicareAmounts(idNum_);
         packageButtons();
     }

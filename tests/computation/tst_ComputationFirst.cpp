@@ -125,6 +125,87 @@ private slots:
         w->hide();
     }
 
+    // The opening as the first schedule has it, on a claim computed earlier under "I": Distribute hidden
+    // unless the installation shows it, enabled only with compensable items; no manual allocation,
+    // cataract, credit memo or operation size read; the Package box waits for "No" under Hosp Claim.
+    void openingFollowsTheFirstSchedule_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<bool>("slashing");        // isAllowSlashing
+        QTest::addColumn<bool>("showDistribute");  // isAllowDistributeSlashing
+        QTest::addColumn<QString>("stored");       // "", "compensable", "cataract", "hosp claim No", "memo"
+        QTest::addColumn<QString>("enabled");      // Save, Part 3 and 4, Slashing, Distribute: 1 enabled
+        QTest::addColumn<bool>("distributeShown");
+        QTest::addColumn<QString>("package");  // "hidden", "disabled", "enabled"
+        QTest::newRow("slashing, no compensable items") << "TEST" << true << false << ""
+                                                        << "0010" << false << "hidden";
+        QTest::newRow("slashing, compensable items") << "TEST" << true << false << "compensable"
+                                                     << "1111" << false << "hidden";
+        QTest::newRow("slashing, Distribute shown") << "TEST" << true << true << ""
+                                                    << "0010" << true << "hidden";
+        QTest::newRow("TUVO, compensable items") << "TUVO" << true << true << "compensable"
+                                                 << "0011" << true << "hidden";
+        QTest::newRow("no slashing") << "TEST" << false << false << ""
+                                     << "1110" << false << "hidden";
+        QTest::newRow("ZUH: no manual allocation") << "ZUH" << false << false << ""
+                                                   << "1110" << false << "hidden";
+        QTest::newRow("stored cataract") << "TEST" << true << false << "cataract"
+                                         << "0010" << false << "hidden";
+        QTest::newRow("XEB, Hosp Claim Yes") << "XEB" << false << false << ""
+                                             << "1110" << false << "disabled";
+        QTest::newRow("XEB, Hosp Claim No") << "XEB" << false << false << "hosp claim No"
+                                            << "1110" << false << "enabled";
+        QTest::newRow("VULK") << "VULK" << false << false << ""
+                              << "1110" << false << "enabled";
+        QTest::newRow("stored credit memo") << "TEST" << false << false << "memo"
+                                            << "1110" << false << "hidden";
+    }
+    void openingFollowsTheFirstSchedule() {
+        QFETCH(QString, client);
+        QFETCH(bool, slashing);
+        QFETCH(bool, showDistribute);
+        QFETCH(QString, stored);
+        QFETCH(QString, enabled);
+        QFETCH(bool, distributeShown);
+        QFETCH(QString, package);
+        g().ClientName = client;
+        g().isAllowSlashing = slashing;
+        g().isAllowDistributeSlashing = showDistribute;
+        g().SlashingForm = QStringLiteral("2");
+        savedUnderIntensive();
+        if (stored == QLatin1String("compensable"))
+            fixture::insert(
+                QStringLiteral("Medicare.Medic_DumpCompensable"),
+                {{"IDNum", kClaim}, {"UserID", kUser}, {"Code", "I1"}, {"RevenueID", "DR"}, {"RefNum", "R"}});
+        if (stored == QLatin1String("cataract"))
+            db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isCataract = 1 WHERE IDNum = ?"),
+                                 {kClaim});
+        if (stored == QLatin1String("hosp claim No"))
+            db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = 'N' WHERE IDNum = ?"),
+                                 {kClaim});
+        if (stored == QLatin1String("memo")) {
+            fixture::insert(QStringLiteral("Medicare.tbMedCM"), {{"IDNum", kClaim}, {"CMNumber", "CM-7"}});
+            db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET OperationType = '1' WHERE IDNum = ?"),
+                                 {kClaim});
+        }
+        frmMedComputation* w = openFirst(kClaim);
+        w->show();
+        QString commands;
+        for (const char* name : {"cmdSave", "cmdPrint34", "cmdSlashing", "cmdDistribute"})
+            commands += child::of<QPushButton>(w, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        QCOMPARE(commands, enabled);
+        QCOMPARE(child::of<QPushButton>(w, "cmdDistribute")->isVisibleTo(w), distributeShown);
+        auto* box = child::of<QCheckBox>(w, "chkPackage");
+        QCOMPARE(!box->isVisibleTo(w) ? QString("hidden")
+                 : box->isEnabled()   ? QString("enabled")
+                                      : QString("disabled"),
+                 package);
+        // the saved computation as it was stored: its amounts, not late, no operation size's O.R. amount
+        QVERIFY(child::of<QRadioButton>(w, "optIntensive")->isChecked());
+        QCOMPARE(column(w, 2).mid(0, 4), (QStringList{"100.00", "200.00", "300.00", "0.00"}));
+        QVERIFY(!child::of<QCheckBox>(w, "chkLate")->isChecked());
+        w->hide();
+    }
+
     // The RVS is chosen from the first schedule's list before 2009/04/01, from frmRVS from that day.
     void rvsListByAdmissionDate_data() {
         QTest::addColumn<QDate>("admitted");
