@@ -188,6 +188,13 @@ QString SlashingScreen::listUser() const { return sl::listUser(IsViewingOnly, Po
 
 SlashingReceiver* SlashingScreen::receiving() const { return dynamic_cast<SlashingReceiver*>(receiver_.data()); }
 
+SlashingReceiver* SlashingScreen::commandsReceiver() const {
+    SlashingReceiver* receiver = receiving();
+    if (!receiver) return nullptr;
+    const ComputationScreen named = sl::receivingScreen(inPatient(), NewCircularPatient, namesAllCaseRates());
+    return receiver->slashingScreen() == named ? receiver : nullptr;
+}
+
 bool SlashingScreen::inPatient() const { return PatientType == QLatin1String("INPATIENT"); }
 
 QString SlashingScreen::employee() { return CurrentUser().EmployeeCode(); }
@@ -310,7 +317,8 @@ void SlashingScreen::handBackTotals() {
     SlashingReceiver* receiver = receiving();
     if (!receiver) return;
     if (IsViewingOnly) {
-        receiver->lockAfterSlashingView();
+        // the commands of the screen the hand-back names; an opener that is another screen keeps its own
+        if (SlashingReceiver* named = commandsReceiver()) named->lockAfterSlashingView();
     } else {
         sl::writeTotals(receiver->slashingCells(), inPatient());
         receiver->clearSlashingRefresh();

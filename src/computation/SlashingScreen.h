@@ -127,6 +127,11 @@ protected:
     /// The user whose work rows the list shows: the posting's in viewing mode, else the current user.
     QString listUser() const;
     SlashingReceiver* receiving() const;
+    /// The opener when it is the computation screen whose commands the hand-back sets (the screen that
+    /// the patient type and NewCircularPatient name, slashing::receivingScreen); nothing otherwise.
+    SlashingReceiver* commandsReceiver() const;
+    /// The hand-back names the all-case-rates admission's screen (the first slashing screen's rule).
+    virtual bool namesAllCaseRates() const { return false; }
     bool inPatient() const;
     /// The list's columns and their widths.
     void InitCompensableGrid();
@@ -161,8 +166,9 @@ protected:
     void tagAndSave(const std::function<void(CellTable&, int)>& save, const std::function<void(int, bool)>& shown);
     /// The claim's diagnoses (`frmDiagnosis`).
     void openDiagnoses() const;
-    /// Close's hand-back: in viewing mode the opener's Save, Distribute and Part 3 and 4 locked, else
-    /// the TOTAL row written and the refresh box cleared. Nothing without an opener.
+    /// Close's hand-back: in viewing mode Save, Distribute and Part 3 and 4 locked (of the opener when it
+    /// is the screen the hand-back names), else the TOTAL row written and the refresh box cleared.
+    /// Nothing without an opener.
     void handBackTotals();
     /// The current user's employee code.
     static QString employee();

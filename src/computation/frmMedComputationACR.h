@@ -120,6 +120,11 @@ protected:
 
 private:
     const bool mOutPatient = false;
+    /// The slashing screens' name of this screen: the all-case-rates admission's or visit's.
+    computation::ComputationScreen slashingScreen() const override {
+        return mOutPatient ? computation::ComputationScreen::AllCaseRatesVisit
+                           : computation::ComputationScreen::AllCaseRates;
+    }
 
     // ---- the case-rate search's view of the screen (computation::CaseRateCaller, reached through it)
     /// Prices the slot (0 first, 1 second) after a pick; `packageId` is the picked id less 1.

@@ -191,6 +191,8 @@ protected:
 
     /// The screen of another schedule (frmMedComputation: the first schedule) with that schedule's options.
     frmMedComputationNew(computation::FormOptions options, QWidget* parent);
+    /// The slashing screens' name of this screen: its schedule's admission or visit screen.
+    computation::ComputationScreen slashingScreen() const override;
     /// The screen's values into the computation form.
     virtual void bindValues();
     /// What the save asks before the shared save run: false (with the message shown) stops it as failed.

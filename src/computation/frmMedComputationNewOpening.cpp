@@ -82,6 +82,12 @@ bool frmMedComputationNew::visit() const { return form_.options().isOutPatient()
 
 bool frmMedComputationNew::firstScheduleAdmission() const { return firstSchedule() && !visit(); }
 
+computation::ComputationScreen frmMedComputationNew::slashingScreen() const {
+    using S = computation::ComputationScreen;
+    if (firstSchedule()) return visit() ? S::FirstScheduleVisit : S::FirstSchedule;
+    return visit() ? S::DatedVisit : S::Dated;
+}
+
 bool frmMedComputationNew::savedShownOncePerOpening() const { return visit() || firstSchedule(); }
 
 dated::ScheduleRates frmMedComputationNew::schedule() {

@@ -346,9 +346,10 @@ void frmNewSlashing::handBack() {
     computation::SlashingReceiver* receiver = receiving();
     using Command = computation::SlashingReceiver::Command;
     if (IsViewingOnly) {
-        if (receiver) {
-            receiver->setSlashingCommand(Command::Save, false);
-            receiver->setSlashingCommand(Command::Part34, false);
+        // the commands of the screen the hand-back names; an opener that is another screen keeps its own
+        if (computation::SlashingReceiver* named = commandsReceiver()) {
+            named->setSlashingCommand(Command::Save, false);
+            named->setSlashingCommand(Command::Part34, false);
         }
         return;
     }

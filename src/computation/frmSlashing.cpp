@@ -4,6 +4,7 @@
 #include "frmSlashing.h"
 
 #include "Busy.h"
+#include "ClaimPeriod.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Fit.h"
@@ -15,6 +16,7 @@
 #include "SlashingCore.h"
 #include "SlashingReceiver.h"
 #include "frmTransaction_UserValidation.h"
+#include "mdlMembers.h"
 #include "modLookup.h"
 
 #include <QComboBox>
@@ -68,8 +70,10 @@ void frmSlashing::loadScreen() {
                     showSearchListForViewing();
                 } else {
                     loadList();
-                    // the opener cannot save over another user's posting
-                    if (computation::SlashingReceiver* receiver = receiving())
+                    // the all-case-rates admission's screen cannot save over another user's posting; an
+                    // opener of another scheme keeps its Save
+                    computation::SlashingReceiver* receiver = receiving();
+                    if (receiver && receiver->slashingScreen() == computation::ComputationScreen::AllCaseRates)
                         receiver->setSlashingCommand(computation::SlashingReceiver::Command::Save, false);
                 }
                 break;
@@ -168,6 +172,10 @@ void frmSlashing::cmdUpdate_Click() {
 }
 
 void frmSlashing::cmdDx_Click() { openDiagnoses(); }
+
+bool frmSlashing::namesAllCaseRates() const {
+    return IsUntouched && claimperiod::allCaseRates(mdlMembers::GetAdmissionDate(IdNum.trimmed()));
+}
 
 void frmSlashing::cmdExit_Click() {
     handBackTotals();

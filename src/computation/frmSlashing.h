@@ -20,6 +20,11 @@ public:
     bool IsUntouched = true;
     bool HasItemRows = false;
 
+protected:
+    /// An in-patient list never tagged hands back to the all-case-rates screen for an admission on or
+    /// after the all-case-rates date.
+    bool namesAllCaseRates() const override;
+
 private:
     void cmdActivate_Click() override;
     void cmdUpdate_Click() override;

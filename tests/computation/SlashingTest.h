@@ -23,7 +23,10 @@ using computationtest::kUser;
 /// A computation screen as the slashing screen meets it: its grid, refresh box and locked commands.
 class FakeComputation : public QObject, public computation::SlashingReceiver {
 public:
-    explicit FakeComputation(bool inPatient) : grid(inPatient ? 6 : 5, 6) {}
+    explicit FakeComputation(bool inPatient,
+                             computation::ComputationScreen screen = computation::ComputationScreen::Dated)
+        : grid(inPatient ? 6 : 5, 6), screen(screen) {}
+    computation::ComputationScreen slashingScreen() const override { return screen; }
     computation::CellTable& slashingCells() override { return grid; }
     void refreshSlashingCells() override { ++refreshed; }
     void clearSlashingRefresh() override { refreshCleared = true; }
@@ -36,6 +39,7 @@ public:
         return out;
     }
     computation::TextTable grid;
+    computation::ComputationScreen screen;  // the computation screen it stands for
     int refreshed = 0;
     bool refreshCleared = false, locked = false;
 };

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
@@ -416,6 +417,67 @@ private slots:
         ui::screens().unscript(QStringLiteral("frmSlashingNew"));
         QCOMPARE(seen, static_cast<computation::SlashingReceiver*>(w));
         QVERIFY(!child::of<QCheckBox>(w, "chkRecompute")->isChecked());
+        w->hide();
+    }
+
+    // Another user's posting: viewing it locks the commands of the screen the hand-back names, and No
+    // to it disables the all-case-rates admission's Save alone; an opener that is another screen keeps
+    // the commands its Slashing enabled.
+    void openerCommandsAfterAnotherUsersPosting_data() {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("form");     // SlashingForm
+        QTest::addColumn<bool>("view");        // the answer to the posted-by question
+        QTest::addColumn<QDate>("acrDate");    // ACRFormsImplementationDate; the admission is of 2014/03/01
+        QTest::addColumn<QString>("enabled");  // Save, Part 3 and 4, Distribute afterwards: 1 enabled
+        const QString acr = QStringLiteral("frmMedComputationACR"), dated = QStringLiteral("frmMedComputationNew"),
+                      first = QStringLiteral("frmMedComputation");
+        const QDate before(2013, 1, 1), after(2015, 1, 1);
+        QTest::newRow("all case rates, form 2, viewing") << acr << "2" << true << before << "111";
+        QTest::newRow("all case rates, form 3, viewing") << acr << "3" << true << before << "111";
+        QTest::newRow("all case rates, form 1, viewing") << acr << "1" << true << before << "000";
+        QTest::newRow("all case rates, form 1, viewing, admitted before the date")
+            << acr << "1" << true << after << "111";
+        QTest::newRow("dated, form 2, viewing") << dated << "2" << true << before << "000";
+        QTest::newRow("dated, form 3, viewing") << dated << "3" << true << before << "001";
+        QTest::newRow("first schedule, form 1, viewing") << first << "1" << true << before << "000";
+        QTest::newRow("all case rates, form 1, not viewing") << acr << "1" << false << before << "011";
+        QTest::newRow("dated, form 1, not viewing") << dated << "1" << false << before << "111";
+        QTest::newRow("first schedule, form 1, not viewing") << first << "1" << false << before << "111";
+    }
+    void openerCommandsAfterAnotherUsersPosting() {
+        QFETCH(QString, opener);
+        QFETCH(QString, form);
+        QFETCH(bool, view);
+        QFETCH(QDate, acrDate);
+        QFETCH(QString, enabled);
+        g().isAllowSlashing = true;
+        g().SlashingForm = form;
+        g().ACRFormsImplementationDate = acrDate;
+        slashingtest::bill();
+        fixture::employee(QStringLiteral("E02"), QStringLiteral("pw"));
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "3001"}, {"UserID", "E02"}, {"CaseType", "O"}});
+        ui::screens().open(opener, {{QStringLiteral("IdNum"), QStringLiteral("3001")}});
+        QWidget* w = ui::screens().screen(opener);
+        w->show();
+        for (const char* name : {"cmdSave", "cmdPrint34", "cmdDistribute"})
+            child::of<QPushButton>(w, name)->setEnabled(true);
+        const QString slashing = form == QLatin1String("2")   ? QStringLiteral("frmSlashingNew")
+                                 : form == QLatin1String("3") ? QStringLiteral("frmNewSlashing")
+                                                              : QStringLiteral("frmSlashing");
+        bool asked = false;
+        ui::screens().script(slashing, [&](QWidget* s) {
+            asked = scripted::recorder().asked.last().text.startsWith(QStringLiteral("Items already been post by "));
+            cmdExit(s)->click();
+        });
+        scripted::recorder().answers.enqueue(view);
+        child::press(w, "cmdSlashing");
+        ui::screens().unscript(slashing);
+        QVERIFY(asked);
+        QString commands;
+        for (const char* name : {"cmdSave", "cmdPrint34", "cmdDistribute"})
+            commands += child::of<QPushButton>(w, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        QCOMPARE(commands, enabled);
         w->hide();
     }
 };

@@ -271,4 +271,10 @@ void writeDumpChargeTotal(CellTable& grid, bool inPatient, const QString& positi
                  fmt::number(patient, drugs ? QStringLiteral("###,##0.00") : QStringLiteral("####,##0.00")));
 }
 
+ComputationScreen receivingScreen(bool inPatient, bool newCircularPatient, bool allCaseRatesAdmission) {
+    if (inPatient && newCircularPatient && allCaseRatesAdmission) return ComputationScreen::AllCaseRates;
+    if (newCircularPatient) return inPatient ? ComputationScreen::Dated : ComputationScreen::DatedVisit;
+    return inPatient ? ComputationScreen::FirstSchedule : ComputationScreen::FirstScheduleVisit;
+}
+
 }  // namespace computation::slashing

@@ -5,6 +5,7 @@
 
 #include "CaseRateCore.h"
 #include "Money.h"
+#include "SlashingReceiver.h"
 
 #include <QDateTime>
 #include <QString>
@@ -156,5 +157,12 @@ void writeTotals(CellTable& grid, bool inPatient);
 /// The insurer's amount `amount` of a position into its Medicare cell and Actual HB less it into its
 /// Patient cell (not capped: it may be negative); positions other than "2" and "3" write nothing.
 void writeDumpChargeTotal(CellTable& grid, bool inPatient, const QString& position, Money amount);
+
+/// The computation screen whose commands a slashing screen's hand-back sets, by the patient type and
+/// NewCircularPatient its opener gave: the first schedule's screens for false, the dated-rate screens for
+/// true (the all-case-rates openers pass true too); the all-case-rates admission's screen when
+/// `allCaseRatesAdmission` (the first slashing screen's in-patient list never tagged, for an admission
+/// on or after the all-case-rates date).
+ComputationScreen receivingScreen(bool inPatient, bool newCircularPatient, bool allCaseRatesAdmission);
 
 }  // namespace computation::slashing
