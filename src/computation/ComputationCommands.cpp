@@ -150,8 +150,14 @@ void creditMemoChanged(ComputationForm& form, const CreditMemoControls& c, bool&
         g->TotalColumn(PhilHealth, total, Actual);
     }
     for (int r = 1; r < c.doctors->RowCount(); ++r) c.doctors->setCellText(r, 3, QString());
-    g->setEditingEnabled(false);
-    c.doctors->setEditingEnabled(false);
+    if (c.disableGrids) {
+        // no input at all: a click on a doctor would price the fee again
+        g->setEnabled(false);
+        c.doctors->setEnabled(false);
+    } else {
+        g->setEditingEnabled(false);
+        c.doctors->setEditingEnabled(false);
+    }
     c.frame->setEnabled(true);
     c.number->setFocus();
 }

@@ -51,6 +51,10 @@ bool amountsReadable(const GridEntry* compute, int totalRow, const GridEntry* do
 /// How a save ended: its rows committed, refused by a check or the re-validation (nothing of the
 /// computation written), or failed (rolled back, the error shown).
 enum class SaveOutcome { Saved, Refused, Failed };
+/// Part 3 and 4 prints after its save whatever the save's own checks said: after a completed save and
+/// after one a check refused (an endorsed account is reprinted from what the claim holds); a save that
+/// failed (rolled back, its error shown) prints nothing.
+inline bool printsAfter(SaveOutcome outcome) { return outcome != SaveOutcome::Failed; }
 
 /// Binds what every computation screen binds alike: the claim (key, the emergency visit with its own
 /// record, the hospital number), the grid's category amounts and insurer's TOTAL.
@@ -82,12 +86,13 @@ struct CreditMemoControls {
     QLineEdit* number;
     GridEntry* compute;
     GridEntry* doctors;
-    bool visit;  // the visit's Actual column keeps the shares the memo takes, its TOTAL row is written
+    bool visit;                 // the visit's Actual column keeps the shares the memo takes, its TOTAL row is written
+    bool disableGrids = false;  // the grids take no input at all (the all-case-rates visit), not only no edits
 };
 /// The box changed (ticked or cleared, by the clerk or by code). Cleared: no memo (amounts 0, number
 /// emptied, the frame disabled; the grid keeps its amounts). Ticked while `loading`: a saved memo being
 /// restored (the flag is cleared). Otherwise, confirmed: the insurer's shares go into the memo, the
-/// patient bears the bill, the doctors' insurer fees are emptied and both grids are locked; refused:
+/// patient bears the bill, the doctors' insurer fees are emptied and both grids are locked (or disabled); refused:
 /// the box is cleared again.
 void creditMemoChanged(ComputationForm& form, const CreditMemoControls& c, bool& loading);
 

@@ -120,11 +120,11 @@ QWidget* frmMedComputationACR::buildOptionsRow() {
     optMedium = kit::option(fraOperation, QStringLiteral("optMedium"), QStringLiteral("Medium"));
     optMajor = kit::option(fraOperation, QStringLiteral("optMajor"), QStringLiteral("Major"));
     for (QRadioButton* b : {optMinor, optMedium, optMajor}) op->addWidget(b);
+    // the credit-memo box stands beside the frame of its number: disabling the frame leaves the box usable
+    chkCM = kit::checkBox(flags, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
     auto* cm = new QHBoxLayout;
-    fraCM = kit::frame(flags, QStringLiteral("fraCM"), QStringLiteral("Credit Memo"), cm);
-    chkCM = kit::checkBox(fraCM, QStringLiteral("chkCM"), QStringLiteral("CM"));
+    fraCM = kit::frame(flags, QStringLiteral("fraCM"), QString(), cm);
     txtCM = kit::textBox(fraCM, QStringLiteral("txtCM"));
-    cm->addWidget(chkCM);
     cm->addWidget(txtCM);
     auto* ptbRow = new QHBoxLayout;
     auto* ptb = kit::frame(flags, QStringLiteral("fraPTB"), QStringLiteral("Hosp Claim"), ptbRow);
@@ -145,8 +145,8 @@ QWidget* frmMedComputationACR::buildOptionsRow() {
     chkPTB = kit::checkBox(flags, QStringLiteral("chkPTB"), QStringLiteral("&PTB"));
     chkPTB->setEnabled(false);
     chkPTB->setVisible(form_.options().ptbBox);
-    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute0, fraOperation, fraCM, ptb, cat, chkLate, chkMaximize,
-                                                      chkPackage, chkPTB})
+    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute0, fraOperation, chkCM, fraCM, ptb, cat, chkLate,
+                                                      chkMaximize, chkPackage, chkPTB})
         flagRow->addWidget(w);
     return flags;
 }

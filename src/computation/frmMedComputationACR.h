@@ -20,6 +20,10 @@
 #include <utility>
 #include <vector>
 
+namespace computation::screen {
+enum class SaveOutcome;
+}  // namespace computation::screen
+
 class GridEntry;
 class QCheckBox;
 class QComboBox;
@@ -325,8 +329,8 @@ private:
     /// The save command: re-validation, the endorsed-account guard, then the computation's rows in
     /// one transaction that checks the computation's change stamp.
     void cmdSave_Click();
-    /// The save; true when it completed (committed).
-    bool save();
+    /// The save: completed (committed), refused by a check or failed.
+    computation::screen::SaveOutcome save();
     /// The screen's values into the computation form: the grids' amounts, the slots, the options.
     void bindValues();
     // the allocations

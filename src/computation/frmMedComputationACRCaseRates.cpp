@@ -6,6 +6,7 @@
 #include "ChargesData.h"
 #include "ClaimPeriod.h"
 #include "Components.h"
+#include "ComputationCommands.h"
 #include "ComputationScreenParts.h"
 #include "ComputedAmountsData.h"
 #include "Connection.h"
@@ -222,7 +223,7 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
         cmdPrint34->setEnabled(true);
         cmdSave->setEnabled(true);
     }
-    if (index == 0) turnOn(optCataract[1]);
+    if (index == 0 && form_.options().pickResetsCataract) turnOn(optCataract[1]);
 }
 
 void frmMedComputationACR::DistributeCaseRate() {
@@ -283,14 +284,16 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
             form_.values.caseRates[size_t(index)].code = code;
         }
     }
-    // Save stays as the search left it (enabled exactly while the claim has no first case rate
-    // saved); without a search it keeps its state
+    // whether or not the search opened: the Actual column again, and on the admission Save enabled
+    // whatever the search set (a claim with a saved first case rate is saved again after a new search)
     writeTempActuals();
     recalculate();
+    if (form_.options().searchEnablesSave) cmdSave->setEnabled(true);
     if (form_.options().seniorDiscount && g().isAlloSeniorDiscountPhic &&
         fmt::leadingNumber(lblPatInfo[5]->text()) >= 60)
         LoadActual_Less_Senior();
-    activate();
+    // the screen is active again once the search it opened has closed; declined, nothing closed
+    if (open) activate();
 }
 
 bool frmMedComputationACR::CheckisDistribute() {
@@ -311,7 +314,7 @@ QString frmMedComputationACR::GetCase() const {
 void frmMedComputationACR::cmdDistribute_Click() {
     mCloseAfterSave = false;
     // the save runs first, with all its checks; the distribution opens only after it completed
-    if (!save()) return;
+    if (save() != computation::screen::SaveOutcome::Saved) return;
     ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), idNum_}});
     activate();
 }

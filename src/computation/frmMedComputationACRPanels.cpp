@@ -34,7 +34,8 @@
 void frmMedComputationACR::restoreCreditMemo() { form_.loadCreditMemo(idNum_); }
 
 void frmMedComputationACR::chkCM_Click() {
-    computation::screen::creditMemoChanged(form_, {chkCM, fraCM, txtCM, geCompute, geDoctor, mOutPatient}, mLoading);
+    computation::screen::creditMemoChanged(form_, {chkCM, fraCM, txtCM, geCompute, geDoctor, mOutPatient, mOutPatient},
+                                           mLoading);
 }
 
 // ---- the previous-confinement notices, the claim flags and the side buttons

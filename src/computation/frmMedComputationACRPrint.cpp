@@ -1,5 +1,5 @@
 // The computation screen's prints of Parts III and IV: the tentative one (the figures on the screen
-// dumped for report 44) and the final one (report 2, after re-validation). Neither saves.
+// dumped for report 44) and the final one (report 2, after re-validation; the visit's saves first).
 #include "frmMedComputationACR.h"
 
 #include "Components.h"
@@ -46,11 +46,9 @@ void frmMedComputationACR::cmdPrint34_Click() {
         showPartsThreeAndFour(2);
         return;
     }
-    // the visit is saved first; a save that did not complete prints nothing
-    if (!save()) {
-        mCloseAfterSave = true;
-        return;
-    }
+    // the visit is saved first; the print goes on whatever the save's checks said (an endorsed account
+    // is reprinted), not after a failed save
+    if (!computation::screen::printsAfter(save())) return;
     if (!g().isAllowDistributeSlashing)
         showPartsThreeAndFour(73);
     else if (form_.clients().partsByDistributedPackage && CheckisDistribute() &&

@@ -67,20 +67,20 @@ bool frmMedComputationACR::refuseEndorsedAccount(const QString& key) {
     return computation::screen::refusedAsEndorsed(form_, key);
 }
 
-bool frmMedComputationACR::save() {
+computation::screen::SaveOutcome frmMedComputationACR::save() {
+    using computation::screen::SaveOutcome;
     // the claim key from the header
     idNum_ = K();
-    if (computation::screen::runSave(this, form_, idNum_, [this] { bindValues(); }) !=
-        computation::screen::SaveOutcome::Saved)
-        return false;
+    const SaveOutcome outcome = computation::screen::runSave(this, form_, idNum_, [this] { bindValues(); });
+    if (outcome != SaveOutcome::Saved) return outcome;
     mSavedEntry = true;
     // the closing (the audit line went with the save's transaction)
     mCloseConfirmed = true;
     if (mCloseAfterSave) {
         clearCaseRateCodes();
         close();
-        return true;
+        return outcome;
     }
     mCloseAfterSave = true;
-    return true;
+    return outcome;
 }

@@ -331,8 +331,8 @@ void frmMedComputationNew::cmdPrint34_Click() {
                                       idNum_))
         return;
     closeAfterSave_ = false;
-    // the form prints what the save stored: nothing after a refused or failed save
-    if (!goesOnAfter(save())) return;
+    // the print goes on whatever the save's checks said, not after a failed save
+    if (!printsAfter(save())) return;
     const bool distributeSlashing = g().isAllowDistributeSlashing;
     const packages::PartsChoice choice =
         firstSchedule() ? packages::PartsChoice{computation::first::partsReport(

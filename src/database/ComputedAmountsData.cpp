@@ -271,8 +271,8 @@ void save(db::Connection& c, const ComputedRow& row, const QString& caller) {
         put(QStringLiteral("SecondICDRVSAmount"), db::money(r->secondAmount));
     }
     if (const auto& codes = row.codes) {
-        put(QStringLiteral("FirstICDRVS"), codes->first);
-        put(QStringLiteral("SecondICDRVS"), codes->second);
+        if (codes->first) put(QStringLiteral("FirstICDRVS"), *codes->first);
+        if (codes->second) put(QStringLiteral("SecondICDRVS"), *codes->second);
     }
     if (const auto& m = row.change) {
         put(QStringLiteral("ChangeStamp"), m->stamp);
@@ -356,10 +356,18 @@ std::optional<std::array<Money, 4>> insurerShares(db::Connection& c, const QStri
 void saveSplitCaseCodes(db::Connection& c, const QString& key, const QString& packageId,
                         const QString& packageIdSecondary, int firstMultiplier, int secondMultiplier,
                         const CaseRateCodePair& codes, const QString& caller) {
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, "
-                             "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ? WHERE "
-                             "IDNum = ?"),
-              {packageId, packageIdSecondary, firstMultiplier, secondMultiplier, codes.first, codes.second, key},
+    QString columns =
+        QStringLiteral("PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, SecondMultiplier = ?");
+    QVariantList values{packageId, packageIdSecondary, firstMultiplier, secondMultiplier};
+    if (codes.first) {
+        columns += QStringLiteral(", FirstICDRVS = ?");
+        values << *codes.first;
+    }
+    if (codes.second) {
+        columns += QStringLiteral(", SecondICDRVS = ?");
+        values << *codes.second;
+    }
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual_Package SET %1 WHERE IDNum = ?").arg(columns), values << key,
               caller);
 }
 

@@ -164,9 +164,9 @@ struct ComputedCaseRates {
     Money firstAmount, secondAmount;
 };
 
-/// The two case-rate codes (FirstICDRVS, SecondICDRVS).
+/// The two case-rate codes (FirstICDRVS, SecondICDRVS); a code left out keeps what the row holds.
 struct CaseRateCodePair {
-    QString first, second;
+    std::optional<QString> first, second;
 };
 
 /// The change stamp a save writes, who saved and when.
@@ -234,7 +234,8 @@ std::optional<QString> computedBy(db::Connection& c, const QString& key, const Q
 /// a missing share 0); nothing without a saved computation.
 std::optional<std::array<Money, 4>> insurerShares(db::Connection& c, const QString& key, const QString& caller);
 
-/// The split-case copy's codes (Medicare.tbMedActual_Package): package ids, multipliers, case-rate codes.
+/// The split-case copy's codes (Medicare.tbMedActual_Package): package ids, multipliers, case-rate codes (a
+/// code left out keeps what the row holds).
 void saveSplitCaseCodes(db::Connection& c, const QString& key, const QString& packageId,
                         const QString& packageIdSecondary, int firstMultiplier, int secondMultiplier,
                         const CaseRateCodePair& codes, const QString& caller);

@@ -473,25 +473,31 @@ private slots:
                            QDateTime(QDate(2014, 3, 3), QTime(8, 0)));
         charges(QStringLiteral("1012"), {"1234.56", "100.00", "0.00", "0.00"});
         frmMedComputationACR* w = open(QStringLiteral("1012"));
+        w->show();
         child::of<QLineEdit>(w, "txtConsumed")->setText(consumed);
-        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
-        // the search disables Save (as for a claim whose first case rate is saved); the command keeps that
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(false);
+        // the search disables Save (as for a claim whose first case rate is saved)
         ui::screens().script(QStringLiteral("frmLookUp"),
                              [w](QWidget*) { child::of<QPushButton>(w, "cmdSave")->setEnabled(false); });
         ui::screens().clearRequests();
         scripted::recorder().answers.enqueue(answer);
-        scripted::recorder().answers.enqueue(true);  // the activation's 45-day question
+        scripted::recorder().answers.enqueue(false);  // No to the activation's warning, were it asked
         const int before = int(scripted::recorder().asked.size());
         child::of<QPushButton>(w, "cmdLookPackage", 0)->click();
-        const bool wasAsked =
-            int(scripted::recorder().asked.size()) > before &&
-            scripted::recorder().asked[before].text ==
-                "Patient has already consumed 45 days allowable for PhilHealth Claims, Do you want to proceed?";
-        QCOMPARE(wasAsked, asked);
+        QStringList questions;
+        for (int i = before; i < scripted::recorder().asked.size(); ++i)
+            questions << scripted::recorder().asked[i].text;
+        // the only question: no search declined runs the activation (whose No would close the screen)
+        QCOMPARE(questions, asked ? QStringList{"Patient has already consumed 45 days allowable for PhilHealth Claims, "
+                                                "Do you want to proceed?"}
+                                  : QStringList());
+        scripted::recorder().answers.clear();
+        QVERIFY(w->isVisible());
         QCOMPARE(!ui::screens().requests().isEmpty(), opened);
         QVERIFY(child::of<QRadioButton>(w, "optD")->isChecked());
-        QCOMPARE(child::of<QPushButton>(w, "cmdSave")->isEnabled(), !opened);  // without a search Save keeps its state
+        QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled());  // whatever the search set, searched or not
         QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 1), roomAndBoard);
+        w->hide();
     }
 
     void splitCaseGridTotals() {

@@ -365,9 +365,10 @@ private slots:
         w->hide();
     }
 
-    // Part 3 and 4 and Distribute go on only after a save that completed: nothing after a save the
-    // supervisor refused, the endorsed account refused, or that failed.
-    void printAndDistributeStopAfterAnUnfinishedSave_data() {
+    // Distribute goes on only after a save that completed: nothing after a save the supervisor refused,
+    // the endorsed account refused, or that failed. Part 3 and 4 prints after the endorsed account's
+    // refusal all the same; not after its own re-validation refused, nor after a failed save.
+    void printAndDistributeAfterAnUnfinishedSave_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("stop");
@@ -378,7 +379,7 @@ private slots:
                                                   << "frmPHICAmountNew" << stop;
         }
     }
-    void printAndDistributeStopAfterAnUnfinishedSave() {
+    void printAndDistributeAfterAnUnfinishedSave() {
         QFETCH(QString, command);
         QFETCH(QString, screen);
         QFETCH(QString, stop);
@@ -405,9 +406,20 @@ private slots:
         ui::screens().unscript(QStringLiteral("frmTransaction_UserValidation"));
         g().IsAllowUserVerification = false;
         QVERIFY(!w->SavedEntry());
-        QVERIFY(!opened(screen));
+        QCOMPARE(opened(screen), command == QLatin1String("cmdPrint34") && stop == QLatin1String("endorsed"));
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual"), kVisit), 0);
         w->hide();
+    }
+
+    // The visit has no operation size: its save leaves the one stored with the claim.
+    void aSaveKeepsTheStoredOperationSize() {
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", kVisit}, {"UserID", kUser}, {"CaseType", "O"}, {"OperationType", "2"}});
+        frmMedComputationOPNew* w = openVisit();
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSave")->click();
+        QVERIFY(w->SavedEntry());
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedActual"), kVisit).text("OperationType"), QString("2"));
     }
 
     // Part 3 and 4 of a visit: report by the visit's table, the room "OPD" and the visit's hospital number.

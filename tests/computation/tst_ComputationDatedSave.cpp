@@ -221,7 +221,9 @@ private slots:
         w->hide();
     }
 
-    void printAndDistributeStopAfterARefusedSave_data() {
+    // After a save the endorsed account refused, Part 3 and 4 prints the claim all the same; Distribute
+    // stops.
+    void printGoesOnAndDistributeStopsAfterARefusedSave_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("report");
@@ -230,7 +232,7 @@ private slots:
         QTest::newRow("Distribute") << "cmdDistribute"
                                     << "frmPHICAmountNew" << 0;
     }
-    void printAndDistributeStopAfterARefusedSave() {
+    void printGoesOnAndDistributeStopsAfterARefusedSave() {
         QFETCH(QString, command);
         QFETCH(QString, screen);
         QFETCH(int, report);
@@ -243,8 +245,10 @@ private slots:
         ui::screens().clearRequests();
         button->click();
         QVERIFY(!w->SavedEntry());
-        QVERIFY(!opened(screen));
+        QCOMPARE(opened(screen), report > 0);
+        if (report > 0) QCOMPARE(ui::screens().requests().last().properties.value("WhatReport").toInt(), report);
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual"), kClaim), 0);
+        ui::screens().clearRequests();
         // allowed again: saved, the screen stays open and the command goes on
         db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"),
                              {kClaim});

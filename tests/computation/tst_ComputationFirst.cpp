@@ -317,8 +317,9 @@ private slots:
         }
     }
 
-    // Part 3 and 4 and Distribute save first and go on only after a save that completed: an endorsed
-    // account's refusal or a failure stops them (nothing printed, nothing distributed).
+    // Part 3 and 4 and Distribute save first. Part 3 and 4 prints whatever the save's check said (an
+    // endorsed account is printed again), not after a failure; Distribute goes on only after a save that
+    // completed.
     void commandsAfterTheSave_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("guard");
@@ -326,7 +327,7 @@ private slots:
         for (const char* command : {"cmdPrint34", "cmdDistribute"}) {
             const QString c = QLatin1String(command);
             QTest::addRow("%s, saved", command) << c << "" << true;
-            QTest::addRow("%s, refused", command) << c << "endorsed" << false;
+            QTest::addRow("%s, refused", command) << c << "endorsed" << (c == QLatin1String("cmdPrint34"));
             QTest::addRow("%s, failed", command) << c << "typed" << false;
         }
     }

@@ -92,6 +92,9 @@ FormOptions FormOptions::outPatient() {
     // item without a distribution flag counts as distributed
     o.statementAlwaysSaved = true;
     o.unflaggedDistributed = true;
+    o.codesShownWithoutSlashing = true;
+    o.searchEnablesSave = false;
+    o.pickResetsCataract = false;
     return o;
 }
 
@@ -128,6 +131,7 @@ FormOptions FormOptions::datedRatesOutPatient() {
     o.hemodialysisDaysAllowance = 0;
     o.savedThroughClaimLibrary = true;
     o.packageStatement = false;
+    o.operationSize = false;
     return o;
 }
 
@@ -330,6 +334,7 @@ int ComputationForm::save(db::Transaction&) {
     memberTypeAndLateSubmission();
     doctorLinesRemoved();
     statementOfAccount();
+    if (options_.codesShownWithoutSlashing) codesAsShown();
     admissionFlags();
     doctorsFees();
     packageStatement();
@@ -410,7 +415,7 @@ void ComputationForm::claimFlags(const Locked& row) {
     // the package id and the operation size where the claim has them
     if (options_.caseRateSlots || options_.packageAndCreditMemo) {
         flags.packageId = values.caseRates[0].packageId;
-        flags.operationSize = values.operationSize;
+        if (options_.operationSize) flags.operationSize = values.operationSize;
     }
     // the case-rate codes and amounts, which no statement between writes, go with them
     if (options_.caseRateSlots) {
@@ -418,7 +423,7 @@ void ComputationForm::claimFlags(const Locked& row) {
         const CaseRateSlot& second = values.caseRates[1];
         r.caseRates = database::computed::ComputedCaseRates{second.packageId, first.multiplier, second.multiplier,
                                                             first.hospital, second.hospital};
-        r.codes = database::computed::CaseRateCodePair{first.code, second.code};
+        r.codes = pickedCodes();
     }
     r.change = database::computed::ChangeMark{row.nextStamp(), saver(), row.savedAt};
     database::computed::save(db::shared(), r, kSave);
@@ -433,7 +438,16 @@ void ComputationForm::splitCaseFlags() {
     const CaseRateSlot& first = values.caseRates[0];
     const CaseRateSlot& second = values.caseRates[1];
     database::computed::saveSplitCaseCodes(db::shared(), values.key, first.packageId, second.packageId,
-                                           first.multiplier, second.multiplier, {first.code, second.code}, kSave);
+                                           first.multiplier, second.multiplier, pickedCodes(), kSave);
+}
+
+database::computed::CaseRateCodePair ComputationForm::pickedCodes() const {
+    // a slot the search priced in this opening has its code; another keeps the stored one (an opening
+    // starts without picked codes, so a save must not write them over the claim's)
+    const auto picked = [](const CaseRateSlot& slot) {
+        return slot.code.isEmpty() ? std::nullopt : std::optional<QString>(slot.code);
+    };
+    return {picked(values.caseRates[0]), picked(values.caseRates[1])};
 }
 
 void ComputationForm::qualityObjective() {
@@ -479,13 +493,7 @@ void ComputationForm::statementOfAccount() {
     } else if (options_.statementRemovedUnlessClaimed) {
         database::charges::removeStatement(db::shared(), values.key, kSave);
     }
-    if (options_.caseRateSlots) {
-        // the codes as typed in the boxes
-        database::computed::ComputedRow codes;
-        codes.key = values.key;
-        codes.codes = database::computed::CaseRateCodePair{values.caseRates[0].codeBox, values.caseRates[1].codeBox};
-        database::computed::save(db::shared(), codes, kSave);
-    }
+    if (!options_.codesShownWithoutSlashing) codesAsShown();
     if (!formThree) {
         database::computed::clearCompensable(db::shared(), values.key, kSave,
                                              database::computed::CompensableItems::CompensableOnly);
@@ -494,6 +502,15 @@ void ComputationForm::statementOfAccount() {
         else
             call("Medicare..Medic_AutoComputeNonCompensable", {values.key, saver()});
     }
+}
+
+void ComputationForm::codesAsShown() {
+    if (!options_.caseRateSlots) return;
+    // the codes as typed in the boxes
+    database::computed::ComputedRow codes;
+    codes.key = values.key;
+    codes.codes = database::computed::CaseRateCodePair{values.caseRates[0].codeBox, values.caseRates[1].codeBox};
+    database::computed::save(db::shared(), codes, kSave);
 }
 
 bool ComputationForm::distributed() const {

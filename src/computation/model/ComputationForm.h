@@ -59,6 +59,12 @@ struct FormOptions {
     /// The claim carries a package id, an operation size and a credit memo. Off (the first schedule,
     /// with caseRateSlots off): the save leaves those columns and the memo's row alone.
     bool packageAndCreditMemo = true;
+    /// The screen has the operation size, which the save writes (OperationType). Off (the dated visit,
+    /// which has no operation size): the save leaves the column alone.
+    bool operationSize = true;
+    /// The case-rate codes as shown are written whether or not the hospital slashes, after the statement
+    /// of account (the visit); otherwise only by a slashing hospital, with its statement (the admission).
+    bool codesShownWithoutSlashing = false;
     /// The save first refuses an insurer's share above its row's actual charge (the dated schedule).
     bool sharesWithinActualCheck = false;
     /// A claim the hospital does not claim, or with no insurer's share, loses its statement-of-account
@@ -93,6 +99,10 @@ struct FormOptions {
     QString partsRoom;
     /// The case-rate search ends with the senior citizen's discount of the charges (the admission).
     bool seniorDiscount = true;
+    /// The case-rate search command enables Save at its end, whatever the search set (the admission).
+    bool searchEnablesSave = true;
+    /// A first case rate's pick sets the cataract choice to "No", with its buttons (the admission).
+    bool pickResetsCataract = true;
     /// The activation ticks Late Submission while a credit-memo number is shown (the admission).
     bool creditMemoMarksLate = true;
     /// The doctors' grid takes the client's fee rules of the admission: the fixed fees of a doctor type,
@@ -286,6 +296,10 @@ private:
     void memberTypeAndLateSubmission();
     void doctorLinesRemoved();
     void statementOfAccount();
+    /// The case-rate codes as the boxes show them.
+    void codesAsShown();
+    /// The codes the case-rate search picked in this opening; a slot not picked is left out.
+    database::computed::CaseRateCodePair pickedCodes() const;
     void admissionFlags();
     void doctorsFees();
     void packageStatement();

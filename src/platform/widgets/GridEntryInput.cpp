@@ -181,6 +181,8 @@ bool GridEntry::eventFilter(QObject* watched, QEvent* event) {
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
             case QEvent::MouseMove:
+                // a disabled grid takes no input (the filter sees the clicks a disabled widget ignores)
+                if (!isEnabled()) return true;
                 return handleMouse(static_cast<QMouseEvent*>(event));
             case QEvent::ContextMenu:
                 return true;
