@@ -127,8 +127,11 @@ void frmDirect::buildHeader(QWidget* top) {
     topLayout->setContentsMargins(0, 0, 0, 0);
     fraPatInfo = frame(top, QStringLiteral("fraPatInfo"), QStringLiteral("&Patient Information"));
     topLayout->addWidget(fraPatInfo, 1);
+    // the zip code takes 4 characters; the others their columns' widths (EntryColumns.cpp): the key, the
+    // hospital number and the age ("15 D") are set by the program, and a lower maximum would cut them
+    const int lengths[10] = {0, 0, 0, 0, 0, 4, 0, 0, 0, 0};
     for (int i = 0; i < 10; ++i)
-        texts_ << (txtPatInfo[i] = ui::kit::textBox(fraPatInfo, QStringLiteral("txtPatInfo%1").arg(i)));
+        texts_ << (txtPatInfo[i] = ui::kit::textBox(fraPatInfo, QStringLiteral("txtPatInfo%1").arg(i), lengths[i]));
     const auto picker = [this](const QString& name, const char* format) {
         auto* box = new QDateTimeEdit(fraPatInfo);
         box->setObjectName(name);
@@ -225,9 +228,10 @@ void frmDirect::buildTabs() {
         cmdMemberList = button(fraMember, QStringLiteral("cmdMemberList"), QStringLiteral("..."));
         fraEmployer = frame(page, QStringLiteral("fraEmployer"), QStringLiteral("&Employer Information"));
         v->addWidget(fraEmployer);
+        const int lengths[9] = {60, 60, 60, 4, 0, 60, 70, 60, 60};
         for (int i = 0; i < 9; ++i)
             texts_ << (txtMember[i] = ui::kit::textBox(i == 5 || i == 6 ? fraEmployer : fraMember,
-                                                       QStringLiteral("txtMember%1").arg(i)));
+                                                       QStringLiteral("txtMember%1").arg(i), lengths[i]));
         txtMember[4]->setEnabled(false);
         dtpBday = new QDateTimeEdit(fraMember);
         dtpBday->setObjectName(QStringLiteral("dtpBday"));

@@ -59,8 +59,10 @@ void frmEntry::buildHeader(QWidget* top) {
     topLayout->setContentsMargins(0, 0, 0, 0);
     fraPatInfo = frame(top, QStringLiteral("fraPatInfo"), QStringLiteral("&Patient Information"));
     topLayout->addWidget(fraPatInfo, 1);
-    // each box takes its column's width (EntryColumns.cpp)
-    for (int i = 0; i < 10; ++i) txtPatInfo[i] = m.text(fraPatInfo, QStringLiteral("txtPatInfo%1").arg(i));
+    // each box takes its column's width (EntryColumns.cpp) but the zip code (4); the claim's key, the
+    // hospital number and the age ("15 D") are set by the program, and a lower maximum would cut them
+    const int lengths[10] = {0, 0, 0, 0, 0, 4, 0, 0, 0, 0};
+    for (int i = 0; i < 10; ++i) txtPatInfo[i] = m.text(fraPatInfo, QStringLiteral("txtPatInfo%1").arg(i), lengths[i]);
     txtPatInfo[0]->setReadOnly(true);
     txtPatInfo[1]->setReadOnly(true);
     txtPatInfo[6]->setEnabled(false);

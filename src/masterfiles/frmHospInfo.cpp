@@ -47,6 +47,7 @@ frmHospInfo::frmHospInfo(QWidget* parent) : ui::Screen(parent) {
         box->installEventFilter(this);
         txtHospInfo << box;
     }
+    txtHospInfo[1]->setMaxLength(50);  // the address: 50 characters of its wider column
     txtHospInfo[7]->setReadOnly(true);
     txtHospInfo[8]->setReadOnly(true);
     ui::upperCaseInput(txtHospInfo[6]);

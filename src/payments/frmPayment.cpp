@@ -62,7 +62,7 @@ frmPayment::frmPayment(QWidget* parent) : ui::Screen(parent) {
     auto* receipt = new QWidget(Frame2);
     auto* receiptRow = new QHBoxLayout(receipt);
     receiptRow->setContentsMargins(0, 0, 0, 0);
-    txtPayment = kit::textBox(receipt, QStringLiteral("txtPayment"));
+    txtPayment = kit::textBox(receipt, QStringLiteral("txtPayment"), 15);
     cmdSearch = kit::button(receipt, QStringLiteral("cmdSearch"), QStringLiteral("..."));
     cmdSearch->setFixedWidth(30);
     receiptRow->addWidget(txtPayment);
@@ -73,7 +73,7 @@ frmPayment::frmPayment(QWidget* parent) : ui::Screen(parent) {
     split_ = boxes::splitBoxes(Frame2, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax);
     txtORAmount = kit::textBox(Frame2, QStringLiteral("txtORAmount"), 10);
     txtORAmount->setReadOnly(true);
-    txtAPVNum = kit::textBox(Frame2, QStringLiteral("txtAPVNum"));
+    txtAPVNum = kit::textBox(Frame2, QStringLiteral("txtAPVNum"), 100);
     cmdAutoAllocate = kit::button(Frame2, QStringLiteral("cmdAutoAllocate"), QStringLiteral("AutoAllocate"));
     kit::rows(Frame2, {{QStringLiteral("&OR Number"), receipt},
                        {QStringLiteral("&Payment"), txtEntry},

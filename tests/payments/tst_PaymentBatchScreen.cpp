@@ -159,6 +159,25 @@ private slots:
         QVERIFY(child::of<QLabel>(w, "lblPatInfo_", 0)->text().isEmpty());
     }
 
+    // the voucher number takes 100 characters as typed, no more, and the save stores them whole
+    void voucherNumberOfAHundredCharacters() {
+        payfix::claim("2403000002");
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "2403000002"}, {"MedRoomBoard", "600"}});
+        frmPaymentBatchEntry* w = openBatch();
+        child::of<QLineEdit>(w, "txtPayment")->setText(kReceipt);
+        child::press(w, "cmdOK");
+        child::of<QLineEdit>(w, "txtSearch")->setText("2403000002");
+        child::press(w, "cmdSearch");
+        scripted::recorder().clear();
+        const QString hundred = QString("APV-2024-").leftJustified(100, 'V');
+        auto* apv = child::of<QLineEdit>(w, "txtAPVNum");
+        QTest::keyClicks(apv, hundred + "XYZ");
+        QCOMPARE(apv->text(), hundred);
+        child::press(w, "cmdSave");  // "Are you sure?" answered Yes
+        QVERIFY2(scripted::recorder().texts().isEmpty(), qPrintable(scripted::recorder().texts().join("; ")));
+        QCOMPARE(payfix::value("Medicare.tbMedPayment", "2403000002", "APVNum"), hundred);
+    }
+
     // a double click updates that row's payment, and Save's caption returns to "Save"
     void updateByDoubleClick() {
         payfix::claim("2403000001");

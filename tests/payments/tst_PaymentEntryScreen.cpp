@@ -386,6 +386,27 @@ private slots:
         }
     }
 
+    // The voucher number takes 100 characters as typed, no more, and the save stores them whole; the
+    // receipt box takes 15.
+    void voucherNumberOfAHundredCharacters() {
+        cashier("OR9", "5000.00");
+        frmPayment* w = openEntry(1);
+        w->show();
+        QTest::keyClicks(entry(w).txtPayment, "OR9");
+        QCOMPARE(entry(w).txtPayment->maxLength(), 15);
+        enter(entry(w).txtPayment);
+        entry(w).txtRoomBoard->setText("1000");
+        enter(entry(w).txtORAmt);
+        const QString hundred = QString("APV-2024-").leftJustified(100, 'V');
+        QTest::keyClicks(entry(w).txtAPVNum, hundred + "XYZ");
+        QCOMPARE(entry(w).txtAPVNum->text(), hundred);
+        scripted::recorder().answers.enqueue(true);  // re-date the receipt's payments
+        entry(w).cmdSave->click();
+        QVERIFY2(shownTexts().isEmpty(), qPrintable(shownTexts().join("\n")));
+        QCOMPARE(paymentValue(1, "APVNum"), hundred);
+        w->hide();
+    }
+
     // An edit answered Yes re-dates nothing; it goes through only while the payment is as it was read.
     void saveEdit() {
         cashier("OR9", "5000.00");

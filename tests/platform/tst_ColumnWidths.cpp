@@ -78,6 +78,14 @@ private slots:
                                           << "DoctorName" << 100;
         QTest::newRow("widened by step 41 (C++)") << "Patient_Data.tbCompanyAccount"
                                                   << "Company" << 150;
+        QTest::newRow("voucher number, widened by step 240") << "Medicare.tbMedPayment"
+                                                             << "APVNum" << 100;
+        QTest::newRow("illness code, widened by step 240") << "Medicare.tbMedPatient"
+                                                           << "IllnessCode" << 5000;
+        QTest::newRow("relative value scale, widened by step 240") << "Medicare.tbMedPatient"
+                                                                   << "RVS" << 5000;
+        QTest::newRow("the computation's RVS keeps its width") << "Medicare.tbMedActual"
+                                                               << "RVS" << 20;
         QTest::newRow("CF4 text") << "Medicare.tbMedCF4"
                                   << "ChiefComplaint" << 0;
         QTest::newRow("a timestamp") << "Medicare.tbMedLogs"
@@ -192,6 +200,51 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(
                 db::DbError, c->execute("INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName) VALUES (?, ?)",
                                         {"K61", sixty + "C"}));
+    }
+
+    // A database made before the voucher number and the claim's illness code and relative value scale
+    // were widened keeps its payments and claims, and then takes the boxes' full lengths, on either
+    // engine.
+    void anOlderDatabaseGetsItsBoxWidths() {
+        auto c = fixture::scratchDatabase();
+        QList<db::UpgradeStep> older;
+        for (const db::UpgradeStep& s : database::upgradeSteps())
+            if (s.number < 240) older << s;
+        db::schema::upgrade(*c, older);
+        const QString thirty = QString("APV").leftJustified(30, '3');
+        const QString twenty = QString("ILL").leftJustified(20, '2');
+        c->execute(
+            "INSERT INTO Medicare.tbMedPayment (IDNum, PaymentOrder, ORNumber, Amount, APVNum) "
+            "VALUES (?, ?, ?, ?, ?)",
+            {"2403000001", 1, "OR1", "1000.00", thirty});
+        c->execute("INSERT INTO Medicare.tbMedPatient (IDNum, IllnessCode, RVS) VALUES (?, ?, ?)",
+                   {"2403000001", twenty, twenty});
+        if (fixture::engine() == db::Engine::PostgreSQL)  // the older width still holds
+            QVERIFY_THROWS_EXCEPTION(db::DbError,
+                                     c->execute("UPDATE Medicare.tbMedPayment SET APVNum = ?", {thirty + "X"}));
+
+        QCOMPARE(db::schema::upgrade(*c, database::upgradeSteps()), 1);
+        QCOMPARE(c->query("SELECT APVNum FROM Medicare.tbMedPayment WHERE IDNum = '2403000001'").text("APVNum"),
+                 thirty);
+        const db::Recordset kept =
+            c->query("SELECT IllnessCode, RVS FROM Medicare.tbMedPatient WHERE IDNum = '2403000001'");
+        QCOMPARE(kept.text("IllnessCode"), twenty);
+        QCOMPARE(kept.text("RVS"), twenty);
+
+        const QString hundred = QString("APV").leftJustified(100, 'H');
+        const QString long5000 = QString("ILL").leftJustified(5000, 'L');
+        c->execute("UPDATE Medicare.tbMedPayment SET APVNum = ? WHERE IDNum = '2403000001'", {hundred});
+        c->execute("UPDATE Medicare.tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = '2403000001'",
+                   {long5000, long5000});
+        QCOMPARE(c->query("SELECT APVNum FROM Medicare.tbMedPayment WHERE IDNum = '2403000001'").text("APVNum"),
+                 hundred);
+        const db::Recordset widened =
+            c->query("SELECT IllnessCode, RVS FROM Medicare.tbMedPatient WHERE IDNum = '2403000001'");
+        QCOMPARE(widened.text("IllnessCode"), long5000);
+        QCOMPARE(widened.text("RVS"), long5000);
+        if (fixture::engine() == db::Engine::PostgreSQL)  // and no more than that
+            QVERIFY_THROWS_EXCEPTION(db::DbError,
+                                     c->execute("UPDATE Medicare.tbMedPayment SET APVNum = ?", {hundred + "X"}));
     }
 };
 

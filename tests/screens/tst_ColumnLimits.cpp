@@ -19,8 +19,8 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
-#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -42,29 +42,43 @@ int widthOf(const QString& declared) {
     return database::columnWidth(declared.section(QLatin1Char('.'), 0, -2), declared.section(QLatin1Char('.'), -1));
 }
 
-// Boxes whose screen keeps a lower maximum of its own than their column's width.
-const QSet<QString> ownLimits{
-    QStringLiteral("frmEntryACR.txtMember1"),           // the member's street: 60
-    QStringLiteral("frmEntryACR.txtMember2"),           // the member's barangay: 60
-    QStringLiteral("frmEntryACR.txtMember3"),           // the member's zip code: 4
-    QStringLiteral("frmEntryACR.txtMember5"),           // the employer's name: 60
-    QStringLiteral("frmEntryACR.txtMember6"),           // the employer's address: 100
-    QStringLiteral("frmEntry.txtMember1"),              // the member's street: 60
-    QStringLiteral("frmEntry.txtMember2"),              // the member's barangay: 60
-    QStringLiteral("frmEntry.txtMember3"),              // the member's zip code: 4
-    QStringLiteral("frmEntry.txtMember5"),              // the employer's name: 60
-    QStringLiteral("frmEntry.txtMember6"),              // the employer's address: 70
-    QStringLiteral("frmOldEntry.txtPatInfo0"),          // the admission number: 10
-    QStringLiteral("frmOldEntry.txtPatInfo1"),          // the hospital number: 10
-    QStringLiteral("frmOldEntry.txtPatInfo5"),          // the patient's zip code: 4
-    QStringLiteral("frmOldEntry.txtPatInfo7"),          // the age: 3
-    QStringLiteral("frmOldEntry.txtMember1"),           // the member's street: 60
-    QStringLiteral("frmOldEntry.txtMember2"),           // the member's barangay: 60
-    QStringLiteral("frmOldEntry.txtMember3"),           // the member's zip code: 4
-    QStringLiteral("frmOldEntry.txtMember5"),           // the employer's name: 60
-    QStringLiteral("frmOldEntry.txtMember6"),           // the employer's address: 70
-    QStringLiteral("frmTransmittalReport.txtAdmNum"),   // an admission number: 10
-    QStringLiteral("frmPaymentBatchEntry.txtPayment"),  // the receipt: 15
+// Boxes whose screen gives them a length of their own: each holds exactly that, and its column holds
+// at least that (a narrower column would lose what the box takes). docs/column-widths.md lists them.
+const QHash<QString, int> ownLengths{
+    {QStringLiteral("frmEntryACR.txtMember1"), 60},           // the member's street
+    {QStringLiteral("frmEntryACR.txtMember2"), 60},           // the member's barangay
+    {QStringLiteral("frmEntryACR.txtMember3"), 4},            // the member's zip code
+    {QStringLiteral("frmEntryACR.txtMember5"), 60},           // the employer's name
+    {QStringLiteral("frmEntryACR.txtMember6"), 100},          // the employer's address
+    {QStringLiteral("frmEntry.txtPatInfo5"), 4},              // the patient's zip code
+    {QStringLiteral("frmEntry.txtMember1"), 60},              // the member's street
+    {QStringLiteral("frmEntry.txtMember2"), 60},              // the member's barangay
+    {QStringLiteral("frmEntry.txtMember3"), 4},               // the member's zip code
+    {QStringLiteral("frmEntry.txtMember5"), 60},              // the employer's name
+    {QStringLiteral("frmEntry.txtMember6"), 70},              // the employer's address
+    {QStringLiteral("frmOldEntry.txtPatInfo0"), 10},          // the admission number
+    {QStringLiteral("frmOldEntry.txtPatInfo1"), 10},          // the hospital number
+    {QStringLiteral("frmOldEntry.txtPatInfo5"), 4},           // the patient's zip code
+    {QStringLiteral("frmOldEntry.txtPatInfo7"), 3},           // the age
+    {QStringLiteral("frmOldEntry.txtMember1"), 60},           // the member's street
+    {QStringLiteral("frmOldEntry.txtMember2"), 60},           // the member's barangay
+    {QStringLiteral("frmOldEntry.txtMember3"), 4},            // the member's zip code
+    {QStringLiteral("frmOldEntry.txtMember5"), 60},           // the employer's name
+    {QStringLiteral("frmOldEntry.txtMember6"), 70},           // the employer's address
+    {QStringLiteral("frmOldEntry.txtIllnessCode"), 5000},     // the illness code
+    {QStringLiteral("frmOldEntry.txtRVS"), 5000},             // the relative value scale
+    {QStringLiteral("frmDirect.txtPatInfo5"), 4},             // the patient's zip code
+    {QStringLiteral("frmDirect.txtMember1"), 60},             // the member's street
+    {QStringLiteral("frmDirect.txtMember2"), 60},             // the member's barangay
+    {QStringLiteral("frmDirect.txtMember3"), 4},              // the member's zip code
+    {QStringLiteral("frmDirect.txtMember5"), 60},             // the employer's name
+    {QStringLiteral("frmDirect.txtMember6"), 70},             // the employer's address
+    {QStringLiteral("frmTransmittalReport.txtAdmNum"), 10},   // an admission number
+    {QStringLiteral("frmPayment.txtPayment"), 15},            // the receipt
+    {QStringLiteral("frmPayment.txtAPVNum"), 100},            // the voucher number
+    {QStringLiteral("frmPaymentBatchEntry.txtPayment"), 15},  // the receipt
+    {QStringLiteral("frmPaymentBatchEntry.txtAPVNum"), 100},  // the voucher number
+    {QStringLiteral("frmHospInfo.txtHospInfo1"), 50},         // the hospital's address
 };
 
 }  // namespace
@@ -78,8 +92,8 @@ private slots:
     }
 
     // One row per registered screen: each box is declared (a column or none); a box or grid column
-    // with a column holds at most its width, exactly its width unless the screen keeps a lower maximum
-    // of its own.
+    // with a column holds exactly its width, unless the screen gives the box a length of its own,
+    // which it then holds and its column holds at least.
     void everyBoxTakesItsColumnsWidth_data() {
         QTest::addColumn<QString>("screen");
         screenstest::registerEveryScreen();
@@ -107,13 +121,25 @@ private slots:
             }
             if (declared == QLatin1String("-")) continue;
             const int width = widthOf(declared);
-            const bool ownLower = ownLimits.contains(screen + QLatin1Char('.') + name);
-            if (width > 0 && (box->maxLength() > width || (!ownLower && box->maxLength() != width)))
+            const auto own = ownLengths.constFind(screen + QLatin1Char('.') + name);
+            if (own != ownLengths.constEnd()) {
+                if (box->maxLength() != own.value())
+                    problems << QStringLiteral("%1: holds %2, its screen gives it %3")
+                                    .arg(name)
+                                    .arg(box->maxLength())
+                                    .arg(own.value());
+                if (width > 0 && width < own.value())
+                    problems << QStringLiteral("%1: %2 holds %3, narrower than the box's %4")
+                                    .arg(name, declared)
+                                    .arg(width)
+                                    .arg(own.value());
+            } else if (width > 0 && box->maxLength() != width) {
                 problems << QStringLiteral("%1: holds %2, %3 holds %4")
                                 .arg(name)
                                 .arg(box->maxLength())
                                 .arg(declared)
                                 .arg(width);
+            }
         }
         for (GridEntry* grid : w->findChildren<GridEntry*>()) {
             bool named = comp::fields::columnOf(grid) == QLatin1String("-");
