@@ -673,14 +673,12 @@ void frmForm1Entry::checkMember() {
 void frmForm1Entry::cmdDelete_Click() {
     try {
         closeEditors();
-        if (form1::DeleteConfinement(grid_, txtPatInfo[0]->text(), employee())) {
-            // the grid shows what is stored, order numbers included
-            const int row = grid_.row();
-            LoadOtherHospitalConfinements();
-            grid_.setCursor(row, 1);
-        } else {
+        // the row leaves the grid; the other rows keep what the clerk typed, the member's later stored
+        // ones with the order numbers the deletion gave them
+        if (form1::DeleteConfinement(grid_, txtPatInfo[0]->text(), employee()))
+            grid_.removeDeletedRow();
+        else
             grid_.removeCurrentRow();
-        }
         showGrid();
     } catch (const std::exception& e) {
         ui::showError(e);

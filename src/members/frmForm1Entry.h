@@ -99,7 +99,8 @@ private:
     bool SaveForm1();
 
     /// "&Delete": the grid's current row goes; a stored confinement is deleted with its member's later
-    /// ones renumbered (form1::DeleteConfinement) and the grid reloaded from the database.
+    /// ones renumbered (form1::DeleteConfinement), whose rows in the grid follow; typed rows and unsaved
+    /// changes stay for the next save.
     void cmdDelete_Click();
 
     /// The admitting-type update ("Update", and at once after a pick): an empty code or one the

@@ -227,6 +227,16 @@ QString frmPaymentBatchEntry::receipt() const { return txtPayment->text().trimme
 bool frmPaymentBatchEntry::updating() const { return cmdSave->text() == QLatin1String("Update"); }
 
 void frmPaymentBatchEntry::loadScreen() {
+    // The screen opens as designed, whatever the last opening left: no list, no totals, no claim.
+    flexMSHList->clear();
+    flexMSHList->setEnabled(true);
+    for (QLineEdit* b : {txtORAmount, txtTotalAmount, txtSearch, txtSearchList, txtRoomBoard, txtDrugs, txtOthers,
+                         txtORAmt, txtTax, txtAPVNum, txtOverPayment, txtEntry, txtOutside})
+        b->clear();
+    cmdSearch->setEnabled(true);
+    chkRefunded->setChecked(false);
+    clearClaimLabels(true);
+    dtPayment->clearMaximumDate();
     cmdCancel_Update->setVisible(true);
     dtPayment->setDateTime(db::shared().serverTime(objectName() + QStringLiteral(".loadScreen")));
     txtPayment->clear();

@@ -119,6 +119,16 @@ frmPettyCash::frmPettyCash(QWidget* parent) : ui::Screen(parent) {
     connect(cmdDelete, &QPushButton::clicked, this, &frmPettyCash::cmdDelete_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPettyCash::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    // Closed, the window goes back to its design state: the next opening shows no claim of this one,
+    // while the batch entry can still hand a claim key and receipt number to that opening.
+    connect(this, &ui::Screen::unloaded, this, [this] {
+        clearFields();
+        lblPatInfo[0]->clear();
+        cmdSearch->setEnabled(true);
+        cmdSave->setEnabled(false);
+        cmdDelete->setEnabled(false);
+        refundable_.reset();
+    });
     comp::fields::limit(this, {{"txtSearch"},
                                {"txtName", "Medicare.tbmedpettycash", "PatientName"},
                                {"txtOR", "Medicare.tbmedpettycash", "ORNumber"},

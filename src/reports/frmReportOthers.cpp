@@ -41,15 +41,20 @@ frmReportOthers::frmReportOthers(QWidget* parent)
     cmbType->setObjectName(QStringLiteral("cmbType"));
     frmMedType->layout()->addWidget(cmbType);
     grid->addWidget(frmMedType, 3, 0, 1, 2);
+    // The frame is drawn around the three options, which belong to the period frame: an opener that
+    // hides the frame alone keeps the patient class choice.
+    fraType = kit::frame(Period, QStringLiteral("fraType"), QStringLiteral("Type"));
+    grid->addWidget(fraType, 4, 0, 1, 2);
     auto* options = new QHBoxLayout;
-    fraType = kit::frame(Period, QStringLiteral("fraType"), QStringLiteral("Type"), options);
-    optOptIn = kit::option(fraType, QStringLiteral("optOptIn"), QStringLiteral("IN"));
-    optOut = kit::option(fraType, QStringLiteral("optOut"), QStringLiteral("OUT"));
-    OptAll = kit::option(fraType, QStringLiteral("OptAll"), QStringLiteral("ALL"));
+    const int inset = fraType->fontMetrics().height();
+    options->setContentsMargins(inset, inset + inset / 2, inset, inset / 2);
+    optOptIn = kit::option(Period, QStringLiteral("optOptIn"), QStringLiteral("IN"));
+    optOut = kit::option(Period, QStringLiteral("optOut"), QStringLiteral("OUT"));
+    OptAll = kit::option(Period, QStringLiteral("OptAll"), QStringLiteral("ALL"));
     options->addWidget(optOptIn);
     options->addWidget(optOut);
     options->addWidget(OptAll);
-    grid->addWidget(fraType, 4, 0, 1, 2);
+    grid->addLayout(options, 4, 0, 1, 2);
     layout->addWidget(Period);
 
     cmdGenerate1 = kit::button(this, QStringLiteral("cmdGenerate_1"), QStringLiteral("Generate Report"));

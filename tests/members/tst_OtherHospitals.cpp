@@ -366,6 +366,37 @@ private slots:
         QVERIFY(w->CheckConfinementOtherHospital());
     }
 
+    // "&Delete" on a stored confinement takes its row out and keeps what the clerk typed: a later stored
+    // row's unsaved change and a typed row stay, the later row's "Ctr" follows its new order number, and
+    // the next save stores each confinement once
+    void deleteKeepsTypedRows() {
+        frmForm1Entry* w = claimWithThreeConfinements();
+        auto* editor = child::of<QLineEdit>(w, "txtEntry");
+        child::of<QPushButton>(w, "vkCommand2")->click();
+        click(w, 3, 9);  // PERPETUAL's room and board, not saved yet
+        type(editor, "750");
+        click(w, 3, 17);
+        QTest::keyClick(editor, Qt::Key_Return);  // row 4 added
+        type(child::of<QLineEdit>(w, "txtMBCondate"), "0101202401022024");
+        type(editor, "typed clinic");
+        type(editor, "55-1");
+        click(w, 2, 2);  // CHONG HUA
+        child::of<QPushButton>(w, "cmdDelete")->click();
+        QVERIFY(scripted::recorder().shown.isEmpty());
+        QCOMPARE(stored("55-1"), QStringList({"1|ST. LUKE|1000.00|300.00|2023001", "2|PERPETUAL|0.00|0.10|2023003"}));
+        auto* grid = child::of<ListGrid>(w, "geList");
+        QCOMPARE(grid->Rows(), 4);
+        QStringList rows;
+        for (int r = 1; r <= 3; ++r)
+            rows << QStringList{grid->TextMatrix(r, 0), grid->TextMatrix(r, 2), grid->TextMatrix(r, 9),
+                                grid->TextMatrix(r, 17)}
+                        .join('|');
+        QCOMPARE(rows, QStringList({"1|ST. LUKE|1000.00|1", "2|PERPETUAL|750.00|2", "3|TYPED CLINIC||"}));
+        w->SaveOtherInfo_New();
+        QCOMPARE(stored("55-1"), QStringList({"1|ST. LUKE|1000.00|300.00|2024010", "2|PERPETUAL|750.00|0.10|2024010",
+                                              "3|TYPED CLINIC|0.00|0.00|2024010"}));
+    }
+
     void existenceCheckOfAnUnsavedRow() {
         frmForm1Entry* w = open("");
         child::of<QPushButton>(w, "vkCommand2")->click();

@@ -178,6 +178,46 @@ private slots:
         QCOMPARE(payfix::value("Medicare.tbMedPayment", "2403000002", "APVNum"), hundred);
     }
 
+    // Closed and opened again, the screen asks for a receipt: the last receipt's list, totals and claim
+    // are not shown beside an empty receipt box
+    void reopensWithoutTheLastReceipt() {
+        threeClaimsPaid();
+        payfix::claim("2403000009");
+        QStringList rows;
+        QString name;
+        ui::screens().script("frmPaymentBatchEntry", [&](QWidget* w) {
+            QTest::keyClicks(child::of<QLineEdit>(w, "txtPayment"), kReceipt);
+            QTest::keyClick(child::of<QLineEdit>(w, "txtPayment"), Qt::Key_Return);  // OK answered Yes
+            QTest::keyClicks(child::of<QLineEdit>(w, "txtSearch"), "2403000009");
+            QTest::keyClick(child::of<QLineEdit>(w, "txtSearch"), Qt::Key_Return);
+            rows = listedKeys(static_cast<frmPaymentBatchEntry*>(w));
+            name = child::of<QLabel>(w, "lblPatInfo_", 0)->text().trimmed();
+            child::of<QPushButton>(w, "cmdCancel")->click();
+        });
+        ui::screens().open("frmPaymentBatchEntry");
+        QCOMPARE(rows.size(), 3);
+        QVERIFY(!name.isEmpty());
+
+        QStringList shown;
+        int listed = -1;
+        bool frameEnabled = true;
+        ui::screens().script("frmPaymentBatchEntry", [&](QWidget* w) {
+            listed = child::of<QTreeWidget>(w, "flexMSHList")->topLevelItemCount();
+            for (const char* b :
+                 {"txtPayment", "txtORAmount", "txtTotalAmount", "txtSearch", "txtRoomBoard", "txtDrugs", "txtOthers",
+                  "txtORAmt", "txtTax", "txtAPVNum", "txtOverPayment", "txtEntry"})
+                shown << child::of<QLineEdit>(w, b)->text();
+            for (int i = 0; i < 7; ++i) shown << child::of<QLabel>(w, "lblPatInfo_", i)->text();
+            for (int i = 0; i < 2; ++i) shown << child::of<QLabel>(w, "lblPayment_", i)->text();
+            frameEnabled = child::of<QGroupBox>(w, "Frame1")->isEnabled();
+        });
+        ui::screens().open("frmPaymentBatchEntry");
+        ui::screens().unscript("frmPaymentBatchEntry");
+        QCOMPARE(listed, 0);
+        for (const QString& text : shown) QCOMPARE(text.trimmed(), QString());
+        QVERIFY(!frameEnabled);
+    }
+
     // a double click updates that row's payment, and Save's caption returns to "Save"
     void updateByDoubleClick() {
         payfix::claim("2403000001");

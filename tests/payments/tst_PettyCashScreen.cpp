@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -97,6 +98,46 @@ private slots:
         QCOMPARE(r.properties.value("ORandDate").toString(), QString("OR9001"));
         QVERIFY(scripted::recorder().texts().contains("Successfully save!"));
         QVERIFY(!ctl(w).cmdSave->isEnabled());
+    }
+
+    // Opened again, the window is empty but for the two dates: the last claim's number, name and refund
+    // are gone; the claim key and receipt number the batch entry hands over still reach the opening.
+    void reopensEmpty() {
+        payfix::payment(kClaim, 1, "OR1", "5000.00", "100.00");
+        db::shared().execute("UPDATE Medicare.tbMedPayment SET RefundAmount = 1000 WHERE IDNum = ?", {kClaim});
+        const char* boxes[] = {"txtSearch",    "txtName",           "txtOR",     "txtDeduction",
+                               "txtPayment",   "txtOriginalRefund", "txtRefund", "txtLastAmountEnter",
+                               "txtPaymentFor"};
+        QStringList shown;
+        bool saveEnabled = true;
+        QString loadedName;
+        const auto read = [&](QWidget* w) {
+            shown.clear();
+            for (const char* b : boxes) shown << child::of<QLineEdit>(w, b)->text();
+            shown << child::of<QPlainTextEdit>(w, "txtEntry")->toPlainText();
+            for (int i = 0; i < 3; ++i) shown << child::of<QLabel>(w, "lblPatInfo_", i)->text();
+            saveEnabled = child::of<QPushButton>(w, "cmdSave")->isEnabled();
+        };
+        ui::screens().script("frmPettyCash", [&](QWidget* w) {
+            QTest::keyClicks(ctl(w).txtSearch, kClaim);
+            QTest::keyClick(ctl(w).txtSearch, Qt::Key_Return);
+            loadedName = child::of<QLineEdit>(w, "txtName")->text();
+            QTest::keyClicks(child::of<QLineEdit>(w, "txtPaymentFor"), "REFUND");
+            child::of<QPushButton>(w, "cmdClose")->click();
+        });
+        ui::screens().open("frmPettyCash");
+        QVERIFY(!loadedName.isEmpty());
+
+        ui::screens().script("frmPettyCash", read);
+        ui::screens().open("frmPettyCash");
+        for (const QString& text : shown) QCOMPARE(text.trimmed(), QString());
+        QVERIFY(!saveEnabled);
+
+        ui::screens().open("frmPettyCash", {{"txtSearch", kClaim}, {"txtOR", "OR9001"}});
+        QCOMPARE(shown.at(0), kClaim);
+        QCOMPARE(shown.at(2), QString("OR9001"));
+        QCOMPARE(shown.at(1), QString());  // loaded only when the clerk starts the search
+        ui::screens().unscript("frmPettyCash");
     }
 
     void claimWithoutPayment() {

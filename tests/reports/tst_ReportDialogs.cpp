@@ -12,10 +12,13 @@
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "TestMain.h"
+#include "UserSetting.h"
 #include "frmReport.h"
+#include "frmReportList.h"
 #include "frmReportLog.h"
 #include "frmReportOthers.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -574,6 +577,41 @@ private slots:
         QVERIFY(fraType(w)->isHidden());
         QVERIFY(OptAll(w)->isHidden());  // a name matched whatever its case
         QCOMPARE(w->windowTitle(), QStringLiteral("Medicare Logbook"));
+    }
+
+    // "Monthly Transmittal List" hides the frame alone: IN, OUT and ALL stay to choose the patient class.
+    void monthlyTransmittalListClass_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("IN") << QStringList{"optOptIn"} << "A";
+        QTest::newRow("OUT") << QStringList{"optOut"} << "B";
+        QTest::newRow("IN, then ALL") << QStringList{"optOptIn", "OptAll"} << "C";
+    }
+    void monthlyTransmittalListClass() {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, letter);
+        QAction* item = reportsfixture::open()->menuItem(QStringLiteral("mnuMonthlyTransmittalList"));
+        QVERIFY(item);
+        UserSetting::setEnabled(item, true);
+        QStringList shown;
+        bool frameHidden = false;
+        ui::screens().script(QStringLiteral("frmReportOthers"), [&](QWidget* w) {
+            frameHidden = fraType(w)->isHidden();
+            for (const char* name : {"optOptIn", "optOut", "OptAll"})
+                if (child::of<QRadioButton>(w, name)->isVisible()) shown << QLatin1String(name);
+            for (const QString& name : clicks)
+                if (child::of<QRadioButton>(w, name)->isVisible()) child::of<QRadioButton>(w, name)->click();
+            child::press(w, "cmdGenerate_1");
+        });
+        ui::screens().clearRequests();
+        item->trigger();
+        ui::screens().unscript(QStringLiteral("frmReportOthers"));
+        QVERIFY(frameHidden);
+        QCOMPARE(shown, (QStringList{"optOptIn", "optOut", "OptAll"}));
+        const ui::ScreenRequest& viewer = ui::screens().requests().last();
+        QCOMPARE(viewer.name, QStringLiteral("frmView"));
+        QCOMPARE(viewer.properties.value("WhatReport").toInt(), 74);
+        QCOMPARE(viewer.properties.value("strPatientType").toString(), letter);
     }
 
     void paymentListOffersThePaymentWindow() {

@@ -92,6 +92,20 @@ void OtherHospitalGrid::removeCurrentRow() {
     row_ = qMin(row_, lastRow());
 }
 
+void OtherHospitalGrid::removeDeletedRow() {
+    const QString member = cell(row_, colMember).trimmed();
+    bool number = false;
+    const int order = cell(row_, colCtr).trimmed().toInt(&number);
+    if (number)
+        for (int r = 1; r <= lastRow(); ++r) {
+            bool stored = false;
+            const int ctr = cell(r, colCtr).trimmed().toInt(&stored);
+            if (r != row_ && stored && ctr > order && cell(r, colMember).trimmed() == member)
+                setCell(r, colCtr, QString::number(ctr - 1));
+        }
+    removeCurrentRow();
+}
+
 void OtherHospitalGrid::setCursor(int row, int col) {
     row_ = qBound(1, row, lastRow());
     col_ = qBound(0, col, kLastColumn);

@@ -121,6 +121,11 @@ public:
     /// stays); otherwise the row goes, the later rows are numbered again in column 0 and the cursor
     /// stays on the same position (the new last row when it was the last).
     void removeCurrentRow();
+    /// Takes the current row out as removeCurrentRow does, once its stored confinement was deleted and
+    /// the member's later stored confinements each moved one order number down: the grid's other rows
+    /// of that member follow them ("Ctr" past the deleted order number one less), and every other cell
+    /// keeps what it holds, typed and unsaved text included.
+    void removeDeletedRow();
 
     /// The rows the save sends: every row whose hospital name, trimmed, is filled, in row order; cells
     /// trimmed; the order number the "Ctr" cell, else the row's number.
