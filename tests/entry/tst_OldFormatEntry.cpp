@@ -355,6 +355,45 @@ private slots:
         w->close();
     }
 
+    // The stored doctors' dates through a save: an emptied date cell keeps the stored date (the
+    // anesthesiologist's as the surgeon's), a date written with the month's name is converted, but a
+    // physician's date cell that does not begin with a digit keeps the physician's stored date.
+    void doctorDatesThroughTheSave_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QDate>("stored");
+        QTest::newRow("anesthesiologist's date emptied") << 3 << ""
+                                                         << "D41" << QDate(2024, 3, 3);
+        QTest::newRow("surgeon's date emptied") << 5 << ""
+                                                << "D31" << QDate(2024, 3, 3);
+        QTest::newRow("surgeon's date by the month's name") << 5 << "March 5, 2008"
+                                                            << "D31" << QDate(2008, 3, 5);
+        QTest::newRow("anesthesiologist's date by the month's name") << 3 << "Mar 5, 2008"
+                                                                     << "D41" << QDate(2008, 3, 5);
+        QTest::newRow("physician's date by the month's name") << 1 << "March 5, 2008"
+                                                              << "D11" << QDate(2024, 3, 2);
+    }
+    void doctorDatesThroughTheSave() {
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        QFETCH(QDate, stored);
+        const QString key = entryclaims::storedInPatient();
+        frmOldEntry* w = open(key);
+        GridEntry* docs = child::of<GridEntry>(w, "geDoctors");
+        QCOMPARE(docs->CellText(row, 1), code);
+        QVERIFY(!docs->CellText(row, 7).isEmpty());
+        docs->setCellText(row, 7, typed);
+        child::press(w, "cmdSave");
+        QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
+        QCOMPARE(
+            db::shared()
+                .query("SELECT DatePerformed FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?", {key, code})
+                .date("DatePerformed"),
+            stored);
+    }
+
     // ---------------------------------------------------------------- the print
 
     void printFormNumbers_data() {
