@@ -183,6 +183,31 @@ private slots:
         w->close();
     }
 
+    // A listed doctor whose type has no row in its place is told to the clerk, not dropped unseen;
+    // the doctors placed around it keep their rows.
+    void listedDoctorWithoutARowIsTold() {
+        const QString key = entryclaims::newInPatient();
+        const QStringList types{"P", "S2", "A"};
+        for (int i = 0; i < types.size(); ++i) {
+            const QString code = QStringLiteral("D%1").arg(i + 1);
+            fixture::doctor(code, QStringLiteral("DR. %1").arg(i + 1));
+            entryclaims::computedDoctor(key, code, types[i]);
+        }
+        scripted::recorder().clear();
+        ui::screens().open(QStringLiteral("frmOldEntry"), {{QStringLiteral("IdNum"), key}});
+        auto* w = qobject_cast<frmOldEntry*>(ui::screens().screen(QStringLiteral("frmOldEntry")));
+        QCOMPARE(
+            scripted::recorder().texts(),
+            QStringList{"The doctors grid has no row for DR. 2 (D2), listed as S2; the doctor is not shown there."});
+        QCOMPARE(scripted::recorder().shown.value(0).title, QString("Medicare"));
+        const GridEntry* docs = child::of<GridEntry>(w, "geDoctors");
+        QCOMPARE(docs->CellText(1, 1), QString("D1"));
+        QCOMPARE(docs->CellText(3, 1), QString("D3"));
+        for (int r = 0; r < docs->RowCount(); ++r) QVERIFY(docs->CellText(r, 1) != QLatin1String("D2"));
+        w->EntrySaved = true;
+        w->close();
+    }
+
     // ---------------------------------------------------------------- handlers
 
     void ageStepper_data() {
