@@ -57,6 +57,7 @@ db::Recordset claimRow(db::Connection& c, const QString& columns, const QString&
 Consent consentOf(const db::Recordset& rs) {
     Consent v;
     v.signedOn = rs.dateTime(QStringLiteral("AprDateSigned"));
+    v.dateStored = !rs.value(QStringLiteral("AprDateSigned")).isNull();
     v.relationship = rs.text(QStringLiteral("AprRelCode"));
     v.relationshipText = rs.text(QStringLiteral("AprRelDesc"));
     v.reason = rs.text(QStringLiteral("AprReasonCode"));
@@ -97,12 +98,13 @@ std::optional<EntryRow> entryRow(db::Connection& c, const QString& key, const QS
 }
 
 void saveConsent(db::Connection& c, const QString& key, const Consent& v, const QString& caller) {
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET AprDateSigned = ?, AprRelCode = ?, AprRelDesc = ?, "
-                             "AprReasonCode = ?, AprReasonDesc = ?, AprThumbmarkedBy = ?, APRSignedBy = ?, "
-                             "APRAuthRep = ? WHERE IDNum = ?"),
-              {dates::toDb(v.signedOn), v.relationship, v.relationshipText, v.reason, v.reasonText, v.thumbmarkedBy,
-               v.signedBy, v.representative, key},
-              caller);
+    c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedPatient SET AprDateSigned = ?, AprRelCode = ?, AprRelDesc = ?, "
+                       "AprReasonCode = ?, AprReasonDesc = ?, AprThumbmarkedBy = ?, APRSignedBy = ?, "
+                       "APRAuthRep = ? WHERE IDNum = ?"),
+        {dates::toDb(v.signedOn.isValid() ? v.signedOn : QDateTime(QDate(1900, 1, 1), QTime(0, 0))), v.relationship,
+         v.relationshipText, v.reason, v.reasonText, v.thumbmarkedBy, v.signedBy, v.representative, key},
+        caller);
 }
 
 void setDischargeDate(db::Connection& c, const QString& key, const QDateTime& discharged, const QString& caller) {

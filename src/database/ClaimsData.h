@@ -30,13 +30,15 @@ void markForm2Printed(db::Connection& c, const QString& key, const QString& call
 
 /// The patient's consent to the access of records, as the claim's row (tbMedPatient, Apr*) holds it.
 struct Consent {
-    QDateTime signedOn;  ///< null when not signed (stored as Null)
+    QDateTime signedOn;  ///< null when not signed: the empty date (01/01/1900) or Null
     QString relationship, relationshipText, reason, reasonText, thumbmarkedBy;
     QString signedBy, representative;  ///< written only; the entry screens read the others
+    bool dateStored = false;  ///< read only: the column holds a date, the empty date included (Null: never entered)
 };
 /// The claim's consent (texts '' when Null); none without a claim row.
 std::optional<Consent> consent(db::Connection& c, const QString& key, const QString& caller);
-/// Writes every consent column of the claim's row.
+/// Writes every consent column of the claim's row; a consent without a date stores the empty date
+/// (01/01/1900), which reads back as no date, where Null (never entered) reads as now.
 void saveConsent(db::Connection& c, const QString& key, const Consent& consent, const QString& caller);
 
 /// The claim's discharge date and time (tbMedPatient.DcrDate).

@@ -292,18 +292,22 @@ void writeComputedCharges(GridEntry* grid, bool breakdown, const QString& stored
 
 namespace {
 /// The doctors of a claim's doctor list placed one by one by `place` (the type and the counters of the
-/// doctors placed so far), written with their fees; one past the `ranks`-th of its kind told to the user.
+/// doctors placed so far), written with their fees; one past the `ranks`-th of its kind told to the user,
+/// and with `tellRowless` one whose type and place have no row of the grid.
 void writeDoctorsPlaced(GridEntry* grid, const db::Recordset& list, bool inPatient, int ranks,
                         const std::function<PlacedDoctor(const QString&, DoctorCounters&)>& place, const QString& key,
-                        const QString& format, const QString& period) {
+                        const QString& format, const QString& period, bool tellRowless) {
     DoctorCounters counters;
     for (int i = 0; i < list.rowCount(); ++i) {
-        const PlacedDoctor placed = place(db::Recordset::toText(list.at(i, QStringLiteral("DocType"))), counters);
+        const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
+        const PlacedDoctor placed = place(type, counters);
         comp::DoctorStore& doctors = DoctorLibrary();
         if (!doctors.LoadDoctor(db::Recordset::toText(list.at(i, QStringLiteral("DoctorID"))))) continue;
         if (placed.row == 0) {
             if (placed.position > ranks)
                 reportUnplacedDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName(), ranks);
+            else if (tellRowless)
+                reportRowlessDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName(), type);
             continue;
         }
         writeListedDoctor(grid, placed.row, inPatient && placed.kind == Physician, key, format, period);
@@ -312,13 +316,13 @@ void writeDoctorsPlaced(GridEntry* grid, const db::Recordset& list, bool inPatie
 }  // namespace
 
 void writeDoctorList(GridEntry* grid, const db::Recordset& list, const QVector<Placement>& table, bool inPatient,
-                     const QString& key, const QString& format, const QString& period) {
+                     const QString& key, const QString& format, const QString& period, bool tellRowless) {
     writeDoctorsPlaced(
         grid, list, inPatient, 4,
         [&](const QString& type, DoctorCounters& counters) {
             return placeListedDoctor(table, type, counters, inPatient);
         },
-        key, format, period);
+        key, format, period, tellRowless);
 }
 
 void writeDoctorList(GridEntry* grid, const db::Recordset& list, const QVector<Placement>& table, bool inPatient,
@@ -329,7 +333,7 @@ void writeDoctorList(GridEntry* grid, const db::Recordset& list, const QVector<P
         [&](const QString& type, DoctorCounters& counters) {
             return placeOnGrid(shape, table, type, counters, inPatient, byPosition);
         },
-        key, format, period);
+        key, format, period, true);
 }
 
 void openDoctorServices(const QString& admissionNumber, GridEntry* grid) {
@@ -355,7 +359,13 @@ void reportUnplacedDoctor(const QString& code, const QString& name) {
             ui::Icon::Information, QStringLiteral("Medicare"));
 }
 
-void loadCardiologists(GridEntry* grid, const QString& key, const QString& feeFormat) {
+void reportRowlessDoctor(const QString& code, const QString& name, const QString& type) {
+    ui::msg(QStringLiteral("The doctors grid has no row for %1 (%2), listed as %3; the doctor is not shown there.")
+                .arg(name.isEmpty() ? QStringLiteral("a doctor") : name, code, type),
+            ui::Icon::Information, QStringLiteral("Medicare"));
+}
+
+void loadCardiologists(GridEntry* grid, const QString& key, const QString& feeFormat, bool tellRowless) {
     db::Connection& c = db::shared();
     // the claim's cardiologists, at most five, in their order
     const db::Recordset cardio =
@@ -393,7 +403,10 @@ void loadCardiologists(GridEntry* grid, const QString& key, const QString& feeFo
         comp::DoctorStore& doctors = DoctorLibrary();
         if (!doctors.LoadDoctor(db::Recordset::toText(list.at(i, QStringLiteral("DoctorID"))))) continue;
         if (placed.row == 0) {
-            if (placed.position > 4) reportUnplacedDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
+            if (placed.position > 4)
+                reportUnplacedDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
+            else if (tellRowless)
+                reportRowlessDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName(), type);
             continue;
         }
         grid->setCellText(placed.row, 1, doctors.LoadedDoctorCode());

@@ -114,15 +114,16 @@ void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors)
 /// The doctors of a claim's doctor list (rows of `DocType` and `DoctorID`) onto the fixed grid by the
 /// placement table, each with its fees (writeListedDoctor); a physician's empty services on an
 /// `inPatient` claim read `period`. A doctor the table gives no row is not written (never the header
-/// row, never another's row); one past the fourth of its kind is told to the user.
+/// row, never another's row); one past the fourth of its kind is told to the user, and with
+/// `tellRowless` (a grid the clerk sees and saves) also one whose type has no row in its place.
 void writeDoctorList(GridEntry* grid, const db::Recordset& list, const QVector<Placement>& table, bool inPatient,
-                     const QString& key, const QString& format, const QString& period);
+                     const QString& key, const QString& format, const QString& period, bool tellRowless);
 /// The charges grid from the claim store's computation, amounts whole, two decimals, no thousands
 /// separator: with `breakdown` the stored charge breakdown (rows 1 to 5, `storedFormat`), else the
 /// saved computation (rows 1 to 4, the outside purchases keep their row; `newFormat`).
 void writeComputedCharges(GridEntry* grid, bool breakdown, const QString& storedFormat, const QString& newFormat);
 /// The same on a grid of `shape` (placeOnGrid, by position up to `byPosition` ranks where the table
-/// names no row); one past the shape's last rank is told to the user.
+/// names no row); one past the shape's last rank is told to the user, one with no row in its place too.
 void writeDoctorList(GridEntry* grid, const db::Recordset& list, const QVector<Placement>& table, bool inPatient,
                      int byPosition, const DoctorGridShape& shape, const QString& key, const QString& format,
                      const QString& period);
@@ -134,10 +135,14 @@ void openDoctorServices(const QString& admissionNumber, GridEntry* grid);
 void orderDoctors(const QString& key, GridEntry* grid, const std::function<void()>& reload);
 /// Tells the user that a doctor has no place in the fixed doctors grid.
 void reportUnplacedDoctor(const QString& code, const QString& name);
+/// Tells the user that a listed doctor's type (`type`, "S2" as the first surgeon) has no row in its
+/// place, so that the doctor is not on the fixed doctors grid.
+void reportRowlessDoctor(const QString& code, const QString& name, const QString& type);
 /// The cardiologist rows 3, 7, 11, 15: the claim's stored cardiologists (at most five, by type and
 /// order; fees above 0 as their plain text), else the cardiologists of the claim's doctor list by
-/// their own table, with the fees of the saved computation in `feeFormat`.
-void loadCardiologists(GridEntry* grid, const QString& key, const QString& feeFormat);
+/// their own table, with the fees of the saved computation in `feeFormat`; with `tellRowless` a listed
+/// cardiologist whose type has no row in its place is told to the user.
+void loadCardiologists(GridEntry* grid, const QString& key, const QString& feeFormat, bool tellRowless);
 /// The fees of a doctor the loading placed on `row` (its code in column 1): the actual fee, the
 /// insurer's share when the cell holds none, the patient's share, each in `format`.
 void writeListedDoctorFees(GridEntry* grid, int row, const QString& key, const QString& format);

@@ -491,6 +491,7 @@ void frmDirect::connectHandlers() {
         connect(b, &QRadioButton::clicked, this, &frmDirect::optTBDots_Click);
     for (QRadioButton* b : optRel) connect(b, &QRadioButton::clicked, this, &frmDirect::optRel_Click);
     connect(cmbType, &QComboBox::activated, this, &frmDirect::cmbType_Click);
+    ui::discardTypedKeys(cmbType);  // the member type is chosen from the list
     // the zip codes name their places on Enter and through the searches, not while they are typed
     connect(cmdFindZip, &QPushButton::clicked, this, [this] {
         ui::safely([&] { entryfields::searchPatientZip(txtPatInfo[5], txtPatInfo[6], txtPatInfo[7]); });
@@ -619,9 +620,8 @@ void frmDirect::cmbType_Click() {
 void frmDirect::optRel_Click() { copyPatientWhenSelf(); }
 
 void frmDirect::geCharges_AfterEdit() {
-    entrygrids::ChargesRule rule;
-    rule.patientShare = entrygrids::chargesRecomputeShare(GetPTB(), false);
-    entrygrids::recomputeCharges(geCharges, rule);
+    // the direct filing only totals: the patient claim stays as typed, whatever the automatic compute
+    for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
 }
 
 void frmDirect::optTBDots_Click() {

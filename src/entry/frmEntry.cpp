@@ -13,6 +13,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Keys.h"
 #include "Kit.h"
 #include "MemberTypeStore.h"
 #include "Messages.h"
@@ -138,8 +139,9 @@ void frmEntry::connectHandlers() {
     txtDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), txtDays));
     // keys and focus of the fields: the screen's event filter
     for (QWidget* w : std::initializer_list<QWidget*>{txtMemNumber, txtEmplrNumber, txtMember[3], txtMember[6],
-                                                      txtPatInfo[5], txtMedCode, cmdEmployerList, cmbType, txtDays})
+                                                      txtPatInfo[5], txtMedCode, cmdEmployerList, txtDays})
         w->installEventFilter(this);
+    ui::discardTypedKeys(cmbType);  // the member type is chosen from the list
     for (QLineEdit* box : texts_) box->installEventFilter(this);
     for (QRadioButton* b : optRel) b->installEventFilter(this);
 }

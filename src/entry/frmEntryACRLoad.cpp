@@ -333,8 +333,9 @@ void frmEntryACR::fillNewDoctors(bool inPatient) {
         geDoctors->setCellText(1, 6, services);
         return;
     }
+    // the fixed grid lies hidden under the specialization grid, which lists every doctor: nothing to tell
     entrygrids::writeDoctorList(geDoctors, list, options().inPatientPlacement, inPatient, IdNum(), options().feeFormat,
-                                entrysupport::stayPeriod(dtpAdm, dtpDcr));
+                                entrysupport::stayPeriod(dtpAdm, dtpDcr), false);
 }
 
-void frmEntryACR::LoadCardiologists() { entrygrids::loadCardiologists(geDoctors, IdNum(), options().feeFormat); }
+void frmEntryACR::LoadCardiologists() { entrygrids::loadCardiologists(geDoctors, IdNum(), options().feeFormat, false); }

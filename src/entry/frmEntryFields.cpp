@@ -68,8 +68,6 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
                 txtMedCode_Enter();
                 return true;
             }
-        } else if (watched == cmbType && !e->text().isEmpty() && e->text().at(0).isPrint()) {
-            return true;  // the type is chosen from the list
         }
     } else if (event->type() == QEvent::FocusIn) {
         if (entryfields::redirectEmployerFocus(memberBoxes(), watched, blnEmployerNoFocus, blnEmployerNameFocus))

@@ -141,14 +141,14 @@ void frmEntry::fillListedDoctors(bool inPatient) {
         return;
     }
     entrygrids::writeDoctorList(geDoctors, list, o.inPatientPlacement, inPatient, IdNum(), o.feeFormat,
-                                entrysupport::stayPeriod(dtpAdm, dtpDcr));
+                                entrysupport::stayPeriod(dtpAdm, dtpDcr), true);
 }
 
-void frmEntry::LoadCardiologists() { entrygrids::loadCardiologists(geDoctors, IdNum(), options().feeFormat); }
+void frmEntry::LoadCardiologists() { entrygrids::loadCardiologists(geDoctors, IdNum(), options().feeFormat, true); }
 
 void frmEntry::LoadDoctorInfo() {
     const entry::EntryOptions o = options();
     const db::Recordset list = db::shared().call(QStringLiteral("Medic_ListActualDoctor"), {IdNum()});
     entrygrids::writeDoctorList(geDoctors, list, o.doctorListPlacement, true, IdNum(), o.feeFormat,
-                                entrysupport::stayPeriod(dtpAdm, dtpDcr));
+                                entrysupport::stayPeriod(dtpAdm, dtpDcr), true);
 }

@@ -13,6 +13,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Keys.h"
 #include "Kit.h"
 #include "MemberTypeStore.h"
 #include "Messages.h"
@@ -163,7 +164,8 @@ void frmOldEntry::connectHandlers() {
     connect(cmdUpdateMedicare, &QPushButton::clicked, this, &frmOldEntry::cmdUpdateMedicare_Click);
     typeInCapitals();
     for (QLineEdit* box : texts_) box->installEventFilter(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdEmployerList, cmbType}) w->installEventFilter(this);
+    cmdEmployerList->installEventFilter(this);
+    ui::discardTypedKeys(cmbType);  // the member type is chosen from the list
     for (QRadioButton* b : optRel) b->installEventFilter(this);
 }
 
@@ -192,8 +194,6 @@ bool frmOldEntry::eventFilter(QObject* watched, QEvent* event) {
                     cmdHelp_Click();
                 return true;
             }
-        } else if (watched == cmbType && !e->text().isEmpty() && e->text().at(0).isPrint()) {
-            return true;  // the type is chosen from the list
         }
     } else if (event->type() == QEvent::FocusIn) {
         // the Enter that found a member goes on past the employer list button once, not for good

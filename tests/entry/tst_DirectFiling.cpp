@@ -11,6 +11,7 @@
 #include "Connection.h"
 #include "EntryClaims.h"
 #include "EntryScreens.h"
+#include "EntrySupport.h"
 #include "Fixture.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -689,6 +690,65 @@ private slots:
                  static_cast<QWidget*>(child::of<QLineEdit>(w, "txtMemNumber")));
         QCOMPARE(!child::of<QGroupBox>(w, "fraTrans")->isHidden(), transmittalShown);
         QCOMPARE(child::of<QRadioButton>(w, "optOptions", 2)->text(), thirdCategory);
+    }
+
+    // The member type is chosen from the list: typed letters choose nothing (an "O" leaves GSIS, not
+    // OWWA), the arrows still do, and the save stores the type the clerk chose.
+    void memberTypeTakesNoTyping() {
+        const QString key = entryclaims::storedInPatient();  // member type 2, GSIS
+        drive(key, 0, [&](frmDirect* w) {
+            auto* type = child::of<QComboBox>(w, "cmbType");
+            type->setFocus();
+            QCOMPARE(type->currentText(), QString("GSIS"));
+            QTest::keyClicks(type, QStringLiteral("O"));
+            QCOMPARE(type->currentText(), QString("GSIS"));
+            QTest::keyClick(type, Qt::Key_Down);
+            QCOMPARE(type->currentText(), QString("OWWA"));
+            QTest::keyClicks(type, QStringLiteral("SI"));
+            QCOMPARE(type->currentText(), QString("OWWA"));
+            QCOMPARE(child::of<QLabel>(w, "lblMember0")->text(), QString("OWWA #"));
+            child::press(w, "cmdSave");
+            QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
+        });
+        QCOMPARE(patientRow(key).text("MemberType").trimmed(), QString("3"));
+    }
+
+    // The charges grid of a direct filing only totals: an edit leaves the typed Patient Claim of rows 1
+    // to 4, whatever the automatic-compute switches say.
+    void chargesEditOnlyTotals_data() {
+        QTest::addColumn<bool>("ptb");
+        QTest::newRow("entry automatic compute") << false;
+        QTest::newRow("PTB, direct automatic compute") << true;
+    }
+    void chargesEditOnlyTotals() {
+        QFETCH(bool, ptb);
+        g().isAllowEntryAutomaticCompute = true;
+        g().isAllowDirectAutomaticCompute = true;
+        drive(entryclaims::storedInPatient(), 2, [&](frmDirect* w) {
+            child::of<QRadioButton>(w, ptb ? "optPTBYes" : "optPTBNo")->setChecked(true);
+            GridEntry* charges = child::of<GridEntry>(w, "geCharges");
+            const auto type = [&](int row, int col, const char* keys) {
+                charges->setCurrentRow(row);
+                charges->setCurrentColumn(col);
+                QTest::keyClicks(charges->view(), QLatin1String(keys));
+                QTest::keyClick(charges->view(), Qt::Key_Return);
+            };
+            type(1, 3, "75");
+            type(2, 3, "12.50");
+            const QString room = charges->CellText(1, 3), drugs = charges->CellText(2, 3);
+            QCOMPARE(entrysupport::cellValue(room), Money::fromText("75"));
+            type(1, 1, "1000");
+            type(2, 2, "3");
+            QCOMPARE(charges->CellText(1, 3), room);
+            QCOMPARE(charges->CellText(2, 3), drugs);
+            // the total row follows every column
+            for (int c = 1; c <= 3; ++c) {
+                Money sum;
+                for (int r = 1; r <= 5; ++r) sum += entrysupport::cellValue(charges->CellText(r, c));
+                QCOMPARE(entrysupport::cellValue(charges->CellText(6, c)), sum);
+            }
+            QCOMPARE(entrysupport::cellValue(charges->CellText(1, 1)), Money::fromText("1000"));
+        });
     }
 
     void storedTransmittalCategoryKept() {

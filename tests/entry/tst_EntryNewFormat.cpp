@@ -253,27 +253,47 @@ private slots:
         QCOMPARE(row(child::of<GridEntry>(w, "geDx"), 1), row1);
     }
 
+    // A listed doctor whose type has no row in its place is not written over another's row, and the
+    // clerk is told, so that no doctor leaves the claim unseen.
     void newClaimDoctorPlacement_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("types");
         QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QStringList>("told");
+        const auto rowless = [](int i, const char* type) {
+            return QStringLiteral(
+                       "The doctors grid has no row for DR. %1 (DOC%1), listed as %2; the doctor is not "
+                       "shown there.")
+                .arg(i)
+                .arg(QLatin1String(type));
+        };
         QTest::newRow("the mixed list") << "1002" << QStringList{"P", "S", "P2", "A", "S2", "C"}
-                                        << QList<int>{1, 2, 5, 4, 6, 3};
-        QTest::newRow("S4 on its own row") << "1002" << QStringList{"S", "S2", "S3", "S4"} << QList<int>{2, 6, 10, 14};
-        QTest::newRow("no row for a first surgeon S2") << "1002" << QStringList{"S2"} << QList<int>{0};
-        QTest::newRow("visit") << "2002B" << QStringList{"P", "S", "S", "A"} << QList<int>{1, 2, 6, 4};
+                                        << QList<int>{1, 2, 5, 4, 6, 3} << QStringList();
+        QTest::newRow("S4 on its own row")
+            << "1002" << QStringList{"S", "S2", "S3", "S4"} << QList<int>{2, 6, 10, 14} << QStringList();
+        QTest::newRow("no row for a first surgeon S2")
+            << "1002" << QStringList{"S2"} << QList<int>{0} << QStringList{rowless(0, "S2")};
+        QTest::newRow("a second S, then S2 in the third place")
+            << "1002" << QStringList{"S", "S", "S2"} << QList<int>{2, 0, 10} << QStringList{rowless(1, "S")};
+        QTest::newRow("C2 as the first cardiologist")
+            << "1002" << QStringList{"P", "C2"} << QList<int>{1, 0} << QStringList{rowless(1, "C2")};
+        QTest::newRow("visit") << "2002B" << QStringList{"P", "S", "S", "A"} << QList<int>{1, 2, 6, 4} << QStringList();
     }
     void newClaimDoctorPlacement() {
         QFETCH(QString, key);
         QFETCH(QStringList, types);
         QFETCH(QList<int>, rows);
+        QFETCH(QStringList, told);
         key == QLatin1String("1002") ? entryclaims::newInPatient() : entryclaims::newOutPatient();
         for (int i = 0; i < types.size(); ++i) {
             const QString code = QStringLiteral("DOC%1").arg(i);
             fixture::doctor(code, QStringLiteral("DR. %1").arg(i));
             entryclaims::computedDoctor(key, code, types[i]);
         }
+        scripted::recorder().clear();
         frmEntry* w = open(key);
+        QCOMPARE(scripted::recorder().texts(), told);
+        for (const scripted::Message& m : scripted::recorder().shown) QCOMPARE(m.title, QString("Medicare"));
         for (int i = 0; i < types.size(); ++i) {
             const QString code = QStringLiteral("DOC%1").arg(i);
             if (rows[i] == 0) {

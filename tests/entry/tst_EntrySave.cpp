@@ -546,6 +546,30 @@ private slots:
         QCOMPARE(child::of<QDateTimeEdit>(w, "dpDcrTime")->time(), saved.time());
     }
 
+    // The consent date round-trips: a consent saved without a date opens again without one (not as
+    // today) and a second save keeps it so; a consent never entered opens at the server's now.
+    void consentDateRoundTrips() {
+        frmEntryACR* w = openValid();
+        const QString key = w->IdNum();
+        auto* signedOn = child::of<QDateTimeEdit>(w, "dtpConsentDateSigned");
+        signedOn->setDateTime(signedOn->minimumDateTime());  // the empty picker, 01/01/1900
+        child::press(w, "cmdSave");
+        QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
+        for (int save = 1; save <= 2; ++save) {
+            w = qobject_cast<frmEntryACR*>(entryclaims::openFilledAllCaseRates(key));
+            QCOMPARE(child::of<QDateTimeEdit>(w, "dtpConsentDateSigned")->date(), QDate(1900, 1, 1));
+            child::press(w, "cmdSave");
+            QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
+        }
+        // a claim whose consent was never entered
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET AprDateSigned = NULL WHERE IDNum = ?", {key});
+        w = open(key);
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpConsentDateSigned")->date(),
+                 db::shared().serverTime(QStringLiteral("test")).date());
+        w->EntrySaved = true;
+        w->close();
+    }
+
     // A doctor without a date performed shows an empty cell, and the save keeps it without a date.
     void emptyDatePerformedStaysEmpty() {
         frmEntryACR* w = openValid();

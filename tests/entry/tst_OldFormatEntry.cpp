@@ -183,6 +183,31 @@ private slots:
         w->close();
     }
 
+    // A listed doctor whose type has no row in its place is told to the clerk, not dropped unseen;
+    // the doctors placed around it keep their rows.
+    void listedDoctorWithoutARowIsTold() {
+        const QString key = entryclaims::newInPatient();
+        const QStringList types{"P", "S2", "A"};
+        for (int i = 0; i < types.size(); ++i) {
+            const QString code = QStringLiteral("D%1").arg(i + 1);
+            fixture::doctor(code, QStringLiteral("DR. %1").arg(i + 1));
+            entryclaims::computedDoctor(key, code, types[i]);
+        }
+        scripted::recorder().clear();
+        ui::screens().open(QStringLiteral("frmOldEntry"), {{QStringLiteral("IdNum"), key}});
+        auto* w = qobject_cast<frmOldEntry*>(ui::screens().screen(QStringLiteral("frmOldEntry")));
+        QCOMPARE(
+            scripted::recorder().texts(),
+            QStringList{"The doctors grid has no row for DR. 2 (D2), listed as S2; the doctor is not shown there."});
+        QCOMPARE(scripted::recorder().shown.value(0).title, QString("Medicare"));
+        const GridEntry* docs = child::of<GridEntry>(w, "geDoctors");
+        QCOMPARE(docs->CellText(1, 1), QString("D1"));
+        QCOMPARE(docs->CellText(3, 1), QString("D3"));
+        for (int r = 0; r < docs->RowCount(); ++r) QVERIFY(docs->CellText(r, 1) != QLatin1String("D2"));
+        w->EntrySaved = true;
+        w->close();
+    }
+
     // ---------------------------------------------------------------- handlers
 
     void ageStepper_data() {
@@ -353,6 +378,45 @@ private slots:
         QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CurrentRow(), 5);
         w->EntrySaved = true;
         w->close();
+    }
+
+    // The stored doctors' dates through a save: an emptied date cell keeps the stored date (the
+    // anesthesiologist's as the surgeon's), a date written with the month's name is converted, but a
+    // physician's date cell that does not begin with a digit keeps the physician's stored date.
+    void doctorDatesThroughTheSave_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QDate>("stored");
+        QTest::newRow("anesthesiologist's date emptied") << 3 << ""
+                                                         << "D41" << QDate(2024, 3, 3);
+        QTest::newRow("surgeon's date emptied") << 5 << ""
+                                                << "D31" << QDate(2024, 3, 3);
+        QTest::newRow("surgeon's date by the month's name") << 5 << "March 5, 2008"
+                                                            << "D31" << QDate(2008, 3, 5);
+        QTest::newRow("anesthesiologist's date by the month's name") << 3 << "Mar 5, 2008"
+                                                                     << "D41" << QDate(2008, 3, 5);
+        QTest::newRow("physician's date by the month's name") << 1 << "March 5, 2008"
+                                                              << "D11" << QDate(2024, 3, 2);
+    }
+    void doctorDatesThroughTheSave() {
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        QFETCH(QDate, stored);
+        const QString key = entryclaims::storedInPatient();
+        frmOldEntry* w = open(key);
+        GridEntry* docs = child::of<GridEntry>(w, "geDoctors");
+        QCOMPARE(docs->CellText(row, 1), code);
+        QVERIFY(!docs->CellText(row, 7).isEmpty());
+        docs->setCellText(row, 7, typed);
+        child::press(w, "cmdSave");
+        QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
+        QCOMPARE(
+            db::shared()
+                .query("SELECT DatePerformed FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?", {key, code})
+                .date("DatePerformed"),
+            stored);
     }
 
     // ---------------------------------------------------------------- the print

@@ -1,10 +1,14 @@
 // The screen kit: the entry order chains the focus in the order given, clearing an option of an
 // exclusive group leaves the group with none chosen, OK is the dialog's default button and no button
-// the kit makes is ever an automatic default.
+// the kit makes is ever an automatic default; a combo box that takes no typing.
+#include "Keys.h"
 #include "Kit.h"
 #include "TestMain.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +32,41 @@ private slots:
         QCOMPARE(first->nextInFocusChain(), second);
         QCOMPARE(second->nextInFocusChain(), third);
         QCOMPARE(third->nextInFocusChain(), ok);
+    }
+
+    // Typed characters choose no item, in the box or in its open list; the arrows still do, and Enter
+    // and Esc reach the window.
+    void comboDiscardsTypedKeys() {
+        QWidget w;
+        auto* box = new QComboBox(&w);
+        box->addItems({QStringLiteral("SSS"), QStringLiteral("GSIS"), QStringLiteral("OWWA")});
+        ui::discardTypedKeys(box);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        box->setCurrentIndex(1);
+        QTest::keyClicks(box, QStringLiteral("Os 1"));
+        QCOMPARE(box->currentIndex(), 1);
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->currentIndex(), 2);
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(box->currentIndex(), 1);
+        // the open list: a typed letter moves to no item
+        box->showPopup();
+        QTest::keyClicks(box->view(), QStringLiteral("O"));
+        QCOMPARE(box->view()->currentIndex().row(), 1);
+        box->hidePopup();
+        bool passed = false;
+        struct Watch : QObject {
+            bool* seen;
+            explicit Watch(bool* s) : seen(s) {}
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return) *seen = true;
+                return false;
+            }
+        } watch(&passed);
+        w.installEventFilter(&watch);  // the box passes Enter on to its window
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(passed);
     }
 
     void clearingAnOptionLeavesTheGroupWithNoneChosen() {

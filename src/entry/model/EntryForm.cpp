@@ -24,6 +24,8 @@
 #include "PatientsData.h"
 #include "procedures/ClaimEntry.h"
 
+#include <QLocale>
+
 namespace entry {
 
 namespace {
@@ -68,9 +70,25 @@ bool DiagnosisRow::hasProcedureDetails() const {
     return false;
 }
 
+namespace {
+/// A date written with its month's name in English ("March 5, 2008", "Mar 5 2008", "5 March 2008",
+/// "5-Mar-2008"); none for any other text.
+QDate dateWithMonthName(const QString& text) {
+    const QString t = text.simplified();
+    if (t.isEmpty() || !t.at(0).isLetterOrNumber()) return {};
+    static const char* const forms[] = {"MMMM d, yyyy", "MMM d, yyyy", "MMMM d yyyy", "MMM d yyyy",
+                                        "d MMMM yyyy",  "d MMM yyyy",  "d-MMMM-yyyy", "d-MMM-yyyy"};
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (const char* form : forms)
+        if (const QDate d = english.toDate(t, QLatin1String(form)); d.isValid()) return d;
+    return {};
+}
+}  // namespace
+
 QDate performedDate(const QString& cell, int row) {
     if (cell.trimmed().isEmpty()) return {};
-    const QDate d = dates::parseDate(cell);
+    QDate d = dates::parseDate(cell);
+    if (!d.isValid()) d = dateWithMonthName(cell);
     if (!d.isValid() && !dates::isEmptySentinel(cell.trimmed()))
         throw AppError(
             QStringLiteral("Row %1 of the doctors grid: the Date Performed \"%2\" is not a date.").arg(row).arg(cell));

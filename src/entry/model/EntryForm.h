@@ -395,7 +395,8 @@ private:
 /// `otherVariantsKeepMaternity` keeps it, else it is cleared.
 int form2Layout(const EntryOptions& options, bool prePrinted, int variant, bool maternityTicked, bool& maternity);
 
-/// A "Date Performed" cell as a date: empty gives no date; a text that is no date is refused (row `row`).
+/// A "Date Performed" cell as a date ("mm/dd/yyyy", or written with the month's name: "March 5, 2008"):
+/// empty gives no date; a text that is no date is refused (row `row`).
 QDate performedDate(const QString& cell, int row);
 
 /// The Claim Form 2 layout of the print options: paper pre-printed or plain, variant 0 "#1", 1 "#2",

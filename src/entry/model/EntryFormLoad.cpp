@@ -180,7 +180,9 @@ void EntryForm::loadConsentWith(const std::optional<database::claims::Consent>& 
     EntryValues& v = values;
     hasConsent = consent.has_value();
     if (!hasConsent) return;
+    // a consent saved without a date comes back without one; one never entered starts at now
     v.consentSigned = consent->signedOn.isValid() ? consent->signedOn
+                      : consent->dateStored       ? QDateTime()
                       : now.isValid()             ? now
                                                   : db::shared().serverTime(caller(QStringLiteral("LoadConsent")));
     v.consentRelationship = consent->relationship;

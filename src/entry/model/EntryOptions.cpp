@@ -90,6 +90,7 @@ EntryOptions EntryOptions::oldFormat() {
     o.saveSteps = EntryOptions::Steps::OldFormat;
     o.ageAsTyped = true;  // "5 D", "3M": the claim's age column is text and takes them as typed
     o.physicianInfoRows = {7, 10};
+    o.anesthesiologistDateWhenFilled = true;  // as the surgeons': an empty date cell keeps the stored date
     o.transmittalByChosenType = true;
     o.askUnprintedList = isClient({"XEB"});
     o.handOverDischargeTime = isClient({"VULK"});

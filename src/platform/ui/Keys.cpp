@@ -1,6 +1,8 @@
 // Key handling.
 #include "Keys.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -35,6 +37,19 @@ protected:
 private:
     QVector<QPointer<QWidget>> order_;
 };
+
+class TypedKeysFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape) return false;
+        return !key->text().isEmpty() && key->text().at(0).isPrint();
+    }
+};
 }  // namespace
 
 void setEntryOrder(const QList<QWidget*>& order) {
@@ -53,6 +68,12 @@ void upperCaseInput(QLineEdit* box) {
         box->setText(upper);
         box->setCursorPosition(pos);
     });
+}
+
+void discardTypedKeys(QComboBox* box) {
+    auto* filter = new TypedKeysFilter(box);
+    box->installEventFilter(filter);
+    if (box->view()) box->view()->installEventFilter(filter);
 }
 
 bool isNumericKey(int key, const QString& text, bool allowDot) {

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -15,6 +16,11 @@ void setEntryOrder(const QList<QWidget*>& order);
 
 /// Letters typed into the box become capitals (the cursor stays where it was).
 void upperCaseInput(QLineEdit* box);
+
+/// The combo box takes no typing: a typed character (a letter, a digit, a blank …) is discarded, in the
+/// box and in its open list, so that no item is chosen by its first letter. The keys that type nothing
+/// pass: the arrows still change the choice, Enter and Esc reach the screen's own handling.
+void discardTypedKeys(QComboBox* box);
 
 /// True for the keys of a numeric field: digits, Backspace and, when `allowDot`, the full stop.
 bool isNumericKey(int key, const QString& text, bool allowDot);
