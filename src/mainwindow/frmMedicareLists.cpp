@@ -569,7 +569,9 @@ void frmMedicare::flexMSHList_GotFocus() {
     const int tab = ssTabMed->currentIndex();
     if (tab < 0 || tab > 4) return;
     ListGrid* grid = flexMSHList[size_t(tab)];
-    const QString key = cell(grid, keyColumn(tab)).trimmed();
+    // the Discharge page's claim is the confinement its sub-list shows (the patients' list holds no
+    // claim key: its column 1 is the birth date), the one the boxes write and the commands act on
+    const QString key = (tab == 2 ? cell(flexMSHSubList, 3) : cell(grid, keyColumn(tab))).trimmed();
     SelectedIDNum = key;
     for (QCheckBox* box : {chkHemo, chkChemo, chkRT}) box->setEnabled(!key.isEmpty());
     readTherapyFlags(key);
