@@ -253,8 +253,12 @@ void frmMedicare::LoadLists(int tab) {
         showLoadingNow();
         fillList(tab);
     }
-    // the rest of a long list still arriving: the status says so until its last row has come
-    if (anyListLoading()) ui::setStatus(QStringLiteral("Loading List..."));
+    // the rest of a long list still arriving: the status says so until its last row has come; else the
+    // text painted for the load goes with it
+    if (anyListLoading())
+        ui::setStatus(QStringLiteral("Loading List..."));
+    else
+        Panel(1)->setText(ui::statusText());
     if (!listLoading(tab)) emit listComplete(tab);
 }
 
