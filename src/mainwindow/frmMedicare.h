@@ -265,8 +265,20 @@ private:
     void showHighlighted(int tab);
     /// The page's list load (Discharge, Computed, Posted), made at its first use.
     db::ListLoad* listLoad(int tab);
-    /// A page's list read (its first page, or all of it) shown: bound, coloured, its first row highlighted.
-    void showList(int tab, const db::Recordset& rs);
+    /// Reads a page's list (its first page, or all of it) and shows it.
+    void fillList(int tab);
+    /// A page's list read (its first page, or all of it) shown: bound, coloured, its first row highlighted
+    /// (the row whose claim is `keep`, when given and listed: the Discharge page's hospital number).
+    void showList(int tab, const db::Recordset& rs, const QString& keep = {});
+    /// The whole answer of a page's load that no longer began with its first page, shown on the clerk's claim.
+    void refillList(int tab, const db::Recordset& rows);
+    /// The first row whose cell `col` reads `text` (0: none).
+    static int rowOf(const ListGrid* grid, int col, const QString& text);
+    /// "Loading List..." painted in the status line now.
+    void showLoadingNow();
+    bool anyListLoading() const;
+    /// A page's load has every row (or failed).
+    void listArrived(int tab);
     /// The row colours of a list's rows from grid row `firstRow` on, from their statement's answer `rs`.
     void colourRows(int tab, const db::Recordset& rs, int firstRow);
     /// Rows of a page's list that arrived after its first page: appended and coloured.
@@ -280,8 +292,9 @@ private:
     /// The key of the selected row on the first four lists ("" on the Posted page) and its patient name.
     QString firstFourKey() const;
     QString firstFourName() const;
-    /// After a saved computation: the row goes; a list of one claim is emptied to one blank row.
-    static void removeSelectedRow(ListGrid* grid);
+    /// After a saved computation: the row of the claim (`key` in column `col`) goes; a list of one claim is
+    /// emptied to one blank row.
+    static void removeClaimRow(ListGrid* grid, int col, const QString& key);
     void printForm34(bool newFormat);
 
     std::array<db::ListLoad*, 5> listLoads{};

@@ -42,9 +42,13 @@ QString employee() { return CurrentUser().EmployeeCode(); }
 
 }  // namespace
 
-void frmMedicare::removeSelectedRow(ListGrid* grid) {
+void frmMedicare::removeClaimRow(ListGrid* grid, int col, const QString& key) {
+    // the claim's own row: while the screen was open the list may have been shown again from its whole
+    // answer, with other rows before it
+    const int row = rowOf(grid, col, key);
+    if (row <= 0) return;
     if (grid->Rows() > 2) {
-        grid->RemoveItem(grid->Row() > 0 ? grid->Row() : 1);
+        grid->RemoveItem(row);
         return;
     }
     grid->Clear();
@@ -56,7 +60,8 @@ void frmMedicare::mnuAutomaticComputation_Click() {
     const int tab = ssTabMed->currentIndex();
     if (tab < 0 || tab > 3) return;  // the Posted list has no computation
     ListGrid* grid = tab == 2 ? flexMSHSubList : flexMSHList[size_t(tab)];
-    const QString key = cell(grid, tab == 0 ? 4 : tab == 2 ? 3 : 1);
+    const int keyCol = tab == 0 ? 4 : tab == 2 ? 3 : 1;
+    const QString key = cell(grid, keyCol);
     if (key.isEmpty()) return;
 
     // a claim without an admission date is computed under the first schedule
@@ -89,7 +94,7 @@ void frmMedicare::mnuAutomaticComputation_Click() {
     }
     QWidget* screen =
         ui::screens().open(claimperiod::computationScreen(period, !inPatientScreen), {{QStringLiteral("IdNum"), key}});
-    if (removeWhenSaved && screen && screen->property("SavedEntry").toBool()) removeSelectedRow(grid);
+    if (removeWhenSaved && screen && screen->property("SavedEntry").toBool()) removeClaimRow(grid, keyCol, key);
 }
 
 void frmMedicare::mnuMedicareDataEntry_Click() {

@@ -248,7 +248,42 @@ int frmMedicare::optPatientType() const {
 
 void frmMedicare::LoadLists(int tab) {
     if (tab < 0 || tab > 4) return;
-    ui::Busy busy(QStringLiteral("Loading List..."));
+    {
+        ui::Busy busy(QStringLiteral("Loading List..."));
+        showLoadingNow();
+        fillList(tab);
+    }
+    // the rest of a long list still arriving: the status says so until its last row has come; else the
+    // text painted for the load goes with it
+    if (anyListLoading())
+        ui::setStatus(QStringLiteral("Loading List..."));
+    else
+        Panel(1)->setText(ui::statusText());
+    if (!listLoading(tab)) emit listComplete(tab);
+}
+
+// The status line's text is shown when the program is next idle; "Loading List..." is painted at once,
+// before the list's read keeps the program busy.
+void frmMedicare::showLoadingNow() {
+    QLabel* panel = Panel(1);
+    if (panel->text() == QLatin1String("Loading List...")) return;
+    panel->setText(QStringLiteral("Loading List..."));
+    if (panel->isVisible()) panel->repaint();
+}
+
+bool frmMedicare::anyListLoading() const {
+    for (int t = 0; t < 5; ++t)
+        if (listLoading(t)) return true;
+    return false;
+}
+
+// A page's list has every row: the status line is cleared once no list is arriving.
+void frmMedicare::listArrived(int tab) {
+    if (!anyListLoading()) ui::setStatus(QString());
+    emit listComplete(tab);
+}
+
+void frmMedicare::fillList(int tab) {
     db::Recordset rs;
     const QString search = txtSearch[size_t(tab)]->text();
     const bool byId = !search.trimmed().isEmpty() && search.trimmed().at(0).isDigit();
@@ -317,10 +352,9 @@ void frmMedicare::LoadLists(int tab) {
         }
     }
     showList(tab, rs);
-    if (!listLoading(tab)) emit listComplete(tab);
 }
 
-void frmMedicare::showList(int tab, const db::Recordset& rs) {
+void frmMedicare::showList(int tab, const db::Recordset& rs, const QString& keep) {
     ListGrid* grid = flexMSHList[size_t(tab)];
     const QSignalBlocker quiet(grid);  // filling the list is no cell entry of the user
     grid->setRedraw(false);
@@ -335,11 +369,42 @@ void frmMedicare::showList(int tab, const db::Recordset& rs) {
     if (tab == 3 && !rs.isEmpty() && grid->Cols() > 1) grid->setColWidthTwips(6, 0);
     colourRows(tab, rs, 1);
     if ((tab == 3 || tab == 4) && grid->Rows() > 1) grid->setRow(1);
+    const int kept = keep.isEmpty() ? 0 : rowOf(grid, tab == 2 ? 2 : keyColumn(tab), keep);
+    if (kept > 0) grid->setRow(kept);
     grid->setRedraw(true);
 
     if (tab == 2) LoadSubReceivableList(cell(grid, 2));
     setGridCellForeColor(grid);
     showHighlighted(tab);
+}
+
+int frmMedicare::rowOf(const ListGrid* grid, int col, const QString& text) {
+    for (int r = 1; r < grid->Rows(); ++r)
+        if (grid->TextMatrix(r, col) == text) return r;
+    return 0;
+}
+
+// The whole list read again after its first page (a claim changed between the two reads): shown whole,
+// on the row of the clerk's claim (the Discharge page: the patient and the confinement chosen), as far
+// as it is still in the list.
+void frmMedicare::refillList(int tab, const db::Recordset& rows) {
+    ListGrid* grid = flexMSHList[size_t(tab)];
+    const bool picked = grid->Rows() > 1 && grid->Row() > 0;
+    const QString keep = picked ? grid->TextMatrix(grid->Row(), tab == 2 ? 2 : keyColumn(tab)) : QString();
+    const int top = grid->TopRow(), was = grid->Row();
+    const QString confinement = tab == 2 ? cell(flexMSHSubList, 3) : QString();
+    showList(tab, rows, keep);
+    if (!picked || grid->Row() <= 0 || grid->TextMatrix(grid->Row(), tab == 2 ? 2 : keyColumn(tab)) != keep) return;
+    // the claim stays where it was on the screen
+    if (top > 0) grid->setTopRow(std::max(1, top + grid->Row() - was));
+    if (tab == 2 && !confinement.isEmpty()) {
+        const int row = rowOf(flexMSHSubList, 3, confinement);
+        if (row > 0) {
+            const QSignalBlocker quiet(flexMSHSubList);
+            flexMSHSubList->setRow(row);
+            showHighlighted(tab);
+        }
+    }
 }
 
 void frmMedicare::colourRows(int tab, const db::Recordset& rs, int firstRow) {
@@ -380,11 +445,11 @@ db::ListLoad* frmMedicare::listLoad(int tab) {
             [this, tab](const db::Recordset& rows) { guarded("LoadLists", [&] { appendList(tab, rows); }); });
     // the rows changed between the first page and the rest: the list is shown again whole
     connect(load, &db::ListLoad::restarted, this,
-            [this, tab](const db::Recordset& rows) { guarded("LoadLists", [&] { showList(tab, rows); }); });
-    connect(load, &db::ListLoad::finished, this, [this, tab] { emit listComplete(tab); });
+            [this, tab](const db::Recordset& rows) { guarded("LoadLists", [&] { refillList(tab, rows); }); });
+    connect(load, &db::ListLoad::finished, this, [this, tab] { listArrived(tab); });
     connect(load, &db::ListLoad::failed, this, [this, tab](const QString& message) {
         ui::msg(message, ui::Icon::Critical, QStringLiteral("Error"));
-        emit listComplete(tab);
+        listArrived(tab);
     });
     return load;
 }
@@ -508,7 +573,9 @@ void frmMedicare::flexMSHList_GotFocus() {
     const int tab = ssTabMed->currentIndex();
     if (tab < 0 || tab > 4) return;
     ListGrid* grid = flexMSHList[size_t(tab)];
-    const QString key = cell(grid, keyColumn(tab)).trimmed();
+    // the Discharge page's claim is the confinement its sub-list shows (the patients' list holds no
+    // claim key: its column 1 is the birth date), the one the boxes write and the commands act on
+    const QString key = (tab == 2 ? cell(flexMSHSubList, 3) : cell(grid, keyColumn(tab))).trimmed();
     SelectedIDNum = key;
     for (QCheckBox* box : {chkHemo, chkChemo, chkRT}) box->setEnabled(!key.isEmpty());
     readTherapyFlags(key);

@@ -341,9 +341,13 @@ void frmMedicare::printClaimForm3(int reportType) {
         ui::screens().open(kView, report(64, reportType, {{QStringLiteral("IdNum"), key.trimmed()}}));
         return;
     }
+    // the window's "Date Discharged:" is the confinement's discharge date (the list's column 3 is the
+    // date the claim was computed)
+    const database::patients::Admission stay =
+        database::patients::admission(db::shared(), key.trimmed(), QStringLiteral("frmMedicare.printClaimForm3"));
     ui::screens().open(QStringLiteral("frmClaimForm3"), {{QStringLiteral("IdNum"), key.trimmed()},
                                                          {QStringLiteral("PatientName"), cell(grid, 0).trimmed()},
-                                                         {QStringLiteral("DCRDate"), cell(grid, 3).trimmed()}});
+                                                         {QStringLiteral("DCRDate"), dates::text(stay.discharged)}});
 }
 
 void frmMedicare::mnuEECL_Click() {

@@ -479,7 +479,11 @@ private slots:
         QVERIFY(ui::screens().requests().isEmpty());
     }
 
+    // "Date Discharged:" of the older window is the confinement's discharge date, not the list's
+    // "Date Computed" (column 3)
     void olderClaimForm3() {
+        mainfixture::admission("2009000001", "H-1", QDateTime(QDate(2009, 3, 20), QTime(8, 0)),
+                               QDateTime(QDate(2009, 3, 25), QTime(14, 30)));
         frmMedicare* w = mainfixture::window();
         page(w, 3, {{" CRUZ, ANA ", " 2009000001 ", "A-1", " 04/01/2009 "}});
         child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(0);  // the Computed list's claim, whatever page is shown
@@ -490,7 +494,7 @@ private slots:
         g().ServerDate = g().ServerDate.addSecs(-1);
         run(w, "mnuCF3NonMCP");
         QCOMPARE(lastRequest("frmClaimForm3"),
-                 (QVariantMap{{"IdNum", "2009000001"}, {"PatientName", "CRUZ, ANA"}, {"DCRDate", "04/01/2009"}}));
+                 (QVariantMap{{"IdNum", "2009000001"}, {"PatientName", "CRUZ, ANA"}, {"DCRDate", "03/25/2009"}}));
         page(w, 3, {{"", "", "", ""}});
         run(w, "mnuCF3MCP");
         QVERIFY(ui::screens().requests().isEmpty());

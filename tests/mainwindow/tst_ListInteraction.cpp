@@ -350,6 +350,49 @@ private slots:
         QCOMPARE(flag("Patient_Data.tbPatient", "IsRadiotherapy", "2611000003"), 0);
     }
 
+    // A click on a patient of the Discharge list shows the boxes and the package of the confinement its
+    // sub-list shows, the claim the boxes then write and the commands act on.
+    void theDischargeListShowsTheConfinementItWrites() {
+        patient("H3", "CRUZ", "CARLO", "M");
+        patient("H4", "DIAZ", "DINA", "F");
+        admission("2611000003", "H3", today().addDays(-40), today().addDays(-35));
+        admission("2612000006", "H4", today().addDays(-9), today().addDays(-7));
+        db::shared().execute("UPDATE Patient_Data.tbPatient SET IsChemo = 1 WHERE IDNum = '2611000003'");
+        fixture::insert("Patient_Data.tbAdmPackage", {{"Code", "P7"}, {"Description", "NORMAL DELIVERY"}});
+        fixture::insert("Patient_Data.tbPatient2", {{"IDNum", "2611000003"}, {"PackageID", "P7"}});
+        frmMedicare* w = window();
+        w->resize(1340, 700);
+        w->show();
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(2);
+        child::of<QPushButton>(w, "cmdSearch_", 2)->click();
+        ListGrid* patients = child::of<ListGrid>(w, "flexMSHList_", 2);
+        QCOMPARE(patients->TextMatrix(1, 2), QString("H3"));
+        QCOMPARE(patients->TextMatrix(2, 2), QString("H4"));
+        auto click = [&](int row) {
+            const QRect cell = patients->visualRect(patients->model()->index(row - 1, 0));
+            QTest::mouseClick(patients->viewport(), Qt::LeftButton, {}, cell.center());
+            QApplication::processEvents();
+        };
+        QCheckBox* chemo = child::of<QCheckBox>(w, "chkChemo");
+        click(1);
+        QCOMPARE(w->SelectedIDNum, QString("2611000003"));
+        QVERIFY(chemo->isEnabled() && chemo->isChecked());
+        QCOMPARE(w->windowTitle(), QString("PhilHealth (NORMAL DELIVERY)"));
+        click(2);
+        QCOMPARE(w->SelectedIDNum, QString("2612000006"));
+        QVERIFY(!chemo->isChecked());
+        QCOMPARE(w->windowTitle(), QString("PhilHealth"));
+        // the box shown is the box written
+        chemo->click();
+        QCOMPARE(flag("Patient_Data.tbPatient", "IsChemo", "2612000006"), 1);
+        click(1);
+        QVERIFY(chemo->isChecked());
+        chemo->click();
+        QCOMPARE(flag("Patient_Data.tbPatient", "IsChemo", "2611000003"), 0);
+        QCOMPARE(flag("Patient_Data.tbPatient", "IsChemo", "2612000006"), 1);
+        w->hide();
+    }
+
     void therapyBoxWithoutItsRecord() {
         posted("2612000099D", {{"LastName", "EVANGELISTA"}});
         frmMedicare* w = window();

@@ -17,7 +17,9 @@
 #include "frmMedicare.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -60,6 +62,36 @@ void hospital() {
     }
     creditMemo("2611000013");
 }
+
+// A claim whose patient's name sorts before every other, discharged, posted and computed: entered between
+// a list's first page and the read of its rest, the rest no longer begins with the page.
+void aClaimBeforeThePage() {
+    patient("H99", "AAGAARD", "ANA", "F");
+    admission("2611000099", "H99", today().addDays(-12), today().addDays(-10));
+    posted("2611000099");
+    computed("2611000099", "CLERK", today().addSecs(3600));
+}
+
+// A mouse click on a row of a list, as the clerk picks a claim.
+void pick(ListGrid* grid, int row) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(row - 1, 0)).center());
+}
+
+// Counts the paintings of a label that show a text.
+class PaintsOf : public QObject {
+public:
+    PaintsOf(QLabel* label, QString text) : label_(label), text_(std::move(text)) { label->installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == label_ && event->type() == QEvent::Paint && label_->text() == text_) ++count;
+        return false;
+    }
+
+private:
+    QLabel* label_;
+    QString text_;
+};
 
 // Waits until the page's list is whole (at most ten seconds).
 bool whole(frmMedicare* w, int tab) {
@@ -196,6 +228,101 @@ private slots:
         QVERIFY(whole(w, 4));
         QCOMPARE(grid->Row(), 2);  // the rows that arrived leave the clerk's row where it was
         QCOMPARE(grid->Rows() - 1, 11);
+    }
+
+    // A claim entered between the first page and the rest's read: the list is shown again whole, and the
+    // claim the clerk picked meanwhile stays the picked one (on the Discharge page: the patient and the
+    // confinement), so a command acts on it.
+    void aListShownAgainKeepsTheClerksClaim_data() {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Discharge") << 2;
+        QTest::newRow("Computed, every day") << 3;
+        QTest::newRow("Posted") << 4;
+    }
+    void aListShownAgainKeepsTheClerksClaim() {
+        QFETCH(int, tab);
+        hospital();
+        frmMedicare* w = window();
+        w->resize(1340, 700);
+        w->show();
+        child::of<QCheckBox>(w, "chkRecent")->setChecked(false);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(tab);
+        QApplication::processEvents();
+        ListGrid* grid = child::of<ListGrid>(w, "flexMSHList_", tab);
+        db::ListLoad::setPageSize(3);
+        child::of<QPushButton>(w, "cmdSearch_", tab)->click();
+        QVERIFY(w->listLoading(tab));
+        aClaimBeforeThePage();
+        pick(grid, 2);
+        const QString claim = w->GetIDNUM();
+        QVERIFY(!claim.isEmpty());
+        QCOMPARE(w->SelectedIDNum, claim);
+        QVERIFY(whole(w, tab));
+        QCOMPARE(grid->Rows() - 1, 12);
+        QCOMPARE(grid->TextMatrix(1, 0).left(7), QString("AAGAARD"));  // shown again whole
+        QCOMPARE(grid->Row(), 3);
+        QCOMPARE(w->GetIDNUM(), claim);
+        w->hide();
+    }
+
+    // A computation saved while its list was shown again takes away its own claim's row.
+    void aComputationSavedWhileTheListIsShownAgainTakesItsOwnRow() {
+        const QStringList screens{"frmMedComputation",      "frmMedComputationOP",  "frmMedComputationNew",
+                                  "frmMedComputationOPNew", "frmMedComputationACR", "frmMedComputationOPACR"};
+        commands::standIns(screens);
+        commands::confinementDays(0, 0);
+        hospital();
+        frmMedicare* w = window();
+        child::of<QCheckBox>(w, "chkRecent")->setChecked(false);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(3);
+        ListGrid* grid = child::of<ListGrid>(w, "flexMSHList_", 3);
+        db::ListLoad::setPageSize(3);
+        child::of<QPushButton>(w, "cmdSearch_", 3)->click();
+        QVERIFY(w->listLoading(3));
+        aClaimBeforeThePage();
+        grid->setRow(2);
+        const QString claim = grid->TextMatrix(2, 1);
+        bool refilled = false;
+        for (const QString& s : screens)
+            ui::screens().script(s, [&](QWidget* screen) {
+                refilled = whole(w, 3);  // the list is shown again while the screen is open
+                screen->setProperty("SavedEntry", true);
+            });
+        commands::run(w, "mnuAutomaticComputation");
+        for (const QString& s : screens) ui::screens().unscript(s);
+        QVERIFY(refilled);
+        QCOMPARE(grid->Rows() - 1, 11);
+        QStringList keys;
+        for (int r = 1; r < grid->Rows(); ++r) keys << grid->TextMatrix(r, 1);
+        QVERIFY2(!keys.contains(claim), qPrintable(keys.join(',')));
+        QCOMPARE(keys.value(0), QString("2611000099"));
+    }
+
+    // "Loading List..." is painted as the load begins and stays until the list's last row has arrived.
+    void loadingListShowsUntilTheLastRow() {
+        hospital();
+        frmMedicare* w = window();
+        w->resize(1340, 700);
+        w->show();
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(2);
+        QApplication::processEvents();
+        QLabel* status = child::of<QLabel>(w, "Panel_1");
+        PaintsOf painted(status, QStringLiteral("Loading List..."));
+        db::ListLoad::setPageSize(3);
+        child::of<QPushButton>(w, "cmdSearch_", 2)->click();
+        QVERIFY(painted.count > 0);
+        QVERIFY(w->listLoading(2));
+        QApplication::processEvents();
+        QCOMPARE(status->text(), QString("Loading List..."));  // the first page shown, the rest to come
+        QVERIFY(whole(w, 2));
+        QTRY_COMPARE(status->text(), QString());
+        // a list of one read: painted, then cleared
+        painted.count = 0;
+        child::of<QLineEdit>(w, "txtSearch_", 2)->setText("DE");
+        child::of<QPushButton>(w, "cmdSearch_", 2)->click();
+        QVERIFY(painted.count > 0);
+        QTRY_COMPARE(status->text(), QString());
+        w->hide();
     }
 
     // The three long lists read their rests on one connection, kept open between their loads; closing the

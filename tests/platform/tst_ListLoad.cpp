@@ -7,6 +7,7 @@
 #include "ListLoad.h"
 #include "TestMain.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -142,6 +143,53 @@ private slots:
         }  // let go while reading: it waits for its thread
         QTest::qWait(400);
         QCOMPARE(arrived, QList<QStringList>({{"NEW"}}));
+    }
+
+    // A SQLite read no longer wanted stops at once (SQLite runs it in the program, where nothing else stops
+    // it): a load cancelled, or let go as the window closes, does not wait out its whole read, and the
+    // reader then reads the next load's rest as before.
+    void aSQLiteReadNoLongerWantedStopsAtOnce() {
+        if (db::shared().engine() != db::Engine::SQLite) QSKIP("a server's statement is cancelled on the server");
+        db::ListLoad::setPageSize(1);
+        std::atomic<int> reading{0};
+        std::atomic<int> stopped{0};
+        auto slow = [&](db::Connection& c, int limit) {
+            if (limit > 0) return rows({"A"});
+            ++reading;
+            try {
+                // a read of a minute or so
+                c.query(
+                    QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                   "30000000) SELECT COUNT(*) AS n FROM n"));
+            } catch (const db::DbError&) {
+                ++stopped;
+                throw;
+            }
+            return rows({"A", "SLOW"});
+        };
+        QElapsedTimer clock;
+        {
+            db::ListLoad load;
+            load.start(db::shared(), slow);
+            QTRY_VERIFY_WITH_TIMEOUT(reading == 1, 10000);
+            QTest::qWait(300);  // its statement runs
+            load.cancel();
+            QTRY_VERIFY_WITH_TIMEOUT(stopped == 1, 3000);
+            QSignalSpy arrived(&load, &db::ListLoad::rowsArrived);
+            load.start(db::shared(), [](db::Connection&, int limit) {
+                return rows(limit > 0 ? QStringList{"A"} : QStringList{"A", "NEXT"});
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(!load.loading(), 10000);
+            QCOMPARE(arrived.size(), 1);
+            QCOMPARE(keys(arrived[0][0].value<db::Recordset>()), QStringList({"NEXT"}));
+
+            load.start(db::shared(), slow);
+            QTRY_VERIFY_WITH_TIMEOUT(reading == 2, 10000);
+            QTest::qWait(300);
+            clock.start();
+        }  // let go while reading, as the window does when it closes
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(int(stopped), 2);
     }
 
     // The whole answers of loads one after the other are read on one connection, kept open between them

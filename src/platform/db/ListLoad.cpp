@@ -3,6 +3,7 @@
 #include "ListLoad.h"
 
 #include "DbError.h"
+#include "StatementInterrupt.h"
 
 #include <QThread>
 
@@ -92,6 +93,12 @@ public:
     bool idle() const { return pending_ == 0; }
     /// The server session of its connection (PostgreSQL), 0 while none is open.
     qint64 session() const { return session_; }
+    /// Stops the statement of job `id` where the program runs it (SQLite, db::interrupter), when
+    /// that job's read is the one running; any thread.
+    void interrupt(quint64 id) {
+        const std::lock_guard lock(handleMutex_);
+        if (reading_ == id && interrupt_) interrupt_();
+    }
     /// Whether a load holds it (the loads' thread only).
     bool taken = false;
 
@@ -119,11 +126,19 @@ public:
                 for (const QString& database : databases)
                     c->execute(kReaderCache.arg(database), {}, QStringLiteral("ListLoad"));
             }
+            std::function<void()> interrupt = interrupter(*c);
+            const std::lock_guard lock(handleMutex_);
             connection_ = std::move(c);
+            interrupt_ = std::move(interrupt);
             session_ = session;
             kept_ = false;
         }
         return *connection_;
+    }
+    /// The job whose read runs from now (0: none); interrupt() stops only its statement.
+    void reading(quint64 id) {
+        const std::lock_guard lock(handleMutex_);
+        reading_ = id;
     }
     /// True when the connection served a read before this one (the server may have dropped it since).
     bool kept() const { return kept_; }
@@ -131,6 +146,9 @@ public:
     /// Closes the connection; the next use opens a new one.
     void drop() {
         session_ = 0;
+        // closed under the lock: an interrupt never reaches a connection being closed
+        const std::lock_guard lock(handleMutex_);
+        interrupt_ = {};
         connection_.reset();
     }
 
@@ -161,6 +179,9 @@ private:
     std::atomic<qint64> session_{0};
     std::shared_ptr<Connection> connection_;
     bool kept_ = false;
+    std::mutex handleMutex_;  // guards interrupt_ and reading_ against the connection's closing
+    std::function<void()> interrupt_;
+    quint64 reading_ = 0;
 };
 
 /// The whole answer on the reader's connection. A kept connection that the server dropped while it
@@ -324,7 +345,9 @@ void ListLoad::give(const std::shared_ptr<Job>& job, const Read& read) {
         QString error;
         try {
             r.connection();
-            // from here a cancel stops the statement on the server (the session is known)
+            // from here a cancel stops the statement on the server (the session is known), or in the
+            // program (SQLite)
+            r.reading(j->id);
             j->started = true;
             if (!j->cancelled) all = readAll(r, read, j->cancelled);
         } catch (const DbError& e) {
@@ -332,6 +355,7 @@ void ListLoad::give(const std::shared_ptr<Job>& job, const Read& read) {
         } catch (const std::exception& e) {
             error = QString::fromLocal8Bit(e.what());
         }
+        r.reading(0);
         if (!j->cancelled) {
             const quint64 id = j->id;
             QMetaObject::invokeMethod(
@@ -377,6 +401,8 @@ void ListLoad::stop(std::shared_ptr<Job> job, Connection* on) {
             // a statement already ended needs no cancelling
         }
     }
+    // a SQLite read runs in the program: it is stopped there (closing the window would wait it out)
+    if (job->started) job->reader->interrupt(job->id);
     // a load that takes the reader again reads after this task has ended
     readers_->giveBack(std::exchange(job->reader, nullptr));
     if (job->given) stopped_.push_back(std::move(job));

@@ -24,8 +24,8 @@ namespace db {
 /// answer by restarted(), to replace the rows given before; finished() then ends the load. failed() ends
 /// one whose background read failed, with the driver's text. A page that holds fewer rows than a page is
 /// the whole list: no load runs. A load started again or cancelled gives nothing more: its read is told
-/// to stop (on PostgreSQL its statement is cancelled on the server) and whatever it still reads is
-/// dropped. An in-memory SQLite database (tests) has no second
+/// to stop (on PostgreSQL its statement is cancelled on the server, on SQLite interrupted in the program,
+/// db::interrupter) and whatever it still reads is dropped. An in-memory SQLite database (tests) has no second
 /// connection: there start() answers the whole list in one read, as a list read without a load.
 ///
 /// The readers are kept across loads, shared by the program's loads (on the thread that makes them), so a
