@@ -19,7 +19,9 @@
 
 namespace entryfields {
 
-EntryScreen::EntryScreen(QWidget* parent, Closing closing) : ui::Screen(parent), closing_(std::move(closing)) {}
+EntryScreen::EntryScreen(QWidget* parent, Closing closing) : ui::Screen(parent), closing_(std::move(closing)) {
+    escCloses();  // through the closing question
+}
 
 // ---------------------------------------------------------------- closing and keys
 
@@ -32,10 +34,6 @@ void EntryScreen::closeEvent(QCloseEvent* e) {
 }
 
 void EntryScreen::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
     // Enter on a text box, a picker, an option of the patient frame … moves on (the grids keep theirs)
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && entersMoveOnAt(QApplication::focusWidget())) {
         focusNextChild();

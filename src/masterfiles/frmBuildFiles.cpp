@@ -36,6 +36,7 @@ frmBuildFiles::frmBuildFiles(bool older, QWidget* parent) : ui::Screen(parent), 
     using namespace ui::kit;
     setObjectName(older ? QStringLiteral("frmBuildFiles") : QStringLiteral("frmBuildFilesNew"));
     setWindowTitle(QStringLiteral("Medicare Build File Maintenance"));
+    escCloses();
     auto* layout = new QVBoxLayout(this);
     chkAutoLoad = checkBox(this, QStringLiteral("chkAutoLoad"), QStringLiteral("Auto Search"));
     layout->addWidget(chkAutoLoad);

@@ -39,6 +39,7 @@ frmHospInfo::frmHospInfo(QWidget* parent) : ui::Screen(parent) {
     using namespace ui::kit;
     setObjectName(QStringLiteral("frmHospInfo"));
     setWindowTitle(QStringLiteral("Hospital Info"));
+    escCloses();
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     QGroupBox* fra = frame(this, QStringLiteral("fraHospInfo"), QString(), grid);

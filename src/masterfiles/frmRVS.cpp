@@ -31,6 +31,7 @@ frmRVS::frmRVS(QWidget* parent) : ui::Screen(parent) {
     using namespace ui::kit;
     setObjectName(QStringLiteral("frmRVS"));
     setWindowTitle(QStringLiteral("Relative Value Scale New Version"));
+    escCloses();
     auto* layout = new QVBoxLayout(this);
     auto* body = new QHBoxLayout;
     auto* treeSide = new QVBoxLayout;
@@ -209,6 +210,7 @@ void frmRVS::hideEvent(QHideEvent* e) {
 frmRVSSearch::frmRVSSearch(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmRVSSearch"));
     setWindowTitle(QStringLiteral("Search RVS"));
+    escCloses();
     auto* layout = new QVBoxLayout(this);
     flexMSH = new ListGrid(this);
     flexMSH->setObjectName(QStringLiteral("flexMSH"));

@@ -27,6 +27,7 @@ frmSignatory::frmSignatory(QWidget* parent) : ui::Screen(parent) {
     using namespace ui::kit;
     setObjectName(QStringLiteral("frmSignatory"));
     setWindowTitle(QStringLiteral("Signatory BuildFile"));
+    escCloses();
     auto* layout = new QVBoxLayout(this);
     flexMSHList = new ListGrid(this);
     flexMSHList->setObjectName(QStringLiteral("flexMSHList"));
@@ -130,6 +131,7 @@ frmEntrySignatory::frmEntrySignatory(QWidget* parent) : ui::Screen(parent) {
     using namespace ui::kit;
     setObjectName(QStringLiteral("frmEntrySignatory"));
     setWindowTitle(QStringLiteral("Signatory Entry"));
+    escCloses();
     auto* layout = new QVBoxLayout(this);
     QGroupBox* fields = frame(this, QStringLiteral("fraEntry"), QString());
     txtName = textBox(fields, QStringLiteral("txtSignatory0"));

@@ -289,8 +289,3 @@ bool frmUserSetting::eventFilter(QObject* o, QEvent* e) {
     }
     return ui::Screen::eventFilter(o, e);
 }
-
-void frmUserSetting::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) return;  // the window does not react to Esc
-    ui::Screen::keyPressEvent(e);
-}

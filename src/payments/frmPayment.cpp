@@ -47,6 +47,7 @@ bool isEnter(int k) { return k == Qt::Key_Return || k == Qt::Key_Enter; }
 frmPayment::frmPayment(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmPayment"));
     setWindowTitle(QStringLiteral("Medicare Payment Entry"));
+    escCloses();
 
     Frame1 = kit::frame(this, QStringLiteral("Frame1"), QStringLiteral(" Patient Information"));
     for (int i = 0; i < 6; ++i) lblPatInfo[i] = kit::label(Frame1, {}, QStringLiteral("lblPatInfo_%1").arg(i));

@@ -53,6 +53,7 @@ QString employee() { return CurrentUser().EmployeeCode(); }
 frmPaymentList::frmPaymentList(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmPaymentList"));
     setWindowTitle(QStringLiteral("Payment List"));
+    escCloses();
 
     auto* info = kit::frame(this, QStringLiteral("fraPatInfo"), QStringLiteral(" Patient Information"));
     for (int i = 0; i < 7; ++i) lblPatInfo[i] = kit::label(info, {}, QStringLiteral("lblPatInfo_%1").arg(i));

@@ -29,6 +29,7 @@ namespace kit = ui::kit;
 frmReason::frmReason(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmReason"));
     setWindowTitle(QStringLiteral("@@@@ REASON FOR UNDERPAYMENT @@@@"));
+    escCloses();
 
     auto* info = kit::frame(this, QStringLiteral("fraPatInfo"), QStringLiteral(" Patient Information"));
     for (int i = 0; i < 6; ++i) lblPatInfo[i] = kit::label(info, {}, QStringLiteral("lblPatInfo_%1").arg(i));

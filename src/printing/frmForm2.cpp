@@ -37,6 +37,7 @@ void showPage(const QString& index) {
 frmForm2::frmForm2(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmForm2"));
     setWindowTitle(QStringLiteral("Form II Printing"));
+    escCloses();
     auto* layout = new QVBoxLayout(this);
     auto* pages = new QGridLayout;
     // one button for each page the print driver may count (the form's five places of a doctor type)

@@ -13,7 +13,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,6 +20,7 @@ namespace kit = ui::kit;
 
 PeriodDialog::PeriodDialog(PeriodOptions options, QWidget* parent)
     : ReportDialog(options.name, options.caption, parent), o_(std::move(options)) {
+    if (!o_.escCloses) escDoesNothing();  // the dialog does not react to Esc
     auto* outer = new QVBoxLayout(this);
     inputs_ = new QVBoxLayout;
     outer->addLayout(inputs_);
@@ -128,9 +128,4 @@ reports::period::Inputs PeriodDialog::inputs() const {
 
 void PeriodDialog::Generate() {
     if (o_.plan) generate(o_.plan(*this));
-}
-
-void PeriodDialog::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && !o_.escCloses) return;  // the dialog does not react to Esc
-    ReportDialog::keyPressEvent(e);
 }

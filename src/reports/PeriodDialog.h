@@ -80,7 +80,6 @@ protected:
     QPushButton* cmdGenerate2 = nullptr;
     QPushButton* cmdClose = nullptr;
 
-    void keyPressEvent(QKeyEvent* e) override;
     /// The layout that holds the input frames, for a member's own inputs.
     QVBoxLayout* inputsLayout() const { return inputs_; }
     const PeriodOptions& options() const { return o_; }

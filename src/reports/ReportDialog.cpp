@@ -26,6 +26,7 @@
 ReportDialog::ReportDialog(const QString& name, const QString& caption, QWidget* parent) : ui::Screen(parent) {
     setObjectName(name);
     setWindowTitle(caption);
+    escCloses();  // the report dialogs close on Esc; a period dialog may say otherwise
     frmDescription =
         ui::kit::frame(this, QStringLiteral("frmDescription"), QStringLiteral("Report Name"), new QVBoxLayout);
     txtDescription = new QPlainTextEdit(frmDescription);

@@ -41,6 +41,7 @@ constexpr int kGridWidth = 8715;
 frmTransmittalReport::frmTransmittalReport(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmTransmittalReport"));
     setWindowTitle(QStringLiteral("Transmittal Report"));
+    escCloses();       // through the close question
     QFont f = font();  // the twips layout is made for the system's 8-point dialog font
     f.setPointSize(8);
     setFont(f);
@@ -410,14 +411,6 @@ bool frmTransmittalReport::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return ui::Screen::eventFilter(o, e);
-}
-
-void frmTransmittalReport::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    ui::Screen::keyPressEvent(e);
 }
 
 void frmTransmittalReport::closeEvent(QCloseEvent* e) {

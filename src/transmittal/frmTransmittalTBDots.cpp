@@ -34,6 +34,7 @@ const QString kFormat = QStringLiteral("># |<Adm. # |<Patient Name |<Member Name
 frmTransmittalTBDots::frmTransmittalTBDots(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmTransmittalTBDots"));
     setWindowTitle(QStringLiteral("Transmittal Report for TB-Dots Patient"));
+    escCloses();  // through the close question
     auto* layout = new QVBoxLayout(this);
     auto* Frame1 = new QGroupBox(QStringLiteral("&1. Admission No. Entry"), this);
     auto* f1 = new QHBoxLayout(Frame1);

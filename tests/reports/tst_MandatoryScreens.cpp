@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -259,6 +260,46 @@ private slots:
         QVERIFY(geDelivery(w)->CellText(1, 2).isEmpty());
         QCOMPARE(geAdverseDrug(w)->CellText(1, 1), QString("Dr. Cruz's drug"));
         QCOMPARE(geAdverseDrug(w)->CellText(1, 3), QString("2"));
+    }
+
+    // Esc has no job on either screen: the counts typed since the last print stay, whichever control
+    // has the focus, the cell being typed in, the grid or a picker, and nothing is asked.
+    void escKeepsTheCountsTyped_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("nhip");  // the NHIP column
+        QTest::newRow("mandatory report") << "frmMandatory"
+                                          << "geConfinement" << 2;
+        QTest::newRow("statistics") << "frmStatistics"
+                                    << "geDelivery" << 1;
+    }
+    void escKeepsTheCountsTyped() {
+        QFETCH(QString, name);
+        QFETCH(QString, grid);
+        QFETCH(int, nhip);
+        QWidget* w = ui::screens().open(name, {}, ui::Modality::Modeless);
+        QVERIFY(w && w->isVisible());
+        scripted::recorder().clear();
+        auto* g = child::of<GridEntry>(w, grid);
+        g->setCurrentRow(1);
+        g->setCurrentColumn(nhip);
+        QTest::keyClicks(g->view(), "12");
+        QTest::keyClick(g->view(), Qt::Key_Return);
+        QCOMPARE(g->CellText(1, nhip), QString("12"));
+        g->setCurrentRow(2);
+        g->setCurrentColumn(nhip);
+        QTest::keyClicks(g->view(), "7");
+        QTest::keyClick(g->view(), Qt::Key_Escape);  // the cell drops the edit it holds, no more
+        QVERIFY(w->isVisible());
+        QTest::keyClick(g->view(), Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+        QTest::keyClick(dpStart(w), Qt::Key_Escape);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+        QCOMPARE(g->CellText(1, nhip), QString("12"));
+        QVERIFY(g->CellText(2, nhip).isEmpty());
+        QVERIFY(scripted::recorder().asked.isEmpty());
+        w->hide();
     }
 };
 

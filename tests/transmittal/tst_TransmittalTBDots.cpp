@@ -1,5 +1,5 @@
 // The TB-DOTS transmittal: Add's refusals in their order, Add and Change, Generate marking and
-// recording every claim in one transaction, the list of a date, and Delete under re-validation.
+// recording every claim in one transaction, the list of a date, Delete under re-validation, and Esc.
 #include "Child.h"
 #include "Components.h"
 #include "Connection.h"
@@ -18,6 +18,7 @@
 #include "procedures/Registration.h"
 
 #include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -180,6 +181,49 @@ private slots:
         QCOMPARE(
             db::shared().query("SELECT TransDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'").isNull("TransDate"),
             removed);
+    }
+
+    // Esc closes the window through its close question, as Close and the close box do: No keeps the
+    // window with the lines added and not generated; Yes closes it.
+    void escAsksBeforeClosing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Esc in the box") << "esc";
+        QTest::newRow("Esc on the list") << "esc on the list";
+        QTest::newRow("Close") << "close";
+        QTest::newRow("the close box") << "close box";
+        QTest::newRow("the dialog's reject") << "reject";
+    }
+    void escAsksBeforeClosing() {
+        QFETCH(QString, how);
+        QWidget* w = ui::screens().open("frmTransmittalTBDots", {}, ui::Modality::Modeless);
+        QVERIFY(w && w->isVisible());
+        QTest::keyClicks(txtAdmNum(w), "1001");
+        QTest::keyClick(txtAdmNum(w), Qt::Key_Return);
+        QCOMPARE(keys(flexMSHEntry(w)), QStringList{"1001"});
+        scripted::recorder().clear();
+        const auto closing = [&] {
+            if (how == "esc")
+                QTest::keyClick(txtAdmNum(w), Qt::Key_Escape);
+            else if (how == "esc on the list")
+                QTest::keyClick(flexMSHEntry(w), Qt::Key_Escape);
+            else if (how == "close")
+                child::press(w, "cmdClose");
+            else if (how == "close box")
+                w->close();
+            else
+                static_cast<QDialog*>(w)->reject();
+        };
+        scripted::recorder().answers.enqueue(false);
+        closing();
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QCOMPARE(scripted::recorder().asked[0].text, QString("Are sure to close Transmittal Report windows?"));
+        QCOMPARE(scripted::recorder().asked[0].title, QString("MESSAGE"));
+        QVERIFY(w->isVisible());
+        QCOMPARE(keys(flexMSHEntry(w)), QStringList{"1001"});
+        scripted::recorder().answers.enqueue(true);
+        closing();
+        QCOMPARE(scripted::recorder().asked.size(), 2);
+        QVERIFY(!w->isVisible());
     }
 };
 

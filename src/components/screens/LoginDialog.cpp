@@ -43,6 +43,7 @@ LoginDialog::LoginDialog(CurrentUserComponent* user, QWidget* parent) : ui::Scre
     cmdCancel = buttons.cancel;
     connect(cmdOK, &QPushButton::clicked, this, &LoginDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &LoginDialog::reject);
+    escClicks(cmdCancel);
 
     QString error;
     if (!user_->prepareConnection(&error)) {

@@ -34,6 +34,7 @@ frmMemberCheck::frmMemberCheck(QWidget* parent) : ui::Screen(parent) {
     connect(txtTrackingNumber, &QLineEdit::returnPressed, this, &frmMemberCheck::takeNumber);
     connect(cmdOK, &QPushButton::clicked, this, &frmMemberCheck::takeNumber);
     connect(cmdCancel, &QPushButton::clicked, this, &frmMemberCheck::close);
+    escClicks(cmdCancel);
 }
 
 void frmMemberCheck::loadScreen() {

@@ -22,6 +22,7 @@ namespace kit = ui::kit;
 
 frmSearcher::frmSearcher(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmSearcher"));
+    escCloses();
     auto* layout = new QVBoxLayout(this);
     lblSTitle = kit::label(this, QString(), QStringLiteral("lblSTitle"));
     lblTitle = kit::label(this, QString(), QStringLiteral("lblTitle"));

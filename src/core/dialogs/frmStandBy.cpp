@@ -6,7 +6,6 @@
 #include "Kit.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -40,11 +39,6 @@ void frmStandBy::vkCmdOK_Click() {
     unlocked_ = true;
     unload();
     unlocked_ = false;
-}
-
-void frmStandBy::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) return;  // only a login leaves the lock
-    ui::Screen::keyPressEvent(e);
 }
 
 void frmStandBy::closeEvent(QCloseEvent* e) {

@@ -13,7 +13,6 @@ public:
     explicit frmStandBy(QWidget* parent = nullptr);
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

@@ -3,9 +3,11 @@
 
 #include "Messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMetaProperty>
 #include <QTimer>
 
@@ -54,6 +56,60 @@ void Screen::unload() {
         return;
     }
     close();
+}
+
+void Screen::escCloses() {
+    escJob_ = EscJob::Closes;
+    escButton_ = nullptr;
+}
+
+void Screen::escClicks(QAbstractButton* button) {
+    escJob_ = EscJob::ClicksButton;
+    escButton_ = button;
+}
+
+void Screen::escDoesNothing() {
+    escJob_ = EscJob::Nothing;
+    escButton_ = nullptr;
+}
+
+QAbstractButton* Screen::escButton() const { return escButton_.data(); }
+
+void Screen::reject() {
+    // inside a close event (QDialog::closeEvent hands the close to reject()), or on a hidden screen
+    if (closing_ || !isVisible()) {
+        QDialog::reject();
+        return;
+    }
+    close();
+}
+
+bool Screen::event(QEvent* e) {
+    if (e->type() != QEvent::Close) return QDialog::event(e);
+    const bool was = closing_;
+    closing_ = true;
+    const bool done = QDialog::event(e);
+    closing_ = was;
+    return done;
+}
+
+// Esc does what the screen gave it to do, and nothing else: QDialog's own Esc (reject()) is never run.
+void Screen::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Escape) {
+        QDialog::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    switch (escJob_) {
+        case EscJob::Nothing:
+            return;
+        case EscJob::Closes:
+            close();
+            return;
+        case EscJob::ClicksButton:
+            if (escButton_ && escButton_->isEnabled()) escButton_->click();
+            return;
+    }
 }
 
 ScreenHost& ScreenHost::instance() {

@@ -10,6 +10,8 @@
 #include <QVariantMap>
 #include <functional>
 
+class QAbstractButton;
+
 namespace ui {
 
 /// Base of the program's screens. The host shows one instance per screen name and calls loadScreen()
@@ -27,14 +29,37 @@ public:
     /// True when the last loading unloaded the screen (the host then does not show it).
     bool unloadedWhileLoading() const { return unloadedWhileLoading_; }
 
+    /// What Esc does on a screen. A screen gives Esc no job unless it says so: by default Esc does
+    /// nothing and what was typed stays (docs/design-notes.md, "Esc").
+    enum class EscJob { Nothing, Closes, ClicksButton };
+    /// Esc closes the screen as its close box does, through the screen's close question where it has one.
+    void escCloses();
+    /// Esc clicks `button` (the screen's cancel button) while the button is enabled, shown or not.
+    void escClicks(QAbstractButton* button);
+    /// Esc does nothing (the default).
+    void escDoesNothing();
+    EscJob escJob() const { return escJob_; }
+    QAbstractButton* escButton() const;
+
+    /// Closes the screen as the close box does: the screen's close question runs first (Qt's reject()
+    /// would close without it).
+    void reject() override;
+
 signals:
     /// Emitted whenever the screen closes (close box, Esc, unload()).
     void unloaded();
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     friend void loadScreenOf(Screen* s);
     bool loading_ = false;
     bool unloadedWhileLoading_ = false;
+    bool closing_ = false;  // a close event is being handled
+    EscJob escJob_ = EscJob::Nothing;
+    QPointer<QAbstractButton> escButton_;
 };
 
 enum class Modality { Modal, Modeless };

@@ -44,6 +44,7 @@ SearchWindow::SearchWindow(SearchSpec spec, QWidget* parent) : ui::Screen(parent
     connect(grdList, &ListGrid::rowDoubleClicked, this, [this](int) { selectCurrent(); });
     connect(cmdSelect, &QPushButton::clicked, this, &SearchWindow::selectCurrent);
     connect(cmdCancel, &QPushButton::clicked, this, &SearchWindow::close);
+    escClicks(cmdCancel);
     txtSearch->installEventFilter(this);
     grdList->installEventFilter(this);
 }
