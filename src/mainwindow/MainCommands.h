@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class QTabWidget;
+
 namespace mainwindow {
 
 /// Claim Form 2 printing, as the main window's print commands call it (core's procedures, shared with
@@ -14,7 +16,7 @@ namespace mainwindow {
 using ClaimForm2Printing = core::ClaimForm2Printing;
 ClaimForm2Printing& claimForm2Printing();
 /// Installs the main window's printouts that other screens call: Parts III and IV in the
-/// all-case-rates format for a claim given by key.
-void installClaimPrintouts();
+/// all-case-rates format for a claim given by key; nothing while `pages` shows the Posted page.
+void installClaimPrintouts(QTabWidget* pages);
 
 }  // namespace mainwindow

@@ -88,7 +88,7 @@ frmMedicare::frmMedicare(QWidget* parent) : QMainWindow(parent) {
     showEmptyLists();
     connectEvents();
     ui::resizeWithinScreen(this, QSize(1024, 720));
-    mainwindow::installClaimPrintouts();
+    mainwindow::installClaimPrintouts(ssTabMed);
     Form_Load();
     comp::fields::limit(
         this, {{"txtSearch_0"}, {"txtSearch_1"}, {"txtSearch_2"}, {"txtSearch_3"}, {"txtSearch_4"}});  // searches
@@ -268,7 +268,7 @@ void frmMedicare::buildPages() {
             Frame2->setVisible(false);
             keepPlace(Frame2, 12);
             stripRow->addWidget(Frame2);
-            cmdPrintCM = named(new QPushButton(QStringLiteral("Print CM"), main), "cmdPrintCM");
+            cmdPrintCM = named(new QPushButton(QStringLiteral("&Print CM"), main), "cmdPrintCM");
             stripRow->addWidget(cmdPrintCM);
         } else if (i == 4) {
             optPT[0] = named(new QRadioButton(QStringLiteral("I.P.")), "optPT", 0);

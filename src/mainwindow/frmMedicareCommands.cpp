@@ -204,8 +204,8 @@ void frmMedicare::mnuRUV_Click() {
     ui::screens().open(QStringLiteral("frmRVS"));
 }
 
-// The rights check, then the rights editor. Its save applies the logged-in user's rights again;
-// the page's commands then follow them at once, as after Lock.
+// The rights check, then the rights editor. The command ends with the editor: the toolbar and the page's
+// commands take the rights it saved at the next page change.
 void frmMedicare::mnuUserSetting_Click() {
     if (mainwindow::mainWindowOptions().rightsEditorByPassword) {
         QWidget* password = ui::screens().open(QStringLiteral("frmPassword"));
@@ -218,8 +218,6 @@ void frmMedicare::mnuUserSetting_Click() {
         return;
     }
     ui::screens().open(QStringLiteral("frmUserSetting"));
-    EnableDisableOptions(ssTabMed->currentIndex());
-    applyPageRights(ssTabMed->currentIndex());
 }
 
 QString frmMedicare::firstFourKey() const { return ssTabMed->currentIndex() == 4 ? QString() : GetIDNUM(); }

@@ -159,9 +159,7 @@ void frmMedicare::connectEvents() {
             connect(o, &QRadioButton::clicked, this, [this, k] { filter_Click(k + 1); });
     for (QRadioButton* o : optInOut) connect(o, &QRadioButton::clicked, this, [this] { filter_Click(3); });
     for (QRadioButton* o : optPT) connect(o, &QRadioButton::clicked, this, [this] { filter_Click(4); });
-    connect(cmbType, &QComboBox::currentIndexChanged, this, [this] {
-        if (LoadComplete) filter_Click(4);
-    });
+    // the member type loads nothing by itself: the Posted list takes it at its next load
     cmbType->installEventFilter(this);
 
     for (QCheckBox* box : {chkHemo, chkChemo, chkRT})
@@ -689,16 +687,11 @@ void frmMedicare::flexMSHSubList_Click() {
 void frmMedicare::flexMSHList_DblClick(int index) {
     guarded("flexMSHList_DblClick", [this, index] {
         const QString key = cell(flexMSHList[4], 4).trimmed();
-        if (index == 4 && !key.isEmpty() && optPT[2]->isChecked()) {
-            // deleting a direct-filing claim is data entry: it needs that right and leaves an audit row
-            if (!rights::mayUse(rights::Command::DataEntry)) {
-                ui::msg(QStringLiteral("Access Denied!"), ui::Icon::Exclamation, QStringLiteral("Message"));
-            } else if (ui::yesNo(QStringLiteral("Are you sure you want to delete this record?"),
-                                 QStringLiteral("Message"), ui::Icon::Information)) {
-                db::shared().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {key});
-                modLookup::InsertUserLog(CurrentUser().EmployeeCode(), QStringLiteral("Delete Direct Filing"), key);
-                cmdSearch_Click(4);
-            }
+        if (index == 4 && !key.isEmpty() && optPT[2]->isChecked() &&
+            ui::yesNo(QStringLiteral("Are you sure you want to delete this record?"), QStringLiteral("Message"),
+                      ui::Icon::Information)) {
+            db::shared().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {key});
+            cmdSearch_Click(4);
         }
         flexMSHList_GotFocus();
         if (index == 0 || index == 1)

@@ -26,6 +26,7 @@
 #include "mdlMembers.h"
 #include "modLookup.h"
 
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -184,9 +185,11 @@ void frmMedicare::mnuACRFormat_Click() {
 
 namespace mainwindow {
 
-void installClaimPrintouts() {
-    // the entry screens' print goes on to Parts III and IV of the claim it printed
-    core::claimForm2Printing().PrintACRPartsIIIandIV = [](const QString& key) {
+void installClaimPrintouts(QTabWidget* pages) {
+    // a Claim Form 2 print goes on to Parts III and IV of the claim it printed, except while the main
+    // window shows the Posted page (its own Claim Form 2 prints among them)
+    core::claimForm2Printing().PrintACRPartsIIIandIV = [pages = QPointer<QTabWidget>(pages)](const QString& key) {
+        if (pages && pages->currentIndex() == 4) return;
         printACRFormat(key.trimmed(), mdlMembers::GetPatientFullName(key.trimmed()));
     };
 }

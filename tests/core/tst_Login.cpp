@@ -103,6 +103,28 @@ private slots:
         QVERIFY(CurrentUser().login(" CLERK ", "pw"));
     }
 
+    void theStandByWindowShowsItsPictureAndCaptions() {
+        fixture::employee("CLERK", "pw", "8");
+        QStringList labels;
+        bool picture = false;
+        QString title, unlock;
+        ui::screens().script("frmStandBy", [&](QWidget* w) {
+            title = w->windowTitle();
+            for (auto* l : w->findChildren<QLabel*>()) {
+                if (!l->pixmap().isNull()) picture = picture || l->isVisible();
+                if (!l->text().isEmpty()) labels << l->text();
+            }
+            unlock = w->findChild<QPushButton*>("vkCmdOK")->text();
+            fixture::scriptLogin("CLERK", "pw");
+            w->findChild<QPushButton*>("vkCmdOK")->click();
+        });
+        ui::screens().open("frmStandBy");
+        QVERIFY(picture);
+        QCOMPARE(title, QString(" "));
+        QCOMPARE(labels, QStringList({"STAND BY MODE", "STAND BY MODE"}));
+        QCOMPARE(unlock, QString("&Unlock"));
+    }
+
     void lockAndUnlockAsAnotherUser() {
         fixture::employee("CLERK", "pw", "8", "", "");
         fixture::employee("BOSS", "pw2", "8");

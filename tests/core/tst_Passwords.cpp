@@ -423,6 +423,17 @@ private slots:
         QCOMPARE(typed, QString("SUP8"));
     }
 
+    void thePasswordShowsAStarForEachCharacter() {
+        QString shown;
+        ui::screens().script("frmTransaction_UserValidation", [&](QWidget* w) {
+            auto* pass = w->findChild<QLineEdit*>("txtAccessCode");
+            QTest::keyClicks(pass, "boss");
+            shown = pass->displayText();
+        });
+        revalidation::approve("x");
+        QCOMPARE(shown, QString("****"));
+    }
+
     void switchedOffTheDialogNeverOpens() {
         g().IsAllowUserVerification = false;
         QVERIFY(revalidation::approve("anything"));

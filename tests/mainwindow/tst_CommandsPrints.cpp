@@ -362,6 +362,29 @@ private slots:
         QCOMPARE(p.value("PatientName").toString(), kName);
     }
 
+    void noPartsThreeAndFourAfterAClaimForm2OfThePostedPage() {
+        admittedClaim();
+        mainfixture::patient("H-1", "DELA CRUZ", "JUAN", "M");
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", kKey}, {"MedRoomBoard", 0.0}});
+        mainfixture::posted(kKey, {});
+        fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", kKey}, {"DiagID", 1}, {"Diagnosis", "DX"}});
+        // the Claim Form 2 print goes on to Parts III and IV of the claim it printed
+        mainwindow::claimForm2Printing().PrintClaimForm2 = [this](const QString& key, int format, bool hide) {
+            printed.append({key, format, hide});
+            mainwindow::claimForm2Printing().PrintACRPartsIIIandIV(key);
+        };
+        frmMedicare* w = mainfixture::window();
+        page(w, 4, claimRow(4));
+        run(w, "mnuPPFNew");
+        QCOMPARE(printed.size(), 1);
+        QVERIFY(requested().isEmpty());
+        // any other page: Parts III and IV of the claim printed
+        page(w, 3, claimRow(3));
+        mainwindow::claimForm2Printing().PrintACRPartsIIIandIV(kKey);
+        QCOMPARE(requested().size(), 1);
+        QCOMPARE(request("frmView", 0).properties.value("WhatReport").toInt(), 73);
+    }
+
     void claimForm2OfThePostedClaim_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("tbDots");

@@ -217,7 +217,7 @@ private slots:
         }
     }
 
-    void theWindowAppliesTheRightsTheEditorSaves() {
+    void theWindowTakesTheRightsTheEditorSavesAtThePageChange() {
         for (const char* id : {"1", "4", "22", "129"}) mainfixture::right("CLERK", id, 1);
         masterfiles::registerScreens();
         frmMedicare* w = mainfixture::window();
@@ -241,7 +241,10 @@ private slots:
                           {}, "Status"),
             0);
         QVERIFY(!g().AllowAutoCompute && g().AllowSOA);
-        QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuAutomaticComputation")));
+        // the command ends with the editor: the toolbar keeps its state until the page changes
+        QVERIFY(child::of<QAction>(w, "tbMedicare_Button", 4)->isEnabled() &&
+                child::of<QAction>(w, "tbMedicare_Button", 9)->isEnabled());
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(3);  // its row click leaves the button alone
         QVERIFY(!child::of<QAction>(w, "tbMedicare_Button", 4)->isEnabled() &&
                 child::of<QAction>(w, "tbMedicare_Button", 9)->isEnabled());
         QVERIFY(scripted::recorder().shown.isEmpty());

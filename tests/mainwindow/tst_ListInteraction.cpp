@@ -87,10 +87,27 @@ private slots:
         child::of<QRadioButton>(w, "optPT_", 2)->click();
         QVERIFY(on(w, 1) && on(w, 3) && on(w, 4));
         QVERIFY(!on(w, 0) && !on(w, 2));
-        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(-1);
-        child::of<QPushButton>(w, "cmdSearch_", 4)->setEnabled(false);
-        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(0);
-        QVERIFY(on(w, 4));
+    }
+
+    // the member type loads nothing by itself, with Auto Search on or off: the next load takes it
+    void aMemberTypeLoadsNothingByItself() {
+        fixture::insert("Medicare.tbMedType", {{"Code", 1}, {"Name", "Employed - Private"}});
+        fixture::insert("Medicare.tbMedType", {{"Code", 3}, {"Name", "Individually Paying"}});
+        frmMedicare* w = window();
+        countLoads();
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
+        child::of<QPushButton>(w, "cmdSearch_", 4)->click();
+        QCOMPARE(loads, 1);
+        auto* type = child::of<QComboBox>(w, "cmbType");
+        type->setFocus();
+        QTest::keyClick(type, Qt::Key_Down);
+        QCOMPARE(type->currentText(), QString("Employed - Private"));
+        QVERIFY(!on(w, 4));
+        QCOMPARE(loads, 1);
+        w->menuItem("mnuAutoSearch")->trigger();
+        QTest::keyClick(type, Qt::Key_Down);
+        QCOMPARE(type->currentText(), QString("Individually Paying"));
+        QCOMPARE(loads, 1);
     }
 
     void autoSearchReloadsOnEveryChange() {
@@ -410,9 +427,9 @@ private slots:
         QTest::addColumn<bool>("right");
         QTest::addColumn<bool>("answer");
         QTest::addColumn<bool>("deleted");
-        QTest::newRow("yes, with the right") << true << true << true;
+        QTest::newRow("yes, with the data-entry right") << true << true << true;
         QTest::newRow("no") << true << false << false;
-        QTest::newRow("without the right") << false << true << false;
+        QTest::newRow("yes, without the data-entry right") << false << true << true;
     }
     void doubleClickDeletesADirectFiler() {
         QFETCH(bool, right);
@@ -428,21 +445,18 @@ private slots:
         child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
         w->LoadLists(4);
         child::of<QPushButton>(w, "cmdSearch_", 4)->setEnabled(true);
+        const int logs = db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs", {}, "n");
         scripted::Messages& m = scripted::recorder();
         m.answers.enqueue(answer);
         emit child::of<ListGrid>(w, "flexMSHList_", 4)->rowDoubleClicked(1);
-        QCOMPARE(m.asked.size(), right ? 1 : 0);
-        if (right) {
-            QCOMPARE(m.asked[0].text, QString("Are you sure you want to delete this record?"));
-            QCOMPARE(m.asked[0].title, QString("Message"));
-        } else {
-            QCOMPARE(m.texts(), QStringList({"Access Denied!"}));
-        }
+        // the question alone, whatever the user's rights
+        QCOMPARE(m.asked.size(), 1);
+        QCOMPARE(m.asked[0].text, QString("Are you sure you want to delete this record?"));
+        QCOMPARE(m.asked[0].title, QString("Message"));
+        QVERIFY(m.texts().isEmpty());
         QCOMPARE(db::lookupExists("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?", {"2612000099D"}), !deleted);
         QCOMPARE(db::lookupExists("SELECT 1 FROM Medicare.tbMedDiagnosis WHERE IDNum = ?", {"2612000099D"}), !deleted);
-        QCOMPARE(
-            db::lookupExists("SELECT 1 FROM Medicare.tbMedLogs WHERE IDNum = ? AND UserID = 'CLERK'", {"2612000099D"}),
-            deleted);
+        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs", {}, "n"), logs);  // no audit row
         QCOMPARE(child::of<QPushButton>(w, "cmdSearch_", 4)->isEnabled(),
                  !deleted);  // the list is searched again after a delete
         if (deleted) QCOMPARE(w->GetIDNUM(), QString());

@@ -70,6 +70,7 @@ private slots:
     void clientVariantsOfLoading() {
         frmMedicare* w = window("RAVO");
         QVERIFY(!child::of<QPushButton>(w, "cmdPrintCM")->isHidden());
+        QCOMPARE(child::of<QPushButton>(w, "cmdPrintCM")->text(), QString("&Print CM"));
         ui::screens().reset();
         fixture::resetProgram();
         w = window("TUVO");

@@ -7,6 +7,7 @@
 #include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "Keys.h"
 #include "Kit.h"
 #include "LoginGuard.h"
 #include "Messages.h"
@@ -38,7 +39,7 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : 
     layout->addWidget(txtUserID);
     layout->addWidget(new QLabel(QStringLiteral("User Password"), this));
     txtAccessCode = kit::textBox(this, QStringLiteral("txtAccessCode"));
-    txtAccessCode->setEchoMode(QLineEdit::Password);
+    ui::maskTyping(txtAccessCode, QLatin1Char('*'));
     layout->addWidget(txtAccessCode);
     // below the visible part: the user signs in with Enter in the password box
     cmdOK = kit::button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));

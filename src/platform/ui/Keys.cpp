@@ -7,11 +7,27 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QVector>
 
 namespace ui {
 
 namespace {
+
+/// The box's own style with another password character.
+class MaskStyle : public QProxyStyle {
+public:
+    explicit MaskStyle(QChar mask) : mask_(mask) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return mask_.unicode();
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    QChar mask_;
+};
+
 class EnterFilter : public QObject {
 public:
     EnterFilter(QObject* owner, QVector<QPointer<QWidget>> order) : QObject(owner), order_(std::move(order)) {}
@@ -81,6 +97,13 @@ bool isNumericKey(int key, const QString& text, bool allowDot) {
     if (text.size() != 1) return false;
     const QChar c = text.at(0);
     return c.isDigit() || (allowDot && c == QLatin1Char('.'));
+}
+
+void maskTyping(QLineEdit* box, QChar mask) {
+    auto* style = new MaskStyle(mask);
+    style->setParent(box);
+    box->setStyle(style);
+    box->setEchoMode(QLineEdit::Password);
 }
 
 }  // namespace ui

@@ -17,6 +17,10 @@ void setEntryOrder(const QList<QWidget*>& order);
 /// Letters typed into the box become capitals (the cursor stays where it was).
 void upperCaseInput(QLineEdit* box);
 
+/// A password box: each character typed shows as `mask`, whatever the platform's own password
+/// character is.
+void maskTyping(QLineEdit* box, QChar mask);
+
 /// The combo box takes no typing: a typed character (a letter, a digit, a blank …) is discarded, in the
 /// box and in its open list, so that no item is chosen by its first letter. The keys that type nothing
 /// pass: the arrows still change the choice, Enter and Esc reach the screen's own handling.
