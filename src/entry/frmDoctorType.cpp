@@ -193,8 +193,8 @@ void frmDoctorType::cmdUpdate_Click() {
         db::Transaction t(c, who, db::Transaction::Allocation);
         const int stamp = comp::checkClaimStamp(c, IdNum, stamp_, who);
         for (int r = 1; r < grdOrder->Rows(); ++r) {
+            // every row goes out, one without a doctor code too
             const QString code = grdOrder->TextMatrix(r, 1).trimmed();
-            if (code.isEmpty()) continue;
             const QString order = grdOrder->TextMatrix(r, 5);
             c.call(QStringLiteral("Medicare..Medic_UpdateDoctorType"),
                    {IdNum, code, typeOfOrder(order), order.trimmed()});

@@ -415,14 +415,13 @@ void frmEntryACR::loadScreen() {
         }
         LoadMemberInfo();
         cmdMedDiag->setEnabled(GetDiagnosis(IdNum()));  // the medical-records button
-        // the packages
-        // the packages, preset by the computation's case rates, else by those the entry saved
+        // the packages, preset by the computation's case rates only: without one ("1") none is chosen
         const auto [firstSaved, secondSaved] = modLookup::GetICDRVSCodes(
             opening_.computation ? opening_.computation->savedCaseRateCodes : std::pair<QVariant, QVariant>());
         LoadFirstPackageList();
-        SelectFirstPackage(entrysupport::shownCaseRate(firstSaved, txtICDFirst->text()));
+        SelectFirstPackage(firstSaved);
         LoadSecondPackageList();
-        SelectSecondPackage(entrysupport::shownCaseRate(secondSaved, txtICDSecond->text()));
+        SelectSecondPackage(secondSaved);
         SetNewbornDefaults();
         LoadInfo(IdNum());
         // the member type the claim's row holds, read once for both steps that show it

@@ -164,8 +164,13 @@ bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
                 // digits and Backspace; every other character but Enter is dropped
                 if (!ch.isNull() && !isEnter(e) && !ch.isDigit() && e->key() != Qt::Key_Backspace) return true;
             } else if (watched == txtDays) {
-                if (ch.isNull() || isEnter(e) || ch.isDigit() || e->key() == Qt::Key_Backspace || ch.unicode() == 127)
-                    break;
+                // Enter is answered twice: the screen sends a Tab for a text box and the box sends its own
+                if (isEnter(e)) {
+                    focusNextChild();
+                    focusNextChild();
+                    return true;
+                }
+                if (ch.isNull() || ch.isDigit() || e->key() == Qt::Key_Backspace || ch.unicode() == 127) break;
                 if (ch == QLatin1Char('.') && !txtDays->text().contains(QLatin1Char('.'))) break;
                 return true;
             } else if (watched == cmbType || watched == cmbType->lineEdit()) {
@@ -198,7 +203,8 @@ void frmEntryACR::txtMemNumber_Enter() {
     if (lookUpMemberNumber(true)) EmployerNumberFocusFlag = true;
 }
 
-void frmEntryACR::txtMemNumber_Validate() { lookUpMemberNumber(false); }
+// leaving the box looks the number up as Enter does: the focus and the flag follow the answer
+void frmEntryACR::txtMemNumber_Validate() { txtMemNumber_Enter(); }
 
 void frmEntryACR::cmdMemberList_Click() { entryfields::searchMember(memberBoxes(), cmbType->currentIndex()); }
 
@@ -264,9 +270,8 @@ void frmEntryACR::optTBDots_DblClick() {
 }
 
 void frmEntryACR::moveTabFocus() {
-    // the fixed doctors grid lies hidden under the specialization grid: that one takes the keys
-    entryfields::focusTabField(SkipTabFocusOnce, stMed->currentIndex(), txtMemNumber, txtAdmDx, geCharges,
-                               geDoctorsNew);
+    // the doctors tab hands the focus to the fixed grid beneath the specialization grid: its keys stay live
+    entryfields::focusTabField(SkipTabFocusOnce, stMed->currentIndex(), txtMemNumber, txtAdmDx, geCharges, geDoctors);
 }
 
 bool frmEntryACR::entersMoveOnAt(const QWidget* w) const {
@@ -313,7 +318,7 @@ void frmEntryACR::setReadingOrder() {
           << txtICDSeconAdd << txtIllnessCode << txtRVS;
     order << geCharges << txtTotalDrugs << txtTotalLab;
     add(optPaidBy);
-    order << txtFooter << geDoctorsNew << cmdAddDoc << cmdDelete << cmdMD;
+    order << txtFooter << geDoctors << geDoctorsNew << cmdAddDoc << cmdDelete << cmdMD;
     add(optDocPaidBy);
     order << Command1 << cmdServicesEntry;
     // special consideration: the left column, then the right, then the newborn package across

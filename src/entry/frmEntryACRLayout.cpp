@@ -106,11 +106,11 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     fraCondition =
         m.optionFrame(optCondition, fraPatInfo, QStringLiteral("fraCondition"), QStringLiteral("Condition"),
                       QStringLiteral("optCondition"), {QStringLiteral("Discharged"), QStringLiteral("Expired")});
-    fraCase =
-        m.optionFrame(optCase, fraPatInfo, QStringLiteral("fraCase"), QStringLiteral("Case"), QStringLiteral("optCase"),
-                      {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    fraCase = m.optionFrame(optCase, fraPatInfo, QStringLiteral("fraCase"), QStringLiteral("Cas&e"),
+                            QStringLiteral("optCase"),
+                            {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     // the PTB frame places its options itself: without the cash-medicines box they move up
-    fraPTB = frame(fraPatInfo, QStringLiteral("fraPTB"), QStringLiteral("PTB"));
+    fraPTB = frame(fraPatInfo, QStringLiteral("fraPTB"), QStringLiteral("&PTB"));
     fraPTB->setMinimumSize(twips::toPixels(2200), twips::toPixels(900));
     std::array<QRadioButton*, 2> ptb{};
     m.numberedOptions(ptb, fraPTB, QStringLiteral("optPTB"), {QStringLiteral("Yes"), QStringLiteral("No")});
@@ -118,7 +118,7 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     optPTBNo = ptb[1];
     optPTBYes->setObjectName(QStringLiteral("optPTBYes"));
     optPTBNo->setObjectName(QStringLiteral("optPTBNo"));
-    chkCashMeds = m.check(fraPTB, QStringLiteral("chkCashMeds"), QStringLiteral("Cash Meds"));
+    chkCashMeds = m.check(fraPTB, QStringLiteral("chkCashMeds"), QStringLiteral("Cash Meds."));
 
     // three fields to a row, read row by row; each caption is its field's buddy (its mnemonic focuses
     // the field); the option frames and the days have a row of their own below
@@ -175,8 +175,7 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
         cmbTotalMedicare[i]->setObjectName(QStringLiteral("cmbTotalMedicare%1").arg(i));
         cmbTotalMedicare[i]->setEditable(true);
         cmbTotalMedicare[i]->hide();
-        cmd->addWidget(new QLabel(
-            i == 0 ? QStringLiteral("First Case Rate Package") : QStringLiteral("Second Case Rate Package"), Frame12));
+        cmd->addWidget(new QLabel(i == 0 ? QStringLiteral("1st Case Rate") : QStringLiteral("2nd Case Rate"), Frame12));
         cmd->addWidget(cmbpackage[i]);
     }
     chkFiled = m.check(Frame12, QStringLiteral("chkFiled"), QStringLiteral("Already Filed"));
@@ -245,7 +244,7 @@ void frmEntryACR::buildMemberTab() {
     stMed->addTab(ui::scrolled(frmMain[0]), QStringLiteral("&1. Member"));
     auto* grid = new QGridLayout(frmMain[0]);
 
-    fraMember = frame(frmMain[0], QStringLiteral("fraMember"), QStringLiteral("Member"));
+    fraMember = frame(frmMain[0], QStringLiteral("fraMember"), QStringLiteral("&Member Information"));
     txtMemNumber = m.text(fraMember, QStringLiteral("txtMemNumber"), 20);
     for (int i = 0; i < 9; ++i)
         txtMember[i] =
@@ -292,7 +291,8 @@ void frmEntryACR::buildMemberTab() {
                        {QStringLiteral("Address"), txtMember[6]}});
     grid->addWidget(fraEmployer, 0, 1);
 
-    FramePBEF = frame(frmMain[0], QStringLiteral("FramePBEF"), QStringLiteral("PBEF"));
+    FramePBEF =
+        frame(frmMain[0], QStringLiteral("FramePBEF"), QStringLiteral("PBEF(Philhealth Benefit Eligibility Form)"));
     std::array<QRadioButton*, 3> pbef{};
     m.numberedOptions(pbef, FramePBEF, QStringLiteral("OptPBEF"),
                       {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("None")});
@@ -305,8 +305,8 @@ void frmEntryACR::buildMemberTab() {
     optionLine(FramePBEF, pbef);
     grid->addWidget(FramePBEF, 1, 1);
 
-    Frame13 =
-        frame(frmMain[0], QStringLiteral("Frame13"), QStringLiteral("Referred by another Health Care Institution"));
+    Frame13 = frame(frmMain[0], QStringLiteral("Frame13"),
+                    QStringLiteral("Was patient referred by another Health Care Institution (HCI)?"));
     auto* refOptions = new QWidget(Frame13);
     m.numberedOptions(optReferred, refOptions, QStringLiteral("optReferred"),
                       {QStringLiteral("YES"), QStringLiteral("NO")});
@@ -427,7 +427,8 @@ void frmEntryACR::buildChargesTab() {
     geCharges->setObjectName(QStringLiteral("geCharges"));
     geCharges->setFixedSize(twips::toPixels(13200), twips::toPixels(2400));
     v->addWidget(geCharges);
-    Frame16 = frame(frmMain[2], QStringLiteral("Frame16"), QStringLiteral("Purchases outside the hospital"));
+    Frame16 = frame(frmMain[2], QStringLiteral("Frame16"),
+                    QStringLiteral("Purchases/Expenses NOT included in the Health Care Institution Charges "));
     txtTotalDrugs = m.text(Frame16, QStringLiteral("txtTotalDrugs"));
     txtTotalLab = m.text(Frame16, QStringLiteral("txtTotalLab"));
     rows(Frame16,
@@ -473,10 +474,8 @@ void frmEntryACR::buildDoctorsTab() {
     geDoctors = new GridEntry(fraDoctors);
     geDoctors->setObjectName(QStringLiteral("geDoctors"));
     geDoctors->setGeometry(twips::toPixels(4080), twips::toPixels(600), twips::toPixels(6645), twips::toPixels(2715));
+    // the fixed grid lies under the specialization grid; the doctors tab still hands it the focus
     geDoctors->stackUnder(geDoctorsNew);
-    // the fixed grid lies hidden under the specialization grid: it never takes the keyboard
-    geDoctors->setFocusPolicy(Qt::NoFocus);
-    geDoctors->view()->setFocusPolicy(Qt::NoFocus);
     v->addWidget(fraDoctors, 1);
     Frame20 = frame(frmMain[3], QStringLiteral("Frame20"), QStringLiteral("Paid by:"));
     const QStringList payers = {QStringLiteral("Member/Patient"), QStringLiteral("HMO"),
@@ -501,7 +500,9 @@ void frmEntryACR::buildSpecialTab() {
     stMed->addTab(ui::scrolled(tab), QStringLiteral("&5. Special Consideration"));
     auto* grid = new QGridLayout(tab);
 
-    Frame5 = frame(tab, QStringLiteral("Frame5"), QStringLiteral("Repetitive Procedures (dates: mm-dd-yyyy)"));
+    Frame5 = frame(tab, QStringLiteral("Frame5"),
+                   QStringLiteral(" For the ff. repetitive procedures, Check box that applies and enumerate the "
+                                  "procedure/session dates [mm-dd-yyyy]"));
     const QStringList procedures = {QStringLiteral("Hemodialysis"),         QStringLiteral("Peritoneal Dialysis"),
                                     QStringLiteral("Radiotherapy (LINAC)"), QStringLiteral("Radiotherapy (COBALT)"),
                                     QStringLiteral("Blood Transfusion"),    QStringLiteral("Brachytherapy"),
@@ -523,7 +524,8 @@ void frmEntryACR::buildSpecialTab() {
     rows(frame11, {{QStringLiteral("Laboratory No. :"), txtLaboratoryNumber}});
     grid->addWidget(frame11, 3, 0);
 
-    auto* frame10 = frame(tab, QStringLiteral("Frame10"), QStringLiteral("Essential Newborn Care"));
+    auto* frame10 =
+        frame(tab, QStringLiteral("Frame10"), QStringLiteral("For Essential Newborn Care, (Check applicable boxes)"));
     const QStringList care = {QStringLiteral("Immediate drying of newborn"),
                               QStringLiteral("Early skin-to-skin contact"),
                               QStringLiteral("Timely cord clamping"),
@@ -587,17 +589,17 @@ void frmEntryACR::buildSpecialTab() {
     rows(frame6, {{QStringLiteral("Z-Benefit Package Code:"), txtZBenefit}});
     grid->addWidget(frame6, 4, 1);
 
-    auto* frame7 = frame(tab, QStringLiteral("Frame7"), QStringLiteral("TB-DOTS"));
+    auto* frame7 = frame(tab, QStringLiteral("Frame7"), QStringLiteral("For TB DOTS Package"));
     auto* phases = new QWidget(frame7);
     m.numberedOptions(optTBDots, phases, QStringLiteral("optTBDots"),
                       {QStringLiteral("Intensive Phase"), QStringLiteral("Maintenance Phase")});
     optionLine(phases, optTBDots);
     txtNTPCardNo = m.text(frame7, QStringLiteral("txtNTPCardNo"));
-    Label21 = label(frame7, QStringLiteral("*"), QStringLiteral("Label21"));
+    Label21 = label(frame7, QString(), QStringLiteral("Label21"));
     rows(frame7, {{QString(), phases}, {QStringLiteral("NTP Card No. : "), txtNTPCardNo}, {QString(), Label21}});
     grid->addWidget(frame7, 5, 1);
 
-    auto* frame9 = frame(tab, QStringLiteral("Frame9"), QStringLiteral("Newborn Care Package"));
+    auto* frame9 = frame(tab, QStringLiteral("Frame9"), QStringLiteral("For Newborn Care Package"));
     const QStringList packages = {QStringLiteral("Essential Newborn Care"), QStringLiteral("Newborn Screening Test"),
                                   QStringLiteral("Newborn Hearing Screening Test")};
     auto* g9 = new QGridLayout(frame9);
@@ -638,40 +640,42 @@ void frmEntryACR::buildConsentTab() {
     tab->setObjectName(QStringLiteral("tabConsent"));
     stMed->addTab(ui::scrolled(tab), QStringLiteral("&6. Consent to APRs"));
     auto* v = new QVBoxLayout(tab);
-    Frame24 = frame(tab, QStringLiteral("Frame24"), QStringLiteral("Consent to Access Patient Record/s"));
+    Frame24 = frame(tab, QStringLiteral("Frame24"), QStringLiteral("Consent to Access Patients Record/s"));
     v->addWidget(Frame24);
     auto* g = new QGridLayout(Frame24);
     dtpConsentDateSigned = m.date(Frame24, QStringLiteral("dtpConsentDateSigned"));
-    g->addWidget(label(Frame24, QStringLiteral("Date Signed")), 0, 0);
+    g->addWidget(label(Frame24, QStringLiteral("Date Signed : ")), 0, 0);
     g->addWidget(dtpConsentDateSigned, 0, 1);
-    fraConsent[0] =
-        frame(Frame24, QStringLiteral("fraConsentRelationship"), QStringLiteral("Relationship of the representative"));
+    fraConsent[0] = frame(Frame24, QStringLiteral("fraConsentRelationship"),
+                          QStringLiteral("Relationship of the representative to the member/patient"));
     m.numberedOptions(optRepresentativeRel, fraConsent[0], QStringLiteral("optRepresentativeRel"),
                       {QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent"),
                        QStringLiteral("Sibling"), QStringLiteral("Others"), QStringLiteral("N/A")});
     optionLine(fraConsent[0], optRepresentativeRel);
     txtRelationshipDescription = m.text(Frame24, QStringLiteral("txtRelationshipDescription"));
     fraConsent[1] = frame(Frame24, QStringLiteral("fraConsentReason"),
-                          QStringLiteral("Reason for signing on behalf of the patient"));
+                          QStringLiteral("Reason for signing on behalf of member/patient"));
     m.numberedOptions(optResonForSigning, fraConsent[1], QStringLiteral("optResonForSigning"),
                       {QStringLiteral("Patient is Incapacitated"), QStringLiteral("Others"), QStringLiteral("N/A")});
     optionLine(fraConsent[1], optResonForSigning);
     txtReasonforSigning = m.text(Frame24, QStringLiteral("txtReasonforSigning"));
     fraConsent[2] =
-        m.optionFrame(optThumbMark, Frame24, QStringLiteral("fraConsentThumbmark"), QStringLiteral("Thumbmarked by"),
+        m.optionFrame(optThumbMark, Frame24, QStringLiteral("fraConsentThumbmark"), QStringLiteral("Thumbmark"),
                       QStringLiteral("optThumbMark"),
                       {QStringLiteral("Member/Patient"), QStringLiteral("Representative"), QStringLiteral("N/A")});
     fraConsent[3] =
-        m.optionFrame(OptConsentSB, Frame24, QStringLiteral("fraConsentSigner"), QStringLiteral("Signed by"),
+        m.optionFrame(OptConsentSB, Frame24, QStringLiteral("fraConsentSigner"), QStringLiteral("Consent Signed By :"),
                       QStringLiteral("OptConsentSB"), {QStringLiteral("Patient"), QStringLiteral("Representative")});
     txtConsentARName = m.text(Frame24, QStringLiteral("txtConsentARName"));
     g->addWidget(fraConsent[0], 1, 0, 1, 2);
+    g->addWidget(label(Frame24, QStringLiteral("Specify : ")), 2, 0);
     g->addWidget(txtRelationshipDescription, 2, 1);
     g->addWidget(fraConsent[1], 3, 0, 1, 2);
+    g->addWidget(label(Frame24, QStringLiteral("Specify : ")), 4, 0);
     g->addWidget(txtReasonforSigning, 4, 1);
     g->addWidget(fraConsent[2], 5, 0, 1, 2);
     g->addWidget(fraConsent[3], 6, 0, 1, 2);
-    g->addWidget(label(Frame24, QStringLiteral("Authorized Representative")), 7, 0);
+    g->addWidget(label(Frame24, QStringLiteral("Name of Authorized Representative:")), 7, 0);
     g->addWidget(txtConsentARName, 7, 1);
     v->addStretch();
 }

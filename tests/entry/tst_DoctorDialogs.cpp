@@ -118,7 +118,10 @@ private slots:
             header = {child::of<QLineEdit>(f, "txtPatientName")->text(), child::of<QLineEdit>(f, "txtIDNum")->text(),
                       child::of<QLineEdit>(f, "txtAdmDate")->text(), child::of<QLineEdit>(f, "txtDcrDate")->text()};
             for (int c = 0; c < 6; ++c) firstRow << child::of<ListGrid>(f, "grdOrder")->TextMatrix(1, c);
-            QCOMPARE(child::of<ListGrid>(f, "grdOrder")->TextMatrix(0, 5), QString("Order"));
+            // the headings as the format string spells them, blanks kept; the seventh has none
+            QStringList headings;
+            for (int c = 0; c < 7; ++c) headings << child::of<ListGrid>(f, "grdOrder")->TextMatrix(0, c);
+            QCOMPARE(headings, QStringList({"# ", "Doctor ID ", "Doctor Name ", "Amount ", "Medicare ", "Order", ""}));
             // row 1 gets order 4: typed and stored with Enter, the box moves on to column 6
             child::of<ListGrid>(f, "grdOrder")->setCurrentCell(0, 5);
             QVERIFY(child::of<QLineEdit>(f, "txtEntry")->isVisible());
@@ -141,6 +144,16 @@ private slots:
         QCOMPARE(firstRow, QStringList({"1", "D1", "DR. D1", "1,500.00", "750.00", "1"}));
         // the cardiologist has no order: his type stays
         QCOMPARE(storedTypes(key), QStringList({"D1:P2:4", "D2:S:2", "D3:C:"}));
+    }
+
+    // A row without a doctor code is sent like any other: its order gives its type.
+    void aRowWithoutADoctorCodeIsSent() {
+        const QString key = entryclaims::newInPatient();
+        claimDoctor(key, "", "P", 3);
+        claimDoctor(key, "D2", "S", 2);
+        ui::screens().script("frmDoctorType", [](QWidget* w) { child::of<QPushButton>(w, "cmdUpdate")->click(); });
+        ui::screens().open("frmDoctorType", {{"IdNum", key}});
+        QCOMPARE(storedTypes(key), QStringList({":A:3", "D2:S:2"}));
     }
 
     void refusedOrCancelledWritesNothing() {

@@ -121,6 +121,21 @@ private slots:
         });
     }
 
+    // Leaving the box with a known number does what Enter does: the member shown, the focus on the
+    // employer number, and the employer list button hands its next focus back.
+    void memberFoundLeavingTheBox() {
+        drive(entryclaims::storedInPatient(), 0, [&](frmEntryACR* w) {
+            child::of<QLineEdit>(w, "txtMemNumber")->setFocus();
+            child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral("010000000099"));
+            QTest::keyClick(child::of<QLineEdit>(w, "txtMemNumber"), Qt::Key_Tab);
+            QCOMPARE(memberFields(w), kFoundMember);
+            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtEmplrNumber")));
+            QVERIFY(w->EmployerNumberFocusFlag);
+            child::of<QPushButton>(w, "cmdEmployerList")->setFocus(Qt::TabFocusReason);
+            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtEmplrNumber")));
+        });
+    }
+
     void memberNotFoundLeavingTheBox_data() {
         QTest::addColumn<bool>("self");
         QTest::newRow("spouse: name and address emptied") << false;
@@ -136,8 +151,8 @@ private slots:
             child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral("99-UNKNOWN"));
             const QStringList before = memberFields(w);
             child::of<QLineEdit>(w, "txtMember", 7)
-                ->setFocus();  // leaving the box looks the number up; the focus stays where it went
-            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtMember", 7)));
+                ->setFocus();  // leaving the box looks the number up as Enter does: not found, to the birth date
+            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QDateTimeEdit>(w, "dtpBday")));
             const QStringList after = memberFields(w);
             QCOMPARE(after, self ? before : QStringList({"99-UNKNOWN", "", "F7", "F8", "", "", "", ""}));
             QCOMPARE(child::of<QLineEdit>(w, "txtMember", 5)->text(), QString("F5"));
@@ -280,12 +295,7 @@ private slots:
             QTest::keyClicks(child::of<QLineEdit>(w, "txtDays"),
                              QStringLiteral("1x.5."));  // letters and a second point dropped
             QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("1.5"));
-            // Enter moves the focus once
-            QWidget* next = child::of<QLineEdit>(w, "txtDays")->nextInFocusChain();
-            while (!(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled() || !next->isVisible())
-                next = next->nextInFocusChain();
-            QTest::keyClick(child::of<QLineEdit>(w, "txtDays"), Qt::Key_Return);
-            QCOMPARE(focused(), next);
+            // (Enter moves on twice: tst_EntryLayout::enterInTheDaysMovesOnTwice)
             // only blanks count as empty
             child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("  "));
             QVERIFY(!w->FieldsValid);
@@ -347,9 +357,8 @@ private slots:
             QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtPatInfo", 2)));
             child::of<QTabWidget>(w, "stMed")->setCurrentIndex(0);
             QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtMemNumber")));
-            child::of<QTabWidget>(w, "stMed")
-                ->setCurrentIndex(3);  // the specialization grid takes the keys, never the fixed one
-            QVERIFY(child::of<GridEntry>(w, "geDoctorsNew")->isAncestorOf(focused()));
+            child::of<QTabWidget>(w, "stMed")->setCurrentIndex(3);  // the fixed doctors grid takes the focus
+            QVERIFY(child::of<GridEntry>(w, "geDoctors")->isAncestorOf(focused()));
         });
     }
 };

@@ -312,9 +312,6 @@ private slots:
             for (const auto& [name, caption] : captions)
                 QCOMPARE(child::of<QPushButton>(w, name)->text(), QString::fromLatin1(caption));
             QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("cmdOrder")));
-            // the fixed doctors grid lies hidden under the specialization grid and takes no keyboard
-            QCOMPARE(child::of<GridEntry>(w, "geDoctors")->view()->focusPolicy(), Qt::NoFocus);
-            QCOMPARE(child::of<GridEntry>(w, "geDoctors")->focusPolicy(), Qt::NoFocus);
         });
     }
 

@@ -94,6 +94,8 @@ private slots:
             }
             // the field that takes the focus is scrolled into view
             auto* area = qobject_cast<QScrollArea*>(child::of<QTabWidget>(w, "stMed")->widget(0));
+            // the tab left the focus in the member number: leaving it looks the member up and moves on
+            child::of<QLineEdit>(w, "txtMember", 0)->setFocus(Qt::OtherFocusReason);
             child::of<QPushButton>(w, "cmdUpdateMedicare")->setFocus(Qt::OtherFocusReason);
             QApplication::processEvents();
             QVERIFY(whollyInSight(child::of<QPushButton>(w, "cmdUpdateMedicare")));
@@ -129,6 +131,98 @@ private slots:
         });
     }
 
+    // The screen's own texts, as the screen shows them: a frame's title, a box's caption, or the
+    // labels of that text inside a frame (`labels` of them).
+    void captions_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("labels");  // 0: the control's own caption
+        QTest::newRow("member frame") << "fraMember"
+                                      << "&Member Information" << 0;
+        QTest::newRow("PBEF") << "FramePBEF"
+                              << "PBEF(Philhealth Benefit Eligibility Form)" << 0;
+        QTest::newRow("referral") << "Frame13"
+                                  << "Was patient referred by another Health Care Institution (HCI)?" << 0;
+        QTest::newRow("consent") << "Frame24"
+                                 << "Consent to Access Patients Record/s" << 0;
+        QTest::newRow("consent relationship") << "fraConsentRelationship"
+                                              << "Relationship of the representative to the member/patient" << 0;
+        QTest::newRow("consent reason") << "fraConsentReason"
+                                        << "Reason for signing on behalf of member/patient" << 0;
+        QTest::newRow("consent thumbmark") << "fraConsentThumbmark"
+                                           << "Thumbmark" << 0;
+        QTest::newRow("consent signer") << "fraConsentSigner"
+                                        << "Consent Signed By :" << 0;
+        QTest::newRow("consent representative") << "Frame24"
+                                                << "Name of Authorized Representative:" << 1;
+        QTest::newRow("consent date") << "Frame24"
+                                      << "Date Signed : " << 1;
+        QTest::newRow("consent: both specify boxes") << "Frame24"
+                                                     << "Specify : " << 2;
+        QTest::newRow("case") << "fraCase"
+                              << "Cas&e" << 0;
+        QTest::newRow("PTB") << "fraPTB"
+                             << "&PTB" << 0;
+        QTest::newRow("cash medicines") << "chkCashMeds"
+                                        << "Cash Meds." << 0;
+        QTest::newRow("first package") << "Frame12"
+                                       << "1st Case Rate" << 1;
+        QTest::newRow("second package") << "Frame12"
+                                        << "2nd Case Rate" << 1;
+        QTest::newRow("outside purchases")
+            << "Frame16"
+            << "Purchases/Expenses NOT included in the Health Care Institution Charges " << 0;
+        QTest::newRow("repetitive procedures") << "Frame5"
+                                               << " For the ff. repetitive procedures, Check box that applies and "
+                                                  "enumerate the procedure/session dates [mm-dd-yyyy]"
+                                               << 0;
+        QTest::newRow("essential newborn care") << "Frame10"
+                                                << "For Essential Newborn Care, (Check applicable boxes)" << 0;
+        QTest::newRow("newborn care package") << "Frame9"
+                                              << "For Newborn Care Package" << 0;
+        QTest::newRow("TB DOTS") << "Frame7"
+                                 << "For TB DOTS Package" << 0;
+        QTest::newRow("NTP card marker") << "Label21"
+                                         << "" << 0;
+    }
+    void captions() {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        QFETCH(int, labels);
+        drive(0, [&](frmEntryACR* w) {
+            auto* c = w->findChild<QWidget*>(control);
+            QVERIFY(c);
+            if (labels > 0) {
+                int found = 0;
+                for (const QLabel* l : c->findChildren<QLabel*>())
+                    if (l->text() == caption) ++found;
+                QCOMPARE(found, labels);
+            } else if (auto* frame = qobject_cast<QGroupBox*>(c)) {
+                QCOMPARE(frame->title(), caption);
+            } else if (auto* button = qobject_cast<QAbstractButton*>(c)) {
+                QCOMPARE(button->text(), caption);
+            } else {
+                QCOMPARE(qobject_cast<QLabel*>(c)->text(), caption);
+            }
+        });
+    }
+
+    // Enter in the days box is answered twice: the focus goes where two Tabs take it.
+    void enterInTheDaysMovesOnTwice() {
+        drive(0, [](frmEntryACR* w) {
+            auto* days = child::of<QLineEdit>(w, "txtDays");
+            days->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(days, Qt::Key_Tab);
+            const QString once = focusedField();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString twice = focusedField();
+            QVERIFY(twice != once);
+            days->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(days, Qt::Key_Return);
+            QCOMPARE(focusedField(), twice);
+        });
+    }
+
     void readingOrder_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("field");
@@ -161,14 +255,15 @@ private slots:
                                                     << ""
                                                     << "txtDays"
                                                     << "txtDays";
+        // Enter in the days moves on twice (enterInTheDaysMovesOnTwice)
         QTest::newRow("patient: days, sex") << 0 << "txtDays"
                                             << "3"
                                             << "optPatMale"
-                                            << "optPatMale";
-        QTest::newRow("member: an unknown number, its list button; Enter to the birth date") << 0 << "txtMemNumber"
-                                                                                             << "99-UNKNOWN"
-                                                                                             << "cmdMemberList"
-                                                                                             << "dtpBday";
+                                            << "";
+        QTest::newRow("member: an unknown number, Tab and Enter to the birth date") << 0 << "txtMemNumber"
+                                                                                    << "99-UNKNOWN"
+                                                                                    << "dtpBday"
+                                                                                    << "dtpBday";
         QTest::newRow("member: last name, first name") << 0 << "txtMember0"
                                                        << ""
                                                        << "txtMember7"

@@ -156,6 +156,29 @@ private slots:
         }
     }
 
+    // Without a computed case rate neither package is chosen, whatever case rates the entry saved on
+    // the claim: the computation's codes alone preset the lists.
+    void noComputedCaseRateChoosesNoPackage() {
+        const QString key = entryclaims::storedInPatient();
+        fixture::insert(QStringLiteral("Medicare.tbmedpackage_New"),
+                        {{"PackageID", "7"}, {"Code", "J18.9"}, {"Package", "PNEUMONIA"}, {"Status", 1}, {"isACR", 1}});
+        fixture::insert(
+            QStringLiteral("Medicare.tbmedpackage_New"),
+            {{"PackageID", "8"}, {"Code", "K35.8"}, {"Package", "APPENDICITIS"}, {"Status", 1}, {"isACR", 1}});
+        db::shared().execute(
+            QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = '1', SecondICDRVS = '1' WHERE IDNum = ?"),
+            {key});
+        db::shared().execute(
+            QStringLiteral(
+                "UPDATE Medicare.tbMedPatient SET FirstICDRVS = 'J18.9', SecondICDRVS = 'K35.8' WHERE IDNum = ?"),
+            {key});
+        frmEntryACR* w = open(key);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(child::of<QComboBox>(w, "cmbpackage", i)->currentIndex(), -1);
+            QCOMPARE(child::of<QComboBox>(w, "cmbPackageID", i)->currentIndex(), -1);
+        }
+    }
+
     void newbornDefaults() {
         const QString key = entryclaims::newInPatient();
         db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET BirthDate = ? WHERE HospNum = 'P-2'"),

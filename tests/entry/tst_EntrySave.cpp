@@ -870,19 +870,19 @@ private slots:
         QCOMPARE(savedRows(), before);
     }
 
-    // The case rate chosen on the entry comes back with the claim: its code and its package; once the
-    // computation holds a case rate, the computation's is shown.
+    // The case rate chosen on the entry comes back with the claim as its code; only a computed case
+    // rate presets a package, and once the computation holds one, the computation's is shown.
     void caseRateChoiceIsKept_data() {
         QTest::addColumn<bool>("stored");
         QTest::addColumn<QString>("computed");  // the computation's first case rate; empty: none
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("package");
+        QTest::addColumn<QString>("package");  // empty: no package chosen
         QTest::newRow("new claim") << false << ""
                                    << "J18.9"
-                                   << "PNEUMONIA";
+                                   << "";
         QTest::newRow("computed without a case rate") << true << ""
                                                       << "J18.9"
-                                                      << "PNEUMONIA";
+                                                      << "";
         QTest::newRow("the computation's case rate") << true << "K35.8"
                                                      << "K35.8"
                                                      << "APPENDICITIS";
@@ -909,8 +909,7 @@ private slots:
         w = open(key);
         QCOMPARE(child::of<QLineEdit>(w, "txtICDFirst")->text(), code);
         QCOMPARE(child::of<QComboBox>(w, "cmbpackage", 0)->currentText(), package);
-        QCOMPARE(child::of<QComboBox>(w, "cmbPackageID", 0)->currentText(),
-                 QString(package == "PNEUMONIA" ? "7" : "8"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbPackageID", 0)->currentText(), QString(package.isEmpty() ? "" : "8"));
         w->EntrySaved = true;
         w->close();
     }
