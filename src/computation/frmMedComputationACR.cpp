@@ -48,6 +48,7 @@ frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent)
     setWindowTitle(outPatient ? QStringLiteral("Automatic Computation (Out-Patient)")
                               : QStringLiteral("Automatic Computation (In-Patient)"));
     ui::resizeWithinScreen(this, QSize(twips::toPixels(15000), twips::toPixels(10500)));
+    mDesignedSize = size();
     mWindowHeight = twips::fromPixels(height() + ui::kWindowFrame.height());
     auto* layout = new QVBoxLayout(this);
     // the patient and the case rates side by side, the options below them: the screen fits a laptop
@@ -94,13 +95,27 @@ QGroupBox* frmMedComputationACR::buildPatientFrame() {
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtDays));  // digits only
     txtConsumed = kit::textBox(Frame1, QStringLiteral("txtConsumed"));
     txtAvailable = kit::textBox(Frame1, QStringLiteral("txtAvailable"));
-    cmbType = new QComboBox(Frame1);
+    auto* days = new QHBoxLayout;
+    fraCompute1 = kit::frame(Frame1, QStringLiteral("fraCompute1"), QStringLiteral("Confinement"), days);
+    days->addWidget(daysWithArrows(fraCompute1));
+    auto* type = new QHBoxLayout;
+    auto* fraCompute2 = kit::frame(Frame1, QStringLiteral("fraCompute2"), QStringLiteral("Ty&pe"), type);
+    cmbType = new QComboBox(fraCompute2);
     cmbType->setObjectName(QStringLiteral("cmbType"));
-    info->addWidget(kit::label(Frame1, QStringLiteral("Days")), 2, 0);
-    info->addWidget(daysWithArrows(Frame1), 2, 1);
-    info->addWidget(txtConsumed, 2, 2);
-    info->addWidget(txtAvailable, 2, 3);
-    info->addWidget(cmbType, 2, 4, 1, 2);
+    type->addWidget(cmbType);
+    info->addWidget(fraCompute1, 2, 0, 1, 2);
+    // the visit names its days of the year; the admission shows the two numbers bare
+    auto* consumed = new QHBoxLayout;
+    auto* available = new QHBoxLayout;
+    if (mOutPatient) {
+        consumed->addWidget(kit::label(Frame1, QStringLiteral("Days Consumed : ")));
+        available->addWidget(kit::label(Frame1, QStringLiteral("Days Available : ")));
+    }
+    consumed->addWidget(txtConsumed);
+    available->addWidget(txtAvailable);
+    info->addLayout(consumed, 2, 2);
+    info->addLayout(available, 2, 3);
+    info->addWidget(fraCompute2, 2, 4, 1, 2);
     return Frame1;
 }
 
@@ -108,7 +123,8 @@ QWidget* frmMedComputationACR::buildOptionsRow() {
     auto* flags = new QWidget(this);
     auto* flagRow = new QHBoxLayout(flags);
     auto* caseType = new QHBoxLayout;
-    fraCompute0 = kit::frame(flags, QStringLiteral("fraCompute0"), QStringLiteral("Case Type"), caseType);
+    fraCompute0 = kit::frame(flags, QStringLiteral("fraCompute0"),
+                             mOutPatient ? QStringLiteral("Case &Type") : QStringLiteral("Case Type"), caseType);
     optOrdinary = kit::option(fraCompute0, QStringLiteral("optOrdinary"), QStringLiteral("A"));
     optIntensive = kit::option(fraCompute0, QStringLiteral("optIntensive"), QStringLiteral("B"));
     optCatastrophic = kit::option(fraCompute0, QStringLiteral("optCatastrophic"), QStringLiteral("C"));
@@ -138,9 +154,9 @@ QWidget* frmMedComputationACR::buildOptionsRow() {
     optCataract[1] = kit::option(cat, QStringLiteral("optCataract1"), QStringLiteral("No"));
     catRow->addWidget(optCataract[0]);
     catRow->addWidget(optCataract[1]);
-    chkLate = kit::checkBox(flags, QStringLiteral("chkLate"), QStringLiteral("Late Submission"));
+    chkLate = kit::checkBox(flags, QStringLiteral("chkLate"), QStringLiteral("&Late Submission"));
     chkMaximize = kit::checkBox(flags, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
-    chkPackage = kit::checkBox(flags, QStringLiteral("chkPackage"), QStringLiteral("Package"));
+    chkPackage = kit::checkBox(flags, QStringLiteral("chkPackage"), QStringLiteral("&Package"));
     // the visit's PTB box, enabled by the opening for a visit without a hospital-claim answer
     chkPTB = kit::checkBox(flags, QStringLiteral("chkPTB"), QStringLiteral("&PTB"));
     chkPTB->setEnabled(false);
@@ -194,7 +210,8 @@ QWidget* frmMedComputationACR::buildComputationFrames() {
     geCompute = new GridEntry(Frame2);
     geCompute->setObjectName(QStringLiteral("geCompute"));
     lblPackageAmount = kit::label(Frame2, QString(), QStringLiteral("lblPackageAmount"));
-    chkRecompute = kit::checkBox(Frame2, QStringLiteral("chkRecompute"), QStringLiteral("Refresh"));
+    chkRecompute = kit::checkBox(Frame2, QStringLiteral("chkRecompute"),
+                                 mOutPatient ? QStringLiteral("&Recompute") : QStringLiteral("&Refresh"));
     comp->addWidget(geCompute, 1);
     comp->addWidget(lblPackageAmount);
     comp->addWidget(chkRecompute);
@@ -242,11 +259,19 @@ QWidget* frmMedComputationACR::buildCommandButtons() {
     add(cmdSlashing, "cmdSlashing", "Slashing");
     add(cmdSave, "cmdSave", "&Save");
     add(cmdCancel, "cmdCancel", "&Close");
-    add(cmdRecompute, "cmdRecompute", "Recompute");
+    add(cmdRecompute, "cmdRecompute", "&Recompute");
     add(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4");
     add(cmdDistribute, "cmdDistribute", "&Distribute");
     add(cmdPrint34, "cmdPrint34", "&Part 3 and 4");
     add(cmdManual, "cmdManual", "Manual &Allocation");
+    if (mOutPatient) {
+        // the visit's manual allocation stands in a frame of its own
+        auto* manual = new QHBoxLayout;
+        Frame7 = kit::frame(buttons, QStringLiteral("Frame7"), QString(), manual);
+        cmdManual->setParent(Frame7);
+        manual->addWidget(cmdManual);
+        buttonRow->addWidget(Frame7);
+    }
     return buttons;
 }
 

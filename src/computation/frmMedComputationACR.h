@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QSize>
 #include <array>
 #include <functional>
 #include <memory>
@@ -178,6 +179,7 @@ private:
     QLineEdit* txtAvailable = nullptr;
     QComboBox* cmbType = nullptr;
     QGroupBox* fraCompute0 = nullptr;  // case type
+    QGroupBox* fraCompute1 = nullptr;  // "Confinement": the days
     QRadioButton* optOrdinary = nullptr;
     QRadioButton* optIntensive = nullptr;
     QRadioButton* optCatastrophic = nullptr;
@@ -207,6 +209,7 @@ private:
     QLabel* lblPackageAmount = nullptr;
     GridEntry* geCompute_Package = nullptr;
     QGroupBox* fraCompute4 = nullptr;
+    QGroupBox* Frame7 = nullptr;  // the visit's manual allocation
     QGroupBox* Frame3 = nullptr;  // "&Doctor's Professional Fee"
     GridEntry* geDoctor = nullptr;
     QLabel* lblfirstPF = nullptr;
@@ -476,7 +479,10 @@ private:
     std::optional<computation::ScreenLayout> mNoticeLayout;
     /// The window's outer height (twips) the layouts and the HBPS button last set (at first the designed one).
     int mWindowHeight = 0;
-    /// The HBPS button's toggle: the frame counts as shown.
+    /// The window's size as designed: an admission's opening starts from it again.
+    QSize mDesignedSize;
+    /// The HBPS button's toggle: the frame counts as shown (an admission's opening hides it again; the
+    /// visit's keeps it from its last opening).
     bool mHBPSShown = false;
     /// The window's outer height (twips), as the layouts and the HBPS button see it.
     void setWindowHeight(int twipsHigh);

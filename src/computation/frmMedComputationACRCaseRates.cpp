@@ -261,9 +261,11 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
     const int allowance = daysAllowance();
     if (fmt::leadingNumber(txtConsumed->text()) >= allowance)
         open = ui::yesNo(
-            QStringLiteral(
-                "Patient has already consumed %1 days allowable for PhilHealth Claims, Do you want to proceed?")
-                .arg(allowance),
+            allowance == 90
+                ? QStringLiteral(
+                      "Patient has already consumed 90 days allowable for PhilHealth Claims, Do you want to proceed?")
+                : QStringLiteral(
+                      "Patient has already consumed 45 days allowable for PhilHealth Claims, Do you want to proceed?"),
             QStringLiteral("MESSAGE"), ui::Icon::None);
     if (index == 0) {
         PackageLookedUp = true;

@@ -10,6 +10,7 @@
 #include "ComputationScreenParts.h"
 #include "ComputedAmountsData.h"
 #include "Connection.h"
+#include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -119,6 +120,12 @@ void frmMedComputationACR::resetForm() {
     mCopiedActualPF = {};
     geCompute->setEditingEnabled(true);
     geDoctor->setEditingEnabled(true);
+    if (!mOutPatient) {
+        // an admission opens at the designed height with the HBPS frame counted as hidden
+        mHBPSShown = false;
+        resize(mDesignedSize);
+        mWindowHeight = twips::fromPixels(height() + ui::kWindowFrame.height());
+    }
 }
 
 namespace {
@@ -441,6 +448,8 @@ void frmMedComputationACR::loadScreen() {
     // the header and the days (a visit has no days box)
     txtDays->setVisible(!mOutPatient);
     UpDown->setVisible(!mOutPatient);
+    findChild<QLabel*>(QStringLiteral("lblDays"))->setVisible(!mOutPatient);
+    fraCompute1->setVisible(!mOutPatient);
     loadHeader();
     // the saved case rates
     loadFirstMultiplier(K());
@@ -480,7 +489,8 @@ void frmMedComputationACR::loadScreen() {
         txtTotalActualPF->setText(mOutPatient ? QStringLiteral("0")
                                               : fmt::number(TotalDoctorsPF(), QStringLiteral("#######0.00")));
     // the client's frames and commands
-    fraCompute4->setVisible(form_.clients().manualAllocation);
+    fraCompute4->setVisible(!mOutPatient && form_.clients().manualAllocation);
+    if (Frame7) Frame7->setVisible(form_.clients().manualAllocation);
     cmdManual->setVisible(form_.clients().manualAllocation);
     showAllocationControls();
     showSidePanels();
@@ -502,12 +512,14 @@ void frmMedComputationACR::loadScreen() {
         cmdDistribute->setVisible(true);
         cmdTentative->setVisible(false);
     }
+    // the visit shows its Maximize box only where the hospital allows it
+    if (mOutPatient) chkMaximize->setVisible(g().isAllowMaximize);
     // Recompute for those with the right
     cmdRecompute->setEnabled(modLookup::HasMenuRight(QStringLiteral("211")));
     // without a first case rate
     const bool none = lblCaseRates[0]->text() == kNone;
     if (form_.clients().manualAllocation) {
-        LoadSavedCategoryAmounts(idNum_);
+        if (!mOutPatient) LoadSavedCategoryAmounts(idNum_);
         cmdSlashing->setEnabled(false);
         cmdManual->setEnabled(false);
         cmdPrint34->setEnabled(!none);
@@ -577,8 +589,10 @@ void frmMedComputationACR::activate() {
     }
     const int allowance = daysAllowance();
     if (fmt::leadingNumber(txtConsumed->text()) > allowance &&
-        stoppedAt(QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for PhilHealth.")
-                      .arg(allowance)))
+        stoppedAt(
+            allowance == 90
+                ? QStringLiteral("Warning:Patient already consumed the maximum of 90 days in a year for PhilHealth.")
+                : QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.")))
         return;
     if (!mCaseTypeAsked && !mComputationSaved) chkLate->setChecked(!ComputeOK());
     if (!lblRVS->text().isEmpty()) LoadAutomaticRUV(idNum_);

@@ -168,7 +168,7 @@ QWidget* frmMedComputationACR::daysWithArrows(QWidget* parent) {
     arrow(Qt::UpArrow, QStringLiteral("UpDownUp"), 1);
     arrow(Qt::DownArrow, QStringLiteral("UpDownDown"), -1);
     row->addWidget(UpDown);
-    row->addWidget(ui::kit::label(box, QStringLiteral("days")));
+    row->addWidget(ui::kit::label(box, QStringLiteral("days"), QStringLiteral("lblDays")));
     return box;
 }
 

@@ -79,7 +79,7 @@ void frmMedComputationACR::cmdRecompute_Click() {
     if (!computation::screen::approved(QStringLiteral("Computation - Recompute"), key)) return;
     if (!batch.isEmpty() &&
         !ui::yesNo(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
-                   QStringLiteral("REMINDER"), ui::Icon::Question))
+                   QStringLiteral("REMINDER"), ui::Icon::None))
         return;
     // the claim asked about leaves its transmittal with the recompute, in one go: the removal is
     // reported once both are done

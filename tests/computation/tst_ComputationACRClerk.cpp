@@ -549,13 +549,16 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QList<int>>("heights");
-        QTest::newRow("admission") << kInPatient << "1014" << QList<int>{10650, 11520, 10650, 11520};
-        QTest::newRow("visit") << kVisit << "1014B" << QList<int>{10650, 9225, 10650, 9225};
+        QTest::addColumn<int>("reopened");  // the first click of the next opening, after three clicks
+        // the admission opens fresh (frame hidden, designed height); the visit keeps its toggle
+        QTest::newRow("admission") << kInPatient << "1014" << QList<int>{10650, 11520, 10650, 11520} << 10650;
+        QTest::newRow("visit") << kVisit << "1014B" << QList<int>{10650, 9225, 10650, 9225} << 9225;
     }
     void theHBPSButton() {
         QFETCH(QString, screen);
         QFETCH(QString, key);
         QFETCH(QList<int>, heights);
+        QFETCH(int, reopened);
         g().ClientName = QStringLiteral("NARP");
         if (screen == kInPatient)
             fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2014, 6, 1), QTime(8, 0)));
@@ -572,6 +575,15 @@ private slots:
             }
         }));
         QCOMPARE(seen, heights);
+        // three clicks, then the next opening: one click
+        seen.clear();
+        for (int opening = 0; opening < 2; ++opening) {
+            QVERIFY(openAndDrive(screen, key, [&](frmMedComputationACR* w) {
+                for (int i = 0; i < (opening == 0 ? 3 : 1); ++i) child::of<QPushButton>(w, "cmdHBPS")->click();
+                seen << w->windowHeight();
+            }));
+        }
+        QCOMPARE(seen.last(), reopened);
     }
 };
 

@@ -614,9 +614,12 @@ private slots:
         if (fails)
             db::shared().execute(
                 QStringLiteral("ALTER TABLE Medicare.Medic_CompensableAway RENAME TO Medic_Compensable"));
-        if (!batch.isEmpty())
+        if (!batch.isEmpty()) {
             QCOMPARE(scripted::recorder().asked.first().text,
                      QString("Patient have been already transmitted, Do you want to Recompute?"));
+            QCOMPARE(scripted::recorder().asked.first().title, QString("REMINDER"));
+            QVERIFY(scripted::recorder().asked.first().icon == ui::Icon::None);
+        }
         QStringList shown;
         for (const auto& m : scripted::recorder().shown) shown << m.text;
         QCOMPARE(w->isVisible(), !done);
