@@ -262,8 +262,9 @@ void frmPHICAmountNew::commitEntry() {
         grdPHICAmount->setTextMatrix(row, PHIC, fmt::shortest(fmt::leadingNumber(txtEntry->text())));
         ComputeAmount(row);
     }
-    // the next editable cell: the PHIC cell of the next row (the last row keeps its own)
-    const int next = std::min(row + 1, grdPHICAmount->Rows() - 1);
+    // the next unlocked cell: the PHIC cell of this row when it lies to the right, else that of the
+    // next row (the last row keeps its own)
+    const int next = grdPHICAmount->Col() < PHIC ? row : std::min(row + 1, grdPHICAmount->Rows() - 1);
     grdPHICAmount->setCurrentCell(next - 1, PHIC);
     enterCell();
 }
@@ -272,14 +273,24 @@ bool frmPHICAmountNew::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtEntry && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const int row = grdPHICAmount->Row();
+        const int col = grdPHICAmount->Col();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             commitEntry();
             return true;
         }
+        // the arrows move the current cell; entering a locked cell leaves the box where it stands
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             const int target = key == Qt::Key_Up ? row - 1 : row + 1;
-            if (target >= 1 && target < grdPHICAmount->Rows()) {
-                grdPHICAmount->setCurrentCell(target - 1, PHIC);
+            if (row >= 1 && target >= 1 && target < grdPHICAmount->Rows()) {
+                grdPHICAmount->setCurrentCell(target - 1, col);
+                enterCell();
+            }
+            return true;
+        }
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            const int target = key == Qt::Key_Left ? col - 1 : col + 1;
+            if (row >= 1 && target >= 1 && target < grdPHICAmount->Cols()) {
+                grdPHICAmount->setCurrentCell(row - 1, target);
                 enterCell();
             }
             return true;
@@ -296,22 +307,12 @@ bool frmPHICAmountNew::save() {
         revalidation::approve(QStringLiteral("Save PHIC Amount"), IdNum);
         if (!g().UserValidated) return false;
     }
-    // every category of the grid must be given its whole amount (the "All" client distributes freely)
-    if (!OptSearch[0]->isEnabled()) {
-        std::array<Money, 3> given{};
-        std::array<bool, 3> present{};
-        for (int r = 1; r < grdPHICAmount->Rows(); ++r) {
-            const int category = categoryOf(grdPHICAmount->TextMatrix(r, Position));
-            if (category < 0) continue;
-            present[size_t(category)] = true;
-            given[size_t(category)] += fmt::leadingMoney(grdPHICAmount->TextMatrix(r, PHIC));
-        }
-        for (int i = 0; i < 3; ++i)
-            if (present[size_t(i)] && given[size_t(i)] != categoryAmount_[size_t(i)]) {
-                ui::msg(QStringLiteral("Unable to save succesfully! Please distribute the remaining amount left!"),
-                        ui::Icon::Information, QStringLiteral("MESSAGE"));
-                return false;
-            }
+    // the amount left shown for the category of the last cell entered must be 0 (the "All" client
+    // distributes freely); before any cell was entered nothing is left
+    if (!OptSearch[0]->isEnabled() && fmt::leadingMoney(lblAmountLeft->text()) != Money()) {
+        ui::msg(QStringLiteral("Unable to save succesfully! Please distribute the remaining amount left!"),
+                ui::Icon::Information, QStringLiteral("MESSAGE"));
+        return false;
     }
     const QString caller = objectName() + QStringLiteral(".cmdSave");
     try {

@@ -60,8 +60,8 @@ frmRecompute::frmRecompute(QWidget* parent) : ui::Screen(parent) {
 
 void frmRecompute::loadScreen() {
     for (QLineEdit* b : {txtIdnum, txtAdmissionNum, txtLastName, txtFirstName, txtMiddleName}) b->clear();
-    // nothing found yet: nothing to recompute
-    cmdProcess->setEnabled(false);
+    // Process waits for an admission number: Enter in the box enables it
+    cmdProcess->setEnabled(!txtIdnum->text().isEmpty());
     txtIdnum->setFocus();
 }
 
@@ -70,6 +70,7 @@ bool frmRecompute::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             search();
+            cmdProcess->setEnabled(true);
             return true;
         }
     }
@@ -87,9 +88,7 @@ void frmRecompute::search() {
             txtMiddleName->setText(db::Recordset::toText(rs.at(i, QStringLiteral("MiddleName"))));
             txtFirstName->setText(db::Recordset::toText(rs.at(i, QStringLiteral("FirstName"))));
         }
-        if (rs.isEmpty())
-            for (QLineEdit* b : {txtAdmissionNum, txtLastName, txtFirstName, txtMiddleName}) b->clear();
-        cmdProcess->setEnabled(!rs.isEmpty());
+        // nothing found: the boxes keep the claim shown before
     } catch (const std::exception& e) {
         ui::showError(e);
     }

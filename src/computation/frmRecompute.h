@@ -7,7 +7,8 @@ class QLineEdit;
 class QPushButton;
 
 /// Finds a claim by its admission number and has the server recompute its slashing
-/// (Medic_ReSlashing). Process is enabled once a search found a claim and recomputes the claim found.
+/// (Medic_ReSlashing). Enter in the admission-number box searches and enables Process, which
+/// recomputes the claim shown in the "Idnum" box.
 class frmRecompute : public ui::Screen {
     Q_OBJECT
 public:

@@ -66,6 +66,8 @@ void frmForm2::loadScreen() {
     chkPrePrinted->setChecked(Preprinted);
     chkHideDoctor->setChecked(HideDoctor);
     for (size_t i = 0; i < cmdPart.size(); ++i) cmdPart[i]->setEnabled(int(i) < FormCount);
+    // the fifth page is rare: its button shows only for a claim that has one
+    cmdPart[4]->setVisible(FormCount >= 5);
 }
 
 void frmForm2::cmdPart_Click(int index) {

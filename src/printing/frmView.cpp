@@ -252,9 +252,7 @@ void frmView::loadScreen() {
     if (failure.isEmpty()) return;
     ui::msg(options_.failurePrefix + (options_.failureDescription ? failure : QString()),
             options_.failureIconInformation ? ui::Icon::Information : ui::Icon::None, QString());
-    // the error alone answers the request: no empty viewer is left that looks like a report (the second
-    // and third viewers open empty under the caption they had, with no report in the control)
-    if (!CRViewer1->isViewing() && !options_.keepsEmptyWindow) unload();
+    // the window then shows without a report, under the caption the case had set (or the design caption)
 }
 
 void frmView::LoadReportByNumber(int number) {

@@ -199,8 +199,6 @@ public:
         QString failurePrefix;
         bool failureDescription = true;
         bool failureIconInformation = false;
-        /// A failed load leaves the window open, empty, under the caption it had (else it closes).
-        bool keepsEmptyWindow = false;
         /// When the load offers the Excel export (null: frmView's own rule).
         std::function<bool(const frmView&)> offersExport;
         /// The offered export goes to the export folder setting (else the program folder).

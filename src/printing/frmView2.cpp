@@ -15,7 +15,6 @@ frmView::Options frmView2::viewerOptions() {
     o.caseOf = printing::viewer2Case;
     o.failurePrefix = kUnable + QLatin1Char(' ');
     o.failureIconInformation = true;
-    o.keepsEmptyWindow = true;
     o.offersExport = [](const frmView& v) {
         return v.get_WhatReport() == 28 ||
                (printing::printingOptions().exportsMonthlyReport && v.get_WhatReport() == 12);
@@ -36,7 +35,6 @@ frmView::Options frmView3::viewerOptions() {
     o.failurePrefix = kUnable;
     o.failureDescription = false;
     o.failureIconInformation = true;
-    o.keepsEmptyWindow = true;
     o.offersExport = [](const frmView& v) {
         return printing::printingOptions().exportsReport5Type4 && v.get_ReportType() == 4 && v.get_WhatReport() == 5;
     };

@@ -153,7 +153,7 @@ private slots:
 
     // ---- recompute
 
-    // the claim found is recomputed; its transmittal, and its place in the one being built, stay
+    // the claim shown is recomputed; its transmittal, and its place in the one being built, stay
     void recomputeProcessesTheClaimFound() {
         dumpItem(QStringLiteral("3001"), QStringLiteral("DR"), QStringLiteral("I1"), 250);
         const QDateTime sent(QDate(2024, 3, 20), QTime(0, 0));
@@ -168,18 +168,21 @@ private slots:
         ui::screens().script(QStringLiteral("frmRecompute"), [](QWidget*) {
             auto* w = screen<frmRecompute>("frmRecompute");
             QVERIFY(!cmdProcess(w)->isEnabled());
-            // nothing found: nothing to process
-            QTest::keyClicks(txtIdnum(w), QStringLiteral("9999"));
-            QTest::keyClick(txtIdnum(w), Qt::Key_Return);
+            // typing alone, and the Search button, leave Process as the opening set it
+            QTest::keyClicks(txtIdnum(w), QStringLiteral("3001"));
             QVERIFY(!cmdProcess(w)->isEnabled());
-            txtIdnum(w)->setText(QStringLiteral("3001"));
             cmdSearch(w)->click();
             QCOMPARE(txtAdmissionNum(w)->text(), QString("3001"));
             QCOMPARE(txtLastName(w)->text(), QString("DELA CRUZ"));
             QCOMPARE(txtFirstName(w)->text(), QString("JUAN"));
+            QVERIFY(!cmdProcess(w)->isEnabled());
+            // Enter enables Process even when nothing is found; the boxes keep the claim shown
+            txtIdnum(w)->setText(QStringLiteral("9999"));
+            QTest::keyClick(txtIdnum(w), Qt::Key_Return);
             QVERIFY(cmdProcess(w)->isEnabled());
-            // the claim found is the one recomputed, whatever the box holds now
-            txtIdnum(w)->setText(QStringLiteral("3002"));
+            QCOMPARE(txtAdmissionNum(w)->text(), QString("3001"));
+            QCOMPARE(txtLastName(w)->text(), QString("DELA CRUZ"));
+            // the claim shown is the one recomputed, whatever the box holds now
             cmdProcess(w)->click();
         });
         ui::screens().open(QStringLiteral("frmRecompute"));
@@ -373,7 +376,7 @@ private slots:
             QCOMPARE(column(g, frmPHICAmountNew::PHIC),
                      (QStringList{"400.00", "600.00", "0.00", "250.00", "0.00", "0.00"}));
             QVERIFY(!cmdDistribute(w)->isEnabled() && cmdSave(w)->isEnabled());
-            // an edit leaves drugs short: Save refuses, naming the amount left
+            // an edit leaves drugs short: Save refuses while the amount left shown is not 0
             g->setCurrentCell(1, frmPHICAmountNew::PHIC);
             QCOMPARE(lblAmountLeft(w)->text(), QString("0.00"));
             txtEntry(w)->setText(QStringLiteral("1,500"));
@@ -381,9 +384,7 @@ private slots:
             QCOMPARE(g->TextMatrix(2, frmPHICAmountNew::PHIC), QString("1"));
             QCOMPARE(lblAmountLeft(w)->text(), QString("599.00"));
             QCOMPARE(g->Row(), 3);  // Enter moved on to the next row's share
-            // the category of the last cell entered is complete, but drugs are not: refused
-            g->setCurrentCell(3, frmPHICAmountNew::PHIC);
-            QCOMPARE(lblAmountLeft(w)->text(), QString("0.00"));
+            QCOMPARE(g->Col(), int(frmPHICAmountNew::PHIC));
             cmdSave(w)->click();
             QCOMPARE(lastMessage(),
                      QString("Unable to save succesfully! Please distribute the remaining amount left!"));
@@ -438,8 +439,12 @@ private slots:
                                                                        {"isDistribute", distributed ? 1 : 0}});
         ui::screens().script(QStringLiteral("frmPHICAmountNew"), [](QWidget*) {
             auto* w = screen<frmPHICAmountNew>("frmPHICAmountNew");
-            // not distributed before: the items of 50.00 leave 50.00 of the drugs, so the save refuses
-            if (cmdDistribute(w)->isEnabled()) cmdDistribute(w)->click();
+            // not distributed before: the item of 50.00 leaves 50.00 of the drugs, shown once its
+            // share is entered, so the save refuses
+            if (cmdDistribute(w)->isEnabled()) {
+                cmdDistribute(w)->click();
+                grdPHICAmount(w)->setCurrentCell(0, frmPHICAmountNew::PHIC);
+            }
             scripted::recorder().answers.enqueue(false);
             cmdPart34(w)->click();
         });
@@ -465,6 +470,71 @@ private slots:
         });
         ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{"IdNum", "3001"}});
         QCOMPARE(soaRows("3001"), QStringList{"R2/D1/L1 400.00"});
+    }
+
+    // the arrows move the current cell, Esc does nothing, and Save looks only at the amount left
+    // shown for the last cell entered
+    void theEntryBoxKeysAndTheAmountLeftSaveChecks() {
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "3001"}, {"UserID", kUser}, {"MedDrug", 500}, {"MedOthers", 100}});
+        compensable(QStringLiteral("3001"), QStringLiteral("D1"), QStringLiteral("2"), 400);
+        compensable(QStringLiteral("3001"), QStringLiteral("D2"), QStringLiteral("2"), 100);
+        compensable(QStringLiteral("3001"), QStringLiteral("L1"), QStringLiteral("3"), 100);
+        ui::screens().script(QStringLiteral("frmPHICAmountNew"), [](QWidget*) {
+            auto* w = screen<frmPHICAmountNew>("frmPHICAmountNew");
+            ListGrid* g = grdPHICAmount(w);
+            QLineEdit* box = txtEntry(w);
+            cmdDistribute(w)->click();
+            g->setCurrentCell(0, frmPHICAmountNew::PHIC);
+            const QRect over = box->geometry();
+            QVERIFY(box->isVisible());
+            box->setText(QStringLiteral("350"));
+            // Left and Right move the current column; the box stays where it stands
+            QTest::keyClick(box, Qt::Key_Left);
+            QCOMPARE(g->Col(), int(frmPHICAmountNew::PHIC) - 1);
+            QCOMPARE(box->geometry(), over);
+            QVERIFY(box->isVisible());
+            // Enter in a locked column writes nothing and goes to the PHIC cell to its right
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(g->TextMatrix(1, frmPHICAmountNew::PHIC), QString("400.00"));
+            QCOMPARE(g->Row(), 1);
+            QCOMPARE(g->Col(), int(frmPHICAmountNew::PHIC));
+            QTest::keyClick(box, Qt::Key_Right);
+            QTest::keyClick(box, Qt::Key_Right);
+            QTest::keyClick(box, Qt::Key_Right);  // already at the last column
+            QCOMPARE(g->Col(), int(frmPHICAmountNew::Location));
+            QCOMPARE(box->geometry(), over);
+            // none to the right: the PHIC cell of the next row
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(g->Row(), 2);
+            QCOMPARE(g->Col(), int(frmPHICAmountNew::PHIC));
+            // Esc does nothing: the window stays, the text typed stays
+            box->setText(QStringLiteral("7"));
+            QTest::keyClick(box, Qt::Key_Escape);
+            QVERIFY(w->isVisible());
+            QCOMPARE(box->text(), QString("7"));
+            // drugs short by 50.00, shown once a drugs cell is entered again: refused
+            box->setText(QStringLiteral("50"));
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(g->Row(), 3);
+            QTest::keyClick(box, Qt::Key_Up);
+            QCOMPARE(g->Row(), 2);
+            QCOMPARE(g->TextMatrix(2, frmPHICAmountNew::PHIC), QString("50"));
+            QCOMPARE(lblAmountLeft(w)->text(), QString("50.00"));
+            cmdSave(w)->click();
+            QCOMPARE(lastMessage(),
+                     QString("Unable to save succesfully! Please distribute the remaining amount left!"));
+            QVERIFY(scripted::recorder().asked.isEmpty());
+            // the last cell entered is of the others, with nothing left: saved, drugs short as they are
+            QTest::keyClick(box, Qt::Key_Down);
+            QCOMPARE(g->Row(), 3);
+            QCOMPARE(lblAmountLeft(w)->text(), QString("0.00"));
+            scripted::recorder().answers.enqueue(true);
+            cmdSave(w)->click();
+        });
+        ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{"IdNum", "3001"}});
+        QCOMPARE(lastQuestion(), QString("Successfully saved! Do you want to exit?"));
+        QCOMPARE(soaRows("3001"), (QStringList{"R2/D1/L1 400.00", "R2/D2/L1 50.00", "R3/L1/L1 100.00"}));
     }
 
     void aDistributionChangedMeanwhileIsNotOverwritten() {

@@ -282,9 +282,8 @@ private slots:
         const Opened o = openReport(properties);
         QCOMPARE(o.failure, QString("There is no report to show."));
         QCOMPARE(scripted::recorder().shown.size(), 1);
-        // the viewer keeps the case's caption but does not show
-        QCOMPARE(ui::screens().screen("frmView")->windowTitle(), caption);
-        QVERIFY(!ui::screens().screen("frmView")->isVisible());
+        // the viewer shows, empty, under the case's caption
+        QCOMPARE(o.caption, caption);
         QVERIFY(!o.viewing);
         QCOMPARE(o.file, QString());
         QCOMPARE(o.procedures, procedures);

@@ -148,6 +148,8 @@ private slots:
             QList<bool> enabled;
             for (QPushButton* b : child::all<QPushButton>(f, "cmdPart", 5)) enabled << b->isEnabled();
             QCOMPARE(enabled, (QList<bool>{true, true, false, false, false}));
+            // no fifth page: no "&5th Form"
+            QVERIFY(child::of<QPushButton>(f, "cmdPart", 4)->isHidden());
         });
         ui::screens().open("frmForm2", {{"FormCount", 2}, {"Preprinted", true}, {"HideDoctor", false}});
     }
@@ -165,7 +167,7 @@ private slots:
         ui::screens().script("frmForm2", [](QWidget* w) {
             QPushButton* fifth = child::of<QPushButton>(w, "cmdPart", 4);
             QCOMPARE(fifth->text(), QString("&5th Form"));
-            QVERIFY(fifth->isEnabled());
+            QVERIFY(fifth->isVisible() && fifth->isEnabled());
             fifth->click();
         });
         printing::PrintClaimForm2("240001", 3, false);

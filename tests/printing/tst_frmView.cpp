@@ -64,7 +64,7 @@ private slots:
         for (int n : {2, 5, 6, 24, 40, 58, 85, 90, 93}) frmView::removeCase(n);
     }
 
-    void aNumberWithoutACaseShowsOnlyTheFailure_data() {
+    void aNumberWithoutACaseShowsTheFailureThenAnEmptyWindow_data() {
         QTest::addColumn<int>("number");
         QTest::newRow("0") << 0;
         QTest::newRow("97") << 97;
@@ -72,19 +72,22 @@ private slots:
         QTest::newRow("load case not built") << 50;  // every number of the load has a case: this one is taken away
         QTest::newRow("by number, a variant that does nothing") << 83;
     }
-    void aNumberWithoutACaseShowsOnlyTheFailure() {
+    void aNumberWithoutACaseShowsTheFailureThenAnEmptyWindow() {
         QFETCH(int, number);
         openView(report1);  // an earlier opening's caption and report do not stay
         if (number == 50) frmView::setLoadCase(50, {});
-        bool shown = false;
-        openView({{"WhatReport", number}}, [&](frmView*) { shown = true; });
+        bool shown = false, empty = false;
+        QString caption;
+        openView({{"WhatReport", number}}, [&](frmView* v) {
+            shown = v->isVisible();
+            caption = v->windowTitle();
+            empty = !viewerOf(v)->isViewing() && !viewerOf(v)->reportSource();
+        });
         if (number == 50) frmView::removeCase(50);
-        // the error answers the request; no empty viewer is left that looks like a report
-        auto* v = static_cast<frmView*>(ui::screens().screen("frmView"));
-        QVERIFY(!shown);
-        QVERIFY(!v->isVisible());
-        QCOMPARE(v->windowTitle(), QString("Form1"));
-        QVERIFY(!viewerOf(v)->isViewing() && !viewerOf(v)->reportSource());
+        // after the failure the window shows, empty, under its design caption
+        QVERIFY(shown);
+        QCOMPARE(caption, QString("Form1"));
+        QVERIFY(empty);
         const auto& shownMessages = scripted::recorder().shown;
         QCOMPARE(shownMessages.size(), 1);
         QCOMPARE(shownMessages[0].text, QString("There is no report to show."));
@@ -94,9 +97,15 @@ private slots:
 
     void aMissingReportFileStopsTheLoadUnderTheCasesCaption() {
         QFile::remove(home() + "/Reports/ChargesSummary.rpt");
-        openView(report1);
-        QCOMPARE(ui::screens().screen("frmView")->windowTitle(), QString("Statement of Accounts"));
-        QVERIFY(!ui::screens().screen("frmView")->isVisible());
+        QString caption;
+        bool empty = false;
+        openView(report1, [&](frmView* v) {
+            if (v->isVisible()) caption = v->windowTitle();
+            empty = !viewerOf(v)->isViewing();
+        });
+        // the window shows, empty, under the caption the case had set
+        QCOMPARE(caption, QString("Statement of Accounts"));
+        QVERIFY(empty);
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(scripted::recorder().shown[0].text.contains("ChargesSummary.rpt"));
         QVERIFY(printer_->printed.isEmpty());
