@@ -2,12 +2,14 @@
 #include "Keys.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QTimer>
 #include <QVector>
 
 namespace ui {
@@ -54,6 +56,22 @@ private:
     QVector<QPointer<QWidget>> order_;
 };
 
+/// Selects the box's text once the focus has arrived (after the click that brought it, if any).
+template <typename Box>
+class SelectAllFilter : public QObject {
+public:
+    explicit SelectAllFilter(Box* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, box_, [b = box_] { b->selectAll(); });
+        return false;
+    }
+
+private:
+    Box* box_;
+};
+
 class TypedKeysFilter : public QObject {
 public:
     using QObject::QObject;
@@ -75,6 +93,10 @@ void setEntryOrder(const QList<QWidget*>& order) {
     auto* filter = new EnterFilter(order.first()->window(), list);
     for (QWidget* w : order) w->installEventFilter(filter);
 }
+
+void selectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectAllFilter<QLineEdit>(box)); }
+
+void selectAllOnFocus(QAbstractSpinBox* box) { box->installEventFilter(new SelectAllFilter<QAbstractSpinBox>(box)); }
 
 void upperCaseInput(QLineEdit* box) {
     QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+class QAbstractSpinBox;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -25,6 +26,12 @@ void maskTyping(QLineEdit* box, QChar mask);
 /// box and in its open list, so that no item is chosen by its first letter. The keys that type nothing
 /// pass: the arrows still change the choice, Enter and Esc reach the screen's own handling.
 void discardTypedKeys(QComboBox* box);
+
+/// The box selects its whole text whenever it receives the focus (by Tab, Enter's move, a click or the
+/// program), so that typing replaces what it held.
+void selectAllOnFocus(QLineEdit* box);
+/// The same for a date or number box: its whole text is selected when it receives the focus.
+void selectAllOnFocus(QAbstractSpinBox* box);
 
 /// True for the keys of a numeric field: digits, Backspace and, when `allowDot`, the full stop.
 bool isNumericKey(int key, const QString& text, bool allowDot);
