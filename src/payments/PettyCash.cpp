@@ -52,18 +52,11 @@ void save(const PettyCashSave& s) {
     c.call(QStringLiteral("Medicare.dbo.Medic_InsertPettyCash"),
            {s.idNum.trimmed(), s.orNumber, dates::toDb(s.datePaid), s.paymentFor, s.entry, db::money(s.refund),
             db::money(s.payments), s.patientName, s.user});
-    database::writeAuditRow(c, s.user, QStringLiteral("Save Over Payment"), s.idNum.trimmed(), caller);
     t.commit();
 }
 
-int deleteAllocations(const QString& idNum, const QString& user) {
-    const QString caller = QStringLiteral("frmPettyCash.cmdDelete_Click");
-    db::Connection& c = db::shared();
-    db::Transaction t(c, caller);
-    const int removed = database::payments::deletePettyCash(c, idNum, caller);
-    database::writeAuditRow(c, user, QStringLiteral("Delete Over Payment"), idNum.trimmed(), caller);
-    t.commit();
-    return removed;
+int deleteAllocations(const QString& idNum) {
+    return database::payments::deletePettyCash(db::shared(), idNum, QStringLiteral("frmPettyCash.cmdDelete_Click"));
 }
 
 }  // namespace payments::pettycash

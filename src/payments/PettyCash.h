@@ -42,11 +42,10 @@ struct PettyCashSave {
     QDate datePaid;
     Money refund, payments;
 };
-/// Adds the allocation (`Medic_InsertPettyCash`) with the audit row "Save Over Payment", in one transaction.
+/// Adds the allocation (`Medic_InsertPettyCash`, under the table's write lock).
 void save(const PettyCashSave& s);
 
-/// Deletes every allocation of the claim with the audit row "Delete Over Payment", in one
-/// transaction; answers the number removed.
-int deleteAllocations(const QString& idNum, const QString& user);
+/// Deletes every allocation of the claim; answers the number removed.
+int deleteAllocations(const QString& idNum);
 
 }  // namespace payments::pettycash

@@ -281,9 +281,9 @@ void frmDoctorListPatient::cmdSave_Click() {
             try {
                 db::Connection& c = db::shared();
                 db::Transaction t(c, objectName() + QStringLiteral(".cmdSave_Click"));
-                QString failedDoctor;
+                bool failed = false;
                 const int rows = gridDoctors->rowCount();
-                for (int r = 0; r < rows && failedDoctor.isEmpty(); ++r) {
+                for (int r = 0; r < rows && !failed; ++r) {
                     // a doctor whose payment was neither entered now nor recorded under this receipt keeps
                     // whatever another receipt paid them
                     if (!entered_.contains(r) && !carried_.contains(r)) continue;
@@ -293,14 +293,11 @@ void frmDoctorListPatient::cmdSave_Click() {
                             dates::text(dtdate->date()), payments::boxAmount(cell(r, ColWTax)),
                             payments::boxAmount(cell(r, ColNet)), payments::boxAmount(cell(r, ColVAT)),
                             payments::boxAmount(cell(r, ColTaxable)), fmt::leadingNumber(cell(r, ColRate)), user))
-                        failedDoctor = doctor;
+                        failed = true;
                 }
-                if (!failedDoctor.isEmpty()) {
-                    t.rollback();
-                    ui::msg(QStringLiteral("Payment Not Saved.. check your entries! (doctor %1; no payment was "
-                                           "saved)")
-                                .arg(failedDoctor),
-                            ui::Icon::None);
+                if (failed) {
+                    t.rollback();  // one transaction: no doctor's payment is saved
+                    ui::msg(QStringLiteral("Payment Not Saved.. check your entries!"), ui::Icon::None);
                 } else {
                     t.commit();
                     for (int r = 0; r < rows; ++r)

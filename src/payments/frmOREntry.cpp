@@ -26,12 +26,14 @@ frmOREntry::frmOREntry(QWidget* parent) : ui::Screen(parent) {
     cmdOptions[0] = button(this, QStringLiteral("cmdOptions_0"), QStringLiteral("&OK"));
     cmdOptions[1] = button(this, QStringLiteral("cmdOptions_1"), QStringLiteral("&Cancel"));
     commandRow(layout, {cmdOptions[0], cmdOptions[1]});
-    entryOrder({txtORNumber, cmdOptions[0], cmdOptions[1]});
+    // no key handling of its own: Enter and Esc do nothing (neither button is a default or cancel button)
+    escDoesNothing();
     comp::fields::limit(this, {comp::fields::Column("txtORNumber", "Medicare.tbMedPayment", "ORNumber")});
 
-    // OK follows the box: a cleared box disables it again, so no summary opens for an empty receipt
-    connect(txtORNumber, &QLineEdit::textChanged, this,
-            [this](const QString& text) { cmdOptions[0]->setEnabled(!text.trimmed().isEmpty()); });
+    // a receipt typed enables OK; clearing the box again leaves it enabled
+    connect(txtORNumber, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!text.trimmed().isEmpty()) cmdOptions[0]->setEnabled(true);
+    });
     for (int i = 0; i < 2; ++i) connect(cmdOptions[i], &QPushButton::clicked, this, [this, i] { cmdOptions_Click(i); });
     ui::resizeWithinScreen(this, QSize(twips::toPixels(4800), twips::toPixels(1500)));
 }
@@ -48,8 +50,7 @@ void frmOREntry::cmdOptions_Click(int index) {
         return;
     }
     if (ReportType != 1) return;
-    const QString number = txtORNumber->text().trimmed();
-    if (number.isEmpty()) return;
+    const QString number = txtORNumber->text().trimmed();  // unchecked: an empty text goes too
     ui::screens().open(QStringLiteral("frmView2"),
                        {{QStringLiteral("WhatReport"), 15}, {QStringLiteral("ORNumber"), number}});
     unload();

@@ -81,6 +81,7 @@ frmORList::frmORList(QWidget* parent) : ui::Screen(parent) {
     searchRows->addLayout(options);
     txtSearch = textBox(search, QStringLiteral("txtSearch"));
     ui::upperCaseInput(txtSearch);
+    ui::selectAllOnFocus(txtSearch);
     searchRows->addWidget(txtSearch);
     auto* period = new QHBoxLayout;
     lblFrom = label(search, QStringLiteral("From"), QStringLiteral("lblFrom"));
@@ -145,6 +146,7 @@ frmORList::frmORList(QWidget* parent) : ui::Screen(parent) {
     connect(flexMSHORList, &ListGrid::currentCellChanged, this, [this, guarded](int row, int, int previousRow, int) {
         if (row != previousRow && row >= 0) guarded (&frmORList::flexMSHORList_EnterCell)();
     });
+    flexMSHORList->installEventFilter(this);
     connect(cmdGenerate, &QPushButton::clicked, this, [this] { ui::safely([this] { cmdGenerate_Click(); }); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { unload(); });
     ui::resizeWithinScreen(this, QSize(twips::toPixels(10920), twips::toPixels(7815)));
@@ -334,6 +336,7 @@ void frmORList::applyUntickRule() {
 
 void frmORList::cmbType_Click() {
     LoadORList(memberTypeCode(), txtSearch->text().trimmed(), startDate(), endDate());
+    loadDetailsOfRow1();  // an empty list: no patients either
     applyUntickRule();
 }
 
@@ -344,6 +347,7 @@ void frmORList::chkAll_Click() {
         LoadORList(memberTypeCode(), txtSearch->text().trimmed(), startDate(), endDate());
     else
         LoadORList(memberTypeCode(), txtSearch->text().trimmed(), QDate(), QDate());
+    loadDetailsOfRow1();  // an empty list: no patients either
     applyGenerateRule();
     applyUntickRule();
 }
@@ -410,16 +414,24 @@ void frmORList::OptByDate_Click() {
     chkAll->setEnabled(false);
 }
 
-void frmORList::flexMSHORList_EnterCell() {
+void frmORList::flexMSHORList_EnterCell() { loadDetailsOfCurrentRow(true); }
+
+void frmORList::loadDetailsOfCurrentRow(bool caption) {
     if (OptByDate->isChecked()) return;
     const QString number = flexMSHORList->TextMatrix(flexMSHORList->Row(), 0);
     if (OptByOR->isChecked()) {
-        fraOrDetails->setTitle(QStringLiteral("O.R. # ") + number + QStringLiteral(" Details"));
+        if (caption) fraOrDetails->setTitle(QStringLiteral("O.R. # ") + number + QStringLiteral(" Details"));
         LoadORDetails(number, memberTypeCode());
     } else {
-        fraOrDetails->setTitle(QStringLiteral("APV # ") + number + QStringLiteral(" Details"));
+        if (caption) fraOrDetails->setTitle(QStringLiteral("APV # ") + number + QStringLiteral(" Details"));
         LoadAPVDetails(number, memberTypeCode());
     }
+}
+
+bool frmORList::eventFilter(QObject* o, QEvent* e) {
+    // the receipt list getting the focus loads the patients of its current row again
+    if (o == flexMSHORList && e->type() == QEvent::FocusIn) ui::safely([this] { loadDetailsOfCurrentRow(false); });
+    return ui::Screen::eventFilter(o, e);
 }
 
 void frmORList::cmdGenerate_Click() {

@@ -37,6 +37,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QComboBox* cmbType;
@@ -70,6 +71,8 @@ private:
     void optByAPV_Click();
     void OptByDate_Click();
     void flexMSHORList_EnterCell();
+    /// The patients of the receipt list's current row, by the mode; none with the "Date" option.
+    void loadDetailsOfCurrentRow(bool caption);
     void cmdGenerate_Click();
 
     QString memberTypeCode() const;

@@ -109,9 +109,9 @@ frmPayment::frmPayment(QWidget* parent) : ui::Screen(parent) {
     ui::resizeWithinScreen(this, QSize(520, 560));
 
     for (QObject* o :
-         {static_cast<QObject*>(txtPayment), static_cast<QObject*>(txtRoomBoard), static_cast<QObject*>(txtDrugs),
-          static_cast<QObject*>(txtOthers), static_cast<QObject*>(txtORAmt), static_cast<QObject*>(txtTax),
-          static_cast<QObject*>(txtAPVNum), static_cast<QObject*>(dtPayment)})
+         {static_cast<QObject*>(txtPayment), static_cast<QObject*>(cmdSearch), static_cast<QObject*>(txtRoomBoard),
+          static_cast<QObject*>(txtDrugs), static_cast<QObject*>(txtOthers), static_cast<QObject*>(txtORAmt),
+          static_cast<QObject*>(txtTax), static_cast<QObject*>(txtAPVNum), static_cast<QObject*>(dtPayment)})
         o->installEventFilter(this);
 
     // typing in the receipt box asks for the receipt to be accepted again
@@ -161,10 +161,9 @@ void frmPayment::loadScreen() {
                                 ? g().ServerDate.date()
                                 : db::shared().serverTime(objectName() + QStringLiteral(".loadScreen")).date();
         dtPayment->setMaximumDate(today);
-        // a date after the server's shows as the server's; Save checks the date again
-        dtPayment->setDate(DatePaid.isValid() ? DatePaid : today);
         package_ = modLookup::HasPackage(key());
         comp::ClaimStore& store = ClaimLibrary();
+        // a claim the library cannot open leaves the header, the totals and the date as they are
         if (store.OpenClaim(IdNum)) {
             boxes::showHeader(lblPatInfo, payments::claimHeader(store, payments::HeaderId::HospitalNumber));
             txtPayment->setText(ORNumber);
@@ -178,6 +177,8 @@ void frmPayment::loadScreen() {
                     stamp_ = stored->stamp;
                 }
             }
+            // a date after the server's shows as the server's; Save checks the date again
+            dtPayment->setDate(DatePaid.isValid() ? DatePaid : today);
             const Money breakdown = payments::hospitalCharges(store.ClaimComputation().ClaimChargeBreakdown(), true);
             lblPayment[0]->setText(payments::totalHospitalClaimText(
                 IdNum, breakdown, store.ClaimComputation().SavedComputation().SavedHospitalClaim(), admission));
@@ -314,7 +315,7 @@ void frmPayment::clearSplit() {
 
 void frmPayment::cmdSave_Click() {
     const QString caller = objectName() + QStringLiteral(".cmdSave_Click");
-    bool saved = false, failed = false;
+    bool saved = false;
     if (revalidation::approve(QStringLiteral("Save/Edit Payment - Individual"), key())) {
         const bool redate =
             ui::yesNo(QStringLiteral("Do you want to update all payments with date ") + dates::text(dtPayment->date()) +
@@ -349,27 +350,17 @@ void frmPayment::cmdSave_Click() {
                         PaymentOrder = QString::number(out.order);
                         break;
                     }
-                    if (out.receiptOnClaim) {
-                        // the receipt reached the claim meanwhile: the same question as in the receipt box
-                        if (!askReuse()) break;
-                        s.reuseConfirmed = true;
-                        continue;
-                    }
-                    // the receipt does not cover the payment: the clerk decides, knowing what is left
-                    if (!ui::yesNo(
-                            QStringLiteral("Only %1 is left of OR # %2, less than this payment of %3. Do you "
-                                           "want to save the payment all the same?")
-                                .arg(fmt::plain(*out.remaining), txtPayment->text().trimmed(), fmt::plain(s.payment)),
-                            QStringLiteral("MESSAGE"), ui::Icon::Exclamation))
-                        break;
-                    s.acceptedRemaining = *out.remaining;
+                    // the receipt reached the claim meanwhile: the same question as in the receipt box
+                    if (!out.receiptOnClaim || !askReuse()) break;
+                    s.reuseConfirmed = true;
                 }
             }
         } catch (const std::exception& e) {
-            failed = true;
             ui::showError(e);
         }
     }
+    // the attempt is on record whatever came of it
+    boxes::audit(QStringLiteral("Save Payment Entry"), key());
     if (saved) {
         clearSplit();
         EntryChanged = true;
@@ -383,10 +374,7 @@ void frmPayment::cmdSave_Click() {
             }
         }
         if (!payments::paymentsOptions().paymentStaysOpenAfterSave) unload();
-        return;
     }
-    // nothing saved: the attempt is on record all the same (a failed save leaves the database as it was)
-    if (!failed) boxes::audit(QStringLiteral("Save Payment Entry"), key());
 }
 
 void frmPayment::cmdCancel_Click() {
@@ -396,6 +384,11 @@ void frmPayment::cmdCancel_Click() {
 }
 
 bool frmPayment::eventFilter(QObject* o, QEvent* e) {
+    // a receipt already in the box needs no search: the focus goes on to the split
+    if (o == cmdSearch && e->type() == QEvent::FocusIn && !txtPayment->text().isEmpty()) {
+        txtRoomBoard->setFocus(Qt::TabFocusReason);
+        return false;
+    }
     if (e->type() != QEvent::KeyPress) return ui::Screen::eventFilter(o, e);
     const auto* k = static_cast<QKeyEvent*>(e);
     const int code = k->key();

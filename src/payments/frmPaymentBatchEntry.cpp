@@ -15,6 +15,7 @@
 #include "Messages.h"
 #include "PatientStore.h"
 #include "PaymentBoxes.h"
+#include "PaymentEntry.h"
 #include "PaymentsCore.h"
 #include "PaymentsOptions.h"
 #include "frmTransaction_UserValidation.h"
@@ -177,8 +178,9 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(QWidget* parent) : ui::Screen(parent)
          {static_cast<QObject*>(txtPayment), static_cast<QObject*>(txtSearch), static_cast<QObject*>(txtSearchList),
           static_cast<QObject*>(txtRoomBoard), static_cast<QObject*>(txtDrugs), static_cast<QObject*>(txtOthers),
           static_cast<QObject*>(txtORAmt), static_cast<QObject*>(txtTax), static_cast<QObject*>(txtOverPayment),
-          static_cast<QObject*>(txtEntry)})
+          static_cast<QObject*>(txtEntry), static_cast<QObject*>(txtAPVNum), static_cast<QObject*>(txtOutside)})
         o->installEventFilter(this);
+    ui::selectAllOnFocus(txtSearch);
 
     connect(txtPayment, &QLineEdit::textChanged, this, [this](const QString& text) {
         const bool any = !text.isEmpty();
@@ -263,6 +265,7 @@ bool frmPaymentBatchEntry::eventFilter(QObject* o, QEvent* e) {
         reject();
         return true;
     }
+    if (o == txtAPVNum || o == txtOutside) return ui::Screen::eventFilter(o, e);
     if (!isEnter(k->key())) {
         if (o == txtEntry && !k->text().isEmpty() && txtEntry->text().trimmed().size() < 10) {
             const QChar ch = k->text().at(0);
@@ -550,6 +553,13 @@ void frmPaymentBatchEntry::cmdSave_Click() {
                     ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
         return;
     }
+    // a receipt with nothing left takes no payment: refused before the clerk is asked
+    if (payments::boxAmount(txtORAmount->text()).isZero() &&
+        payments::boxAmount(txtEntry->text()) >= payments::boxAmount(txtORAmount->text())) {
+        ui::msg(QStringLiteral("You have already reached the maximum OR Amount!"), ui::Icon::None);
+        ListRowSelected = false;
+        return;
+    }
     if (!ui::yesNo(QStringLiteral("Are you sure?"), QStringLiteral("MESSAGE"))) {
         ListRowSelected = false;
         return;
@@ -710,8 +720,12 @@ void frmPaymentBatchEntry::listDoubleClicked() {
     cmdClear->setEnabled(true);
     ListRowSelected = true;
     ComputeTotalEntry();
-    // the payment being updated leaves the list's totals
-    delete row;
+    // the payment being updated leaves the list's totals; the list's only row is emptied, not removed
+    if (flexMSHList->topLevelItemCount() == 1) {
+        for (int c = 1; c < flexMSHList->columnCount(); ++c) row->setText(c, QString());
+    } else {
+        delete row;
+    }
     LoadORAmount();
     ComputeTotalEntry();
 }

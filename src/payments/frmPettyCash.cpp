@@ -70,6 +70,8 @@ frmPettyCash::frmPettyCash(QWidget* parent) : ui::Screen(parent) {
     txtLastAmountEnter = kit::textBox(frame, QStringLiteral("txtLastAmountEnter"));
     txtLastAmountEnter->setReadOnly(true);
     txtLastAmountEnter->hide();
+    // it and its label lie beyond the frame's edge: never seen, read by Delete
+    kit::label(frame, QStringLiteral("Over Payment Enter"), QStringLiteral("lblLastAmountEnter"))->hide();
     txtPaymentFor = kit::textBox(frame, QStringLiteral("txtPaymentFor"));
     txtEntry = new QPlainTextEdit(frame);
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
@@ -104,6 +106,8 @@ frmPettyCash::frmPettyCash(QWidget* parent) : ui::Screen(parent) {
                      cmdClose});
     ui::resizeWithinScreen(this, QSize(640, 460));
     ui::upperCaseInput(txtSearch);
+    ui::selectAllOnFocus(txtSearch);
+    ui::selectAllOnFocus(txtDateofPayment);
     for (QObject* o :
          {static_cast<QObject*>(txtSearch), static_cast<QObject*>(txtOR), static_cast<QObject*>(txtPaymentFor),
           static_cast<QObject*>(txtRefund), static_cast<QObject*>(txtEntry)})
@@ -252,7 +256,7 @@ bool frmPettyCash::cmdSave_Click() {
     Patient = txtName->text();
     PayFor = txtPaymentFor->text();
     DateNow = dates::text(txtDateofPayment->date());
-    Amount = refund.toDouble();
+    Amount = fmt::amount(txtRefund->text().trimmed());  // as typed; the stored refund is rounded
     Entry = txtEntry->toPlainText();
     DatePrint = dates::text(dtDateNow->date());
     ORandDate = txtOR->text().trimmed();
@@ -273,7 +277,7 @@ bool frmPettyCash::cmdSave_Click() {
 }
 
 void frmPettyCash::cmdSavePrint_Click() {
-    if (!cmdSave_Click()) return;  // the voucher prints only after a save that went through
+    cmdSave_Click();  // saved, refused or answered No: the voucher prints with the values it left
     ui::screens().open(QStringLiteral("frmView2"), {{QStringLiteral("WhatReport"), 30},
                                                     {QStringLiteral("Patient"), Patient},
                                                     {QStringLiteral("PayFor"), PayFor},
@@ -292,10 +296,8 @@ void frmPettyCash::cmdDelete_Click() {
         return;
     }
     if (!ui::yesNo(QStringLiteral("Do you want to delete previous allocations?"), QString())) return;
-    const QString key = txtSearch->text().trimmed();
-    if (!revalidation::approve(QStringLiteral("Delete Over Payment"), key)) return;
     try {
-        pc::deleteAllocations(key, CurrentUser().EmployeeCode());
+        pc::deleteAllocations(txtSearch->text().trimmed());
     } catch (const std::exception& e) {
         ui::showError(e);
         return;

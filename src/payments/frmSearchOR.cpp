@@ -12,6 +12,8 @@
 #include "PaymentsOptions.h"
 
 #include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -46,12 +48,30 @@ frmSearchOR::frmSearchOR(QWidget* parent) : ui::Screen(parent) {
     period->addWidget(dpEnd);
     period->addStretch();
 
-    lblSelect = kit::button(this, QStringLiteral("lblSelect"), QStringLiteral("Select Item"));
-    lblSearch = kit::button(this, QStringLiteral("lblSearch"), QStringLiteral("Search Item"));
-    lblCancel = kit::button(this, QStringLiteral("lblCancel"), QStringLiteral("Cancel"));
-    for (QPushButton* b : {lblSelect, lblSearch, lblCancel}) b->setFlat(true);
-    auto* strip = new QHBoxLayout;
-    for (QPushButton* b : {lblSelect, lblSearch, lblCancel}) strip->addWidget(b);
+    // the command strip: three clickable labels, the highlight and the arrow on the one clicked last
+    picButton = new QWidget(this);
+    picButton->setObjectName(QStringLiteral("picButton"));
+    picButton->setMouseTracking(true);  // the mouse over the strip itself takes the underline away
+    picButton->installEventFilter(this);
+    shapeSwitch = new QFrame(picButton);
+    shapeSwitch->setObjectName(QStringLiteral("shapeSwitch"));
+    shapeSwitch->setFrameShape(QFrame::Box);
+    shapeSwitch->setAutoFillBackground(true);
+    shapeSwitch->setBackgroundRole(QPalette::Highlight);
+    imgArrow = new QLabel(QStringLiteral("\u25B6"), picButton);
+    imgArrow->setObjectName(QStringLiteral("imgArrow"));
+    lblSelect = kit::button(picButton, QStringLiteral("lblSelect"), QStringLiteral("Select Item"));
+    lblSearch = kit::button(picButton, QStringLiteral("lblSearch"), QStringLiteral("Search Item"));
+    lblCancel = kit::button(picButton, QStringLiteral("lblCancel"), QStringLiteral("Cancel"));
+    auto* strip = new QHBoxLayout(picButton);
+    strip->setContentsMargins(24, 4, 4, 4);
+    strip->setSpacing(28);  // room for the arrow left of each label
+    for (QPushButton* b : {lblSelect, lblSearch, lblCancel}) {
+        b->setFlat(true);
+        b->installEventFilter(this);
+        strip->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, b] { markCommand(b); });
+    }
     strip->addStretch();
 
     grdOR = new QTreeWidget(this);
@@ -67,7 +87,7 @@ frmSearchOR::frmSearchOR(QWidget* parent) : ui::Screen(parent) {
     title->addWidget(cmdExit);
     layout->addLayout(title);
     layout->addLayout(period);
-    layout->addLayout(strip);
+    layout->addWidget(picButton);
     layout->addWidget(grdOR, 1);
     layout->addWidget(lblResult);
     layout->addWidget(hint);
@@ -81,6 +101,34 @@ frmSearchOR::frmSearchOR(QWidget* parent) : ui::Screen(parent) {
     connect(grdOR, &QTreeWidget::itemDoubleClicked, this, &frmSearchOR::pick);
     connect(dpStart, &QDateEdit::dateChanged, this, [this] { periodChanged(dpStart); });
     connect(dpEnd, &QDateEdit::dateChanged, this, [this] { periodChanged(dpEnd); });
+}
+
+void frmSearchOR::markCommand(QPushButton* label) {
+    picButton->layout()->activate();
+    const QRect r = label->geometry();
+    shapeSwitch->setGeometry(r.adjusted(-2, -2, 2, 2));
+    shapeSwitch->lower();
+    const QSize arrow = imgArrow->sizeHint();
+    imgArrow->setGeometry(r.left() - arrow.width() - 6, r.center().y() - arrow.height() / 2, arrow.width(),
+                          arrow.height());
+    imgArrow->raise();
+}
+
+void frmSearchOR::underline(QPushButton* label) {
+    for (QPushButton* b : {lblSelect, lblSearch, lblCancel}) {
+        QFont f = b->font();
+        f.setUnderline(b == label);
+        b->setFont(f);
+    }
+}
+
+bool frmSearchOR::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
+        if (o == picButton) underline(nullptr);
+        for (QPushButton* b : {lblSelect, lblSearch, lblCancel})
+            if (o == b) underline(b);
+    }
+    return ui::Screen::eventFilter(o, e);
 }
 
 void frmSearchOR::loadScreen() {
@@ -98,6 +146,8 @@ void frmSearchOR::loadScreen() {
         ui::showError(e);
     }
     InitReceiptGrid();
+    underline(nullptr);
+    markCommand(lblSelect);
 }
 
 void frmSearchOR::InitReceiptGrid() {
@@ -135,7 +185,7 @@ void frmSearchOR::periodChanged(QDateEdit* changed) {
         ui::msg(changed == dpStart ? QStringLiteral("Invalid Date! Start date must be lower than the end date.")
                                    : QStringLiteral("Invalid Date! End date must be higher than the start date."),
                 ui::Icon::Information, QStringLiteral("OR LIST"));
-        const QSignalBlocker block(changed);
+        // back to today: a change like any other, which loads the list for the period now shown
         changed->setDate(QDate::currentDate());
         changed->setFocus();
         return;

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 class QDateEdit;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -31,10 +32,16 @@ public:
     void LoadReceipts();
     void InitReceiptGrid();
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     QPushButton* cmdExit;
     QDateEdit* dpStart;
     QDateEdit* dpEnd;
+    QWidget* picButton;
+    QFrame* shapeSwitch;  // the highlight behind the label clicked last
+    QLabel* imgArrow;     // the arrow beside it
     QPushButton* lblSelect;
     QPushButton* lblSearch;
     QPushButton* lblCancel;
@@ -46,5 +53,9 @@ private:
     void lblCancel_Click();
 
     void periodChanged(QDateEdit* changed);
+    /// Moves the highlight and the arrow to the label.
+    void markCommand(QPushButton* label);
+    /// Underlines the label under the mouse (none: every underline goes).
+    void underline(QPushButton* label);
     bool OK_ = false;
 };

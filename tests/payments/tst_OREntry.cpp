@@ -6,6 +6,7 @@
 #include "TestMain.h"
 #include "frmOREntry.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -40,7 +41,26 @@ private slots:
         QTest::keyClicks(txtORNumber(), "7");
         QVERIFY(cmdOK()->isEnabled());
         txtORNumber()->clear();
-        QVERIFY(!cmdOK()->isEnabled());
+        QVERIFY(cmdOK()->isEnabled());  // clearing the box leaves OK enabled
+        w->ReportType = 1;
+        cmdOK()->click();
+        QCOMPARE(ui::screens().requests().size(), 1);
+        QCOMPARE(ui::screens().requests().first().properties["WhatReport"].toInt(), 15);
+        QCOMPARE(ui::screens().requests().first().properties["ORNumber"].toString(), QString());
+    }
+
+    // the window has no key handling of its own: Enter and Esc do nothing
+    void enterAndEscDoNothing() {
+        w->ReportType = 1;
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        txtORNumber()->setFocus();
+        QTest::keyClicks(txtORNumber(), "OR-1");
+        QTest::keyClick(txtORNumber(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), txtORNumber());
+        QTest::keyClick(txtORNumber(), Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+        QVERIFY(ui::screens().requests().isEmpty());
     }
 
     void okOpensTheSummaryOfTheTrimmedReceipt_data() {

@@ -14,6 +14,7 @@
 #include "TestMain.h"
 #include "frmORList.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -390,6 +391,36 @@ private slots:
         ctl(w).cmdGenerate->click();
         QCOMPARE(ui::screens().requests().last().properties.value("APVNumber").toString(), QString("V-2"));
         QVERIFY(ui::screens().requests().last().properties.value("PaymentByAPV").toBool());
+    }
+
+    // the patient list follows the receipt list: cleared after a member type without receipts, loaded
+    // again when the receipt list gets the focus; the search box selects its text on focus
+    void patientsFollowTheList() {
+        open("FOY");
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        ctl(w).cmbType->setCurrentIndex(2);  // no payment of an indigent member
+        QCOMPARE(gridColumn0(ctl(w).flexMSHORDetails), QStringList());
+        QCOMPARE(ctl(w).flexMSHORDetails->TextMatrix(0, 1).trimmed(), QString("Patient Name"));
+        ctl(w).cmbType->setCurrentIndex(0);
+        ctl(w).flexMSHORList->setRow(2);
+        QCOMPARE(ctl(w).fraOrDetails->title(), QString("O.R. # OR-B Details"));
+        QCOMPARE(gridColumn0(ctl(w).flexMSHORDetails), QStringList{"300"});
+
+        // another SSS claim paid under OR-B meanwhile; the title stays as it is
+        payfix::claim("400");
+        payfix::payment("400", 1, "OR-B", "50.00", "0", QDate(2024, 5, 21));
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET MemberType = '1' WHERE IDNum = '400'");
+        ctl(w).fraOrDetails->setTitle("Patient List");
+        ctl(w).txtSearch->setFocus(Qt::TabFocusReason);
+        ctl(w).flexMSHORList->setFocus(Qt::TabFocusReason);
+        QCOMPARE(gridColumn0(ctl(w).flexMSHORDetails), (QStringList{"300", "400"}));
+        QCOMPARE(ctl(w).fraOrDetails->title(), QString("Patient List"));
+
+        QTest::keyClicks(ctl(w).txtSearch, "OR");
+        ctl(w).flexMSHORList->setFocus(Qt::TabFocusReason);
+        ctl(w).txtSearch->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(ctl(w).txtSearch->selectedText(), QString("OR"));
     }
 
     // RAVO: the third viewer's summary with the cashier's amount of the receipt (0 when unknown)

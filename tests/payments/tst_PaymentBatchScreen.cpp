@@ -16,6 +16,7 @@
 #include "frmPaymentBatchEntry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -159,6 +160,25 @@ private slots:
         QVERIFY(child::of<QLabel>(w, "lblPatInfo_", 0)->text().isEmpty());
     }
 
+    // a receipt with nothing left is refused before "Are you sure?" is asked
+    void receiptUsedUpRefusedBeforeTheQuestion() {
+        payfix::claim("2403000001");
+        payfix::claim("2403000002");
+        payfix::payment("2403000001", 1, kReceipt, "10000.00", "0", QDate(2024, 4, 9));
+        frmPaymentBatchEntry* w = openBatch();
+        child::of<QLineEdit>(w, "txtPayment")->setText(kReceipt);
+        child::press(w, "cmdOK");
+        QCOMPARE(child::of<QLineEdit>(w, "txtORAmount")->text(), QString("0.00"));
+        child::of<QLineEdit>(w, "txtSearch")->setText("2403000002");
+        child::press(w, "cmdSearch");
+        child::of<QLineEdit>(w, "txtEntry")->setText("500.00");
+        scripted::recorder().clear();
+        child::press(w, "cmdSave");
+        QCOMPARE(scripted::recorder().texts(), QStringList{"You have already reached the maximum OR Amount!"});
+        QVERIFY(scripted::recorder().asked.isEmpty());
+        QCOMPARE(payfix::count("Medicare.tbMedPayment", "2403000002"), 0);
+    }
+
     // the voucher number takes 100 characters as typed, no more, and the save stores them whole
     void voucherNumberOfAHundredCharacters() {
         payfix::claim("2403000002");
@@ -218,7 +238,8 @@ private slots:
         QVERIFY(!frameEnabled);
     }
 
-    // a double click updates that row's payment, and Save's caption returns to "Save"
+    // a double click updates that row's payment (the list's only row is emptied, not removed), and Save's
+    // caption returns to "Save"
     void updateByDoubleClick() {
         payfix::claim("2403000001");
         payfix::payment("2403000001", 1, "OR1", "1000.00");
@@ -231,7 +252,8 @@ private slots:
         emit list->itemClicked(list->currentItem(), 0);
         emit list->itemDoubleClicked(list->currentItem(), 0);
         QCOMPARE(child::of<QPushButton>(w, "cmdSave")->text(), QString("Update"));
-        QCOMPARE(list->topLevelItemCount(), 0);
+        QCOMPARE(list->topLevelItemCount(), 1);
+        for (int c = 1; c < 8; ++c) QCOMPARE(list->topLevelItem(0)->text(c), QString());
         child::of<QLineEdit>(w, "txtRoomBoard")->setText("1500");
         emit child::of<QLineEdit>(w, "txtRoomBoard")->editingFinished();
         child::press(w, "cmdSave");
@@ -242,6 +264,31 @@ private slots:
         QCOMPARE(fmt::plain(Money::fromText(payfix::value("Medicare.tbMedPayment", "2403000001",
                                                           "MAX(CASE WHEN PaymentOrder = 1 THEN Amount END)"))),
                  QString("1000.00"));
+    }
+
+    // an apostrophe typed in any box of the screen is dropped; the claim search box selects its text
+    // when it gets the focus
+    void apostrophesAndTheSearchBox() {
+        frmPaymentBatchEntry* w = openBatch();
+        w->show();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClicks(child::of<QLineEdit>(w, "txtPayment"), "O'R9");
+        QCOMPARE(child::of<QLineEdit>(w, "txtPayment")->text(), QString("OR9"));
+        child::of<QGroupBox>(w, "Frame1")->setEnabled(true);
+        for (const char* box : {"txtSearch", "txtSearchList", "txtRoomBoard", "txtDrugs", "txtOthers", "txtORAmt",
+                                "txtTax", "txtAPVNum", "txtOverPayment", "txtEntry", "txtOutside"}) {
+            auto* b = child::of<QLineEdit>(w, box);
+            b->clear();
+            QTest::keyClicks(b, "1'2");
+            QVERIFY2(!b->text().contains('\''), box);
+        }
+        auto* search = child::of<QLineEdit>(w, "txtSearch");
+        search->setText("DELA CRUZ");
+        child::of<QLineEdit>(w, "txtAPVNum")->setFocus();
+        search->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(search->selectedText(), QString("DELA CRUZ"));
+        w->hide();
     }
 
     // the reports and the other screens are asked for by name with every value they read

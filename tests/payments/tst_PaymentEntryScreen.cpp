@@ -19,7 +19,9 @@
 #include "frmSearchOR.h"
 #include "procedures/Registration.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -429,7 +431,7 @@ private slots:
         scripted::recorder().clear();
         entry(w).txtRoomBoard->setText("900");
         entry(w).cmdSave->click();
-        QCOMPARE(snapshot(), before);
+        QCOMPARE(snapshot(), before + QStringList{"Save Payment Entry|" + kClaim});
         QVERIFY2(shownTexts().last().contains("was changed by E77"), qPrintable(shownTexts().join("\n")));
     }
 
@@ -495,33 +497,57 @@ private slots:
         scripted::recorder().answers.enqueue(true);
         entry(w).cmdSave->click();
         database::procedures::registerClaimActions(r);
-        QCOMPARE(snapshot(), before);
+        QCOMPARE(snapshot(), before + QStringList{"Save Payment Entry|" + kClaim});
         QVERIFY2(shownTexts().last().contains("the disk is full"), qPrintable(shownTexts().join("\n")));
         QCOMPARE(entry(w).txtRoomBoard->text(), QString("1000"));
         QVERIFY(!w->EntryChanged);
     }
 
-    // What remains of the receipt is looked up again at Save: a payment above it is saved only after
-    // the clerk saw the figure.
+    // Save does not weigh the payment against what remains of the receipt: a payment above it is
+    // saved without a question, and the balance box shows the negative remainder.
     void paymentAboveWhatRemains() {
         cashier("OR9", "1000.00");
+        payfix::payment(kOther, 1, "OR9", "500.00");
         frmPayment* w = openEntry(1);
         entry(w).txtPayment->setText("OR9");
         enter(entry(w).txtPayment);
         entry(w).txtRoomBoard->setText("700");
-        // meanwhile another workstation spends 500 of the receipt
-        payfix::payment(kOther, 1, "OR9", "500.00");
+        QCOMPARE(entry(w).txtORAmount->text(), QString("-200.00"));
         scripted::recorder().answers.enqueue(false);  // no re-dating
-        scripted::recorder().answers.enqueue(false);  // not above the receipt
         entry(w).cmdSave->click();
-        QCOMPARE(payfix::count("Medicare.tbMedPayment", kClaim), 0);
-        QCOMPARE(askedTexts().last(),
-                 QString("Only 500.00 is left of OR # OR9, less than this payment of 700.00. Do you want to save the "
-                         "payment all the same?"));
-        scripted::recorder().answers.enqueue(false);
-        scripted::recorder().answers.enqueue(true);
-        entry(w).cmdSave->click();
+        QCOMPARE(askedTexts(), QStringList{"Do you want to update all payments with date 04/10/2024 to OR # OR9"});
+        QVERIFY2(shownTexts().isEmpty(), qPrintable(shownTexts().join("\n")));
         QCOMPARE(amountOf(1, "Amount"), QString("700.00"));
+    }
+
+    // A claim the library cannot open leaves the header, the totals and the payment date as the
+    // screen's last showing left them; entry and Save still work.
+    void claimNotOpenedLeavesTheDate() {
+        frmPayment* w = openEntry(1);
+        entry(w).dtPayment->setDate(QDate(2024, 1, 5));
+        w->IdNum = QStringLiteral("2499999999");
+        w->DatePaid = QDate(2024, 4, 10);
+        w->loadScreen();
+        QCOMPARE(entry(w).dtPayment->date(), QDate(2024, 1, 5));
+        QCOMPARE(entry(w).lblPatInfo[0]->text(), QString());
+        w->IdNum = kClaim;
+        w->loadScreen();
+        QCOMPARE(entry(w).dtPayment->date(), QDate(2024, 4, 10));
+    }
+
+    // The search button passes the focus on to room and board while the receipt box holds a receipt.
+    void searchButtonFocusWithAReceipt() {
+        frmPayment* w = openEntry(1);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        entry(w).cmdSearch->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), entry(w).cmdSearch);
+        entry(w).txtPayment->setText("OR9");
+        entry(w).txtPayment->setFocus(Qt::TabFocusReason);
+        entry(w).cmdSearch->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), entry(w).txtRoomBoard);
+        w->hide();
     }
 
     // The receipt search: the period check, two payer codes, a pick, an empty period.
@@ -551,14 +577,23 @@ private slots:
         receipts(s).dpStart->setDate(today.addDays(-40));
         receipts(s).dpEnd->setDate(today.addDays(-30));
         QCOMPARE(receipts(s).grdOR->topLevelItemCount(), 2);
-        receipts(s).dpStart->setDate(today.addDays(-20));
-        QCOMPARE(shownTexts(), QStringList{"Invalid Date! Start date must be lower than the end date."});
+        // a refused period: the changed picker goes back to today, which loads the period then shown
+        line("PHIC", "OR7", "A", "70.00", today);
+        receipts(s).dpEnd->setDate(today.addDays(-50));
+        QCOMPARE(shownTexts(), QStringList{"Invalid Date! End date must be higher than the start date."});
         QCOMPARE(scripted::recorder().shown.first().title, QString("OR LIST"));
+        QCOMPARE(receipts(s).dpEnd->date(), today);
+        QCOMPARE(receipts(s).grdOR->topLevelItemCount(), 3);
+        scripted::recorder().clear();
+        receipts(s).dpStart->setDate(today.addDays(1));
+        QCOMPARE(shownTexts(), QStringList{"Invalid Date! Start date must be lower than the end date."});
         QCOMPARE(receipts(s).dpStart->date(), today);
+        QCOMPARE(receipts(s).grdOR->topLevelItemCount(), 3);
         // the pick
-        QTreeWidgetItem* big = receipts(s).grdOR->topLevelItem(0)->text(3) == "1250.50"
-                                   ? receipts(s).grdOR->topLevelItem(0)
-                                   : receipts(s).grdOR->topLevelItem(1);
+        QTreeWidgetItem* big = nullptr;
+        for (int i = 0; i < receipts(s).grdOR->topLevelItemCount(); ++i)
+            if (receipts(s).grdOR->topLevelItem(i)->text(3) == "1250.50") big = receipts(s).grdOR->topLevelItem(i);
+        QVERIFY(big);
         receipts(s).grdOR->setCurrentItem(big);
         receipts(s).lblSelect->click();
         QVERIFY(s->ok());
@@ -579,6 +614,33 @@ private slots:
         ui::screens().unscript("frmSearchOR");
         QCOMPARE(entry(w).txtPayment->text(), QString("OR5"));
         QCOMPARE(entry(w).txtORAmount->text(), QString("1000.00"));
+    }
+
+    // The receipt search's command strip: a click moves the highlight and the arrow to the label; the
+    // mouse over a label underlines it, over the rest of the strip takes every underline away.
+    void receiptSearchCommandStrip() {
+        auto* s = static_cast<frmSearchOR*>(ui::screens().screen("frmSearchOR"));
+        s->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        s->loadScreen();
+        auto* strip = child::of<QWidget>(s, "picButton");
+        auto* shape = child::of<QFrame>(s, "shapeSwitch");
+        auto* arrow = child::of<QLabel>(s, "imgArrow");
+        auto* search = child::of<QPushButton>(s, "lblSearch");
+        auto* cancel = child::of<QPushButton>(s, "lblCancel");
+        search->click();
+        QVERIFY(shape->geometry().contains(search->geometry()));
+        QVERIFY(arrow->geometry().right() < search->geometry().left());
+        QVERIFY(qAbs(arrow->geometry().center().y() - search->geometry().center().y()) <= 1);
+        QVERIFY(s->isVisible());  // "Search Item" does nothing more
+        QTest::mouseMove(cancel);
+        QTRY_VERIFY(cancel->font().underline());
+        QVERIFY(!search->font().underline());
+        QTest::mouseMove(strip, QPoint(strip->width() - 3, strip->height() / 2));
+        QTRY_VERIFY(!cancel->font().underline());
+        cancel->click();
+        QVERIFY(shape->geometry().contains(cancel->geometry()));
+        QVERIFY(!s->isVisible() && !s->ok());
     }
 
     // The doctors' fee payment: the row computation on Enter, Save of the entered rows only, the audit
@@ -685,8 +747,7 @@ private slots:
         doctors(d).cmdSave->click();
         database::procedures::registerClaimActions(r);
         QCOMPARE(payfix::value("Medicare.tbMedDoctors", kClaim, "COUNT(OrNumber)"), QString("0"));
-        QVERIFY2(shownTexts().last().startsWith("Payment Not Saved.. check your entries!"),
-                 qPrintable(shownTexts().join("\n")));
+        QCOMPARE(shownTexts(), QStringList{"Payment Not Saved.. check your entries!"});
         QCOMPARE(auditRemarks(), QStringList{"Save Doctor Payment|" + kClaim});
         QVERIFY(doctors(d).cmdSave->isEnabled());
     }

@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(pc::saveProblem(false, refund, pc::Refundable{}), QString("Unable to save no Data entry!"));
     }
 
-    // the allocations add up; the latest is shown; Delete removes them all with its audit row
+    // the allocations add up; the latest is shown; Delete removes them all; neither writes an audit row
     void allocationsAddUp() {
         QVERIFY(!pc::loadRefundable(kClaim));
         overPaid("1000.00");
@@ -107,13 +107,13 @@ private slots:
         QVERIFY(latest);
         QCOMPARE(latest->orNumber, QString("OR78"));
         QCOMPARE(latest->datePaid, QDate(2024, 5, 2));
-        QCOMPARE(pc::deleteAllocations(kClaim, "E01"), 2);
+        QCOMPARE(pc::deleteAllocations(kClaim), 2);
         QVERIFY(!pc::latestAllocation(kClaim));
         QCOMPARE(db::shared()
                      .query("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs WHERE Remarks IN ('Save Over Payment', "
                             "'Delete Over Payment')")
                      .integer("n"),
-                 3);
+                 0);
     }
 };
 

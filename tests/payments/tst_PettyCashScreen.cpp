@@ -1,8 +1,9 @@
-// The over-payment entry screen: the claim's load, Save & Print only after a save, the message of a
+// The over-payment entry screen: the claim's load, Save & Print whatever the save did, the message of a
 // claim without a payment, and the list of over payments asked for by name.
 #include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
+#include "Formats.h"
 #include "Globals.h"
 #include "PaymentsFixture.h"
 #include "PaymentsScreens.h"
@@ -12,6 +13,8 @@
 #include "TestMain.h"
 #include "frmPettyCash.h"
 
+#include <QApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -83,21 +86,48 @@ private slots:
         QCOMPARE(ctl(w).txtOriginalRefund->text(), QString("1000.00"));
         QCOMPARE(ctl(w).txtRefund->text(), QString("1000.00"));
         QCOMPARE(ctl(w).txtOR->text(), QString("OR9001"));
-        ctl(w).txtRefund->setText("900");
+        ctl(w).txtRefund->setText("900.125");
         ui::screens().clearRequests();
         scripted::recorder().answers.enqueue(false);
-        child::press(w, "cmdSavePrint");  // No: nothing stored, nothing printed
-        QCOMPARE(requestsOf("frmView2"), 0);
+        child::press(w, "cmdSavePrint");  // No: nothing stored, the voucher all the same
         QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 0);
+        QCOMPARE(requestsOf("frmView2"), 1);
+        QCOMPARE(ui::screens().requests().last().properties.value("Amount").toDouble(), 900.125);
         child::press(w, "cmdSavePrint");
         QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 1);
-        QCOMPARE(requestsOf("frmView2"), 1);
+        QCOMPARE(requestsOf("frmView2"), 2);
         const ui::ScreenRequest& r = ui::screens().requests().last();
         QCOMPARE(r.properties.value("WhatReport").toInt(), 30);
-        QCOMPARE(r.properties.value("Amount").toDouble(), 900.0);
+        QCOMPARE(r.properties.value("Amount").toDouble(), 900.125);  // the voucher's amount as typed
         QCOMPARE(r.properties.value("ORandDate").toString(), QString("OR9001"));
+        QCOMPARE(fmt::plain(Money::fromText(payfix::value("Medicare.tbmedpettycash", kClaim, "MAX(RefundAmount)"))),
+                 QString("900.13"));
         QVERIFY(scripted::recorder().texts().contains("Successfully save!"));
         QVERIFY(!ctl(w).cmdSave->isEnabled());
+        QCOMPARE(db::shared().query("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs").integer("n"), 0);
+
+        // a refused save prints the voucher too
+        ui::screens().clearRequests();
+        child::press(w, "cmdSavePrint");
+        QCOMPARE(scripted::recorder().texts().last(), QString("Unable to save no Data entry!"));
+        QCOMPARE(requestsOf("frmView2"), 1);
+    }
+
+    // the claim box and the payment date select their whole text when they get the focus
+    void selectOnFocus() {
+        frmPettyCash* w = openPetty();
+        w->show();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        ctl(w).txtSearch->setText(kClaim);
+        child::of<QLineEdit>(w, "txtOR")->setFocus();
+        ctl(w).txtSearch->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(ctl(w).txtSearch->selectedText(), kClaim);
+        auto* date = child::of<QDateEdit>(w, "txtDateofPayment");
+        date->setFocus(Qt::TabFocusReason);
+        auto* dateText = date->findChild<QLineEdit*>();
+        QTRY_COMPARE(dateText->selectedText(), date->text());
+        w->hide();
     }
 
     // Opened again, the window is empty but for the two dates: the last claim's number, name and refund
@@ -153,8 +183,8 @@ private slots:
                  QString("List of Over Payment"));
     }
 
-    // Delete: nothing loaded is refused; No keeps the allocations; a refused re-validation deletes nothing;
-    // approved, every allocation of the claim goes with the audit row
+    // Delete: nothing loaded is refused; No keeps the allocations; Yes removes every allocation of the
+    // claim, without re-validation and without an audit row
     void deleteAllocations() {
         payfix::payment(kClaim, 1, "OR1", "5000.00", "100.00");
         payfix::claim("2403000002");
@@ -186,24 +216,16 @@ private slots:
         g().IsAllowUserVerification = true;
         g().UserValidated = false;
         ui::screens().clearRequests();
-        child::press(w, "cmdDelete");
-        QCOMPARE(ui::screens().requests().last().name, QString("frmTransaction_UserValidation"));
-        QCOMPARE(ui::screens().requests().last().properties.value("Remarks").toString(),
-                 QString("Delete Over Payment"));
-        QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 2);
-
-        g().UserValidated = true;
         scripted::recorder().clear();
         child::press(w, "cmdDelete");
+        QCOMPARE(requestsOf("frmTransaction_UserValidation"), 0);
         QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 0);
         QCOMPARE(payfix::count("Medicare.tbmedpettycash", "2403000002"), 1);  // another claim's stays
         QVERIFY(scripted::recorder().texts().contains("Successfully delete!"));
         QCOMPARE(db::shared()
-                     .query("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs WHERE Remarks = 'Delete Over Payment' "
-                            "AND IDNum = ?",
-                            {kClaim})
+                     .query("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs WHERE Remarks = 'Delete Over Payment'")
                      .integer("n"),
-                 1);
+                 0);
     }
 };
 

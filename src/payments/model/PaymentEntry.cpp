@@ -166,12 +166,6 @@ SaveOutcome savePayment(const PaymentSave& s) {
         out.receiptOnClaim = true;
         return out;
     }
-    const std::optional<Money> remaining = receiptRemaining(s.receipt, s.edit, key);
-    if (remaining && s.payment > *remaining && !(s.acceptedRemaining && *remaining >= *s.acceptedRemaining)) {
-        t.rollback();
-        out.remaining = remaining;
-        return out;
-    }
     writer::Payment p;
     p.idNum = key;
     p.amount = s.payment;
@@ -195,7 +189,6 @@ SaveOutcome savePayment(const PaymentSave& s) {
     }
     writeSplit(c, QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers"), key, s.receipt, s.split, s.datePaid,
                s.user, out.order, s.voucher);
-    database::writeAuditRow(c, s.user, QStringLiteral("Save Payment Entry"), key, caller);
     t.commit();
     out.saved = true;
     return out;

@@ -142,17 +142,12 @@ struct PaymentSave {
     bool redateReceipt = false;
     /// A new payment: the clerk answered Yes to adding another payment under a receipt the claim holds.
     bool reuseConfirmed = false;
-    /// The clerk was told that only this much remained of the receipt and saves all the same: a
-    /// remaining no smaller than it passes.
-    std::optional<Money> acceptedRemaining;
 };
 
 struct SaveOutcome {
     bool saved = false;
     /// The payment's order (a new payment's, as its insert answered).
     int order = 0;
-    /// Not saved: what remains of the receipt, less than the payment (the clerk is asked first).
-    std::optional<Money> remaining;
     /// Not saved: a new payment under a receipt the claim came to hold meanwhile (another workstation
     /// saved it); the clerk is asked the reuse question as when the receipt was there first.
     bool receiptOnClaim = false;
@@ -160,12 +155,11 @@ struct SaveOutcome {
 
 /// Saves the payment in one transaction that holds the payments' write lock: a new payment under a
 /// receipt the claim holds is not saved unless the clerk confirmed the reuse (`ORExists`, checked again
-/// under the lock, as the batch's save does); what remains of the receipt looked up again (a payment
-/// above it is not saved before the clerk accepted that figure),
-/// the insert (its answered order) with "Click Save Payment By Individual" (not FOY) and, on Yes, the
-/// receipt's payments re-dated, or the edit under its change stamp; the split and the voucher through
-/// Medic_UpdatePaymentRoomDrugOthers on the payment's order; the audit row "Save Payment Entry". Any
-/// failure raises and leaves the database as it was.
+/// under the lock, as the batch's save does); the insert (its answered order) with "Click Save Payment
+/// By Individual" (not FOY) and, on Yes, the receipt's payments re-dated, or the edit under its change
+/// stamp; the split and the voucher through Medic_UpdatePaymentRoomDrugOthers on the payment's order.
+/// The payment is not compared with what remains of the receipt: the balance box only shows it. Any
+/// failure raises and leaves the database as it was; the screen writes "Save Payment Entry" itself.
 SaveOutcome savePayment(const PaymentSave& s);
 
 }  // namespace payments
