@@ -136,8 +136,7 @@ void ClaimForm5::initGrid() {
     ICDCF5->setRowHeight(0, cf5::kHeadingHeight);
     for (int r = 1; r <= cf5::kRows; ++r) ICDCF5->setCellText(r, 0, cf5::rowCaption(r));
     ICDCF5->SetColumnKind(cf5::ColICD, GridEntry::TextKind);
-    // the laterality cells are ticked by a click, not typed into
-    for (int c = cf5::ColL; c <= cf5::ColN; ++c) ICDCF5->LockColumn(c, true);
+    // the laterality cells are ticked by a click, and take typing too: the first "X" of the row counts
 }
 
 void ClaimForm5::loadScreen() {

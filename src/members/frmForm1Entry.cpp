@@ -140,8 +140,6 @@ void frmForm1Entry::resetControls() {
 void frmForm1Entry::loadScreen() {
     resetControls();
     try {
-        // the calculator is there when the settings name one
-        cmdCal->setVisible(!appSettings().value(QStringLiteral("programs/calculator")).toString().trimmed().isEmpty());
         // the save's caption
         cmdCheckMDR->setText(g().ActivatePhase1 ? QStringLiteral("Save/Check MDR") : QStringLiteral("Save"));
         // the other-hospital grid
@@ -471,22 +469,17 @@ void frmForm1Entry::cmdUpdateMedicare_Click() {
     const QString key = txtPatInfo[0]->text().trimmed();
     if (key.isEmpty()) return;
     try {
+        // the code as chosen or typed, unchecked (an empty code is sent too)
         const QString code = txtMedCode->text().trimmed().toUpper();
-        // as the entry screen does: only a type of the admitting-type table is set
-        if (code.isEmpty() || !form1::LoadMedicareType(code)) {
-            ui::msg(QStringLiteral("Please choose a member type from the list."), ui::Icon::Information,
-                    QStringLiteral("MESSAGE"));
-            return;
-        }
-        if (form1::LoadAdmMedicareType(key).first.trimmed().toUpper() != code) {
+        {
             db::Transaction t(db::shared(), QStringLiteral("frmForm1Entry.cmdUpdateMedicare"));
             UpdateMedicareType(key, code);
             modLookup::InsertUserLog(
                 employee(), QStringLiteral("Data Entry: Update ") + key + QStringLiteral(" MedicareType to ") + code,
                 key);
             t.commit();
-            ui::msg(QStringLiteral("Membership updated."), ui::Icon::Information, QStringLiteral("MESSAGE"));
         }
+        ui::msg(QStringLiteral("Membership updated."), ui::Icon::Information, QStringLiteral("MESSAGE"));
         LoadAdmMedicareType();
     } catch (const std::exception& e) {
         ui::showError(e);
@@ -632,11 +625,17 @@ void frmForm1Entry::cmbType_DropDown() {
 }
 
 void frmForm1Entry::cmdCal_Click() {
+    // the calculator is an outside program: its path comes from the settings file, started without a shell
     const QString program = appSettings().value(QStringLiteral("programs/calculator")).toString().trimmed();
-    if (program.isEmpty()) return;
-    if (!QProcess::startDetached(program, {}))
-        ui::msg(QStringLiteral("The calculator \"%1\" could not be started. Set programs/calculator in the settings "
-                               "file.")
+    if (program.isEmpty()) {
+        ui::msg(QStringLiteral("No calculator program is set up. Name it as programs/calculator in the settings "
+                               "file."),
+                ui::Icon::Exclamation);
+        return;
+    }
+    if (!QProcess::startDetached(program, QStringList()))
+        ui::msg(QStringLiteral("The calculator \"%1\" could not be started. Check programs/calculator in the "
+                               "settings file.")
                     .arg(program),
                 ui::Icon::Exclamation);
 }
@@ -645,27 +644,23 @@ void frmForm1Entry::cmdCal_Click() {
 
 void frmForm1Entry::checkMember() {
     const comp::MemberCheckRequest request = form1::memberCheckRequest(txtMemNumber->text(), txtPatInfo[0]->text());
-    comp::MemberCheckAnswer answer;
-    QString failure;
+    // the screen keeps nothing of the answer: a check cancelled or answered empty says nothing
     {
         ui::Busy busy;
         fraWait->show();
         cmdCheckMDR->setEnabled(false);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         try {
-            answer = MemberCheckLibrary().MemberCheckTrackingNumber(request);
-            if (!answer) failure = answer.reason.isEmpty() ? QStringLiteral("no answer came back") : answer.reason;
+            MemberCheckLibrary().MemberCheckTrackingNumber(request);
         } catch (const std::exception& e) {
-            failure = errorText(e);
+            fraWait->hide();
+            cmdCheckMDR->setEnabled(true);
+            ui::showError(e);
+            return;
         }
         fraWait->hide();
         cmdCheckMDR->setEnabled(true);
     }
-    // the screen keeps nothing of the answer
-    if (!failure.isEmpty())
-        ui::msg(QStringLiteral("The online member check did not complete: ") + failure +
-                    QStringLiteral(".\nThe form is saved; you can run the check again with the save button."),
-                ui::Icon::Information, QStringLiteral("MESSAGE"));
 }
 
 // ---- deleting a confinement in another hospital ----
@@ -675,7 +670,7 @@ void frmForm1Entry::cmdDelete_Click() {
         closeEditors();
         // the row leaves the grid; the other rows keep what the clerk typed, the member's later stored
         // ones with the order numbers the deletion gave them
-        if (form1::DeleteConfinement(grid_, txtPatInfo[0]->text(), employee()))
+        if (form1::DeleteConfinement(grid_))
             grid_.removeDeletedRow();
         else
             grid_.removeCurrentRow();

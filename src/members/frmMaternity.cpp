@@ -121,9 +121,10 @@ frmMaternity::frmMaternity(QWidget* parent) : ui::Screen(parent) {
     tabs->addTab(ui::scrolled(postpartumPage()), QStringLiteral("POSTPARTUM CARE"));
     layout->addWidget(tabs, 1);
 
-    cmdSave = kit::button(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    // picture buttons known by their hints: no accelerators
+    cmdSave = kit::button(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
     cmdSave->setToolTip(QStringLiteral("Save And Print"));
-    cmdExit = kit::button(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    cmdExit = kit::button(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
     cmdExit->setToolTip(QStringLiteral("Exit"));
     kit::commandRow(layout, {cmdSave, cmdExit});
     connect(cmdSave, &QPushButton::clicked, this, &frmMaternity::cmdSave_Click);

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace form1fixture;
@@ -304,6 +305,27 @@ private slots:
         QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CellText(4, 4), QString("X"));
         QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CellText(4, 7), QString("3"));
         QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CurrentColumn(), 7);
+    }
+
+    // the laterality cells take typing; of several "X"s in a row the first of L, R, B, N is stored
+    void lateralityTyped() {
+        claim();
+        ClaimForm5* w = openCf5("2024020");
+        auto* grid = child::of<GridEntry>(w, "ICDCF5");
+        grid->setCellText(1, 1, "O80");
+        grid->setCellText(2, 1, "O70.0");
+        for (int column : {5, 4}) {  // "B", then "R"
+            grid->setCurrentRow(2);
+            grid->setCurrentColumn(column);
+            QTest::keyClick(grid->view(), 'X');
+            QTest::keyClick(grid->view(), Qt::Key_Return);
+        }
+        QCOMPARE(grid->CellText(2, 4), QString("X"));
+        QCOMPARE(grid->CellText(2, 5), QString("X"));
+        scripted::recorder().answers.enqueue(true);  // the details are correct
+        child::press(w, "cmdSave");
+        QCOMPARE(stored("2024020").size(), 2);
+        QCOMPARE(stored("2024020").at(1).section('|', 3, 3), QString("R"));
     }
 
     void printSavesRequestsReport95AndAsksToExit() {

@@ -71,7 +71,8 @@ void accredited(const QString& code, const QString& name, const QDate& from, con
                                               {"PHICExpireDate", dates::toDb(to)}});
 }
 
-QDate serverDay() { return db::shared().serverTime().date(); }
+// the accreditation's days left count from the workstation's date
+QDate serverDay() { return QDate::currentDate(); }
 
 }  // namespace
 
@@ -388,14 +389,27 @@ private slots:
         QCOMPARE(child::of<QLineEdit>(w, "txtMember", 15)->text(), QString("TINA TESTER"));
     }
 
-    // the calculator button is there only when the settings name a calculator
-    void calculatorFollowsTheSetting() {
+    // "&Calculator" is always there; it starts the program the settings name, and says so clearly
+    // when none is named or it cannot be started
+    void calculator() {
         appSettings().remove("programs/calculator");
         frmForm1Entry* w = open("2024010");
-        QVERIFY(child::of<QPushButton>(w, "cmdCal")->isHidden());
+        auto* cal = child::of<QPushButton>(w, "cmdCal");
+        QVERIFY(!cal->isHidden());
+        QCOMPARE(cal->text(), QString("&Calculator"));
+        cal->click();
+        QCOMPARE(scripted::recorder().texts(),
+                 QStringList{"No calculator program is set up. Name it as programs/calculator in the settings file."});
+        scripted::recorder().clear();
+        appSettings().setValue("programs/calculator", "/nonexistent/calculator");
+        cal->click();
+        QCOMPARE(scripted::recorder().texts(),
+                 QStringList{"The calculator \"/nonexistent/calculator\" could not be started. Check "
+                             "programs/calculator in the settings file."});
+        scripted::recorder().clear();
         appSettings().setValue("programs/calculator", "true");
-        w->loadScreen();
-        QVERIFY(!child::of<QPushButton>(w, "cmdCal")->isHidden());
+        cal->click();
+        QVERIFY(scripted::recorder().texts().isEmpty());
         appSettings().remove("programs/calculator");
     }
 };

@@ -245,11 +245,11 @@ private slots:
     }
 
     // under ActivatePhase1 a carried-out save runs the online member check and stays open; nothing
-    // of the answer is stored, and a failure says so
+    // of the answer is stored, and no message follows, whether it answered or came back empty
     void memberCheckAfterSave_data() {
         QTest::addColumn<bool>("fails");
         QTest::newRow("answered") << false;
-        QTest::newRow("failed") << true;
+        QTest::newRow("cancelled or empty") << true;
     }
     void memberCheckAfterSave() {
         QFETCH(bool, fails);
@@ -286,8 +286,7 @@ private slots:
             tracking);
         const QStringList shown = scripted::recorder().texts();
         QVERIFY(!shown.contains("Form 1 entry has been successfully saved.."));
-        QCOMPARE(shown.size(), fails ? 1 : 0);
-        if (fails) QVERIFY(shown[0].contains("the insurer did not answer"));
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join("\n")));
         // the screen saves again with the stamp the first save answered
         child::of<QPushButton>(w, "cmdCheckMDR")->click();
         QCOMPARE(check->requests.size(), 2);
@@ -347,44 +346,44 @@ private slots:
         for (int i = 0; i < rs.rowCount(); ++i)
             rows << rs.at(i, "OrderNum").toString() + ":" + rs.at(i, "HospitalName").toString();
         QCOMPARE(rows.join(','), remaining);
-        QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs"), logs + (row > stored ? 0 : 1));
+        QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs"), logs);  // no audit row
         QStringList cells;
         for (int r = 1; r <= grid.lastRow(); ++r) cells << grid.cell(r, form1::OtherHospitalGrid::colCtr);
         QCOMPARE(cells, ctr);
         if (stored == 1) QCOMPARE(grid.cell(1, form1::OtherHospitalGrid::colHospital), QString());
     }
 
-    // the admitting-type update refuses what the entry screen refuses; it says "updated" only on a change
+    // the admitting-type update sends the code as typed, in capitals and unchecked (an empty one too),
+    // with its audit row, and says "Membership updated." every time
     void admittingType_data() {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("stored");
         QTest::newRow("empty") << ""
-                               << "Please choose a member type from the list."
-                               << "E";
-        QTest::newRow("unknown") << "X"
-                                 << "Please choose a member type from the list."
-                                 << "E";
+                               << "";
+        QTest::newRow("unknown") << "x"
+                                 << "X";
         QTest::newRow("unchanged") << "e"
-                                   << ""
                                    << "E";
         QTest::newRow("changed") << "s"
-                                 << "Membership updated."
                                  << "S";
     }
     void admittingType() {
         QFETCH(QString, code);
-        QFETCH(QString, message);
         QFETCH(QString, stored);
         frmForm1Entry* w = openFilled();
         fixture::insert("Medicare.tbAdmPHICTable", {{"PHICCode", "E"}, {"PHICDescription", "EMPLOYED"}});
         const int logs = count("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs");
         child::of<QLineEdit>(w, "txtMedCode")->setText(code);
         child::of<QPushButton>(w, "cmdUpdateMedicare")->click();
-        QCOMPARE(scripted::recorder().texts(), message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(value("SELECT MedicareType FROM Patient_Data.tbPatient WHERE IDNum = '2024010'", "MedicareType"),
+        QCOMPARE(scripted::recorder().texts(), QStringList{"Membership updated."});
+        QCOMPARE(scripted::recorder().shown[0].title, QString("MESSAGE"));
+        QCOMPARE(value("SELECT COALESCE(MedicareType, '') AS MedicareType FROM Patient_Data.tbPatient WHERE IDNum = "
+                       "'2024010'",
+                       "MedicareType"),
                  stored);
-        QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs"), logs + (stored == "S" ? 1 : 0));
+        QCOMPARE(value("SELECT Remarks FROM Medicare.tbMedLogs WHERE Remarks LIKE 'Data Entry:%'", "Remarks").trimmed(),
+                 QString("Data Entry: Update 2024010 MedicareType to " + stored).trimmed());
+        QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs"), logs + 1);
     }
 
     void refresh_data() {

@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimeEdit>
@@ -52,6 +53,16 @@ private slots:
         scripted::recorder().clear();
     }
     void cleanup() { ui::screens().reset(); }
+
+    // the two picture buttons are known by their hints and carry no accelerator
+    void buttonsWithoutAccelerators() {
+        admission("2024030", "H-30", "SANTOS", "LIZA", "F");
+        frmMaternity* w = openRecord("2024030");
+        for (const char* name : {"cmdSave", "cmdExit"})
+            QVERIFY2(!child::of<QPushButton>(w, name)->text().contains('&'), name);
+        QCOMPARE(child::of<QPushButton>(w, "cmdSave")->toolTip(), QString("Save And Print"));
+        QCOMPARE(child::of<QPushButton>(w, "cmdExit")->toolTip(), QString("Exit"));
+    }
 
     void lists_data() {
         QTest::addColumn<QStringList>("items");

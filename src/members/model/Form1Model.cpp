@@ -336,7 +336,8 @@ AccreditationVerdict checkDoctorAccreditation(const QString& idNum, const QStrin
     const QString expiry = mdlMembers::GetDoctorPHICExpireDate(doctorCode);
     const QString validFrom = mdlMembers::GetDoctorPHICValidFrom(doctorCode);
     const int warningDays = int(fmt::leadingNumber(mdlMembers::GetDaysToPromptPFExpiry()));
-    const QDate today = db::shared().serverTime(QStringLiteral("frmForm1Entry.checkDoctorPHICAccreExpiryDate")).date();
+    // the days left are counted from the workstation's date
+    const QDate today = QDate::currentDate();
     return accreditationVerdict(doctorCode, doctorName, admission, validFrom, expiry, today, warningDays);
 }
 

@@ -285,7 +285,7 @@ bool CheckConfinementOtherHospital(const OtherHospitalGrid& grid) {
     return database::members::hasOtherHospitalConfinement(db::shared(), member, order);
 }
 
-bool DeleteConfinement(const OtherHospitalGrid& grid, const QString& idNum, const QString& user) {
+bool DeleteConfinement(const OtherHospitalGrid& grid) {
     const QString caller = QStringLiteral("frmForm1Entry.cmdDelete");
     const QString member = grid.cell(grid.row(), OtherHospitalGrid::colMember).trimmed();
     bool number = false;
@@ -294,10 +294,6 @@ bool DeleteConfinement(const OtherHospitalGrid& grid, const QString& idNum, cons
     db::Connection& c = db::shared();
     db::Transaction t(c, caller, db::Transaction::Allocation);
     if (!database::members::deleteOtherHospitalConfinement(c, member, order, caller)) return false;
-    const QString key = claimkey::normalized(idNum);
-    modLookup::InsertUserLog(
-        user.trimmed(),
-        QStringLiteral("Adm#: %1 - Delete Confinement in Other Hospital: %2 No. %3").arg(key, member).arg(order), key);
     t.commit();
     return true;
 }

@@ -146,8 +146,8 @@ void SaveOtherInfo_New(db::Connection& c, const OtherHospitalGrid& grid, const Q
 bool CheckConfinementOtherHospital(const OtherHospitalGrid& grid);
 /// Deletes the stored confinement of the current row (its member number and order number), if any:
 /// in one transaction the existence check, the delete, the renumbering of that member's later stored
-/// confinements (each order number one less, in order) and the audit row of `user` on the claim
-/// `idNum`. True when a stored confinement was deleted; false (nothing written) for a row never saved.
-bool DeleteConfinement(const OtherHospitalGrid& grid, const QString& idNum, const QString& user);
+/// confinements (each order number one less, in order); no question and no audit row. True when a
+/// stored confinement was deleted; false (nothing written) for a row never saved.
+bool DeleteConfinement(const OtherHospitalGrid& grid);
 
 }  // namespace form1
