@@ -131,9 +131,7 @@ void frmBuildFiles::LoadList(int index) {
     try {
         const db::Recordset rs = cls::list(index, txtSearch[index]->text(), older_);
         if (rs.isEmpty()) {
-            grid->Clear();
-            grid->setRows(1);
-            grid->setEnabled(false);
+            grid->setEnabled(false);  // a search without a result leaves the rows it found before
         } else {
             grid->setEnabled(true);
             grid->bind(rs);

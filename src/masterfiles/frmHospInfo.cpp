@@ -12,6 +12,7 @@
 #include "Kit.h"
 #include "ListPatients.h"
 #include "Messages.h"
+#include "UpDown.h"
 #include "frmTransaction_UserValidation.h"
 
 #include <QCheckBox>
@@ -53,8 +54,8 @@ frmHospInfo::frmHospInfo(QWidget* parent) : ui::Screen(parent) {
     txtHospInfo[8]->setReadOnly(true);
     ui::upperCaseInput(txtHospInfo[6]);
     ui::upperCaseInput(txtHospInfo[9]);
-    upBedsUp = button(fra, QStringLiteral("upBedsUp"), QStringLiteral("+"));
-    upBedsDown = button(fra, QStringLiteral("upBedsDown"), QStringLiteral("-"));
+    upBeds = new UpDown(fra);
+    upBeds->setObjectName(QStringLiteral("upBeds"));
     cmdAccountSearch = button(fra, QStringLiteral("cmdAccountSearch"), QStringLiteral("..."));
     cmdNBPSearch = button(fra, QStringLiteral("cmdNBPSearch"), QStringLiteral("..."));
     dtpFormsDate = new QDateEdit(fra);
@@ -78,7 +79,7 @@ frmHospInfo::frmHospInfo(QWidget* parent) : ui::Screen(parent) {
     line(QStringLiteral("&Hospital Name"), {txtHospInfo[0]});
     line(QStringLiteral("&Address"), {txtHospInfo[1]});
     line(QStringLiteral("A&ccreditation #"), {txtHospInfo[2]});
-    line(QStringLiteral("&Beds"), {txtHospInfo[3], upBedsUp, upBedsDown});
+    line(QStringLiteral("&Beds"), {txtHospInfo[3], upBeds});
     line(QStringLiteral("&Category"),
          {txtHospInfo[4], label(fra, QStringLiteral("1 - Primary; 2 - Secondary; 3 - Tertiary"))});
     line(QStringLiteral("&PCF"), {txtHospInfo[5]});
@@ -104,10 +105,10 @@ frmHospInfo::frmHospInfo(QWidget* parent) : ui::Screen(parent) {
                                           QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     cmdSave = buttons.ok;
     cmdClose = buttons.cancel;
-    entryOrder({txtHospInfo[0],  txtHospInfo[1], txtHospInfo[2],  txtHospInfo[3],       upBedsUp,        upBedsDown,
-                txtHospInfo[4],  txtHospInfo[5], txtHospInfo[6],  cmdAccountSearch,     txtHospInfo[7],  txtHospInfo[9],
-                cmdNBPSearch,    txtHospInfo[8], txtHospInfo[10], txtHospInfo[11],      txtHospInfo[12], dtpFormsDate,
-                dtpBenefitsDate, chkPhase1[0],   chkPhase1[1],    chkReportDescription, cmdSave,         cmdClose});
+    entryOrder({txtHospInfo[0], txtHospInfo[1],  txtHospInfo[2],       txtHospInfo[3],  upBeds,         txtHospInfo[4],
+                txtHospInfo[5], txtHospInfo[6],  cmdAccountSearch,     txtHospInfo[7],  txtHospInfo[9], cmdNBPSearch,
+                txtHospInfo[8], txtHospInfo[10], txtHospInfo[11],      txtHospInfo[12], dtpFormsDate,   dtpBenefitsDate,
+                chkPhase1[0],   chkPhase1[1],    chkReportDescription, cmdSave,         cmdClose});
     comp::fields::limit(this, {{"txtHospInfo0", "Medicare.tbMedHospital", "HospitalName"},
                                {"txtHospInfo1", "Medicare.tbMedHospital", "Address"},
                                {"txtHospInfo2", "Medicare.tbMedHospital", "AccreditationNum"},
@@ -124,9 +125,8 @@ frmHospInfo::frmHospInfo(QWidget* parent) : ui::Screen(parent) {
     txtHospInfo[5]->setMaxLength(10);
     ui::resizeWithinScreen(this, QSize(twips::toPixels(9600), twips::toPixels(7800)));
 
-    connect(upBedsUp, &QPushButton::clicked, this,
-            [this] { txtHospInfo[3]->setText(hosp::stepBeds(txtHospInfo[3]->text(), 1)); });
-    connect(upBedsDown, &QPushButton::clicked, this,
+    connect(upBeds, &UpDown::up, this, [this] { txtHospInfo[3]->setText(hosp::stepBeds(txtHospInfo[3]->text(), 1)); });
+    connect(upBeds, &UpDown::down, this,
             [this] { txtHospInfo[3]->setText(hosp::stepBeds(txtHospInfo[3]->text(), -1)); });
     connect(cmdAccountSearch, &QPushButton::clicked, this, [this] {
         searchRequested_ = true;

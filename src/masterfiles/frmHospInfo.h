@@ -9,6 +9,7 @@ class QCheckBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
+class UpDown;
 
 /// Loads and saves the hospital's information and settings (masterfiles::hospital); the account
 /// and newborn package are checked as they are left.
@@ -31,8 +32,7 @@ private:
     QDateEdit* dtpBenefitsDate;
     QList<QCheckBox*> chkPhase1;  // 0 "Check MDR", 1 "Generate Tracking Number"
     QCheckBox* chkReportDescription;
-    QPushButton* upBedsUp;
-    QPushButton* upBedsDown;
+    UpDown* upBeds;  // the beds' up-down control
     QPushButton* cmdAccountSearch;
     QPushButton* cmdNBPSearch;
     QPushButton* cmdSave;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -115,9 +116,15 @@ frmUserSetting::frmUserSetting(QWidget* parent) : ui::Screen(parent) {
         }
     });
     connect(sstUserSetting, &QTabWidget::currentChanged, this, [this](int tab) {
-        // leaving the user list for the rights is allowed once per choice; back on the list,
-        // the rights are reached again only by choosing an employee
-        if (tab == 0) setRightsReachable(false);
+        // leaving the user list disables the rights tab at once, also on the switch a choice makes: the
+        // rights show under a disabled caption, and are reached again only by choosing an employee
+        const bool leftUsers = shownTab_ == 0 && tab != 0;
+        shownTab_ = tab;
+        if (!leftUsers) return;
+        const QSignalBlocker quiet(sstUserSetting);
+        setRightsReachable(false);
+        // the tab bar moves off a tab it disables: back to it
+        if (sstUserSetting->currentIndex() != tab) sstUserSetting->setCurrentIndex(tab);
     });
     connect(cmdSave, &QPushButton::clicked, this, &frmUserSetting::cmdSave_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmUserSetting::unload);
@@ -136,6 +143,7 @@ void frmUserSetting::setRightsReachable(bool on) {
 
 void frmUserSetting::loadScreen() {
     sstUserSetting->setCurrentIndex(0);
+    shownTab_ = 0;
     setRightsReachable(false);
     cmdSave->setEnabled(false);
     lblName->clear();

@@ -57,5 +57,6 @@ private:
     void searchChanged(const QString& text);
 
     QString employee_;
+    int shownTab_ = 0;  // the tab of sstUserSetting shown last
     std::array<bool, 6> selectAll_{};
 };

@@ -285,6 +285,25 @@ private slots:
         QVERIFY(logRows().isEmpty());
     }
 
+    // A search without a result disables the list and leaves the rows it showed, in both screens.
+    void searchWithoutResult_data() {
+        QTest::addColumn<bool>("older");
+        QTest::newRow("classification") << false;
+        QTest::newRow("older screen") << true;
+    }
+    void searchWithoutResult() {
+        QFETCH(bool, older);
+        item("CTScan", "CT1");
+        open(older);
+        QCOMPARE(flexMSHList(w, 0)->TextMatrix(1, 0), QString("CT1"));
+        txtSearch(w, 0)->setText("NOTHING LIKE IT");
+        QVERIFY(!flexMSHList(w, 0)->isEnabled());
+        QCOMPARE(flexMSHList(w, 0)->Rows(), 2);
+        QCOMPARE(flexMSHList(w, 0)->TextMatrix(1, 0), QString("CT1"));
+        txtSearch(w, 0)->setText("CT");
+        QVERIFY(flexMSHList(w, 0)->isEnabled());
+    }
+
     // Opening: the first tab, Auto Search ticked and its button disabled; unticked, a tab change leaves
     // the list alone.
     void autoSearch() {

@@ -12,6 +12,7 @@
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "TestMain.h"
+#include "UpDown.h"
 #include "frmHospInfo.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 // The screen's controls, found by their object names.
@@ -28,7 +30,9 @@ QPushButton* cmdSave(const QObject* w) { return child::of<QPushButton>(w, "cmdSa
 QDateEdit* dtpBenefitsDate(const QObject* w) { return child::of<QDateEdit>(w, "dtpBenefitsDate"); }
 QDateEdit* dtpFormsDate(const QObject* w) { return child::of<QDateEdit>(w, "dtpFormsDate"); }
 QLineEdit* txtHospInfo(const QObject* w, int i) { return child::of<QLineEdit>(w, "txtHospInfo", i); }
-QPushButton* upBedsUp(const QObject* w) { return child::of<QPushButton>(w, "upBedsUp"); }
+UpDown* upBeds(const QObject* w) { return child::of<UpDown>(w, "upBeds"); }
+QToolButton* upBedsUp(const QObject* w) { return child::of<QToolButton>(upBeds(w), "up"); }
+QToolButton* upBedsDown(const QObject* w) { return child::of<QToolButton>(upBeds(w), "down"); }
 }  // namespace
 
 namespace hosp = masterfiles::hospital;
@@ -106,6 +110,28 @@ private slots:
         QVERIFY(g().ActivatePhase1_2 && g().IsAllowShowReportDescription);
         QCOMPARE(ClaimLibrary().ClaimHospitalInfo().HospitalInfoName(), QString("ST. MARY'S HOSPITAL"));
         QVERIFY(!w->isVisible());
+    }
+
+    // The address takes 50 characters; the beds box has an up-down control: its arrows (or Up and Down
+    // while it has the focus) step the number, down to 0, up without a bound, a text not a number as 0.
+    void addressAndBeds() {
+        open();
+        txtHospInfo(w, 1)->clear();
+        QTest::keyClicks(txtHospInfo(w, 1), QString(60, 'A'));
+        QCOMPARE(txtHospInfo(w, 1)->text(), QString(50, 'A'));
+        txtHospInfo(w, 3)->setText("1");
+        upBedsDown(w)->click();
+        QCOMPARE(txtHospInfo(w, 3)->text(), QString("0"));
+        upBedsDown(w)->click();
+        QCOMPARE(txtHospInfo(w, 3)->text(), QString("0"));
+        txtHospInfo(w, 3)->setText("many");
+        upBedsUp(w)->click();
+        QCOMPARE(txtHospInfo(w, 3)->text(), QString("1"));
+        QTest::keyClick(upBeds(w), Qt::Key_Up);
+        QTest::keyClick(upBeds(w), Qt::Key_Up);
+        QCOMPARE(txtHospInfo(w, 3)->text(), QString("3"));
+        QTest::keyClick(upBeds(w), Qt::Key_Down);
+        QCOMPARE(txtHospInfo(w, 3)->text(), QString("2"));
     }
 
     // A factor that is not a number, and a refused re-validation, write nothing.

@@ -84,6 +84,22 @@ private slots:
         QCOMPARE(grdUsers(w)->model()->index(1, 2).data(Qt::BackgroundRole).value<QBrush>().style(), Qt::NoBrush);
     }
 
+    // choosing an employee shows the rights under a "User Setting" tab disabled by the switch itself;
+    // back on "Users" the rights are reached again only by choosing an employee
+    void theRightsTabIsDisabledOnceShown() {
+        grdUsers(w)->setRow(1);
+        w->chooseEmployee();
+        QCOMPARE(sstUserSetting(w)->currentIndex(), 1);
+        QVERIFY(!sstUserSetting(w)->isTabEnabled(1));
+        QVERIFY(sstUserSetting(w)->widget(1)->isVisible());
+        QCOMPARE(child::of<QLabel>(w, "lblName")->text(), QString("BAUTISTA, BEN"));
+        sstUserSetting(w)->setCurrentIndex(0);
+        QVERIFY(!sstUserSetting(w)->isTabEnabled(1));
+        w->chooseEmployee();
+        QCOMPARE(sstUserSetting(w)->currentIndex(), 1);
+        QVERIFY(!sstUserSetting(w)->isTabEnabled(1));
+    }
+
     void anEmployeeOfAnotherDepartmentIsRefused() {
         grdUsers(w)->setRow(1);
         grdUsers(w)->setTextMatrix(1, 3, "08");

@@ -47,8 +47,6 @@ QString refusal(const QString& number, const QDate& validFrom, const QDate& vali
     if (length < 12 || length > 14) return QStringLiteral("Invalid PHIC Accreditation Number! Please verify.");
     const auto empty = [](const QDate& d) { return !d.isValid() || d == emptyDay(); };
     if (empty(validFrom) || empty(validTo)) return QStringLiteral("Invalid Philhealth Validation Date! Please verify.");
-    if (validFrom > validTo)
-        return QStringLiteral("Invalid Philhealth Validation Date! The start is later than the end. Please verify.");
     return {};
 }
 

@@ -30,7 +30,7 @@ inline QDate emptyDay() { return QDate(1900, 1, 1); }
 
 /// Why a save of these values is refused, in the order of the checks; empty when it may go on.
 /// The number counts without the blanks at its ends and must have 12 to 14 characters; neither date
-/// may be the empty day; the start may not come after the end.
+/// may be the empty day. The order of the two dates is not checked.
 QString refusal(const QString& number, const QDate& validFrom, const QDate& validTo);
 
 /// The log remark of a save: "Dr. <code>; Validation Date <start> - <end>; AccrNo. <number>".
