@@ -543,6 +543,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         entry(w).cmdSearch->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), entry(w).cmdSearch);
+        QTest::keyClicks(entry(w).txtPayment, "or90123456789012345");  // the receipt box takes 15
+        QCOMPARE(entry(w).txtPayment->text(), QString("OR9012345678901"));
         entry(w).txtPayment->setText("OR9");
         entry(w).txtPayment->setFocus(Qt::TabFocusReason);
         entry(w).cmdSearch->setFocus(Qt::TabFocusReason);
