@@ -431,10 +431,7 @@ private:
     bool mIsMaximize = false;
     bool mIsCataract = false;
     bool mActualsReloaded = false;
-    bool mLoadSavedSilently = true;  // the opening's first other case type shows the saved amounts unasked
-    /// "Do you want to compute under …" answered in this opening, by case code: Yes computes, No shows
-    /// the saved amounts; the same case type is not asked again until the next opening.
-    QHash<QString, bool> mCaseTypeAnswers;
+    bool mLoadSavedSilently = true;  // the visit: its opening's first other case type shows the saved amounts unasked
     std::array<Money, 101> mLoadedActualPF{};
     std::array<Money, 101> mCopiedActualPF{};  // the actual fee a row took from its covered fee
     QString mDoctorExpireDate;                 // the accreditation end of the current row's doctor, at each Enter

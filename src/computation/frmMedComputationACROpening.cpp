@@ -114,7 +114,6 @@ void frmMedComputationACR::resetForm() {
     PackageLookedUp = false;
     mMemberCaseType.clear();
     mLoadSavedSilently = true;
-    mCaseTypeAnswers.clear();
     mPicked = {};
     mLoadedActualPF = {};
     mCopiedActualPF = {};

@@ -53,27 +53,23 @@ void frmMedComputationACR::AskComputeUnderCaseType() {
     geCompute->setCurrentColumn(1);
     bool patientFromScreen = true;
     if (savedComputationLoaded()) {
-        // the first other case type shows the saved amounts without asking: the first of the opening
-        // (so a saved computation opens as it was saved, whatever case type it was saved under), and
-        // on the admission's screen the first after the saved amounts were shown
+        // the saved case type shows the saved amounts; another one asks at every run, the opening's own
+        // runs included, but for the admission's run right after the saved amounts were shown, the
+        // visit's first run of the opening, and an admission whose first case rate is saved
+        const auto showSaved = [this, &patientFromScreen] {
+            LoadTempActualAmount();
+            patientFromScreen = false;
+        };
+        bool& silently = mOutPatient ? mLoadSavedSilently : mActualsReloaded;
         if (code == mMemberCaseType) {
-            LoadTempActualAmount();
-            patientFromScreen = false;
-        } else if (mLoadSavedSilently || (!mOutPatient && mActualsReloaded)) {
-            LoadTempActualAmount();
-            mLoadSavedSilently = mActualsReloaded = false;
-            patientFromScreen = false;
-        } else if (mOutPatient || !hasFirstCaseRate()) {
-            // asked once per case type and opening: the load's own runs and the clerk's later choices
-            // of the same case type take the answer given
-            auto answer = mCaseTypeAnswers.constFind(code);
-            if (answer == mCaseTypeAnswers.constEnd())
-                answer = mCaseTypeAnswers.insert(code, ui::yesNo(QStringLiteral("Do you want to compute under ") + name,
-                                                                 QStringLiteral("REMARKS"), ui::Icon::None));
-            if (!*answer) {
-                LoadTempActualAmount();
-                patientFromScreen = false;
-            }
+            showSaved();
+        } else if (silently) {
+            showSaved();
+            silently = false;
+        } else if ((mOutPatient || !hasFirstCaseRate()) &&
+                   !ui::yesNo(QStringLiteral("Do you want to compute under ") + name, QStringLiteral("REMARKS"),
+                              ui::Icon::None)) {
+            showSaved();
         }
         mCaseTypeActive = mCaseTypeAsked = true;
     } else if (optCataract[0]->isChecked() && !mOutPatient) {

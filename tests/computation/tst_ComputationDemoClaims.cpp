@@ -1,6 +1,6 @@
 // The computation screens opened on the demo hospital's claims, as the main window opens them: a saved
-// computation shows what was saved (whatever case type it carries), the case-type question comes once
-// per opening, and the header shows the patient's age at admission.
+// computation shows what was saved, the case-type question comes at every run of the case-type check
+// that reaches it (the opening's own runs included), and the header shows the patient's age at admission.
 #include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
@@ -17,9 +17,11 @@
 #include "frmMedComputationACR.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -66,10 +68,11 @@ private slots:
     }
     void cleanup() { ui::screens().reset(); }
 
-    // A saved computation opens with the insurer's and the patient's shares it was saved with, also
-    // when it was saved without a case type; the demo's carry none. The split of a case rate is the
-    // case rate's hospital share over the saved charges (2610000104: 9,900.00 over 6,000.00, 4,100.00 and
-    // 2,200.00 of 12,300.00 at 0.49, 0.33 and 0.18), and picking the same case rate again gives it again.
+    // A saved computation opens with the insurer's and the patient's shares it was saved with: its saved
+    // case type shows them again, whatever was answered at the opening's earlier runs of the case-type
+    // check. The split of a case rate is the case rate's hospital share over the saved charges
+    // (2610000104: 9,900.00 over 6,000.00, 4,100.00 and 2,200.00 of 12,300.00 at 0.49, 0.33 and 0.18),
+    // and picking the same case rate again gives it again.
     void aSavedComputationOpensAsItWasSaved_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("key");
@@ -84,14 +87,17 @@ private slots:
             << "frmMedComputationACR"
             << "2609000101" << true << QStringList{"3591.00", "2016.00", "693.00", "0.00", "6300.00"}
             << QStringList{"1409.00", "784.00", "257.00", "0.00", "2450.00"};
-        // without a case rate the clerk is asked; No keeps the saved computation
         QTest::newRow("admission without a case rate, No")
             << "frmMedComputationACR"
             << "2612000101" << false << QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"}
             << QStringList{"4000.00", "3250.50", "1070.00", "0.00", "8320.50"};
-        QTest::newRow("visit with a case rate, No")
+        QTest::newRow("admission without a case rate, Yes")
+            << "frmMedComputationACR"
+            << "2612000101" << true << QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"}
+            << QStringList{"4000.00", "3250.50", "1070.00", "0.00", "8320.50"};
+        QTest::newRow("visit with a case rate")
             << "frmMedComputationOPACR"
-            << "261200201B" << false << QStringList{"810.00", "0.00", "1440.00", "2250.00"}
+            << "261200201B" << true << QStringList{"810.00", "0.00", "1440.00", "2250.00"}
             << QStringList{"640.00", "0.00", "1160.00", "1800.00"};
     }
     void aSavedComputationOpensAsItWasSaved() {
@@ -100,7 +106,7 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(QStringList, philHealth);
         QFETCH(QStringList, patient);
-        scripted::recorder().answers.enqueue(answer);
+        for (int i = 0; i < 3; ++i) scripted::recorder().answers.enqueue(answer);
         QWidget* w = openClaim(screen, key);
         QCOMPARE(amounts(w, 2), philHealth);
         QCOMPARE(amounts(w, 3), patient);
@@ -114,35 +120,54 @@ private slots:
         QCOMPARE(amounts(w, 2), philHealth);
     }
 
-    // Opening a claim whose saved computation was made under no case type (or another one) asks
-    // "Do you want to compute under …" once, not at each of the opening's runs of the case-type check
-    // (the days, the member type, case type A, its own two); the answer stands for that case type
-    // until the screen opens again.
-    void theCaseTypeQuestionComesOncePerOpening_data() {
+    // "Do you want to compute under …" (no icon, title "REMARKS") comes at every run of the case-type
+    // check that reaches it, and no answer is kept: the admission without a first case rate asks at each
+    // of the opening's runs before its saved case type A is read (the days, the member type, case type
+    // A); after the saved amounts were shown the next other case type shows them once more unasked. The
+    // visit's first run of the opening shows the saved amounts unasked. Then every change of the case
+    // type, the days (typed or by the arrows) and the member type asks again.
+    void theCaseTypeQuestionComesAtEveryRun_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("askedAtOpening");
+        QTest::addColumn<int>("askedAtFirstChoice");
         QTest::newRow("admission") << "frmMedComputationACR"
-                                   << "2612000101";
+                                   << "2612000101" << 3 << 0;
         QTest::newRow("visit") << "frmMedComputationOPACR"
-                               << "261200201B";
+                               << "261200201B" << 0 << 1;
     }
-    void theCaseTypeQuestionComesOncePerOpening() {
+    void theCaseTypeQuestionComesAtEveryRun() {
         QFETCH(QString, screen);
         QFETCH(QString, key);
+        QFETCH(int, askedAtOpening);
+        QFETCH(int, askedAtFirstChoice);
         QWidget* w = openClaim(screen, key);
-        QCOMPARE(caseTypeQuestions(), QStringList{kCaseTypeQuestion + QStringLiteral("Ordinary Case")});
-        QCOMPARE(scripted::recorder().asked.first().title, QString("REMARKS"));
-        // the same case type chosen again takes the answer given; another one asks for itself
-        QVERIFY(child::of<QRadioButton>(w, "optCatastrophic")->isEnabled());
-        child::of<QRadioButton>(w, "optOrdinary")->click();
-        QCOMPARE(caseTypeQuestions().size(), 1);
-        child::of<QRadioButton>(w, "optCatastrophic")->click();
-        QCOMPARE(caseTypeQuestions().size(), 2);
-        QCOMPARE(caseTypeQuestions().last(), kCaseTypeQuestion + QStringLiteral("Catastrophic Case"));
-        // the next opening asks again
+        QCOMPARE(caseTypeQuestions(), QStringList(askedAtOpening, kCaseTypeQuestion + QStringLiteral("Ordinary Case")));
+        for (const scripted::Message& m : scripted::recorder().asked)
+            if (m.text.startsWith(kCaseTypeQuestion)) {
+                QCOMPARE(m.title, QString("REMARKS"));
+                QCOMPARE(m.icon, ui::Icon::None);
+            }
         scripted::recorder().clear();
-        openClaim(screen, key);
-        QCOMPARE(caseTypeQuestions().size(), 1);
+        auto* catastrophic = child::of<QRadioButton>(w, "optCatastrophic");
+        QVERIFY(catastrophic->isEnabled());
+        catastrophic->click();
+        QCOMPARE(caseTypeQuestions().size(), askedAtFirstChoice);
+        int asked = askedAtFirstChoice;
+        catastrophic->click();  // Yes (the answer given) is not kept
+        QCOMPARE(caseTypeQuestions().size(), ++asked);
+        catastrophic->click();
+        QCOMPARE(caseTypeQuestions().size(), ++asked);
+        if (screen == QLatin1String("frmMedComputationACR")) {
+            QTest::keyClick(child::of<QLineEdit>(w, "txtDays"), Qt::Key_7);
+            QCOMPARE(caseTypeQuestions().size(), ++asked);
+            child::of<QWidget>(w, "UpDown")->findChild<QToolButton*>(QStringLiteral("UpDownUp"))->click();
+            QCOMPARE(caseTypeQuestions().size(), ++asked);
+        }
+        auto* memberType = child::of<QComboBox>(w, "cmbType");
+        emit memberType->activated(memberType->currentIndex());
+        QCOMPARE(caseTypeQuestions().size(), ++asked);
+        QCOMPARE(caseTypeQuestions(), QStringList(asked, kCaseTypeQuestion + QStringLiteral("Catastrophic Case")));
     }
 
     // The header's age is the age on the admission day, as the entry and the claim forms have it, not

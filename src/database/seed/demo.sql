@@ -237,19 +237,19 @@ INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, For
 -- Each holds what the all-case-rates computation saves: the case rate's hospital share
 -- (FirstICDRVSAmount, the package's MedRoomBoard) spread over the categories in proportion to their
 -- actual charges (to two decimals of the ratio), the patient bearing the rest; without a case rate
--- the patient bears the whole bill. The entry's case type is the claim's (these carry none).
+-- the patient bears the whole bill. Each carries the case type its save writes (A, the ordinary: 'O').
 --   2612000101 no case rate yet (the clerk's road picks J18.9): the bill of 8,320.50 the patient's
 --   2609000101 J45.9 share 6,300.00 over 5,000/2,800/950 (8,750): .57 .32 .11 = 3,591/2,016/693
 --   2610000104 N18.5 share 9,900.00 over 6,000/4,100/2,200 (12,300): .49 .33 .18 = 4,851/3,267/1,782
 --   261200201B 90935 share 2,250.00 over drugs 1,450 and O.R. 2,600 (4,050): .36 .64 = 810/1,440
-INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('2612000101', NULL, '000101', 0.00, 4000.00, 3250.50, 1070.00, 0.00, 0.00, 0.00, 0.00, 0.00, 4000.00, 3250.50, 1070.00, 0.00);
-INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('2609000101', NULL, '000101', '1023', 'J45.9', 1, 6300.00, 5000.00, 2800.00, 950.00, 0.00, 3591.00, 2016.00, 693.00, 0.00, 1409.00, 784.00, 257.00, 0.00);
-INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('2610000104', NULL, '000104', '1028', 'N18.5', 1, 9900.00, 6000.00, 4100.00, 2200.00, 0.00, 4851.00, 3267.00, 1782.00, 0.00, 1149.00, 833.00, 418.00, 0.00);
-INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('261200201B', NULL, '000104', '2016', '90935', 1, 2250.00, 0.00, 1450.00, 0.00, 2600.00, 0.00, 810.00, 0.00, 1440.00, 0.00, 640.00, 0.00, 1160.00);
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
+VALUES ('2612000101', NULL, '000101', 'O', 0.00, 4000.00, 3250.50, 1070.00, 0.00, 0.00, 0.00, 0.00, 0.00, 4000.00, 3250.50, 1070.00, 0.00);
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
+VALUES ('2609000101', NULL, '000101', 'O', '1023', 'J45.9', 1, 6300.00, 5000.00, 2800.00, 950.00, 0.00, 3591.00, 2016.00, 693.00, 0.00, 1409.00, 784.00, 257.00, 0.00);
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
+VALUES ('2610000104', NULL, '000104', 'O', '1028', 'N18.5', 1, 9900.00, 6000.00, 4100.00, 2200.00, 0.00, 4851.00, 3267.00, 1782.00, 0.00, 1149.00, 833.00, 418.00, 0.00);
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
+VALUES ('261200201B', NULL, '000104', 'O', '2016', '90935', 1, 2250.00, 0.00, 1450.00, 0.00, 2600.00, 0.00, 810.00, 0.00, 1440.00, 0.00, 640.00, 0.00, 1160.00);
 -- the doctors' fees of the computations: the case rate's professional fee to the attending physician
 INSERT INTO Medicare.tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, UserID) VALUES ('2609000101', 'D001', 'P', 2700.00, 2700.00, 'E0101');
 INSERT INTO Medicare.tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, UserID) VALUES ('2610000104', 'D001', 'P', 3600.00, 3600.00, 'E0101');
