@@ -248,8 +248,9 @@ SaveOutcome runSave(QWidget* screen, ComputationForm& form, const QString& key, 
     // re-validation: a per-call answer (without the switch there is nobody to ask and the save goes on;
     // a form without a remark asks nobody)
     if (!form.options().saveRemark.isEmpty() && !approved(form.options().saveRemark, key)) {
-        modLookup::InsertUserLog(employee(),
-                                 QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), key);
+        if (form.options().saveAuditLine)
+            modLookup::InsertUserLog(employee(),
+                                     QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), key);
         return SaveOutcome::Refused;
     }
     bind();

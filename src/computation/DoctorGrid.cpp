@@ -60,7 +60,7 @@ bool DoctorGrid::lookUp(int row, const QString& claimKey) const {
     return fillRow(row, DoctorListLibrary().SearchDoctor(QString()), claimKey);  // a typed text is not passed on
 }
 
-void DoctorGrid::showSpecialization(int row) const {
+void DoctorGrid::showSpecialization(int row, bool bare) const {
     if (grid_->CurrentColumn() != 0 || grid_->CellText(row, 0).isEmpty()) {
         panel_->setVisible(false);
         return;
@@ -68,7 +68,7 @@ void DoctorGrid::showSpecialization(int row) const {
     panel_->setVisible(true);
     const QString pmcc = mdlMembers::GetDoctorPMCC(grid_->CellText(row, 0));
     panelText_->setText(pmcc.isEmpty() ? QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!")
-                                       : QStringLiteral("Specialization Code: ") + pmcc);
+                                       : (bare ? QString() : QStringLiteral("Specialization Code: ")) + pmcc);
     QFont font = panelText_->font();
     font.setPointSize(pmcc.isEmpty() ? 9 : 12);
     panelText_->setFont(font);

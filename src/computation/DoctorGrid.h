@@ -32,7 +32,8 @@ public:
     /// nothing is typed, which empties the row. True when a doctor was filled.
     bool lookUp(int row, const QString& claimKey) const;
     /// A click: on a doctor's code the panel shows the doctor's specialization, elsewhere it hides.
-    void showSpecialization(int row) const;
+    /// `bare`: the code alone, without "Specialization Code: " before it.
+    void showSpecialization(int row, bool bare = false) const;
     /// Add: a new row after the last once that holds a doctor (the reminder while none is entered).
     void addRow() const;
     /// The grid's last row.

@@ -23,6 +23,8 @@ frmMedComputation::frmMedComputation(QWidget* parent)
     : frmMedComputationNew(computation::FormOptions::firstScheduleInPatient(), parent) {
     setObjectName(QStringLiteral("frmMedComputation"));
     chkRecompute->setText(QStringLiteral("&Refresh Slashed Item"));
+    // five patient labels: no age
+    for (QLabel* l : {lblPatCaption[5], lblPatInfo[5]}) l->setVisible(false);
     // the dated schedule's cataract, manual allocation and recompute commands are not this schedule's
     if (auto* packages = findChild<QGroupBox*>(QStringLiteral("fraCompute3"))) packages->setVisible(false);
     cmdRecompute->setVisible(false);

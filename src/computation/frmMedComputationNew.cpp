@@ -13,6 +13,7 @@
 #include "GridEntry.h"
 #include "Kit.h"
 #include "Messages.h"
+#include "Programs.h"
 #include "ScreenHost.h"
 #include "modLookup.h"
 
@@ -28,7 +29,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -366,12 +366,12 @@ void frmMedComputationNew::connectHandlers() {
             [this] { fraBenefitsLeft->setVisible(fraBenefitsLeft->isHidden()); });
     connect(cmdBenefitsExit, &QPushButton::clicked, this, [this] { fraBenefitsLeft->setVisible(false); });
     connect(cmdCalc, &QPushButton::clicked, this, [] {
-        // the installation's calculator, as on the all-case-rates screens
+        // the installation's calculator, started minimized
         const QString program = appSettings()
                                     .value(QStringLiteral("programs/calculator"), QStringLiteral("gnome-calculator"))
                                     .toString()
                                     .trimmed();
-        if (program.isEmpty() || !QProcess::startDetached(program, {}))
+        if (program.isEmpty() || !ui::startProgram(program, ui::ProgramWindow::Minimized))
             ui::msg(QStringLiteral("The calculator \"%1\" could not be started. Set programs/calculator in the "
                                    "settings file.")
                         .arg(program),
@@ -382,8 +382,21 @@ void frmMedComputationNew::connectHandlers() {
     connect(geDoctor, &GridEntry::CellKeyPress, this, [this](int& key) {
         if (key == 13) geDoctor_Enter();
     });
-    connect(geDoctor, &GridEntry::CellLookup, this, [this] { geDoctor_LookUp(); });
-    connect(geDoctor, &GridEntry::CellClick, this, [this] { doctors().showSpecialization(geDoctor->CurrentRow()); });
+    // the dated schedule looks a doctor up from the code column and shows the specialization of a click;
+    // the first schedule on a double click anywhere in the grid, and at every change of the current cell
+    connect(geDoctor, &GridEntry::CellLookup, this, [this] {
+        if (!firstSchedule()) geDoctor_LookUp();
+    });
+    connect(geDoctor, &GridEntry::CellDoubleClick, this, [this] {
+        if (firstSchedule()) geDoctor_LookUp();
+    });
+    connect(geDoctor, &GridEntry::CellClick, this, [this] {
+        if (!firstSchedule()) doctors().showSpecialization(geDoctor->CurrentRow());
+    });
+    connect(geDoctor, &GridEntry::CellEnter, this, [this] {
+        // the visit's code stands bare
+        if (firstSchedule()) doctors().showSpecialization(geDoctor->CurrentRow(), visit());
+    });
     connect(geDoctor, &GridEntry::CellMouseDown, this, [this](int button, int, int, int) {
         if (button == 2) geDoctor_RightClick();
     });
@@ -419,7 +432,8 @@ void frmMedComputationNew::LoadTypeFixedAmount() {
     const dated::ScheduleRates rates = schedule();
     if (!rates.found || !chosenCaseType()) return;
     GridCells cells(geCompute);
-    dated::capToRates(cells, form_.options().grid, rates.drugs, rates.others);
+    // the first schedule leaves a share capped at an empty Actual empty
+    dated::capToRates(cells, form_.options().grid, rates.drugs, rates.others, firstSchedule());
 }
 
 void frmMedComputationNew::ClearMedicareAmounts() {

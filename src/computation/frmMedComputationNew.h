@@ -303,9 +303,6 @@ protected:
     bool savedComputationFound_ = false;
     bool savedComputationLocked_ = false;
     QString savedCaseType_;
-    /// The case letters the user agreed to compute under (Yes to "Do you want to compute under …") since
-    /// the screen opened: they are computed again unasked.
-    QStringList computeAgreed_;
     bool closeAfterSave_ = true;
     bool recomputeTicked_ = false;
     bool isLoading_ = true;

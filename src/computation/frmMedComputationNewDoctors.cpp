@@ -39,6 +39,7 @@ Money wholeNumber(const QString& text) {
 void frmMedComputationNew::InitGridDoctor() {
     geDoctor->ClearCells();
     // the visit's grid has no hidden working column
+    geDoctor->setScrollBarMode(2);
     geDoctor->setColumnCount(visit() ? 5 : 6);
     geDoctor->setRowCount(2);
     geDoctor->setFixedColumnCount(0);  // the code column takes typing
@@ -46,7 +47,9 @@ void frmMedComputationNew::InitGridDoctor() {
     geDoctor->SetColumnMaxLength(0, 15);
     geDoctor->SetColumnMaxLength(2, 8);
     geDoctor->SetColumnMaxLength(3, 8);
-    const int unit = int(roundHalfAway(geDoctor->Width() / 5.0, 0)) - 75;
+    // a fifth of the width less 75; the first schedule takes a half to the even neighbour
+    const double fifth = geDoctor->Width() / 5.0;
+    const int unit = int(firstSchedule() ? roundHalfEven(fifth, 0) : roundHalfAway(fifth, 0)) - 75;
     geDoctor->setColumnWidth(2, unit);
     geDoctor->setColumnWidth(0, unit - 350);
     geDoctor->setColumnWidth(1, 2 * unit);

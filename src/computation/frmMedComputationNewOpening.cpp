@@ -215,8 +215,8 @@ void frmMedComputationNew::LoadTempAmounts(bool roomOnly) {
     if (!rates.found) return;
     ui::setStatus(QStringLiteral("Computing Medicare Deduction..."));
     GridCells cells(geCompute);
-    dated::applyLimits(cells, form_.options().grid, rates, {chosenCaseType(), txtDays->text(), lblRUV->text()},
-                       roomOnly);
+    dated::applyLimits(cells, form_.options().grid, rates,
+                       {chosenCaseType(), txtDays->text(), lblRUV->text(), firstSchedule()}, roomOnly);
     ui::setStatus(QString());
 }
 
@@ -242,7 +242,7 @@ void frmMedComputationNew::AskComputeUnderCaseType(bool roomOnly) {
     const bool saved = savedComputationLoaded();
     bool computed = false;
     const QString letter = type ? type->letter : QString();
-    switch (dated::savedChoice(saved, letter, savedCaseType_, savedAmountsShown_, computeAgreed_.contains(letter))) {
+    switch (dated::savedChoice(saved, letter, savedCaseType_, savedAmountsShown_)) {
         case dated::SavedChoice::Compute:
             // the visit's buttons stay as they are
             if (!visit() && optCataract[0]->isChecked()) {
@@ -263,7 +263,6 @@ void frmMedComputationNew::AskComputeUnderCaseType(bool roomOnly) {
         case dated::SavedChoice::Ask:
             if (ui::yesNo(QStringLiteral("Do you want to compute under ") + (type ? type->words : QString()),
                           QStringLiteral("REMARKS"), ui::Icon::None)) {
-                computeAgreed_ << letter;
                 LoadTempAmounts(roomOnly);
                 computed = true;
             } else {
@@ -292,25 +291,29 @@ void frmMedComputationNew::txtDays_Change() { AskComputeUnderCaseType(true); }
 // ---- the opening
 
 void frmMedComputationNew::setUpComputeGrid() {
-    // the visit's grid has no room-and-board row and no Refund column
+    // the visit's grid has no room-and-board row; the visit's and the first schedule's no Refund column
     const int total = form_.options().grid.totalRow();
+    const bool fiveColumns = visit() || firstSchedule();
     geCompute->ClearCells();
-    geCompute->setColumnCount(visit() ? 5 : 8);
+    geCompute->setColumnCount(fiveColumns ? 5 : 8);
     geCompute->setRowCount(total + 1);
-    geCompute->setHeaderFormat(visit()
+    geCompute->setHeaderFormat(fiveColumns
                                    ? QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual")
                                    : QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund"));
     const QStringList captions = form_.options().grid.categories + QStringList{QStringLiteral("TOTAL:")};
     for (int r = 0; r < captions.size(); ++r) geCompute->setCellText(r + 1, 0, captions[r]);
-    const int unit = int(roundHalfAway(geCompute->Width() / 6.0, 0));
+    // a sixth of the width, a half to the even neighbour on the visit's and the first schedule's grids
+    const double sixth = geCompute->Width() / 6.0;
+    const int unit = int(fiveColumns ? roundHalfEven(sixth, 0) : roundHalfAway(sixth, 0));
     geCompute->setColumnWidth(1, unit);
     geCompute->setColumnWidth(0, 2 * unit);
     for (int c = 2; c <= 4; ++c) geCompute->setColumnWidth(c, unit);
+    if (fiveColumns) geCompute->setScrollBarMode(0);
     geCompute->LockColumn(1, true);
     geCompute->LockColumn(4, true);
     geCompute->LockRow(total, true);
     for (int c = 1; c <= 4; ++c) geCompute->SetColumnKind(c, GridEntry::AmountKind);
-    for (int c = 2; c <= (visit() ? 4 : 5); ++c) geCompute->SetColumnMaxLength(c, 12);
+    for (int c = 2; c <= (fiveColumns ? 4 : 5); ++c) geCompute->SetColumnMaxLength(c, 12);
 }
 
 void frmMedComputationNew::resetState() {
@@ -320,7 +323,6 @@ void frmMedComputationNew::resetState() {
     // the visit and the first schedule show the saved amounts unasked once per opening
     if (savedShownOncePerOpening()) savedAmountsShown_ = true;
     savedCaseType_.clear();
-    computeAgreed_.clear();
     hospNum_.clear();
     computedInBilling_ = false;
     form_.setClients(computation::computationOptions());
@@ -508,8 +510,9 @@ void frmMedComputationNew::loadDoctors() {
             geDoctor->setRowCount(row + 1);
             for (int c = 0; c < 5; ++c) {
                 const QVariant v = rs.at(i, QLatin1String(cols[c]));
+                // the first schedule shows the amounts as the procedure returns them
                 geDoctor->setCellText(row, c,
-                                      c == 2 || c == 3
+                                      (c == 2 || c == 3) && !firstSchedule()
                                           ? fmt::number(Money::fromVariant(v), QStringLiteral("########0.00"))
                                           : db::Recordset::toText(v));
             }
@@ -576,8 +579,9 @@ void frmMedComputationNew::loadScreen() {
         }
         if (formThree) chkRecompute->setEnabled(false);
     } else {
+        // the first schedule's admission leaves its refresh box in view
         for (QWidget* w : std::initializer_list<QWidget*>{cmdSlashing, cmdDistribute, chkRecompute})
-            w->setVisible(false);
+            if (w != chkRecompute || !firstScheduleAdmission()) w->setVisible(false);
     }
     // the commands that the opening enables (the visit keeps Slashing and hides Distribute)
     for (QPushButton* b : {cmdPrint34, cmdSave}) b->setEnabled(false);
@@ -658,7 +662,8 @@ void frmMedComputationNew::loadScreen() {
     // Hosp Claim, maximize, cataract
     loadClaimFlags();
     // the client's and the installation's commands
-    chkMaximize->setVisible(g().isAllowMaximize);
+    // the visit's box stands in view whatever the installation allows; the admission's is moved into view
+    chkMaximize->setVisible(visit() || g().isAllowMaximize);
     chkPackage->setVisible(!visit() && form_.clients().packageBox);
     if (form_.clients().packageBoxEnabled) chkPackage->setEnabled(true);
     if (g().isAllowDistributeSlashing) {

@@ -26,6 +26,8 @@ using computation::screen::GridCells;
 frmMedComputationOP::frmMedComputationOP(QWidget* parent)
     : frmMedComputationOPNew(computation::FormOptions::firstScheduleOutPatient(), parent) {
     setObjectName(QStringLiteral("frmMedComputationOP"));
+    // four patient labels: no age
+    for (QLabel* l : {lblPatCaption[5], lblPatInfo[5]}) l->setVisible(false);
     // of the package frame only the cataract options are this schedule's
     for (const char* name : {"cmbPackage", "lblZBenefits", "lblCaseRate1", "lblCaseRates"})
         if (auto* w = findChild<QWidget*>(QLatin1String(name))) w->setVisible(false);
@@ -49,12 +51,6 @@ void frmMedComputationOP::chooseDefaultCaseType() {
     // a loaded charge writes every Actual HB cell
     const bool loaded = !geCompute->CellText(1, 1).isEmpty();
     if (!first::visitDefaultCase(!form_.clients().ordinaryCaseByDefault, loaded).isEmpty()) choose(optOrdinary);
-}
-
-void frmMedComputationOP::AskComputeUnderCaseType(bool roomOnly) {
-    frmMedComputationOPNew::AskComputeUnderCaseType(roomOnly);
-    // no stale sums: the TOTAL row follows every computation
-    RecomputeGrid();
 }
 
 void frmMedComputationOP::LoadTempAmounts(bool) {

@@ -25,8 +25,6 @@ public:
     const computation::first::VisitLayout& visitLayout() const { return layout_; }
 
 protected:
-    /// The saved computation or the limits, then the Patient cells and the TOTAL row.
-    void AskComputeUnderCaseType(bool roomOnly) override;
     /// Case A only when the visit's charges did not load (not for XEB); Slashing waits for a case type.
     void chooseDefaultCaseType() override;
     /// Every amount reads: one that does not stops the save before anything is written.

@@ -259,7 +259,7 @@ void save(db::Connection& c, const ComputedRow& row, const QString& caller) {
     if (const auto& f = row.flags) {
         put(QStringLiteral("isPTB"), f->ptb);
         if (f->maximize) put(QStringLiteral("isMaximize"), *f->maximize ? 1 : 0);
-        put(QStringLiteral("isCataract"), f->cataract ? 1 : 0);
+        if (f->cataract) put(QStringLiteral("isCataract"), *f->cataract ? 1 : 0);
         if (f->packageId) put(QStringLiteral("PackageID"), *f->packageId);
         if (f->operationSize) put(QStringLiteral("OperationType"), *f->operationSize);
     }

@@ -148,11 +148,12 @@ struct ComputedAmounts {
 };
 
 /// The claim's flags as a save writes them: Hosp Claim ("Y" / "N"), Maximize (only where the
-/// installation allows it), Cataract, and where the screen has them the package id and operation size.
+/// installation allows it), Cataract (where the screen writes it), and where the screen has them the
+/// package id and operation size.
 struct ComputedFlags {
     QString ptb;
     std::optional<bool> maximize;
-    bool cataract = false;
+    std::optional<bool> cataract;
     std::optional<QString> packageId;
     std::optional<QString> operationSize;
 };

@@ -9,12 +9,15 @@
 #include "Connection.h"
 #include "DatedRateCore.h"
 #include "Fixture.h"
+#include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Procedures.h"
 #include "Recordset.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "frmMedComputationACR.h"
+#include "procedures/Registration.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,6 +44,30 @@ inline void setUpOnTheConnection() {
         fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"),
                         {{"RevenueID", id}, {"ItemName", id}, {"LGRP", group}});
     fixture::patient(QStringLiteral("H-1"), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"), QStringLiteral("P"));
+}
+
+/// The values a save sends to one of its procedures, which meanwhile writes nothing; the save's own
+/// procedures stand again once this goes.
+class SentTo {
+public:
+    explicit SentTo(const QString& procedure) {
+        db::ProcedureRegistry::instance().add(procedure, [this](db::Connection&, const db::ProcArgs& a) {
+            calls << a.values();
+            return db::noRows();
+        });
+    }
+    ~SentTo() { database::procedures::registerComputationSave(db::ProcedureRegistry::instance()); }
+    SentTo(const SentTo&) = delete;
+    SentTo& operator=(const SentTo&) = delete;
+    QList<QVariantList> calls;
+};
+
+/// A grid width in pixels whose twips divided by 6 end in a half after an even number (3015 twips
+/// gives 502.5): rounded half to even it gives 502, half away from zero 503.
+inline int halfSixthWidth() {
+    int pixels = 200;
+    while (twips::fromPixels(pixels) % 12 != 3) ++pixels;
+    return pixels;
 }
 
 /// As setUpOnTheConnection, on a program reset for one workstation.

@@ -145,9 +145,9 @@ private slots:
         w->hide();
     }
 
-    // Yes to "Do you want to compute under …" is asked once per opening: the same case type is then
-    // computed again unasked (the days, the member type, the option clicked again).
-    void computingIsAgreedOncePerOpening() {
+    // A Yes to "Do you want to compute under …" is not remembered: every application of another case
+    // type than the saved one asks again (the days, the member type, the option chosen again).
+    void theQuestionComesAtEveryApplication() {
         savedComputation();
         scripted::recorder().clear();
         frmMedComputationNew* w = openDated(kClaim);
@@ -158,22 +158,17 @@ private slots:
         QCOMPARE(asked().size(), 1);
         QCOMPARE(asked().first().text, QString("Do you want to compute under Ordinary Case"));
         QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("1500.00"));
+        scripted::recorder().answers.enqueue(true);
         child::of<QPushButton>(w, "UpDownUp")->click();
-        emit child::of<QComboBox>(w, "cmbType")->activated(0);
-        child::of<QRadioButton>(w, "optOrdinary")->click();
-        QCOMPARE(asked().size(), 1);
+        QCOMPARE(asked().size(), 2);
+        QCOMPARE(asked().last().text, QString("Do you want to compute under Ordinary Case"));
         QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("1800.00"));  // six days computed
-        // another case type asks for itself
-        scripted::recorder().answers.enqueue(false);
-        child::of<QRadioButton>(w, "optCatastrophic")->click();
-        QCOMPARE(asked().size(), 2);
-        // the next opening asks again
-        w = openDated(kClaim);
-        child::of<QRadioButton>(w, "optCatastrophic")->click();
-        QCOMPARE(asked().size(), 2);
+        scripted::recorder().answers.enqueue(true);
+        emit child::of<QComboBox>(w, "cmbType")->activated(0);
+        QCOMPARE(asked().size(), 3);
         scripted::recorder().answers.enqueue(true);
         child::of<QRadioButton>(w, "optOrdinary")->click();
-        QCOMPARE(asked().size(), 3);
+        QCOMPARE(asked().size(), 4);
         w->hide();
     }
 
@@ -224,7 +219,8 @@ private slots:
     }
 
     // The grids are laid out before they take their widths: each unit is its grid's shown width (one
-    // sixth of the computation grid, a fifth less 75 twips of the doctors' grid), and on the admission's
+    // sixth of the computation grid, a half to the even neighbour on the visit's; a fifth less 75 twips
+    // of the doctors' grid), and on the admission's
     // window no titled column is narrower than its title.
     void gridsTakeTheirShownWidths_data() {
         QTest::addColumn<QString>("screen");
@@ -240,8 +236,10 @@ private slots:
         QFETCH(bool, titlesFit);
         visitWithBill(QStringLiteral("2005B"), QDateTime(QDate(2010, 6, 1), QTime(8, 0)));
         auto* w = openScreen<frmMedComputationNew>(screen, key);
+        // the visit's sixth takes a half to the even neighbour
+        const double sixth = child::of<GridEntry>(w, "geCompute")->Width() / 6.0;
         QCOMPARE(child::of<GridEntry>(w, "geCompute")->ColumnWidth(1),
-                 qRound(child::of<GridEntry>(w, "geCompute")->Width() / 6.0));
+                 screen == QLatin1String("frmMedComputationOPNew") ? int(roundHalfEven(sixth, 0)) : qRound(sixth));
         QCOMPARE(child::of<GridEntry>(w, "geDoctor")->ColumnWidth(2),
                  qRound(child::of<GridEntry>(w, "geDoctor")->Width() / 5.0) - 75);
         for (const GridEntry* grid : {child::of<GridEntry>(w, "geCompute"), child::of<GridEntry>(w, "geDoctor")}) {

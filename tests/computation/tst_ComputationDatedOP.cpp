@@ -126,6 +126,18 @@ private slots:
         QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled() &&
                 child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
         QCOMPARE(child::of<QMenu>(w, "mnuDoctors")->actions().size(), 9);
+        // the Maximize box stands in view whatever the installation allows; the grids' scroll settings
+        QVERIFY(!g().isAllowMaximize);
+        QVERIFY(child::of<QCheckBox>(w, "chkMaximize")->isVisibleTo(w));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->ScrollBarMode(), 0);
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->ScrollBarMode(), 2);
+        // a sixth of the grid's width, a half going to the even neighbour
+        const int pixels = halfSixthWidth();
+        child::of<GridEntry>(w, "geCompute")->setFixedWidth(pixels);
+        w->hide();
+        w = openVisit();
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->ColumnWidth(1), twips::fromPixels(pixels) / 6);
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->ColumnWidth(0), 2 * (twips::fromPixels(pixels) / 6));
         w->hide();
     }
 
@@ -292,6 +304,7 @@ private slots:
         QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), kVisit).text("MemberType"), QString("2"));
         QCOMPARE(row(QStringLiteral("Medicare.tbMedComputedLog"), kVisit).text("Remarks"), QString("Computed!"));
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedComputedLog"), kVisit), 1);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedLogs"), kVisit), 0);  // no audit line of its own
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedSOA"), kVisit), 1);
         QCOMPARE(row(QStringLiteral("Medicare.tbMedActualDoctor"), kVisit).money("MedicarePF"),
                  Money::fromDouble(10000));
@@ -319,9 +332,11 @@ private slots:
         frmMedComputationOPNew* w = openVisit();
         child::of<GridEntry>(w, "geDoctor")->setRowCount(2);
         child::of<GridEntry>(w, "geDoctor")->setCellText(1, 0, QStringLiteral("D1"));
-        db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogs RENAME TO tbMedLogsAway"));
+        db::shared().execute(
+            QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctor RENAME COLUMN ActualPF TO ActualPFAway"));
         child::of<QPushButton>(w, "cmdSave")->click();
-        db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogsAway RENAME TO tbMedLogs"));
+        db::shared().execute(
+            QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctor RENAME COLUMN ActualPFAway TO ActualPF"));
         QVERIFY(!w->SavedEntry());
         QVERIFY(w->isVisible());
         for (const char* table : {"Medicare.tbMedActual", "Medicare.tbMedActualDoctor", "Medicare.tbMedSOA"})
@@ -332,6 +347,39 @@ private slots:
         QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), kVisit).text("MemberType"), QString());
         child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
+    }
+
+    // The statement-of-account split of the visit after the manual allocation: a share above its bill
+    // is not priced again (the rows after it take the next precision); over a zero bill the shares
+    // stay and the Actual column takes them.
+    void statementShareSplit_data() {
+        QTest::addColumn<QStringList>("bill");
+        QTest::addColumn<QStringList>("shares");  // the Medicare column before the split
+        QTest::addColumn<QStringList>("split");   // the Medicare and the Actual columns after it
+        QTest::newRow("a share above its bill stands")
+            << QStringList{"1.00", "2.00", "100.00"} << QStringList{"0.00", "0.00", "0.00"}
+            << QStringList{"1.03", "1.96", "100.01"};
+        QTest::newRow("a zero bill keeps the shares")
+            << QStringList{"0.00", "0.00", "0.00"} << QStringList{"50.00", "20.00", "0.00"}
+            << QStringList{"50.00", "20.00", "0.00"};
+    }
+    void statementShareSplit() {
+        QFETCH(QStringList, bill);
+        QFETCH(QStringList, shares);
+        QFETCH(QStringList, split);
+        fixture::insert(
+            QStringLiteral("Medicare.tbMedSOA"),
+            {{"IDNum", kVisit}, {"RevenueID", "DR"}, {"ItemID", "I1"}, {"LocationID", "20"}, {"PHICAmount", 103}});
+        frmMedComputationOPNew* w = openVisit();
+        for (int r = 1; r <= 3; ++r) {
+            child::of<GridEntry>(w, "geCompute")->setCellText(r, 1, bill[r - 1]);
+            child::of<GridEntry>(w, "geCompute")->setCellText(r, 2, shares[r - 1]);
+        }
+        child::of<QPushButton>(w, "cmdManual")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdManual")->click();
+        QCOMPARE(medicare(w).mid(0, 3), split);
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 4).mid(0, 3), split);
+        w->hide();
     }
 
     // ZUH: the opening leaves Save and Part 3 and 4 to the manual allocation, which receives the smaller
@@ -394,15 +442,20 @@ private slots:
             ui::screens().script(QStringLiteral("frmTransaction_UserValidation"),
                                  [](QWidget*) { g().UserValidated = false; });
         }
-        if (stop == QLatin1String("failed"))
-            db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogs RENAME TO tbMedLogsAway"));
+        if (stop == QLatin1String("failed")) {
+            // the doctor's fee, the save's last statement, fails
+            child::of<GridEntry>(w, "geDoctor")->setCellText(1, 0, QStringLiteral("D1"));
+            db::shared().execute(
+                QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctor RENAME COLUMN ActualPF TO ActualPFAway"));
+        }
         auto* button = w->findChild<QPushButton*>(command);
         button->setVisible(true);
         button->setEnabled(true);
         ui::screens().clearRequests();
         button->click();
         if (stop == QLatin1String("failed"))
-            db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogsAway RENAME TO tbMedLogs"));
+            db::shared().execute(
+                QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctor RENAME COLUMN ActualPFAway TO ActualPF"));
         ui::screens().unscript(QStringLiteral("frmTransaction_UserValidation"));
         g().IsAllowUserVerification = false;
         QVERIFY(!w->SavedEntry());

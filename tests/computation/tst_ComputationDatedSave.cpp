@@ -127,6 +127,7 @@ private slots:
         QCOMPARE(fee.text("DocType"), QString("S"));
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedCM"), kClaim), 0);
         QCOMPARE(row(QStringLiteral("Medicare.tbMedComputedLog"), kClaim).text("Remarks"), QString("Computed!"));
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedLogs"), kClaim), 0);  // no audit line of its own
 
         // reopened: the package comes back from PackageID
         scripted::recorder().answers.enqueue(false);  // "compute under …": keep the saved amounts
@@ -179,7 +180,7 @@ private slots:
         w->hide();
     }
 
-    // The save is one transaction: a failure at its last statement (the audit line) leaves every row
+    // The save is one transaction: a failure at its last statement (the doctor's fee) leaves every row
     // of the computation as it was, the screen open with the error.
     void aFailureAtTheLastStatementLeavesTheRowsAsTheyWere() {
         g().isAllowSlashing = true;
@@ -188,10 +189,12 @@ private slots:
         child::of<GridEntry>(w, "geDoctor")->setRowCount(2);
         child::of<GridEntry>(w, "geDoctor")->setCellText(1, 0, QStringLiteral("D1"));
         child::of<GridEntry>(w, "geDoctor")->setCellText(1, 2, QStringLiteral("100.00"));
-        db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogs RENAME TO tbMedLogsAway"));
+        db::shared().execute(
+            QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctor RENAME COLUMN ActualPF TO ActualPFAway"));
         child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
         child::of<QPushButton>(w, "cmdSave")->click();
-        db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogsAway RENAME TO tbMedLogs"));
+        db::shared().execute(
+            QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctor RENAME COLUMN ActualPFAway TO ActualPF"));
         QVERIFY(!w->SavedEntry());
         QVERIFY(w->isVisible());
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual"), kClaim), 0);
@@ -201,6 +204,31 @@ private slots:
         // the next save completes
         child::of<QPushButton>(w, "cmdSave")->click();
         QVERIFY(w->SavedEntry());
+    }
+
+    // A re-validation refused writes nothing, not even an audit line; with Hosp Claim "No" the save sends
+    // the RVS label as it shows it, leading blank included.
+    void revalidationRefusedAndTheRvsOfAClaimNotClaimed() {
+        frmMedComputationNew* w = openDated(kClaim);
+        child::of<QLabel>(w, "lblRVS")->setText(QStringLiteral(" 47562"));
+        child::of<QRadioButton>(w, "optPTB", 0)->click();
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
+        g().IsAllowUserVerification = true;
+        ui::screens().script(QStringLiteral("frmTransaction_UserValidation"),
+                             [](QWidget*) { g().UserValidated = false; });
+        child::of<QPushButton>(w, "cmdSave")->click();
+        ui::screens().unscript(QStringLiteral("frmTransaction_UserValidation"));
+        g().IsAllowUserVerification = false;
+        QVERIFY(!w->SavedEntry());
+        for (const char* table : {"Medicare.tbMedActual", "Medicare.tbMedComputedLog", "Medicare.tbMedLogs"})
+            QCOMPARE(rowsOf(QLatin1String(table), kClaim), 0);
+        const SentTo computation(QStringLiteral("Medicare..Medic_SaveActualComputationNew"));
+        child::of<QPushButton>(w, "cmdSave")->click();
+        QVERIFY(w->SavedEntry());
+        QCOMPARE(computation.calls.size(), 1);
+        // the key, the hospital number, the twelve amounts, the employee, the units, the RVS
+        QCOMPARE(computation.calls.first().value(16).toString(), QString(" 47562"));
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedLogs"), kClaim), 0);
     }
 
     // Another workstation saved the claim after this screen opened it: refused, nothing written.

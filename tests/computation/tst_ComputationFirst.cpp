@@ -9,6 +9,7 @@
 #include "Fit.h"
 #include "Formats.h"
 #include "GridEntry.h"
+#include "Programs.h"
 #include "TestMain.h"
 #include "frmMedComputation.h"
 
@@ -18,8 +19,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -122,6 +125,78 @@ private slots:
         QVERIFY(!child::of<QGroupBox>(w, "fraOperation")->isVisibleTo(w));
         QCOMPARE(child::of<QCheckBox>(w, "chkRecompute")->text(), QString("&Refresh Slashed Item"));
         QCOMPARE(child::of<QMenu>(w, "mnuDoctors")->actions().size(), 16);
+        w->hide();
+    }
+
+    // The grids as the screen sets them up: five computation columns without Refund, scroll settings 0
+    // and 2, a sixth of the width with a half to the even neighbour; the five patient captions, no age;
+    // the refresh box in view without slashing; the saved doctors' amounts as the procedure returns them.
+    void gridsCaptionsAndSavedDoctors() {
+        g().isAllowSlashing = false;
+        fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
+        fixture::insert(
+            QStringLiteral("Medicare.tbMedActualDoctor"),
+            {{"IDNum", kClaim}, {"DoctorID", "D1"}, {"DocType", "S"}, {"ActualPF", 1500.5}, {"MedicarePF", 1200}});
+        frmMedComputation* w = openFirst(kClaim);
+        auto* grid = child::of<GridEntry>(w, "geCompute");
+        QCOMPARE(grid->ColumnCount(), 5);
+        QCOMPARE(grid->HeaderFormat(), QString("<Category |>Actual HB |>Medicare |>Patient |>Actual"));
+        QCOMPARE(grid->ScrollBarMode(), 0);
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->ScrollBarMode(), 2);
+        QStringList captions;
+        for (int i = 0; i < 6; ++i)
+            if (child::of<QLabel>(w, "lblPatCaption", i)->isVisibleTo(w))
+                captions << child::of<QLabel>(w, "lblPatCaption", i)->text();
+        QCOMPARE(captions, (QStringList{"Name", "Adm. Date", "Disch. Date", "Adm. #", "Account #"}));
+        QVERIFY(child::of<QCheckBox>(w, "chkRecompute")->isVisibleTo(w));
+        const db::Recordset returned = db::shared().call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {kClaim});
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 2), returned.text(QStringLiteral("Amount")));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 3), returned.text(QStringLiteral("Medicare")));
+        const int pixels = halfSixthWidth();
+        grid->setFixedWidth(pixels);
+        w->hide();
+        w = openFirst(kClaim);
+        QCOMPARE(grid->ColumnWidth(1), twips::fromPixels(pixels) / 6);
+        w->hide();
+    }
+
+    // The doctors' grid: a double click anywhere looks a doctor up (a row with a code and an empty cell
+    // is emptied but for its code); the specialization box follows the current cell.
+    void doctorsDoubleClickAndSpecialization() {
+        fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
+        db::shared().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PMCC = 'IM' WHERE DoctorID = 'D1'"));
+        frmMedComputation* w = openFirst(kClaim);
+        w->show();
+        auto* doctors = child::of<GridEntry>(w, "geDoctor");
+        const QStringList row{"D1", "SANTOS, MARIA", "1000.00", "", "S"};
+        for (int c = 0; c < row.size(); ++c) doctors->setCellText(1, c, row[c]);
+        // the clerk's double click on a cell of row 1 (the press makes it current), sent to the grid's
+        // viewport whatever part of the window is in view
+        const auto doubleClick = [doctors](int col) {
+            QWidget* viewport = doctors->view()->viewport();
+            const QPointF at = doctors->view()->visualRect(doctors->view()->model()->index(0, col)).center();
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                      QEvent::MouseButtonRelease}) {
+                QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(viewport, &event);
+            }
+        };
+        doubleClick(3);  // the empty Medicare cell of a row with a code
+        QCOMPARE(doctors->CellText(1, 0), QString("D1"));
+        for (int c = 1; c <= 4; ++c) QCOMPARE(doctors->CellText(1, c), QString());
+        // a filled cell: the search, with an empty search text
+        doctors->setCellText(1, 1, QStringLiteral("SANTOS, MARIA"));
+        ui::screens().clearRequests();
+        doubleClick(1);
+        QVERIFY(opened(QStringLiteral("frmDoctorSearch")));
+        QCOMPARE(ui::screens().requests().first().properties.value("SearchText").toString(), QString());
+        // the box at every change of the current cell: shown on a code, hidden elsewhere
+        doctors->setCurrentColumn(0);
+        QVERIFY(child::of<QGroupBox>(w, "fraDocSpec")->isVisible());
+        QCOMPARE(child::of<QLabel>(w, "lblDocSpec")->text(), QString("Specialization Code: IM"));
+        doctors->setCurrentColumn(2);
+        QVERIFY(!child::of<QGroupBox>(w, "fraDocSpec")->isVisible());
         w->hide();
     }
 
@@ -233,7 +308,7 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("message");
         QTest::newRow("saved and read back") << "" << true << "";
-        QTest::newRow("endorsed account: refused, no log line")
+        QTest::newRow("endorsed account: refused, its log line kept")
             << "endorsed" << false
             << "You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
                "permission from KELO to Adjust the Account.";
@@ -306,8 +381,10 @@ private slots:
             return;
         }
         w->hide();
-        // nothing of the save stays: no log line, the computation and its doctor as they were
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog")), logsBefore);
+        // nothing of the save stays but its log line (written before the checks and the statements; an
+        // amount that does not read stops before anything), the computation and its doctor as they were
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog")),
+                 logsBefore + (guard == QLatin1String("typed") ? 0 : 1));
         if (guard == QLatin1String("fails") || guard == QLatin1String("stale")) {
             QCOMPARE(stored("Medicare.tbMedActual", "MedDrug").toDouble(), 100.0);
             QCOMPARE(stored("Medicare.tbMedActualDoctor", "DoctorID"), QString("D9"));
@@ -315,6 +392,26 @@ private slots:
             QCOMPARE(count(QStringLiteral("Medicare.tbMedActual")), 0);
             QCOMPARE(count(QStringLiteral("Medicare.tbMedActualDoctor")), 0);
         }
+    }
+
+    // The save writes Hosp Claim and Maximize alone (a stored cataract flag stays); with Hosp Claim "No"
+    // it sends the RVS label as it shows it, leading blank included.
+    void saveWritesNoCataractAndTheRvsAsShown() {
+        savedUnderIntensive();
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isCataract = 1 WHERE IDNum = ?"),
+                             {kClaim});
+        frmMedComputation* w = openFirst(kClaim);
+        child::of<QLabel>(w, "lblRVS")->setText(QStringLiteral(" 47562"));
+        child::of<QRadioButton>(w, "optPTB", 0)->click();
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
+        const SentTo computation(QStringLiteral("Medicare..Medic_SaveActualComputationNew"));
+        child::of<QPushButton>(w, "cmdSave")->click();
+        QVERIFY(w->SavedEntry());
+        QCOMPARE(computation.calls.size(), 1);
+        // the key, the hospital number, the twelve amounts, the employee, the units, the RVS
+        QCOMPARE(computation.calls.first().value(16).toString(), QString(" 47562"));
+        QCOMPARE(stored("Medicare.tbMedActual", "isPTB"), QString("N"));
+        QCOMPARE(stored("Medicare.tbMedActual", "isCataract"), QString("1"));
     }
 
     // Part 3 and 4 and Distribute save first. Part 3 and 4 prints whatever the save's check said (an
@@ -427,7 +524,7 @@ private slots:
                         {{"IDNum", kClaim}, {"DoctorID", "D1"}, {"ActualPF", actual.toDouble()}, {"MedicarePF", 0}});
         frmMedComputation* w = openFirst(kClaim);
         GridEntry* g = child::of<GridEntry>(w, "geDoctor");
-        QCOMPARE(g->CellText(1, 2), actual);  // the loaded fee
+        QCOMPARE(g->CellText(1, 2).toDouble(), actual.toDouble());  // the loaded fee, as the procedure returns it
         g->setCellText(1, 3, medicare);
         g->setCurrentRow(1);
         if (enter) {
@@ -465,7 +562,8 @@ private slots:
     }
 
     // A claim saved under B and opened: the saved amounts shown once for another case type without a
-    // question (the opening's preselected A), after that every other case type asks.
+    // question (the opening's preselected A), after that every application of another case type asks:
+    // the option chosen, the days changed, the same option chosen again after the saved one.
     void anotherCaseTypeAsksAfterTheFirstShowing() {
         savedUnderIntensive();
         scripted::recorder().clear();
@@ -476,6 +574,7 @@ private slots:
         scripted::recorder().answers.enqueue(false);
         child::of<QRadioButton>(w, "optCatastrophic")->click();
         QCOMPARE(asked(), QStringList{"Do you want to compute under Catastrophic Case"});
+        QCOMPARE(scripted::recorder().asked.last().title, QString("REMARKS"));
         QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(2, 2), QString("200.00"));  // No: the saved amounts
         // the saved case type shows them without a question, the other one asks again
         child::of<QRadioButton>(w, "optIntensive")->click();
@@ -484,6 +583,47 @@ private slots:
         child::of<QRadioButton>(w, "optCatastrophic")->click();
         QCOMPARE(asked().size(), 2);
         QCOMPARE(column(w, 2).mid(0, 3), (QStringList{"1500.00", "8,000.00", "6,000.00"}));
+        // a Yes is not remembered: the days ask again, and so does C chosen again after B
+        scripted::recorder().answers.enqueue(true);
+        child::of<QPushButton>(w, "UpDownUp")->click();
+        QCOMPARE(asked().size(), 3);
+        QCOMPARE(asked().last(), QString("Do you want to compute under Catastrophic Case"));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("1800.00"));  // six days
+        child::of<QRadioButton>(w, "optIntensive")->click();
+        QCOMPARE(asked().size(), 3);
+        scripted::recorder().answers.enqueue(false);
+        child::of<QRadioButton>(w, "optCatastrophic")->click();
+        QCOMPARE(asked().size(), 4);
+        w->hide();
+    }
+
+    // The calculator starts minimized.
+    void calculatorStartsMinimized() {
+        QStringList started;
+        ui::setProgramStarter([&started](const QString& program, ui::ProgramWindow window) {
+            started << program + (window == ui::ProgramWindow::Minimized ? QStringLiteral(", minimized") : QString());
+            return true;
+        });
+        frmMedComputation* w = openFirst(kClaim);
+        child::of<QPushButton>(w, "cmdCalc")->click();
+        ui::setProgramStarter({});
+        QCOMPARE(started.size(), 1);
+        QVERIFY2(started.first().endsWith(QLatin1String(", minimized")), qPrintable(started.first()));
+        w->hide();
+    }
+
+    // A share capped at an empty Actual is empty: the O.R. limit at the opening, drugs after slashing.
+    void anEmptyActualLeavesTheShareEmpty() {
+        frmMedComputation* w = openFirst(kClaim);
+        auto* grid = child::of<GridEntry>(w, "geCompute");
+        grid->setCellText(4, 4, QString());
+        child::of<QRadioButton>(w, "optIntensive")->click();
+        QCOMPARE(grid->CellText(4, 2), QString());
+        QCOMPARE(grid->CellText(4, 3), QString("5000.00"));  // the patient bears the O.R.
+        grid->setCellText(2, 4, QString());
+        w->LoadTypeFixedAmount();
+        QCOMPARE(grid->CellText(2, 2), QString());
+        QCOMPARE(grid->CellText(3, 2), QString("3600.00"));  // others: the lesser of the rate and the Actual
         w->hide();
     }
 

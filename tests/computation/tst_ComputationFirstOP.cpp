@@ -1,7 +1,7 @@
 // The first schedule's out-patient screen on fixture visits: the opening's case options and commands
 // by the charges, the saved case type and the cataract flag; the first schedule's limits (never the
-// RUV's band) and the TOTAL row after every computation; the saved doctors; the save through the
-// computation form, and a save that failed leaving the visit as it was with nothing printed.
+// RUV's band) and the case type's question; the saved doctors; the save through the computation form,
+// and a save that failed leaving the visit as it was (but its log line) with nothing printed.
 #include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
@@ -158,9 +158,10 @@ private slots:
         w->hide();
     }
 
-    // The first schedule's limits (O.R. the fixed amount of the case number, whatever the RUV) and a
-    // TOTAL row refreshed at once; three saved doctors fill four rows; the other hospital's notice
-    // makes the window taller.
+    // The first schedule's limits (O.R. the fixed amount of the case number, whatever the RUV); the case
+    // type's answer refreshes the Patient cells of a computation and nothing more: the saved patient
+    // shares stay as saved and the TOTAL row as it stood. A Yes is not remembered. Three saved doctors
+    // fill four rows; the other hospital's notice makes the window taller.
     void limitsTotalsDoctorsAndNotice() {
         visitOf(true, QStringLiteral("O"), false);
         fixture::insert(QStringLiteral("Medicare.tbPHICOtherHospital"),
@@ -169,6 +170,7 @@ private slots:
             fixture::insert(QStringLiteral("Medicare.tbMedActualDoctor"),
                             {{"IDNum", kVisit}, {"DoctorID", doctor}, {"ActualPF", 100}, {"MedicarePF", 50}});
         frmMedComputationOP* w = openVisit();
+        auto* grid = child::of<GridEntry>(w, "geCompute");
         QCOMPARE(child::of<GridEntry>(w, "geDoctor")->RowCount(), 4);
         QCOMPARE(w->visitLayout().height, 9100);
         QVERIFY(child::of<QWidget>(w, "Picture2")->isVisibleTo(w) &&
@@ -176,12 +178,46 @@ private slots:
         child::of<QLabel>(w, "lblRUV")->setText(QStringLiteral(" 20"));
         child::of<QRadioButton>(w, "optIntensive")->click();  // the saved shares once unasked, then A's saved ones
         child::of<QRadioButton>(w, "optOrdinary")->click();
-        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 2), (QStringList{"111.00", "22.00", "3.00", "136.00"}));
+        QCOMPARE(column(grid, 2), (QStringList{"111.00", "22.00", "3.00", "136.00"}));
+        QCOMPARE(column(grid, 3), (QStringList{"0.00", "0.00", "0.00", "464.00"}));
+        scripted::recorder().clear();
+        scripted::recorder().answers.enqueue(true);
         child::of<QRadioButton>(w, "optIntensive")->click();  // asked, Yes: computed under B
-        QVERIFY(!scripted::recorder().asked.isEmpty());
+        QCOMPARE(scripted::recorder().asked.size(), 1);
         QCOMPARE(scripted::recorder().asked.last().text, QString("Do you want to compute under Intensive Case"));
-        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 2), (QStringList{"280.00", "150.00", "90.00", "520.00"}));
-        QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(4, 3), QString("80.00"));
+        QCOMPARE(scripted::recorder().asked.last().title, QString("REMARKS"));
+        QCOMPARE(column(grid, 2), (QStringList{"280.00", "150.00", "90.00", "136.00"}));
+        QCOMPARE(column(grid, 3), (QStringList{"20.00", "50.00", "10.00", "464.00"}));
+        // B chosen again after A asks again
+        child::of<QRadioButton>(w, "optOrdinary")->click();
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        scripted::recorder().answers.enqueue(false);
+        child::of<QRadioButton>(w, "optIntensive")->click();
+        QCOMPARE(scripted::recorder().asked.size(), 2);
+        w->hide();
+    }
+
+    // The visit's four patient captions (no age), the grids' scroll settings, and the doctor's
+    // specialization code shown bare at every change of the current cell.
+    void captionsGridsAndSpecialization() {
+        visitOf(true, QString(), false);
+        fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
+        db::shared().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PMCC = 'IM' WHERE DoctorID = 'D1'"));
+        frmMedComputationOP* w = openVisit();
+        QStringList captions;
+        for (int i = 0; i < 6; ++i)
+            if (child::of<QLabel>(w, "lblPatCaption", i)->isVisibleTo(w))
+                captions << child::of<QLabel>(w, "lblPatCaption", i)->text();
+        QCOMPARE(captions, (QStringList{"Name", "Registered", "Adm. #", "Account #"}));
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->ScrollBarMode(), 0);
+        auto* doctors = child::of<GridEntry>(w, "geDoctor");
+        QCOMPARE(doctors->ScrollBarMode(), 2);
+        doctors->setCellText(1, 0, QStringLiteral("D1"));
+        doctors->setCurrentColumn(1);
+        QVERIFY(!child::of<QWidget>(w, "fraDocSpec")->isVisible());
+        doctors->setCurrentColumn(0);
+        QVERIFY(child::of<QWidget>(w, "fraDocSpec")->isVisible());
+        QCOMPARE(child::of<QLabel>(w, "lblDocSpec")->text(), QString("IM"));
         w->hide();
     }
 
@@ -203,7 +239,7 @@ private slots:
         QVERIFY(!w->SavedEntry());
         QVERIFY(!printed());
         QCOMPARE(count(QStringLiteral("Medicare.tbMedActual")), 0);
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog")), 0);
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog")), 1);  // the log line of the attempt stays
         // an amount that does not read: nothing saved
         const QString drugs = child::of<GridEntry>(w, "geCompute")->CellText(1, 2);
         child::of<GridEntry>(w, "geCompute")->setCellText(1, 2, QStringLiteral("25O.00"));

@@ -364,10 +364,15 @@ private slots:
             f.values.categories[1] = {Money::fromDouble(300), Money::fromDouble(50), Money::fromDouble(250)};
             return f;  // the insurer's TOTAL left at 0
         };
+        // the doctor's fee, the save's last statement, fails
         ComputationForm failing = visit();
-        db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogs RENAME TO tbMedLogsAway"));
+        failing.values.doctors.push_back({QStringLiteral("D1"), Money::fromDouble(100), Money::fromDouble(50), Money(),
+                                          Money(), QStringLiteral("S")});
+        db::shared().execute(
+            QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctor RENAME COLUMN ActualPF TO ActualPFAway"));
         QVERIFY_THROWS_EXCEPTION(db::DbError, saveInOneTransaction(failing));
-        db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogsAway RENAME TO tbMedLogs"));
+        db::shared().execute(
+            QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctor RENAME COLUMN ActualPFAway TO ActualPF"));
         for (const char* column : {"Medicare.tbMedActual.MedDrug", "Medicare.tbMedSOA.PHICAmount",
                                    "Medicare.tbMedComputedLog.Remarks", "Medicare.tbMedActualDoctor.DoctorID"})
             QCOMPARE(stored(QLatin1String(column), kVisit), QString("no row"));

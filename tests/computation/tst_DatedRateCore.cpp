@@ -260,26 +260,20 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("letter");
         QTest::addColumn<bool>("shown");
-        QTest::addColumn<bool>("agreed");  // Yes answered for this case type since the opening
         QTest::addColumn<int>("choice");
-        QTest::newRow("nothing saved") << false << "I" << true << false << int(SavedChoice::Compute);
-        QTest::newRow("the saved case type") << true << "I" << false << false << int(SavedChoice::ShowSaved);
-        QTest::newRow("the saved case type, computing agreed")
-            << true << "I" << false << true << int(SavedChoice::ShowSaved);
+        QTest::newRow("nothing saved") << false << "I" << true << int(SavedChoice::Compute);
+        QTest::newRow("the saved case type") << true << "I" << false << int(SavedChoice::ShowSaved);
         QTest::newRow("another right after the saved amounts")
-            << true << "O" << true << false << int(SavedChoice::ShowSavedOnce);
-        QTest::newRow("another: ask") << true << "O" << false << false << int(SavedChoice::Ask);
-        QTest::newRow("another, computing agreed: computed unasked")
-            << true << "O" << false << true << int(SavedChoice::Compute);
-        QTest::newRow("none chosen: ask") << true << "" << false << false << int(SavedChoice::Ask);
+            << true << "O" << true << int(SavedChoice::ShowSavedOnce);
+        QTest::newRow("another: ask") << true << "O" << false << int(SavedChoice::Ask);
+        QTest::newRow("none chosen: ask") << true << "" << false << int(SavedChoice::Ask);
     }
     void savedComputation() {
         QFETCH(bool, saved);
         QFETCH(QString, letter);
         QFETCH(bool, shown);
-        QFETCH(bool, agreed);
         QFETCH(int, choice);
-        QCOMPARE(int(savedChoice(saved, letter, QStringLiteral("I"), shown, agreed)), choice);
+        QCOMPARE(int(savedChoice(saved, letter, QStringLiteral("I"), shown)), choice);
     }
 
     // The surgeons' shared budget of 16000 and the anesthesiologist's ceiling of 5000.

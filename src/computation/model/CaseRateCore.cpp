@@ -92,6 +92,8 @@ Policy Policy::datedOutPatient() {
     Policy p = datedInPatient();
     p.categories = outPatient().categories;
     p.patientSharesFirst = false;
+    p.overBillShareRepriced = false;
+    p.zeroTotalCopiesShares = true;
     return p;
 }
 
@@ -181,6 +183,15 @@ Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensabl
     Money actualTotal;
     for (int r = fromRow; r < total; ++r) actualTotal += fmt::amountMoney(grid.text(r, ActualHB));
     out.target = std::min(compensable, actualTotal);
+    if (actualTotal.isZero() && policy.zeroTotalCopiesShares) {
+        // nothing to divide: the shares stay and the compensable column takes them
+        for (int r = fromRow; r < total; ++r)
+            grid.setText(r, Actual, fmt::number(cellMoney(grid, r, PhilHealth), kCategoryPattern));
+        out.passes = 1;
+        out.exact = true;
+        recalculate(grid, policy, patientShares);
+        return out;
+    }
     if (actualTotal.isZero()) {
         for (int r = fromRow; r < total; ++r) {
             grid.setText(r, PhilHealth, fmt::number(Money(), kCategoryPattern));
@@ -207,11 +218,12 @@ Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensabl
                 grid.setText(r, PhilHealth, fmt::number(share, kCategoryPattern));
                 grid.setText(r, Actual, grid.text(r, PhilHealth));
                 // a share above its charge is priced again at the next precision, and only the
-                // repriced share counts in the pass's total
+                // repriced share counts in the pass's total (the visit: it stands, the next rows take
+                // the next precision)
                 if (fmt::leadingMoney(grid.text(r, ActualHB)) < fmt::leadingMoney(grid.text(r, PhilHealth)) &&
                     p < kLastPrecision) {
                     ++p;
-                    continue;
+                    if (policy.overBillShareRepriced) continue;
                 }
                 sum += share;
                 break;

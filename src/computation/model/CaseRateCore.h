@@ -65,6 +65,14 @@ struct Policy {
     /// The distribution writes the patient's shares (actual − insurer) itself; off: the caller's
     /// recalculation decides them.
     bool distributionWritesPatient = true;
+    /// The compensable spread prices a share above its row's actual again at once, at the next
+    /// precision. Off (the dated visit): the share stands in the pass and the rows after it take the
+    /// next precision.
+    bool overBillShareRepriced = true;
+    /// The compensable spread over a zero actual total keeps the insurer's shares and copies them
+    /// into the compensable column (the dated visit); otherwise the shares are 0.00 and the patient
+    /// bears the charges.
+    bool zeroTotalCopiesShares = false;
 
     int totalRow() const { return int(categories.size()) + 1; }
     /// The grid row of a charge kind (0 room and board, 1 drugs, 2 X-ray/laboratory/others, 3 O.R.);

@@ -105,6 +105,8 @@ FormOptions FormOptions::datedRatesInPatient() {
     o.caseRateSlots = false;
     o.sharesWithinActualCheck = true;
     o.statementRemovedUnlessClaimed = true;
+    o.rvsAsShownWhenNotClaimed = true;
+    o.saveAuditLine = false;
     return o;
 }
 
@@ -116,8 +118,9 @@ FormOptions FormOptions::firstScheduleInPatient() {
     o.caseRateSlots = false;
     o.packageAndCreditMemo = false;
     o.statementRemovedUnlessClaimed = true;
+    o.rvsAsShownWhenNotClaimed = true;
+    o.cataractFlag = false;
     o.saveAuditLine = false;
-    o.attemptsLogged = false;
     // the first schedule's bill carries the doctors' fees as 'MF' lines
     o.dailyBillRevenue = QStringLiteral("MF");
     return o;
@@ -132,6 +135,7 @@ FormOptions FormOptions::datedRatesOutPatient() {
     o.savedThroughClaimLibrary = true;
     o.packageStatement = false;
     o.operationSize = false;
+    o.saveAuditLine = false;
     return o;
 }
 
@@ -142,8 +146,6 @@ FormOptions FormOptions::firstScheduleOutPatient() {
     o.grid.patientSharesFirst = true;
     o.saveRemark.clear();  // no re-validation
     o.packageAndCreditMemo = false;
-    o.saveAuditLine = false;
-    o.attemptsLogged = false;
     o.dailyBillRevenue = QStringLiteral("MF");
     return o;
 }
@@ -384,7 +386,8 @@ void ComputationForm::actualComputation() {
                                   db::money(values.caseRates[0].hospital), db::money(values.caseRates[1].hospital)});
     } else {
         call("Medicare..Medic_SaveActualComputationNew",
-             QVariantList{key, values.hospitalNumber} + amounts + QVariantList{saver(), ruv, values.rvs});
+             QVariantList{key, values.hospitalNumber} + amounts +
+                 QVariantList{saver(), ruv, options_.rvsAsShownWhenNotClaimed ? values.rvsCaption : values.rvs});
     }
 }
 
@@ -411,7 +414,7 @@ void ComputationForm::claimFlags(const Locked& row) {
     database::computed::ComputedFlags& flags = r.flags.emplace();
     flags.ptb = values.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N");
     if (g().isAllowMaximize) flags.maximize = values.maximize;
-    flags.cataract = values.cataract;
+    if (options_.cataractFlag) flags.cataract = values.cataract;
     // the package id and the operation size where the claim has them
     if (options_.caseRateSlots || options_.packageAndCreditMemo) {
         flags.packageId = values.caseRates[0].packageId;

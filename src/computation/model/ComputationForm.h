@@ -70,11 +70,17 @@ struct FormOptions {
     /// A claim the hospital does not claim, or with no insurer's share, loses its statement-of-account
     /// rows when the hospital slashes (the dated and first schedules).
     bool statementRemovedUnlessClaimed = false;
-    /// The save ends with the audit line "Click Save Computation".
+    /// The save ends with the audit line "Click Save Computation", which a refused re-validation writes too.
     bool saveAuditLine = true;
     /// A save refused by the form's checks, or failed, still writes its computation log line (the log
-    /// keeps every attempt). Off (the first schedule): a save that writes nothing leaves no log line.
+    /// keeps every attempt, as the system's log written before the checks).
     bool attemptsLogged = true;
+    /// The computation of a claim the hospital does not claim sends the RVS label as shown, leading
+    /// blank and all (the dated and first schedules' admissions); otherwise the code trimmed.
+    bool rvsAsShownWhenNotClaimed = false;
+    /// The claim's flags write the cataract answer (off: the first schedule's admission, whose save
+    /// writes Hosp Claim and Maximize alone).
+    bool cataractFlag = true;
     /// The actual computation goes to the claims library's SaveComputation (the dated visit) instead
     /// of the stored procedures.
     bool savedThroughClaimLibrary = false;

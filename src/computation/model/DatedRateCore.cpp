@@ -113,7 +113,10 @@ void applyLimits(CellTable& grid, const Policy& policy, const ScheduleRates& rat
         cap(drugs);
         cap(others);
         if (cell(grid, orRow, Actual) < cell(grid, orRow, PhilHealth))
-            grid.setText(orRow, PhilHealth, fmt::number(cell(grid, orRow, Actual), QStringLiteral("##0.00")));
+            grid.setText(orRow, PhilHealth,
+                         in.emptyActualEmpties && grid.text(orRow, Actual).trimmed().isEmpty()
+                             ? QString()
+                             : fmt::number(cell(grid, orRow, Actual), QStringLiteral("##0.00")));
     }
     for (int kind = 0; kind <= (roomOnly ? 0 : 3); ++kind) {
         const int r = row(policy, kind);
@@ -171,11 +174,13 @@ void recapToRates(CellTable& grid, const Policy& policy, Money drugsRate, Money 
     }
 }
 
-void capToRates(CellTable& grid, const Policy& policy, Money drugsRate, Money othersRate) {
+void capToRates(CellTable& grid, const Policy& policy, Money drugsRate, Money othersRate, bool emptyActualEmpties) {
     const Money rates[2] = {drugsRate, othersRate};
     for (int kind = 1; kind <= 2; ++kind) {
         const int r = row(policy, kind);
-        grid.setText(r, PhilHealth, limitText(std::min(rates[kind - 1], cell(grid, r, Actual))));
+        const Money rate = rates[kind - 1], actual = cell(grid, r, Actual);
+        const bool emptied = emptyActualEmpties && !(rate < actual) && grid.text(r, Actual).trimmed().isEmpty();
+        grid.setText(r, PhilHealth, emptied ? QString() : limitText(std::min(rate, actual)));
     }
 }
 
@@ -190,12 +195,11 @@ void mirrorPackageRow(CellTable& grid, int r) { grid.setText(r, Actual, grid.tex
 
 // ---- the saved computation
 
-SavedChoice savedChoice(bool saved, const QString& letter, const QString& savedLetter, bool savedAmountsShown,
-                        bool computeAgreed) {
+SavedChoice savedChoice(bool saved, const QString& letter, const QString& savedLetter, bool savedAmountsShown) {
     if (!saved) return SavedChoice::Compute;
     if (letter == savedLetter) return SavedChoice::ShowSaved;
     if (savedAmountsShown) return SavedChoice::ShowSavedOnce;
-    return computeAgreed ? SavedChoice::Compute : SavedChoice::Ask;
+    return SavedChoice::Ask;
 }
 
 // ---- the visit's notices

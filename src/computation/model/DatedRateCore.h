@@ -70,6 +70,7 @@ struct LimitInputs {
     const CaseType* caseType = nullptr;  // the chosen option; nullptr: none chosen (no limit written)
     QString days;                        // the days box (its leading number)
     QString ruv;                         // the RUV label's text
+    bool emptyActualEmpties = false;     // the first schedule: an O.R. share capped at an empty Actual is empty
 };
 
 /// Writes the insurer's limits of a schedule that was found into the grid (column Medicare) and caps
@@ -99,7 +100,9 @@ void patientShares(CellTable& grid, const Policy& policy);
 /// when the rate is below the Actual, else to the Actual; one at or below the Actual stays.
 void recapToRates(CellTable& grid, const Policy& policy, Money drugsRate, Money othersRate);
 /// After slashing: Medicare of drugs and of others := the lesser of the rate and the Actual.
-void capToRates(CellTable& grid, const Policy& policy, Money drugsRate, Money othersRate);
+/// `emptyActualEmpties` (the first schedule): an empty Actual leaves the Medicare cell empty.
+void capToRates(CellTable& grid, const Policy& policy, Money drugsRate, Money othersRate,
+                bool emptyActualEmpties = false);
 
 /// The O.R. amount of an operation size ("1" minor 1200, "2" medium 1500, "3" major 3500), else nullopt.
 std::optional<Money> operationSizeAmount(const QString& size);
@@ -116,10 +119,9 @@ enum class SavedChoice {
     ShowSavedOnce,  // another case type right after the saved amounts were shown: shown again, unasked
     Ask,            // "Do you want to compute under …": Yes computes, No shows the saved amounts
 };
-/// `computeAgreed`: the user already answered Yes to computing under `letter` since the screen opened;
-/// the question is asked once per opening, and that case type is then computed unasked.
-SavedChoice savedChoice(bool saved, const QString& letter, const QString& savedLetter, bool savedAmountsShown,
-                        bool computeAgreed);
+/// A Yes is not remembered: every application of another case type that meets the question asks it
+/// again (the days, the member type, the option chosen again).
+SavedChoice savedChoice(bool saved, const QString& letter, const QString& savedLetter, bool savedAmountsShown);
 
 // ---- the visit's notices of earlier confinements
 
