@@ -4,7 +4,6 @@
 // panel, the calculator, the charge reports and the dialogs of the claim's other records.
 #include "frmMedComputationACR.h"
 
-#include "AppSettings.h"
 #include "Busy.h"
 #include "Components.h"
 #include "ComputationCommands.h"
@@ -17,6 +16,7 @@
 #include "Messages.h"
 #include "PatientStore.h"
 #include "PatientsData.h"
+#include "Programs.h"
 #include "Recordset.h"
 #include "ScreenHost.h"
 #include "mdlMembers.h"
@@ -27,7 +27,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -225,17 +224,7 @@ void frmMedComputationACR::optFP_Click() {
     for (int r = 1; r <= last; ++r) geCompute->setCellText(r, 4, geCompute->CellText(r, 2));
 }
 
-void frmMedComputationACR::cmdCalc_Click() {
-    const QString program = appSettings()
-                                .value(QStringLiteral("programs/calculator"), QStringLiteral("gnome-calculator"))
-                                .toString()
-                                .trimmed();
-    if (program.isEmpty() || !QProcess::startDetached(program, {}))
-        ui::msg(
-            QStringLiteral("The calculator \"%1\" could not be started. Set programs/calculator in the settings file.")
-                .arg(program),
-            ui::Icon::Exclamation);
-}
+void frmMedComputationACR::cmdCalc_Click() { ui::startCalculator(ui::ProgramWindow::Normal); }
 
 void frmMedComputationACR::cmdCharges_Click() {
     computation::screen::showCharges(idNum_, form_.options().chargesProcedure);

@@ -3,7 +3,6 @@
 // doctors' fees and the doctor-type menu in …NewDoctors.cpp.)
 #include "frmMedComputationNew.h"
 
-#include "AppSettings.h"
 #include "Components.h"
 #include "ComputationScreenParts.h"
 #include "FieldLimits.h"
@@ -365,18 +364,7 @@ void frmMedComputationNew::connectHandlers() {
     connect(cmdDetails, &QPushButton::clicked, this,
             [this] { fraBenefitsLeft->setVisible(fraBenefitsLeft->isHidden()); });
     connect(cmdBenefitsExit, &QPushButton::clicked, this, [this] { fraBenefitsLeft->setVisible(false); });
-    connect(cmdCalc, &QPushButton::clicked, this, [] {
-        // the installation's calculator, started minimized
-        const QString program = appSettings()
-                                    .value(QStringLiteral("programs/calculator"), QStringLiteral("gnome-calculator"))
-                                    .toString()
-                                    .trimmed();
-        if (program.isEmpty() || !ui::startProgram(program, ui::ProgramWindow::Minimized))
-            ui::msg(QStringLiteral("The calculator \"%1\" could not be started. Set programs/calculator in the "
-                                   "settings file.")
-                        .arg(program),
-                    ui::Icon::Exclamation);
-    });
+    connect(cmdCalc, &QPushButton::clicked, this, [] { ui::startCalculator(ui::ProgramWindow::Minimized); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { doctors().addRow(); });
     connect(cmdRUV, &QPushButton::clicked, this, [this] { cmdRUV_Click(); });
     connect(geDoctor, &GridEntry::CellKeyPress, this, [this](int& key) {

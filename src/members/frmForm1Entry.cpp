@@ -2,7 +2,6 @@
 // the keys of the boxes: frmForm1EntryGrid.cpp).
 #include "frmForm1Entry.h"
 
-#include "AppSettings.h"
 #include "Busy.h"
 #include "Components.h"
 #include "Connection.h"
@@ -15,6 +14,7 @@
 #include "ListGrid.h"
 #include "MembersColumns.h"
 #include "Messages.h"
+#include "Programs.h"
 #include "Transaction.h"
 #include "frmTransaction_UserValidation.h"
 #include "modLookup.h"
@@ -27,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -624,21 +623,7 @@ void frmForm1Entry::cmbType_DropDown() {
     }
 }
 
-void frmForm1Entry::cmdCal_Click() {
-    // the calculator is an outside program: its path comes from the settings file, started without a shell
-    const QString program = appSettings().value(QStringLiteral("programs/calculator")).toString().trimmed();
-    if (program.isEmpty()) {
-        ui::msg(QStringLiteral("No calculator program is set up. Name it as programs/calculator in the settings "
-                               "file."),
-                ui::Icon::Exclamation);
-        return;
-    }
-    if (!QProcess::startDetached(program, QStringList()))
-        ui::msg(QStringLiteral("The calculator \"%1\" could not be started. Check programs/calculator in the "
-                               "settings file.")
-                    .arg(program),
-                ui::Icon::Exclamation);
-}
+void frmForm1Entry::cmdCal_Click() { ui::startCalculator(ui::ProgramWindow::Normal); }
 
 // ---- the online member check ----
 

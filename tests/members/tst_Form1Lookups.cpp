@@ -11,6 +11,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "ListGrid.h"
+#include "Programs.h"
 #include "ScreenHost.h"
 #include "Screens.h"
 #include "Scripted.h"
@@ -389,28 +390,29 @@ private slots:
         QCOMPARE(child::of<QLineEdit>(w, "txtMember", 15)->text(), QString("TINA TESTER"));
     }
 
-    // "&Calculator" is always there; it starts the program the settings name, and says so clearly
-    // when none is named or it cannot be started
+    // "&Calculator" is always there; it starts the program the settings name, and says so when it
+    // cannot be started
     void calculator() {
-        appSettings().remove("programs/calculator");
         frmForm1Entry* w = open("2024010");
         auto* cal = child::of<QPushButton>(w, "cmdCal");
         QVERIFY(!cal->isHidden());
         QCOMPARE(cal->text(), QString("&Calculator"));
-        cal->click();
-        QCOMPARE(scripted::recorder().texts(),
-                 QStringList{"No calculator program is set up. Name it as programs/calculator in the settings file."});
-        scripted::recorder().clear();
         appSettings().setValue("programs/calculator", "/nonexistent/calculator");
         cal->click();
         QCOMPARE(scripted::recorder().texts(),
-                 QStringList{"The calculator \"/nonexistent/calculator\" could not be started. Check "
+                 QStringList{"The calculator \"/nonexistent/calculator\" could not be started. Set "
                              "programs/calculator in the settings file."});
         scripted::recorder().clear();
-        appSettings().setValue("programs/calculator", "true");
-        cal->click();
-        QVERIFY(scripted::recorder().texts().isEmpty());
+        QStringList started;
+        ui::setProgramStarter([&started](const QString& program, ui::ProgramWindow) {
+            started << program;
+            return true;
+        });
         appSettings().remove("programs/calculator");
+        cal->click();
+        ui::setProgramStarter({});
+        QCOMPARE(started, QStringList{"gnome-calculator"});
+        QVERIFY(scripted::recorder().texts().isEmpty());
     }
 };
 

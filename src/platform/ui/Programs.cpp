@@ -1,6 +1,9 @@
 // Outside programs the screens start (Programs.h).
 #include "Programs.h"
 
+#include "AppSettings.h"
+#include "Messages.h"
+
 #include <QProcess>
 
 #ifdef Q_OS_WIN
@@ -34,5 +37,16 @@ bool startProgram(const QString& program, ProgramWindow window) {
 }
 
 void setProgramStarter(ProgramStarter s) { starter() = std::move(s); }
+
+void startCalculator(ProgramWindow window) {
+    const QString program = appSettings()
+                                .value(QStringLiteral("programs/calculator"), QStringLiteral("gnome-calculator"))
+                                .toString()
+                                .trimmed();
+    if (!startProgram(program, window))
+        msg(QStringLiteral("The calculator \"%1\" could not be started. Set programs/calculator in the settings file.")
+                .arg(program),
+            Icon::Exclamation);
+}
 
 }  // namespace ui

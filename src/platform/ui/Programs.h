@@ -20,4 +20,8 @@ bool startProgram(const QString& program, ProgramWindow window);
 using ProgramStarter = std::function<bool(const QString&, ProgramWindow)>;
 void setProgramStarter(ProgramStarter starter);
 
+/// The screens' "Calculator": starts the settings file's programs/calculator (gnome-calculator when the file names
+/// none) in `window`; says so, naming the setting, when it could not be started.
+void startCalculator(ProgramWindow window);
+
 }  // namespace ui
