@@ -50,6 +50,14 @@ bool isNumber(const QString& text) {
 }
 }  // namespace
 
+bool BatchPartsPrint::firstKindIsFour(const QString& kind) const {
+    // the continuous window compares the kind as text, the filed claims' window as a number
+    if (kind_.continuous) return kind.trimmed() == QLatin1String("4");
+    bool ok = false;
+    const double number = kind.trimmed().toDouble(&ok);
+    return ok && number == 4;
+}
+
 BatchPartsPrint::BatchPartsPrint(const Kind& kind, QWidget* parent) : ui::Screen(parent), kind_(kind) {
     setObjectName(QLatin1String(kind.name));
     setWindowTitle(QLatin1String(kind.caption));
@@ -158,6 +166,8 @@ void BatchPartsPrint::cmdSearch_Click() {
             loaded_ = rs.rowCount();
         }
     } catch (const std::exception& e) {
+        // the filed claims' search ends at a failed load without a word
+        if (!kind_.continuous) return;
         ui::showError(e);
     }
     Grid_Init();
@@ -243,9 +253,7 @@ void BatchPartsPrint::printClaim(int row) {
     // options say so
     int number = 2;
     if (gl.isAllowDistributeSlashing && mdlMembers::IsSlashingDistributed(k)) {
-        // case-rate kinds compare as text in both windows
-        if (printing::printingOptions().slashedKindFourOnPart2 &&
-            modLookup::GetFirstICDRVS(k).trimmed() == QLatin1String("4"))
+        if (printing::printingOptions().slashedKindFourOnPart2 && firstKindIsFour(modLookup::GetFirstICDRVS(k)))
             values.insert(QStringLiteral("ReportType"), 1);
         else
             number = 61;

@@ -57,6 +57,8 @@ private:
     /// True when the current row's claim counts Parts III and IV printed (CountPrinting exactly 1).
     bool CheckAlreadyPrinted();
     void printClaim(int row);
+    /// The first case-rate kind that sends a slashed claim to report 2 for the client that asks it.
+    bool firstKindIsFour(const QString& kind) const;
 
     Kind kind_;
     int loaded_ = 0;

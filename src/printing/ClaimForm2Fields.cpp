@@ -96,10 +96,11 @@ enum Row { Text = 0, Code = 1, RVS = 2, Operation = 3, OperationDate = 4, Latera
 
 QString row(int n, Row what) { return core::claimForm2Values().DiagnosisRowFields[size_t(n - 1)][what]; }
 
-/// The diagnosis rows of the page: emptied, then filled from the claim's own diagnoses. An
-/// all-case-rates page N carries diagnoses 4N-3 to 4N; earlier forms carry the claim's first twenty.
+/// The diagnosis rows: emptied, then filled from the claim's own diagnoses. Every all-case-rates page
+/// carries diagnoses 1 to 12 with the operations of the claim's diagnoses (the rest reach only the
+/// final diagnosis field); earlier forms carry the claim's first twenty.
 /// Answers the joined descriptions of every diagnosis (the final diagnosis field).
-QString fillDiagnosisRows(const QString& key, bool acr, int page) {
+QString fillDiagnosisRows(const QString& key, bool acr) {
     core::ClaimForm2Values& values = core::claimForm2Values();
     for (auto& r : values.DiagnosisRowFields) r = {};
     const comp::ClaimDiagnosisList& list = ClaimLibrary().ClaimDiagnoses().ClaimDiagnosisList();
@@ -107,16 +108,14 @@ QString fillDiagnosisRows(const QString& key, bool acr, int page) {
     QStringList descriptions;
     for (int i = 1; i <= list.Count(); ++i)
         if (!list.Item(i).DiagnosisText().isEmpty()) descriptions << list.Item(i).DiagnosisText();
-    const int first = acr ? (std::max(page, 1) - 1) * kDiagnosesPerPage + 1 : 1;
-    const int last = acr ? first + kDiagnosesPerPage - 1 : kDiagnosisRows;
-    for (int i = first; i <= std::min(last, list.Count()); ++i) {
-        const int slot = i - first + 1;
-        auto& r = values.DiagnosisRowFields[size_t(slot - 1)];
+    const int last = std::min(acr ? kDiagnosisRowsPrinted : kDiagnosisRows, list.Count());
+    for (int i = 1; i <= last; ++i) {
+        auto& r = values.DiagnosisRowFields[size_t(i - 1)];
         r[Text] = list.Item(i).DiagnosisText();
         r[Code] = list.Item(i).DiagnosisCode();
     }
-    // the operations of the page's diagnoses (item n is the diagnosis of DiagID n), in one read
-    if (acr && first <= list.Count()) LoadDiagnosisOperations(key, first, std::min(last, list.Count()) - first + 1);
+    // the operations of the claim's diagnoses (item n is the diagnosis of DiagID n), in one read
+    if (acr) LoadDiagnosisOperations(key, 1, list.Count());
     return descriptions.join(QStringLiteral("; "));
 }
 
@@ -347,7 +346,7 @@ void fillOldFormDeductions(report::Report& r, const QString& key, const PatientS
 
 }  // namespace
 
-void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int page) {
+void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor) {
     Globals& gl = g();
     comp::ClaimStore& claim = ClaimLibrary();
 
@@ -375,7 +374,7 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     // the diagnoses; the claim's case-rate texts (all-case-rates forms) and its RVS and illness codes
     // (with the diagnosis codes) in one read
     LoadClaimCodes(key, withICD, acrPeriod);
-    const QString descriptions = fillDiagnosisRows(key, acrPeriod, page);
+    const QString descriptions = fillDiagnosisRows(key, acrPeriod);
     put(r, field::FinalDiagnosis, descriptions.left(255));
 
     if (withICD) {
@@ -389,10 +388,6 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
             fillPeriodBlocks(r, claim, key, formsPeriod, acrPeriod, hideDoctor);
         else
             fillOldFormDeductions(r, key, patient);
-    } else {
-        // the forms without the codes still carry the diagnoses and the case
-        for (int n = 1; n <= 5; ++n) put(r, field::diagnosisText(n), row(n, Text).left(255));
-        put(r, field::CaseCode, claim.ClaimCaseCode().isEmpty() ? QStringLiteral("O") : claim.ClaimCaseCode());
     }
 
     // the RVS codes are printed only from the load of the same print

@@ -15,9 +15,10 @@ class Report;
 
 namespace printing::cf2 {
 
-/// The number of diagnosis rows the form's hand-over store holds, and the diagnoses one page of an
-/// all-case-rates form carries.
+/// The number of diagnosis rows the form's hand-over store holds, the rows an all-case-rates page
+/// prints (every page the same), and the diagnoses that make one page of an all-case-rates form.
 constexpr int kDiagnosisRows = 20;
+constexpr int kDiagnosisRowsPrinted = 12;
 constexpr int kDiagnosesPerPage = 4;
 /// The most pages of diagnoses the all-case-rates forms print; later diagnoses go on the
 /// diagnosis attachment.
@@ -234,9 +235,10 @@ void FillCF2ConfinementFields(report::Report& r, const QString& idNum);
 /// Code 128 symbol shows when the per-user setting says so (the named option ShowTrackingNumber).
 void FillTrackingNumber(report::Report& r, const QString& idNum);
 /// The field map: hospital, patient, member, confinement, charges, signatory, diagnoses and the
-/// period and client blocks. `page` is the form's page: on all-case-rates forms page N carries the
-/// claim's diagnoses 4N-3 to 4N; earlier forms carry the first ones on every page.
-void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int page = 1);
+/// period and client blocks. Every page of an all-case-rates form carries the claim's diagnoses 1 to
+/// 12 (the later ones only in the final diagnosis field). Without the ICD-10 codes only the header,
+/// patient, member, confinement, charges, signatory and the final diagnosis are given.
+void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor);
 
 // ---- look-ups of the fillers ----
 

@@ -217,7 +217,7 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
             // the engine draws the tracking number's Code 128 symbol from the number itself
             cf2::FillTrackingNumber(r, idNum);
         }
-        cf2::FillClaimForm2Fields(r, withICD, hideDoctor, n);
+        cf2::FillClaimForm2Fields(r, withICD, hideDoctor);
         // the print's own fields
         if (maternity) put(r, cf2::field::Remarks, QString());
         if (formatType == 3 || formatType == 4) hospitalClaimAnswer(r, idNum);

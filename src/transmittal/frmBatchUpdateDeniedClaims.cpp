@@ -190,9 +190,9 @@ bool frmBatchUpdateDeniedClaims::cmdBatchUpdate_Click() {
                               : strtype == QLatin1String("1") || strtype == QLatin1String("2")
                                   ? QStringLiteral("Medicare..Medic_UpdatePaymentDenied")
                                   : QString();
+    // no question: the ticked claims are tagged at once
     bool saved = false;
-    if (!procedure.isEmpty() && !keys.isEmpty() &&
-        ui::yesNo(QStringLiteral("Tag %1 claims as denied?").arg(keys.size()))) {
+    if (!procedure.isEmpty() && !keys.isEmpty()) {
         const QString remark = Frame1->title(), user = CurrentUser().EmployeeCode().trimmed();
         saved = claimstatus::saveAll(objectName() + QStringLiteral(".cmdBatchUpdate_Click"), [&](db::Connection& c) {
             for (const QString& key : keys) c.call(procedure, {key, 1, remark, user});

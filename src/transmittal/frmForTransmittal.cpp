@@ -22,6 +22,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -33,11 +35,18 @@ namespace kit = ui::kit;
 namespace {
 const int kState = 5;
 
+/// The picture of a row state: "0" an empty box (imgEmpty), "1" the For Transmittal mark (imgPrint),
+/// "2" the Already Ready mark (ImgPrinted).
 QIcon statePicture(const QString& state) {
     QStyle* s = QApplication::style();
     if (state == QLatin1String("1")) return s->standardIcon(QStyle::SP_DialogApplyButton);
     if (state == QLatin1String("2")) return s->standardIcon(QStyle::SP_DialogYesButton);
-    return QIcon();
+    QPixmap box(16, 16);
+    box.fill(Qt::transparent);
+    QPainter p(&box);
+    p.setPen(Qt::gray);
+    p.drawRect(2, 2, 11, 11);
+    return QIcon(box);
 }
 }  // namespace
 
@@ -49,8 +58,16 @@ frmForTransmittal::frmForTransmittal(QWidget* parent) : ui::Screen(parent) {
     auto* Picture1 = new QWidget(this);
     auto* legend = new QHBoxLayout(Picture1);
     legend->addWidget(new QLabel(QStringLiteral("Click to select patient ready for transmittal")));
-    for (const char* text : {"Not for Transmittal", "For Transmittal", "Already Ready"})
-        legend->addWidget(new QLabel(QLatin1String(text)));
+    // the three state pictures, each with its legend
+    const std::pair<const char*, const char*> states[] = {
+        {"imgEmpty", "Not for Transmittal"}, {"imgPrint", "For Transmittal"}, {"ImgPrinted", "Already Ready"}};
+    for (int i = 0; i < 3; ++i) {
+        auto* picture = new QLabel(Picture1);
+        picture->setObjectName(QLatin1String(states[i].first));
+        picture->setPixmap(statePicture(QString::number(i)).pixmap(16, 16));
+        legend->addWidget(picture);
+        legend->addWidget(new QLabel(QLatin1String(states[i].second), Picture1));
+    }
     layout->addWidget(Picture1);
 
     auto* search = new QWidget(this);
@@ -76,9 +93,11 @@ frmForTransmittal::frmForTransmittal(QWidget* parent) : ui::Screen(parent) {
     lblMemberType = kit::label(search, QString(), QStringLiteral("lblMemberType"));
     sl->addWidget(cmbSearch);
     sl->addWidget(txtSearch, 1);
-    sl->addWidget(new QLabel(QStringLiteral("From")));
+    lblFrom = kit::label(search, QStringLiteral("From"), QStringLiteral("lblFrom"));
+    lblTo = kit::label(search, QStringLiteral("to"), QStringLiteral("lblTo"));
+    sl->addWidget(lblFrom);
     sl->addWidget(dtpStartDate);
-    sl->addWidget(new QLabel(QStringLiteral("to")));
+    sl->addWidget(lblTo);
     sl->addWidget(dtpEndDate);
     sl->addWidget(cmdSearchNew3);
     sl->addStretch();
@@ -331,9 +350,9 @@ void frmForTransmittal::txtSearch_Change() {
 
 void frmForTransmittal::cmbSearch_Click() {
     const bool period = cmbSearch->currentIndex() == 2;
+    // the search box covers the period fields, their captions included
     txtSearch->setVisible(!period);
-    dtpStartDate->setVisible(period);
-    dtpEndDate->setVisible(period);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblFrom, dtpStartDate, lblTo, dtpEndDate}) w->setVisible(period);
     cmdSearchNew3->setVisible(period);
 }
 

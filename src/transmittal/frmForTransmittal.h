@@ -72,6 +72,8 @@ private:
     QDateEdit* dtpEndDate;
     QPushButton* cmdSearchNew3;
     QLabel* lblMemberType;
+    QLabel* lblFrom;  // "From" and "to": the period fields' captions
+    QLabel* lblTo;
     QGroupBox* Frame5;
     QRadioButton* optOptions[3];  // Employed, Pensioner, Self Employed (Indigent)
     QPushButton* cmdExit;

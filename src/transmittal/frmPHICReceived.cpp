@@ -86,7 +86,10 @@ void frmPHICReceived::loadScreen() {
             lblPatInfo[5]->setText(QLatin1Char(' ') + dates::text(claim.ClaimDate()));
         }
         stamp_ = comp::claimStamp(IdNum);
-        fraRefiled->setVisible(LoadReceivedDates());
+        const bool refiled = LoadReceivedDates();
+        fraRefiled->setVisible(refiled);
+        // a claim not refiled opens at now, whatever date it has recorded
+        if (!refiled) dtpDateReceived->setDateTime(QDateTime::currentDateTime());
     } catch (const std::exception& e) {
         ui::showError(e);
     }

@@ -45,6 +45,9 @@ const QString kSecondList = QStringLiteral(
 const int kListWidths[] = {300, 1000, 4500, 2000, 1500, 2500, 0, 0};
 const int kFlag = 6;       // the claim lists' tick flag (the package code right after a load)
 const int kBatchFlag = 2;  // the number lists' tick flag
+// the batch-kind options' places (twips): the first one's left and the step from one to the next
+const int kKindLeft = 120;
+const int kKindStep = 1300;
 
 ListGrid* grid(QWidget* parent, const char* name) {
     auto* g = new ListGrid(parent);
@@ -75,13 +78,17 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget* parent) : ui::Screen(paren
 
     auto* filters = new QGroupBox(this);
     auto* f = new QGridLayout(filters);
-    f->addWidget(new QLabel(QStringLiteral("Transmittal Date")), 0, 0);
+    auto* Label1 = new QLabel(QStringLiteral("Transmittal Date"), filters);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    f->addWidget(Label1, 0, 0);
     dpTransDate = new QDateEdit(filters);
     dpTransDate->setObjectName(QStringLiteral("dpTransDate"));
     dpTransDate->setCalendarPopup(true);
     dpTransDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     f->addWidget(dpTransDate, 0, 1);
-    f->addWidget(new QLabel(QStringLiteral("Medicare Type")), 0, 2);
+    Label2 = new QLabel(QStringLiteral("Medicare Type"), filters);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    f->addWidget(Label2, 0, 2);
     cmbType = new QComboBox(filters);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     f->addWidget(cmbType, 0, 3);
@@ -92,16 +99,20 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget* parent) : ui::Screen(paren
     const char* refiledCaptions[] = {"RTH", "Denied"};
     for (int i = 0; i < 2; ++i) {
         optRefiled[i] = kit::option(refile, QStringLiteral("optRefiled%1").arg(i), QLatin1String(refiledCaptions[i]));
+        optRefiled[i]->setEnabled(false);  // with Refiled ticked only
         rl->addWidget(optRefiled[i]);
     }
     f->addWidget(refile, 1, 1);
+    // the batch kinds in a row, at their twips places (the set-up moves Hemo and Chemo where the other
+    // kinds are hidden)
     auto* kinds = new QWidget(filters);
-    auto* kl = new QHBoxLayout(kinds);
+    kinds->setObjectName(QStringLiteral("kinds"));
     const char* kindCaptions[] = {"Hemo", "Radio Therapy", "Chemo", "Other", "TP"};
-    for (int i = 0; i < 5; ++i) {
-        OptCancer[i] = kit::option(kinds, QStringLiteral("OptCancer%1").arg(i), QLatin1String(kindCaptions[i]));
-        kl->addWidget(OptCancer[i]);
-    }
+    for (int i = 0; i < 5; ++i)
+        OptCancer[i] =
+            kit::place(kit::option(kinds, QStringLiteral("OptCancer%1").arg(i), QLatin1String(kindCaptions[i])),
+                       kKindLeft + i * kKindStep, 300, kKindStep - 60, 255);
+    kinds->setMinimumSize(twips::toPixels(kKindLeft + 5 * kKindStep), twips::toPixels(600));
     f->addWidget(kinds, 1, 2, 1, 2);
     Frame2 = kit::frame(filters, QStringLiteral("Frame2"), QStringLiteral("Patient Type"));
     auto* pl = new QHBoxLayout(Frame2);
@@ -179,7 +190,7 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget* parent) : ui::Screen(paren
 
     connect(dpTransDate, &QDateEdit::dateChanged, this, [this] { reload(); });
     connect(cmbType, qOverload<int>(&QComboBox::activated), this, [this] { reload(); });
-    connect(chkRefile, &QCheckBox::clicked, this, [this] { reload(); });
+    connect(chkRefile, &QCheckBox::clicked, this, [this] { chkRefile_Click(); });
     for (QRadioButton* o : optRefiled) connect(o, &QRadioButton::clicked, this, [this] { reload(); });
     connect(grdBatch, &ListGrid::rowClicked, this,
             [this](int row) { ui::safely([this, row] { grdBatch_Click(row); }); });
@@ -198,26 +209,38 @@ bool frmTransmittalByBatch::caseTypes() const { return transmittal::transmittalO
 void frmTransmittalByBatch::loadScreen() {
     loading_ = true;
     const QSignalBlocker block(dpTransDate);
+    const transmittal::TransmittalOptions& client = transmittal::transmittalOptions();
+    // the server's date, the latest the picker takes
+    const QDate server = g().ServerDate.date();
+    dpTransDate->setMaximumDate(server);
+    dpTransDate->setDate(server);
+    fraRAVO->setVisible(client.hemoVoluntary);
     cmbType->clear();
     if (caseTypes()) {
+        Label2->setText(QStringLiteral("Case Type"));
         cmbType->addItems(
             database::caserates::caseTypeNames(db::shared(), QStringLiteral("frmTransmittalByBatch.LoadCaseTypes")));
-        cmbType->setCurrentIndex(std::max(0, cmbType->findText(QStringLiteral("Medical"))));
+        cmbType->setCurrentText(QStringLiteral("Medical"));
+        cmbType->setCurrentIndex(CaseType);
     } else {
+        Label2->setText(QStringLiteral("Medicare Type"));
         const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
         for (int n = 1; n <= types.Count(); ++n) cmbType->addItem(types.Item(n).TypeName);
-        cmbType->setCurrentIndex(types.Count() > 0 ? 0 : -1);
+        cmbType->setCurrentIndex(MedicType);
     }
-    if (caseTypes())
-        CaseType = std::max(0, cmbType->currentIndex());
-    else
-        MedicType = std::max(0, cmbType->currentIndex());
-    dpTransDate->setDate(QDate::currentDate());
     dtSubmitDate->setEnabled(false);
     cmdSaveSubmit->setEnabled(false);
     chkSubmitDate->setChecked(false);
-    fraRAVO->setVisible(transmittal::transmittalOptions().hemoVoluntary);
-    // the batch kind: H Hemo, C Chemo, R Radio Therapy, T TP, anything else Other (shown with all kinds)
+    // the batch kinds: all five for the client that has them, else Hemo and Chemo alone, moved
+    for (int i = 0; i < 5; ++i) {
+        OptCancer[i]->setVisible(client.allTherapyKinds || i == 0 || i == 2);
+        kit::place(OptCancer[i], kKindLeft + i * kKindStep, 300, kKindStep - 60, 255);
+    }
+    if (!client.allTherapyKinds) {
+        kit::place(OptCancer[0], 1100, 300, kKindStep - 60, 255);
+        kit::place(OptCancer[2], 2395, 300, kKindStep - 60, 255);
+    }
+    // the batch kind: H Hemo, C Chemo, R Radio Therapy, T TP, anything else Other
     const QString kind = BatchType.trimmed();
     const int kindOption = kind == QLatin1String("H")   ? 0
                            : kind == QLatin1String("C") ? 2
@@ -225,11 +248,24 @@ void frmTransmittalByBatch::loadScreen() {
                            : kind == QLatin1String("T") ? 4
                                                         : 3;
     OptCancer[kindOption]->setChecked(true);
-    OptCancer[3]->setVisible(transmittal::transmittalOptions().allTherapyKinds);
     optAll[0]->setChecked(true);
     tabTransmittal->setTabEnabled(1, true);
     tabTransmittal->setCurrentIndex(0);
     loading_ = false;
+    // choosing the type is its click: the lists load
+    reload();
+}
+
+void frmTransmittalByBatch::chkRefile_Click() {
+    const bool on = chkRefile->isChecked();
+    for (QRadioButton* o : optRefiled) {
+        o->setEnabled(on);
+        if (!on) {
+            o->setAutoExclusive(false);
+            o->setChecked(false);
+            o->setAutoExclusive(true);
+        }
+    }
     reload();
 }
 
@@ -270,20 +306,21 @@ void frmTransmittalByBatch::reload() {
 
 void frmTransmittalByBatch::LoadGrid() {
     const bool refiled = chkRefile->isChecked();
-    const bool package = optAll[3]->isChecked();
-    QString packageFilter, refileKind;
-    if (g().isAllowNewTransmital) {
-        // refiled numbers follow the package option; the refiled-denied numbers with Denied alone chosen
-        if (refiled) packageFilter = package ? QStringLiteral("P") : QStringLiteral("F");
+    const bool familyA = g().isAllowNewTransmital;
+    QString package, refileKind;
+    if (familyA) {
+        package = optAll[3]->isChecked() ? QStringLiteral("P") : QString();
         if (refiled && optRefiled[1]->isChecked() && !optRefiled[0]->isChecked()) refileKind = QStringLiteral("D");
     } else {
         const int view = chosenView();
-        packageFilter = view == 3 ? QStringLiteral("P") : view == 0 ? QStringLiteral("F") : QString();
+        package = view == 3 ? QStringLiteral("P") : view == 0 ? QStringLiteral("F") : QString();
     }
+    const QString category =
+        !familyA && transmittal::transmittalOptions().memberCategories ? TransMemType.trimmed() : QString();
     const db::Recordset rs = db::shared().call(
         QStringLiteral("Medicare..Medic_TransmittalBatchNumbers"),
-        {dates::periodStart(dpTransDate->date()), memberTypeCode(), refiled ? 1 : 0, packageFilter, refileKind,
-         transmittal::transmittalOptions().memberCategories ? TransMemType.trimmed() : QString(), caseTypes() ? 1 : 0});
+        {dates::periodStart(dpTransDate->date()), familyA ? QStringLiteral("A") : QStringLiteral("B"), refiled ? 1 : 0,
+         CaseType, memberTypeCode(), package, refileKind, category, caseTypes() ? 1 : 0});
     if (rs.isEmpty()) {
         // the second number list is cleared too, so that no number of another date can be allocated
         grdBatch2->clearRows();
@@ -378,9 +415,14 @@ void frmTransmittalByBatch::LoadTransmittalList() {
     if (transmittal::transmittalOptions().memberCategories) return;
     if (grdTransmittalList->isEnabled() && grdTransmittalList->Row() > 0) {
         const int row = grdTransmittalList->Row();
-        optAll[3]->setChecked(grdTransmittalList->TextMatrix(row, kFlag) != QLatin1String("1"));
-        if (grdTransmittalList->TextMatrix(row, kFlag) == QLatin1String("1") && optAll[3]->isChecked())
-            optAll[0]->setChecked(true);
+        // "&Package" follows the claim; taken off a claim without a package, no option stays chosen
+        if (grdTransmittalList->TextMatrix(row, kFlag) != QLatin1String("1")) {
+            optAll[3]->setChecked(true);
+        } else if (optAll[3]->isChecked()) {
+            optAll[3]->setAutoExclusive(false);
+            optAll[3]->setChecked(false);
+            optAll[3]->setAutoExclusive(true);
+        }
         chkEClaims->setChecked(!grdTransmittalList->TextMatrix(row, 7).isEmpty());
     }
     if (transmittal::transmittalOptions().hemoVoluntary) {
@@ -479,11 +521,7 @@ void frmTransmittalByBatch::cmdUpdate_Click() {
         if (grdTransmittalList2->TextMatrix(r, kFlag) == QLatin1String("1") &&
             !grdTransmittalList2->TextMatrix(r, 1).trimmed().isEmpty())
             keys << grdTransmittalList2->TextMatrix(r, 1).trimmed();
-    if (keys.isEmpty()) {
-        ui::msg(QStringLiteral("Mark check the patient to allocate."), ui::Icon::Information,
-                QStringLiteral("MESSAGE"));
-        return;
-    }
+    // with no claim ticked nothing is written; the number still becomes the chosen batch
     const QString number = grdBatch2->TextMatrix(numberRow, 1).trimmed();
     const auto column =
         Refiled == 1 ? database::claims::NumberColumn::Refiled : database::claims::NumberColumn::Transmittal;
@@ -619,8 +657,12 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
         if (transmittal::transmittalOptions().qualityObjectiveTrail) {
             const QString user = modLookup::GetUserName(employee);
             db::Transaction q(c, QStringLiteral("frmTransmittalByBatch.qualityObjective"));
-            for (const QString& key : keys)
-                c.call(QStringLiteral("Medicare..sp_Medic_UpdateQOTransmittal"), {key, user, date});
+            // each key as the list holds it
+            for (int r = 1; r < grdTransmittalList->Rows(); ++r) {
+                const QString asHeld = grdTransmittalList->TextMatrix(r, 1);
+                if (!asHeld.trimmed().isEmpty())
+                    c.call(QStringLiteral("Medicare..sp_Medic_UpdateQOTransmittal"), {asHeld, user, date});
+            }
             q.commit();
         }
     } catch (const std::exception& e) {

@@ -10,6 +10,7 @@
 class ListGrid;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QDateEdit;
 class QGroupBox;
 class QPushButton;
@@ -81,9 +82,12 @@ private:
     void chkSubmitDate_Click();
     void cmdSaveSubmit_Click();
     void cmdGenerate_Click();
+    /// Refiled ticked enables RTH and Denied; unticked disables and clears them; then the lists reload.
+    void chkRefile_Click();
 
     // ---- controls
     QDateEdit* dpTransDate;
+    QLabel* Label2;
     QComboBox* cmbType;
     QCheckBox* chkRefile;
     QRadioButton* optRefiled[2];  // RTH, Denied

@@ -2,6 +2,7 @@
 #include "frmTransmittalList.h"
 
 #include "Components.h"
+#include "Connection.h"
 #include "Formats.h"
 #include "Kit.h"
 #include "ListGrid.h"
@@ -29,6 +30,12 @@ frmTransmittalList::frmTransmittalList(QWidget* parent) : ui::Screen(parent) {
     layout->addWidget(grdTransmittal, 1);
     layout->addWidget(cmdPrint, 0, Qt::AlignRight);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+}
+
+void frmTransmittalList::InsertTransmittal(const QString& strId, const QString& strUserID, const QString& datTransDate,
+                                           bool blnRefiled, int BatchTrans) {
+    db::shared().call(QStringLiteral("Medic_InsertTransmittal"),
+                      {strId, strUserID, datTransDate, blnRefiled, BatchTrans});
 }
 
 void frmTransmittalList::cmdPrint_Click() {

@@ -20,6 +20,11 @@ public:
 
     QString MedType, TransDate, TransBatch, BatchType;
 
+    /// Records one claim in the transmittal of `datTransDate` (Medic_InsertTransmittal): the claim key,
+    /// the user id, the date, the refiled flag and the batch flag. Nothing of the window calls it.
+    Q_INVOKABLE void InsertTransmittal(const QString& strId, const QString& strUserID, const QString& datTransDate,
+                                       bool blnRefiled, int BatchTrans);
+
 private:
     void cmdPrint_Click();
 

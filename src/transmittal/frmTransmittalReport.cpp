@@ -283,7 +283,9 @@ void frmTransmittalReport::loadScreen() {
     dpTransDate->setDate(today);
 
     cmbType->clear();
+    Frame5->setVisible(false);
     ui::safely([this, caseTypes] { loadTypes(caseTypes); });
+    showMemberCategories();  // choosing the first type is its click
     txtAdmNum->clear();
     BatchStatus.clear();
     BatchIndexNumber.clear();
@@ -304,8 +306,6 @@ void frmTransmittalReport::loadScreen() {
         OptCancer[0]->move(twips::toPixels(90), OptCancer[0]->y());
         OptCancer[2]->move(twips::toPixels(1140), OptCancer[2]->y());
     }
-    Frame5->setVisible(client.memberCategories && (cmbType->currentText() == QLatin1String("SSS") ||
-                                                   cmbType->currentText() == QLatin1String("GSIS")));
     if (client.memberCategories) {
         height = 8960;
         top(cmdGenerate, 7810);
@@ -354,6 +354,10 @@ void frmTransmittalReport::viewOptionClicked(int index) {
 
 void frmTransmittalReport::cmbTypeClicked() {
     if (!loading_) refresh();
+    showMemberCategories();
+}
+
+void frmTransmittalReport::showMemberCategories() {
     if (!transmittal::transmittalOptions().memberCategories) return;
     const QString text = cmbType->currentText();
     if (text != QLatin1String("SSS") && text != QLatin1String("GSIS")) {

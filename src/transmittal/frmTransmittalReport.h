@@ -65,6 +65,12 @@ public:
     QString memberTypeCode() const;
     /// A row of the grid holds a transmittal number (column 4).
     bool CheckRow() const;
+    /// A row of the grid holds a claim key (column 1).
+    bool ThereAreEntries() const;
+    /// Records one claim in the transmittal of `datTransDate` (Medic_InsertTransmittal): the claim key,
+    /// the employee code, the date, the refiled value and the view code.
+    void InsertTransmittal(const QString& strId, const QString& strUserID, const QString& datTransDate, bool blnRefiled,
+                           int BatchTrans);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -142,7 +148,6 @@ private:
     void cmdGenerateXML_Click();
     void cmdReprint_Click();
     void cmdClear_Click();
-    bool ThereAreEntries() const;
     /// The patient names of those rows, in the same order.
     QStringList gridNames() const;
 
@@ -157,12 +162,12 @@ private:
     void gridCellChanged(bool focusOrEnter);
     void viewOptionClicked(int index);
     void cmbTypeClicked();
+    /// Client ZUH: the SSS or GSIS categories shown, captioned by the type, or hidden for another type.
+    void showMemberCategories();
     void clearBox(bool focus);
     /// The view check of Generate and the tentative letter: false (with its message) when a key of the
     /// grid does not match the I.P. or O.P. view.
     bool viewMatchesKeys();
-    /// After a generation: Generate XML enabled, for the electronic claims file of that transmittal.
-    void pointToTheElectronicClaimsFile();
     /// Why a pick or an Add is refused before its claim is opened; "" when it passes. `addCommand`
     /// for the Add command's own checks (refile tags, "already numbered" messages).
     bool alreadyNumbered(const QString& key) const;
@@ -175,5 +180,7 @@ private:
     QHash<QString, database::claims::NumberColumn> pendingClears_;
     bool loading_ = false;
     bool closeAsked_ = false;
+    /// The last transmittal number a claim of a joined transmittal carried; kept while the window is
+    /// loaded.
     QString batchTransmittalNum_;
 };

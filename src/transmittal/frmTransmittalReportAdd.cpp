@@ -60,8 +60,8 @@ void frmTransmittalReport::clearBox(bool focus) {
 // ---- the Add command
 
 void frmTransmittalReport::cmdAdd_Click() {
+    // an empty box is looked up like any number: it finds the empty entry row
     const QString key = txtAdmNum->text().trimmed();
-    if (key.isEmpty()) return;  // Enter on an empty box
     const bool refiled = isTicked(chkRefiled);
     try {
         if (const int row = SearchFromList(key)) {
@@ -327,8 +327,9 @@ int frmTransmittalReport::GetRow(const QString& idNum) {
 
 void frmTransmittalReport::cmdDelete_Click() {
     const int row = flexMSHEntry->Row();
-    const QString key = row > 0 ? flexMSHEntry->TextMatrix(row, 1).trimmed() : QString();
-    if (key.isEmpty()) return;  // an empty row: nothing to take out
+    if (row < 1) return;
+    // a row without a key (the entry row) is taken out like the others
+    const QString key = flexMSHEntry->TextMatrix(row, 1).trimmed();
     const QString kind = refiledKind();
     const int refiled = isTicked(chkRefiled) ? 1 : 0;
     ui::screens().open(QStringLiteral("frmTransaction_UserValidation"),

@@ -110,14 +110,11 @@ void frmTransmittalReport::showLetter(const QString& number, bool generation) {
 
 void frmTransmittalReport::cmdGenerate_Click() {
     if (!viewMatchesKeys()) return;
-    // the entries first: a number is never taken for a transmittal without claims
-    if (!ThereAreEntries()) {
-        ui::msg(QStringLiteral("There are not entries."), ui::Icon::Information, kMessage);
-        refresh();
-        return;
-    }
     const bool newBatch = BatchStatus == QLatin1String("NEW");
     const bool gridHasNumbers = CheckRow();
+    // a claim list that joins no numbered transmittal gets a number only when the user wants one; the
+    // question comes before the entries are looked at (the count of the day's numbers, a read, is made
+    // with the number below)
     const bool numberOnYes =
         !newBatch && !gridHasNumbers &&
         ui::yesNo(QStringLiteral("Do you want to create Transmittal Number?"), QString(), ui::Icon::None);
@@ -131,43 +128,55 @@ void frmTransmittalReport::cmdGenerate_Click() {
     const int view = chosenView();
     const QString markKind = view >= 0 && view <= 2 ? o.transmittalKind : QStringLiteral("O");
     const database::claims::NumberColumn column = transmittal::numberColumn(o);
-    const QString indexBefore = BatchIndexNumber;
     db::Connection& c = db::shared();
     QString letterNumber;
     QStringList madeForLetter;
+    bool entries = true;
     try {
-        if (!transmittal::transmittalOptions().caseTypes) MedicareTypeLibrary().SelectMemberType(o.memberTypeCode);
-        ClaimLibrary().RefreshTransmittalLetter(employee, date);
         const QString caller = QStringLiteral("frmTransmittalReport.cmdGenerate");
+        // the number is taken first: a list without entries still uses it up
         db::Transaction t(c, caller, db::Transaction::Allocation);
         const QString taken = newBatch || numberOnYes ? transmittal::takeNumber(c, o).trimmed() : QString();
         const bool many = transmittal::numbersGivenOnDay(c, o) > 1;
-        if (g().IsAllowIndexNumber && BatchIndexNumber.isEmpty())
-            BatchIndexNumber = transmittal::batchIndexNumber(c, keys.first(), o.transDate);
-        transmittal::BatchNumbering numbering(c, keys, newBatch, many, gridHasNumbers, taken);
-        for (const QString& key : keys) {
-            // a picked claim's earlier number of this kind goes now that it is generated
-            const auto pending = pendingClears_.constFind(key);
-            if (pending != pendingClears_.constEnd())
-                database::claims::clearClaimNumber(c, key, pending.value(), caller);
-            QVariantList mark{key, employee, date, o.refiled, o.viewCode, markKind, o.refiledKind};
-            c.call(QStringLiteral("Medic_UpdateTransmittal"), mark);
-            const transmittal::ClaimNumber n = numbering.next(c, key);
-            if (n.markedOnly) continue;
-            if (n.write) database::claims::setClaimNumber(c, key, column, n.number.trimmed(), caller);
-            if (g().IsAllowIndexNumber) database::claims::setIndexNumber(c, key, BatchIndexNumber.trimmed(), caller);
-            c.call(QStringLiteral("Medic_InsertTransmittal"), {key, employee, date, o.refiled, o.viewCode});
+        entries = ThereAreEntries();
+        if (entries) {
+            if (!transmittal::transmittalOptions().caseTypes) MedicareTypeLibrary().SelectMemberType(o.memberTypeCode);
+            ClaimLibrary().RefreshTransmittalLetter(employee, date);
+            // the batch's index number, kept for the window's life once given
+            if (g().IsAllowIndexNumber && BatchIndexNumber.isEmpty())
+                BatchIndexNumber = transmittal::batchIndexNumber(c, keys.first(), o.transDate);
+            transmittal::BatchNumbering numbering(newBatch, many, gridHasNumbers, taken, batchTransmittalNum_);
+            for (const QString& key : keys) {
+                // a picked claim's earlier number of this kind goes now that it is generated
+                const auto pending = pendingClears_.constFind(key);
+                if (pending != pendingClears_.constEnd())
+                    database::claims::clearClaimNumber(c, key, pending.value(), caller);
+                QVariantList mark{key, employee, date, o.refiled, o.viewCode, markKind, o.refiledKind};
+                c.call(QStringLiteral("Medic_UpdateTransmittal"), mark);
+                const transmittal::ClaimNumber n = numbering.next(c, key);
+                if (n.markedOnly) continue;
+                if (n.write) database::claims::setClaimNumber(c, key, column, n.number.trimmed(), caller);
+                if (g().IsAllowIndexNumber)
+                    database::claims::setIndexNumber(c, key, BatchIndexNumber.trimmed(), caller);
+                InsertTransmittal(key, employee, date, o.refiled, o.viewCode);
+            }
+            madeForLetter = transmittal::putOnLetter(c, keys, names, employee);
+            letterNumber = numbering.letterNumber();
+            t.commit();
+            batchTransmittalNum_ = numbering.batchNumber();
+        } else {
+            t.commit();
         }
-        madeForLetter = transmittal::putOnLetter(c, keys, names, employee);
-        letterNumber = numbering.letterNumber();
-        t.commit();
     } catch (const std::exception& e) {
-        BatchIndexNumber = indexBefore;
         ui::msg(errorText(e), ui::Icon::None, QString());
         return;
     }
+    if (!entries) {
+        ui::msg(QStringLiteral("There are not entries."), ui::Icon::Information, kMessage);
+        refresh();
+        return;
+    }
     for (const QString& key : keys) pendingClears_.remove(key);
-    BatchIndexNumber.clear();  // the next generation gives its own index number
 
     ui::safely([this, &letterNumber] { showLetter(letterNumber, true); });
 
@@ -190,18 +199,16 @@ void frmTransmittalReport::cmdGenerate_Click() {
         }
     } catch (const std::exception& e) {
         ui::msg(errorText(e), ui::Icon::None, QString());
-        pointToTheElectronicClaimsFile();
         return;
     }
     refresh();
-    pointToTheElectronicClaimsFile();
 }
 
-// After a generation the clerk's next step is the electronic claims file of that transmittal: the
-// refresh leaves Generate XML disabled once the generated claims have left the staging table, so it is
-// enabled here; it opens the electronic claims window on the date and type the transmittal was made
-// with (the picker and the type list, which the generation and its refresh leave as they were).
-void frmTransmittalReport::pointToTheElectronicClaimsFile() { cmdGenerateXML->setEnabled(true); }
+void frmTransmittalReport::InsertTransmittal(const QString& strId, const QString& strUserID,
+                                             const QString& datTransDate, bool blnRefiled, int BatchTrans) {
+    db::shared().call(QStringLiteral("Medic_InsertTransmittal"),
+                      {strId, strUserID, datTransDate, blnRefiled, BatchTrans});
+}
 
 // ---- the tentative letter: the letter of the claims in hand, without a number; no claim is written
 

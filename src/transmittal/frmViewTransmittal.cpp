@@ -271,20 +271,17 @@ bool frmViewTransmittal::cmdSave_Click() {
     QStringList keys;
     for (int r = 1; r < grdPHICReceived->Rows(); ++r)
         if (isMarked(r) && CompleteRow(r)) keys << grdPHICReceived->TextMatrix(r, 1).trimmed();
-    if (keys.isEmpty()) {
-        ui::msg(QStringLiteral("No claim is ticked; nothing was saved. Tick the claims PHIC received, then Save."),
-                ui::Icon::Information, QStringLiteral("MESSAGE"));
-        return false;
-    }
+    // with no claim ticked nothing is written; the list is searched again all the same
     const QDateTime received = dtpReceived->dateTime();
     const QString user = CurrentUser().EmployeeCode().trimmed();
     const QString caller = objectName() + QStringLiteral(".cmdSave_Click");
-    const bool saved = claimstatus::saveAll(caller, [&](db::Connection& c) {
-        for (const QString& key : keys) {
-            // a refiled claim receives the day in its refiled received date, any other the day and time
-            database::claims::recordReceived(c, key, received, user, caller);
-        }
-    });
+    const bool saved = keys.isEmpty() || claimstatus::saveAll(caller, [&](db::Connection& c) {
+                           for (const QString& key : keys) {
+                               // a refiled claim receives the day in its refiled received date, any other the day and
+                               // time
+                               database::claims::recordReceived(c, key, received, user, caller);
+                           }
+                       });
     try {
         cmdSearch3_Click();
     } catch (const std::exception& e) {

@@ -237,8 +237,7 @@ bool frmXML::writeFile(const QString& number, const db::Recordset& claims, int v
         return false;
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // the clerk is told where the file went: it is sent to the insurer from there
-    ui::msg(QStringLiteral("Record Saved !!!     \n") + QDir::toNativeSeparators(path), ui::Icon::Information, kTitle);
+    ui::msg(QStringLiteral("Record Saved !!!     "), ui::Icon::Information, kTitle);
     return true;
 }
 

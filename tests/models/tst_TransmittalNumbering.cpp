@@ -170,22 +170,28 @@ private slots:
     }
 
     void joiningClaimsTakeTheBatchsNumber() {
-        // rows A (no number), B (7), C (no number): the batch's number is found before any claim gets one
+        // rows A (no number), B (7), C (no number), the batch's number empty at the start: A receives the
+        // empty number, B keeps 7, C receives 7
         db::Connection& c = db::shared();
         const QDate day(2024, 3, 15);
         fixture::insert("Medicare.tbMedPatient", {{"IDNum", "A1"}});
         claim("B1", "7", day);
         fixture::insert("Medicare.tbMedPatient", {{"IDNum", "C1"}});
-        transmittal::BatchNumbering n(c, {"A1", "B1", "C1"}, false, false, true, {});
+        transmittal::BatchNumbering n(false, false, true, {}, {});
         QStringList got;
         for (const QString key : {"A1", "B1", "C1"}) got << n.next(c, key).number;
-        QCOMPARE(got, QStringList({"7", "7", "7"}));
+        QCOMPARE(got, QStringList({"", "7", "7"}));
         QCOMPARE(n.letterNumber(), QString("7"));
-        // more than one number on the day: the claims are only marked
-        transmittal::BatchNumbering many(c, {"A1"}, false, true, true, {});
+        QCOMPARE(n.batchNumber(), QString("7"));
+        // a later generation of the window starts from the number the last one left
+        transmittal::BatchNumbering later(false, false, true, {}, "7");
+        QCOMPARE(later.next(c, "A1").number, QString("7"));
+        // more than one number on the day: the claims are only marked, the letter shows no number
+        transmittal::BatchNumbering many(false, true, true, "9", {});
         QVERIFY(many.next(c, "A1").markedOnly);
+        QCOMPARE(many.letterNumber(), QString());
         // a new batch: every claim the taken number
-        transmittal::BatchNumbering fresh(c, {"A1", "B1"}, true, true, true, "12");
+        transmittal::BatchNumbering fresh(true, true, true, "12", {});
         QCOMPARE(fresh.next(c, "B1").number, QString("12"));
         QCOMPARE(fresh.letterNumber(), QString("12"));
     }

@@ -232,11 +232,11 @@ private slots:
         QCOMPARE(printing::GetDiagnosisPageCount(QStringLiteral("240001")), pages);
     }
 
-    // an all-case-rates claim of nine diagnoses prints three pages, each with its number and its four
-    // diagnoses; the rows a page does not use are empty
+    // an all-case-rates claim of fifteen diagnoses prints four pages, each with its number and the same
+    // diagnoses 1 to 12 with their operations; the 13th and later reach only the final diagnosis
     void allCaseRatesPages() {
-        claim(QStringLiteral("240001"), 1, 9);
-        // the operations of diagnoses 2 and 6 go with them: row 2 of pages 1 and 2
+        claim(QStringLiteral("240001"), 1, 15);
+        // the operations of diagnoses 2 and 6: rows 2 and 6 of every page
         for (const int id : {2, 6})
             db::shared().execute(
                 "UPDATE Medicare.tbMedDiagnosis SET Laterality = ?, RVSCode = ?, RelatedOperation = ?, DateOfOperation "
@@ -245,32 +245,33 @@ private slots:
                 {id == 2 ? QStringLiteral("L") : QStringLiteral("R"), QStringLiteral("R%1").arg(id),
                  QStringLiteral("OP%1").arg(id), QStringLiteral("03/0%1/2024").arg(id), id});
         PrintClaimForm2(QStringLiteral("240001"), 3, false);
-        QCOMPARE(cf2fixture::pages().size(), 3);
-        for (int n = 1; n <= 3; ++n) {
+        QCOMPARE(cf2fixture::pages().size(), 4);
+        for (int n = 1; n <= 4; ++n) {
             const Page& p = cf2fixture::pages()[n - 1];
             QCOMPARE(p.file, QStringLiteral("NewClaimForm2ACR.rpt"));
             QCOMPARE(p.properties.value("Index").toString(), QString::number(n));
             QCOMPARE(p.properties.value("IdNum").toString(), QStringLiteral("240001"));
             QCOMPARE(field(p, 196), QString::number(n));
-            QCOMPARE(field(p, 74), QStringLiteral("DIAGNOSIS %1").arg(4 * n - 3));
-            QVERIFY(p.texts.contains(QStringLiteral("DIAGNOSIS %1").arg(4 * n - 3)));
-        }
-        for (int n = 1; n <= 3; ++n) {
-            const Page& p = cf2fixture::pages()[n - 1];
-            const QString id = n == 3 ? QString() : QString::number(4 * n - 2);
-            const auto tagged = [&](const char* tag) { return id.isEmpty() ? QString() : QLatin1String(tag) + id; };
-            QCOMPARE(field(p, 155), id.isEmpty()               ? QString()
-                                    : id == QLatin1String("2") ? QStringLiteral("L")
-                                                               : QStringLiteral("R"));  // laterality, row 2
-            QCOMPARE(field(p, 165), tagged("OP"));                                      // related operation, row 2
-            QCOMPARE(field(p, 175), tagged("R"));                                       // RVS code, row 2
-            QCOMPARE(field(p, 185), id.isEmpty() ? QString() : QStringLiteral("03/0%1/2024").arg(id));
+            // diagnosis texts and codes of rows 1 to 12, in the form's positions
+            const int texts[] = {74, 75, 76, 77, 78, 87, 88, 197, 198, 201, 202, 203};
+            const int codes[] = {79, 80, 81, 82, 83, 89, 90, 199, 200, 204, 205, 206};
+            for (int i = 1; i <= 12; ++i) {
+                QCOMPARE(field(p, texts[i - 1]), QStringLiteral("DIAGNOSIS %1").arg(i));
+                QCOMPARE(field(p, codes[i - 1]), QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0')));
+            }
+            QVERIFY(field(p, 51).contains(QStringLiteral("DIAGNOSIS 15")));
+            for (const QString& given : p.fields)
+                if (!given.startsWith(QLatin1String("51=")))
+                    QVERIFY2(!given.contains(QLatin1String("DIAGNOSIS 13")), qPrintable(given));
+            QCOMPARE(field(p, 155), QStringLiteral("L"));    // laterality, row 2
+            QCOMPARE(field(p, 165), QStringLiteral("OP2"));  // related operation, row 2
+            QCOMPARE(field(p, 175), QStringLiteral("R2"));   // RVS code, row 2
+            QCOMPARE(field(p, 185), QStringLiteral("03/02/2024"));
+            QCOMPARE(field(p, 159), QStringLiteral("R"));  // laterality, row 6
+            QCOMPARE(field(p, 169), QStringLiteral("OP6"));
             QCOMPARE(field(p, 154), QString());  // row 1 has no operation
+            QCOMPARE(field(p, 91), QStringLiteral("15"));
         }
-        const Page& last = cf2fixture::pages()[2];
-        QCOMPARE(field(last, 75), QString());
-        QCOMPARE(field(last, 87), QString());
-        QCOMPARE(field(last, 91), QStringLiteral("9"));
     }
 
     // more diagnoses than the pages hold: the attachment carries them and the print says so
@@ -279,7 +280,7 @@ private slots:
         requests();
         PrintClaimForm2(QStringLiteral("240001"), 3, false);
         QCOMPARE(cf2fixture::pages().size(), 8);
-        QCOMPARE(field(cf2fixture::pages()[7], 77), QStringLiteral("DIAGNOSIS 32"));
+        QCOMPARE(field(cf2fixture::pages()[7], 77), QStringLiteral("DIAGNOSIS 4"));
         QVERIFY(requests().contains(QStringLiteral("frmView 45")));
         QVERIFY2(scripted::recorder().texts().join('|').contains(
                      QStringLiteral("Diagnoses 33 to 35 are printed on the diagnosis attachment")),

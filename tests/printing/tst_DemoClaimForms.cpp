@@ -115,7 +115,8 @@ private slots:
         QCOMPARE(again.fields, page.fields);
     }
 
-    // the "(Old)" forms of the same claim, from the main window: the same charges, its diagnosis and case
+    // the "(Old)" forms of the same claim, from the main window: the same charges and the final diagnosis;
+    // without the codes no diagnosis row and no case
     void oldFormsOfAClaimNoEntryScreenSaved_data() {
         QTest::addColumn<int>("format");
         QTest::newRow("standard (old)") << 1;
@@ -129,8 +130,10 @@ private slots:
         const cf2fixture::Page page = cf2fixture::pages().value(0);
         QCOMPARE(fields(page, {30, 31, 32, 35, 36, 37}),
                  QStringList({"5,000.00", "2,800.00", "950.00", "3,591.00", "2,016.00", "693.00"}));
-        QCOMPARE(field(page, 74), QString("BRONCHIAL ASTHMA"));
-        QCOMPARE(field(page, 52), QString("O"));
+        QCOMPARE(field(page, 51), QString("BRONCHIAL ASTHMA"));
+        for (const int n : {52, 74, 75, 76, 77, 78, 79, 86, 91})
+            for (const QString& given : page.fields)
+                QVERIFY2(!given.startsWith(QString::number(n) + '='), qPrintable(given));
     }
 
     // the all-case-rates claim's Total PhilHealth is the computation's share, not a package looked up by

@@ -27,12 +27,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace cf2fixture;
 
 namespace database::procedures {  // the claim entry's procedures (src/database/procedures)
 void registerClaimEntry(db::ProcedureRegistry& r);
+void registerPrintingScreens(db::ProcedureRegistry& r);
 }  // namespace database::procedures
 
 namespace {
@@ -377,25 +379,43 @@ private slots:
     }
 
     void batchReportAfterDistributedSlashing_data() {
+        QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("client");
         QTest::addColumn<QString>("firstKind");
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("reportType");
-        QTest::newRow("TUVO, kind 4") << "TUVO"
+        QTest::newRow("TUVO, kind 4") << "frmContinuousPrint"
+                                      << "TUVO"
                                       << "4" << 2 << 1;
-        QTest::newRow("TUVO, another kind") << "TUVO"
+        QTest::newRow("TUVO, another kind") << "frmContinuousPrint"
+                                            << "TUVO"
                                             << "1" << 61 << 0;
-        QTest::newRow("another client") << "TEST"
+        QTest::newRow("another client") << "frmContinuousPrint"
+                                        << "TEST"
                                         << "4" << 61 << 0;
+        // the continuous window compares the kind as text, the filed claims' window as a number
+        QTest::newRow("TUVO, kind 04, continuous") << "frmContinuousPrint"
+                                                   << "TUVO"
+                                                   << "04" << 61 << 0;
+        QTest::newRow("TUVO, kind 04, filed") << "frmFiledClaimsPrint"
+                                              << "TUVO"
+                                              << "04" << 2 << 1;
+        QTest::newRow("TUVO, kind 4, filed") << "frmFiledClaimsPrint"
+                                             << "TUVO"
+                                             << "4" << 2 << 1;
+        QTest::newRow("TUVO, kind 14, filed") << "frmFiledClaimsPrint"
+                                              << "TUVO"
+                                              << "14" << 61 << 0;
     }
     void batchReportAfterDistributedSlashing() {
+        QFETCH(QString, window);
         QFETCH(QString, client);
         QFETCH(QString, firstKind);
         QFETCH(int, number);
         QFETCH(int, reportType);
         g().ClientName = client;
         g().isAllowDistributeSlashing = true;
-        computed("240001", "ABAD", 0);
+        computed("240001", "ABAD", 0, 1);
         db::shared().execute("UPDATE Medicare.tbMedActual SET FirstICDRVS = ? WHERE IDNum = '240001'", {firstKind});
         fixture::insert("Medicare.Medic_Compensable", {{"IDNum", "240001"},
                                                        {"Code", "D1"},
@@ -404,7 +424,9 @@ private slots:
                                                        {"isCompensable", 0},
                                                        {"Position", "2"},
                                                        {"isDistribute", 1}});
-        QScopedPointer<frmContinuousPrint> w(new frmContinuousPrint);
+        QScopedPointer<BatchPartsPrint> w(window == "frmContinuousPrint"
+                                              ? static_cast<BatchPartsPrint*>(new frmContinuousPrint)
+                                              : new frmFiledClaimsPrint);
         child::press(w.get(), "cmdSearch");
         child::of<ListGrid>(w.get(), "grdPrint")->setRow(1);
         clickCurrentRow(w.get());
@@ -412,6 +434,26 @@ private slots:
         QCOMPARE(ViewStandIn::shown.size(), 1);
         QCOMPARE(ViewStandIn::shown[0].value("WhatReport").toInt(), number);
         QCOMPARE(ViewStandIn::shown[0].value("ReportType").toInt(), reportType);
+    }
+
+    // a failed load of the filed claims ends the search without a word; the list stays
+    void batchFiledListFailureIsSilent() {
+        computed("240001", "ABAD", 0, 1);
+        QScopedPointer<frmFiledClaimsPrint> w(new frmFiledClaimsPrint);
+        child::of<QLineEdit>(w.get(), "txtSearch")->setText("ABAD");
+        child::press(w.get(), "cmdSearch");
+        ListGrid* grid = child::of<ListGrid>(w.get(), "grdPrint");
+        QCOMPARE(grid->Rows(), 2);
+        db::ProcedureRegistry::instance().add(
+            "Medic_GetComputedFiledClaims",
+            [](db::Connection&, const db::ProcArgs&) -> db::Recordset { throw std::runtime_error("the list failed"); });
+        const auto restore =
+            qScopeGuard([] { database::procedures::registerPrintingScreens(db::ProcedureRegistry::instance()); });
+        scripted::recorder().clear();
+        child::press(w.get(), "cmdSearch");
+        QCOMPARE(scripted::recorder().shown.size(), 0);
+        QCOMPARE(grid->Rows(), 2);
+        QCOMPARE(grid->TextMatrix(1, 1), QStringLiteral("240001"));
     }
 
     // ---- Claim Form 3 and the plain windows ----

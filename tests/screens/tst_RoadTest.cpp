@@ -555,8 +555,7 @@ private slots:
             control<QPushButton>(w, QStringLiteral("cmdGenerateXML"))->click();
         });
         ui::screens().open(QStringLiteral("frmTransmittalReport"));
-        QVERIFY2(shown().startsWith(QStringLiteral("Record Saved !!!     \n")), qPrintable(shown()));
-        QVERIFY2(shown().endsWith(QStringLiteral(".xml")), qPrintable(shown()));  // the file's path
+        QCOMPARE(shown(), QStringLiteral("Record Saved !!!     "));
         const QDate today = db::shared().serverTime().date();
         const db::Recordset transmitted = claimRow(key);
         // the counter's next number, after the demo's transmittals 1 to 3

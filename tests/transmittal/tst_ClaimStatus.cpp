@@ -140,16 +140,24 @@ private slots:
         QVERIFY(!w->isMarked(grdPHICReceived(w)->Rows() - 1));
     }
 
-    // a Save with no claim ticked says why nothing was saved; a ticked claim saves without a word
+    // a Save with no claim ticked writes nothing and shows no message, and searches the list again; a
+    // ticked claim saves without a word
     void batchSaveWithNothingTicked() {
         const QDate today = QDate::currentDate();
         claim("1001", "ALBA", at(today, 9));
+        claim("1002", "BATO", at(today, 10));
         ui::screens().script("frmViewTransmittal", [](QWidget* w) {
+            ListGrid* g = grdPHICReceived(w);
+            QCOMPARE(g->TextMatrix(2, 1).trimmed(), QString("1002"));
+            QVERIFY(g->TextMatrix(2, 8) != "1");
+            // received at another workstation meanwhile: the search after the Save shows it
+            db::shared().execute("UPDATE Medicare.tbMedPatient SET PHICReceived = ? WHERE IDNum = '1002'",
+                                 {QDateTime(QDate::currentDate(), QTime(11, 0))});
             scripted::recorder().clear();
             child::press(w, "cmdSave");
-            QCOMPARE(scripted::recorder().texts(),
-                     QStringList{"No claim is ticked; nothing was saved. Tick the claims PHIC received, then Save."});
+            QCOMPARE(scripted::recorder().texts(), QStringList{});
             QVERIFY(!row("1001").dateTime("PHICReceived").isValid());
+            QCOMPARE(g->TextMatrix(2, 8), QString("1"));
             scripted::recorder().clear();
             clickRow(grdPHICReceived(w), 1);
             child::press(w, "cmdSave");
@@ -168,7 +176,8 @@ private slots:
         QTest::newRow("refiled") << 1 << "PHICRefiledReceived"
                                  << "PHICReceived";
     }
-    // The recorded date shows; the save writes the chosen day into the claim's one column.
+    // A refiled claim shows its recorded date, a claim not refiled opens at now; the save writes the
+    // chosen day into the claim's one column.
     void singleReceivedDate() {
         QFETCH(int, refiled);
         QFETCH(QString, written);
@@ -178,7 +187,7 @@ private slots:
         auto* w = screen<frmPHICReceived>("frmPHICReceived");
         w->IdNum = "1001 ";
         w->loadScreen();
-        QCOMPARE(dtpDateReceived(w)->date(), recorded);
+        QCOMPARE(dtpDateReceived(w)->date(), refiled ? recorded : QDate::currentDate());
         QCOMPARE(fraRefiled(w)->isHidden(), refiled == 0);
         const QDate chosen(2024, 2, 9);
         dtpDateReceived(w)->setDate(chosen);

@@ -201,14 +201,16 @@ private slots:
         QCOMPARE(lblClaim(w)->text(), QString("10,000.00"));
         QCOMPARE(lblRemaining(w)->text(), QString("1"));
 
+        // nothing ticked: nothing executed, the list read again
+        child::press(w, "cmdBatchUpdate");
+        QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("PaymentDenied"), 0);
+        QCOMPARE(grdClaims(w)->TextMatrix(1, 4), QString("1001"));
         chkSelectAll(w)->setChecked(true);
         QCOMPARE(chkSelectAll(w)->text(), QString("Unselect All"));
-        scripted::recorder().answers.enqueue(false);
+        scripted::recorder().clear();
         child::press(w, "cmdBatchUpdate");
-        QCOMPARE(scripted::recorder().asked.last().text, QString("Tag 1 claims as denied?"));
-        QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("PaymentDenied"), 0);
-        emit grdClaims(w)->rowDoubleClicked(1);  // the list read again after the answer carries no tick
-        child::press(w, "cmdBatchUpdate");
+        QVERIFY(scripted::recorder().asked.isEmpty());  // no question
+        QVERIFY(scripted::recorder().shown.isEmpty());  // and no message
         const db::Recordset r = row("Medicare.tbMedPatient", "1001");
         QCOMPARE(r.integer("PaymentDenied"), 1);
         QCOMPARE(r.text("ReasonDenied"), QString::number(old) + " Downwards");

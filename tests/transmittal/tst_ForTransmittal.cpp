@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -166,6 +167,40 @@ private slots:
         QCOMPARE(stateAfterRefusal, QString("0"));
         QCOMPARE(staged(), QStringList{});
         QCOMPARE(keys(child::of<ListGrid>(r, "flexMSHEntry")), (QStringList{"1003", "1001"}));
+    }
+
+    // the legend shows the three state pictures beside their texts; the period fields, "From" and "to"
+    // included, show only with the search by "Dcr. Date"
+    void legendAndPeriodFields() {
+        frmTransmittalReport* r = report();
+        QStringList legendTexts;
+        QList<bool> pictures, periodShown, periodShownForDate;
+        ui::screens().script("frmForTransmittal", [&](QWidget* s) {
+            for (const char* name : {"imgEmpty", "imgPrint", "ImgPrinted"}) {
+                auto* picture = child::of<QLabel>(s, name);
+                pictures << (picture->isVisibleTo(s) && !picture->pixmap().isNull());
+            }
+            for (const QLabel* l : s->findChildren<QLabel*>()) legendTexts << l->text();
+            const auto period = [s] {
+                QList<bool> shown;
+                for (const QWidget* w :
+                     std::initializer_list<const QWidget*>{child::of<QLabel>(s, "lblFrom"), dtpStartDate(s),
+                                                           child::of<QLabel>(s, "lblTo"), dtpEndDate(s)})
+                    shown << w->isVisibleTo(s);
+                return shown;
+            };
+            periodShown = period();
+            child::of<QComboBox>(s, "cmbSearch")->setCurrentIndex(2);  // Dcr. Date
+            periodShownForDate = period();
+            child::press(s, "cmdExit");
+        });
+        child::press(r, "cmdForTransmittal");
+        QCOMPARE(pictures, (QList<bool>{true, true, true}));
+        for (const char* text : {"Click to select patient ready for transmittal", "Not for Transmittal",
+                                 "For Transmittal", "Already Ready", "From", "to"})
+            QVERIFY2(legendTexts.contains(text), text);
+        QCOMPARE(periodShown, (QList<bool>{false, false, false, false}));
+        QCOMPARE(periodShownForDate, (QList<bool>{true, true, true, true}));
     }
 
     void periodCheckAndLocator() {

@@ -19,7 +19,9 @@
 #include "procedures/Registration.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -137,6 +139,125 @@ private slots:
 
     // the claim lists' cells, column by column: a member's name, a case-rate package, a tracking number,
     // a claim not discharged yet; the claims without a number apart
+    // the set-up by client: the batch kinds shown (all five for XEB, else Hemo and Chemo, moved), the
+    // type label and list (case types for PEL and RAVO, the position CaseType chosen, not "Medical")
+    void setUpByClient_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("allKinds");
+        QTest::newRow("TEST") << "TEST"
+                              << "Medicare Type"
+                              << "SSS" << false;
+        QTest::newRow("XEB") << "XEB"
+                             << "Medicare Type"
+                             << "SSS" << true;
+        QTest::newRow("PEL") << "PEL"
+                             << "Case Type"
+                             << "Surgical" << false;
+        QTest::newRow("RAVO") << "RAVO"
+                              << "Case Type"
+                              << "Surgical" << false;
+    }
+    void setUpByClient() {
+        QFETCH(QString, client);
+        QFETCH(QString, label);
+        QFETCH(QString, chosen);
+        QFETCH(bool, allKinds);
+        g().ClientName = client;
+        fixture::insert("Medicare.tbCaseType", {{"Code", "1"}, {"Name", "Surgical"}});
+        fixture::insert("Medicare.tbCaseType", {{"Code", "2"}, {"Name", "Medical"}});
+        frmTransmittalByBatch* w = window();
+        QCOMPARE(child::of<QLabel>(w, "Label2")->text(), label);
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentText(), chosen);
+        const QStringList captions{"Hemo", "Radio Therapy", "Chemo", "Other", "TP"};
+        for (int i = 0; i < 5; ++i) {
+            auto* kind = child::of<QRadioButton>(w, "OptCancer", i);
+            QCOMPARE(kind->text(), captions[i]);
+            QCOMPARE(kind->isVisibleTo(w), allKinds || i == 0 || i == 2);
+        }
+        QVERIFY(child::of<QRadioButton>(w, "OptCancer", 3)->isChecked());  // Other: no batch kind given
+        if (!allKinds) {
+            QCOMPARE(child::of<QRadioButton>(w, "OptCancer", 0)->pos(),
+                     QPoint(twips::toPixels(1100), twips::toPixels(300)));
+            QCOMPARE(child::of<QRadioButton>(w, "OptCancer", 2)->pos(),
+                     QPoint(twips::toPixels(2395), twips::toPixels(300)));
+        }
+    }
+
+    // the date picker opens on the server's date, the latest it takes
+    void datePickerOnTheServerDate() {
+        g().ServerDate = QDateTime(QDate(2024, 6, 10), QTime(14, 0));
+        auto* w = static_cast<frmTransmittalByBatch*>(ui::screens().screen("frmTransmittalByBatch"));
+        w->loadScreen();
+        QCOMPARE(dpTransDate(w)->date(), QDate(2024, 6, 10));
+        QCOMPARE(dpTransDate(w)->maximumDate(), QDate(2024, 6, 10));
+    }
+
+    // ticking Refiled enables RTH and Denied; unticking disables and clears them
+    void refiledEnablesAndClearsItsKinds() {
+        frmTransmittalByBatch* w = window();
+        auto* rth = child::of<QRadioButton>(w, "optRefiled", 0);
+        auto* denied = child::of<QRadioButton>(w, "optRefiled", 1);
+        QVERIFY(!rth->isEnabled() && !denied->isEnabled());
+        chkRefile(w)->click();
+        QVERIFY(rth->isEnabled() && denied->isEnabled());
+        denied->click();
+        QVERIFY(denied->isChecked());
+        chkRefile(w)->click();
+        QVERIFY(!rth->isEnabled() && !denied->isEnabled());
+        QVERIFY(!rth->isChecked() && !denied->isChecked());
+    }
+
+    // the hospital's new-transmittal switch on: every number of the date, the empty one of the claims
+    // without a number included; refiled, the refiled numbers of the claims without operating room
+    void batchesUnderTheNewTransmittalSwitch() {
+        g().isAllowNewTransmital = true;
+        // refiled claims of the date, fee for service: one plain, one with an operating-room record and
+        // charge (left out), one refiled as denied
+        const auto refiled = [](const QString& key, const QVariantMap& more) {
+            QVariantMap row{{"IDNum", key}, {"LastName", "REYES"}, {"MemberType", "1"}, {"TransmittalNum", "0010"}};
+            for (auto it = more.begin(); it != more.end(); ++it) row[it.key()] = it.value();
+            fixture::insert("Medicare.tbMedPatient", row);
+            fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"PackageID", "1"}});
+            fixture::insert("Medicare.tbMedClaim", {{"IDNum", key}, {"ActualOR", key == "3002" ? 1500 : 0}});
+        };
+        const QDateTime at(kDay, QTime(10, 0));
+        refiled("3001", {{"RefiledNum", "R1"}, {"RefiledDate", at}});
+        refiled("3002", {{"RefiledNum", "R2"}, {"RefiledDate", at}});
+        fixture::insert("Station.tbORMasterFile", {{"IdNum", "3002"}});
+        refiled("3003", {{"RefiledDeniedNum", "D1"}, {"RefiledDeniedDate", at}});
+        frmTransmittalByBatch* w = window();
+        QStringList batches;
+        for (int r = 1; r < grdBatch(w)->Rows(); ++r) batches << grdBatch(w)->TextMatrix(r, 1);
+        QCOMPARE(batches, (QStringList{"", "0042", "0043"}));
+        chkRefile(w)->click();
+        batches.clear();
+        for (int r = 1; r < grdBatch(w)->Rows(); ++r) batches << grdBatch(w)->TextMatrix(r, 1);
+        QCOMPARE(batches, QStringList{"R1"});
+        child::of<QRadioButton>(w, "optRefiled", 1)->click();  // Denied
+        QCOMPARE(grdBatch(w)->TextMatrix(1, 1), QString("D1"));
+        QCOMPARE(grdBatch(w)->Rows(), 2);
+    }
+
+    // client XEB: the quality-objective step of each listed claim gets the key as the list holds it
+    void reprintQualityObjectiveOfXeb() {
+        g().ClientName = "XEB";
+        frmTransmittalByBatch* w = window();
+        QList<QVariantList> calls;
+        db::ProcedureRegistry::instance().add("sp_Medic_UpdateQOTransmittal",
+                                              [&calls](db::Connection&, const db::ProcArgs& a) {
+                                                  calls << QVariantList{a.text(0), a.text(2)};
+                                                  return db::noRows();
+                                              });
+        ui::screens().registerScreen("frmView", [] { return new ui::Screen; });
+        grdTransmittalList(w)->setTextMatrix(1, 1, "1001 ");  // a key padded as a fixed-width column holds it
+        child::press(w, "cmdGenerate");
+        database::procedures::registerAll(db::ProcedureRegistry::instance());  // the real procedures back
+        ui::screens().unregisterScreen("frmView");
+        QCOMPARE(calls, (QList<QVariantList>{{"1001 ", "05/31/2024"}, {"1002", "05/31/2024"}}));
+    }
+
     void claimListCells() {
         const QDate day = kDay.addDays(2);
         const QDateTime admitted(QDate(2024, 5, 1), QTime(8, 0));
@@ -186,6 +307,40 @@ private slots:
         QCOMPARE(grdBatch(w)->TextMatrix(2, 2), QString("1"));
         QCOMPARE(keys(grdTransmittalList(w)), (QStringList{"1003", "1004"}));
         QCOMPARE(keys(grdTransmittalList2(w)), QStringList{"1005"});
+    }
+
+    // "&Update" with a number ticked and no claim: nothing written, no message; the number becomes the
+    // chosen batch and the lists reload
+    void updateWithoutAClaimSwitchesTheBatch() {
+        frmTransmittalByBatch* w = window();
+        clickRow(grdBatch2(w), 2);  // 0043
+        pressUpdate(w);
+        QCOMPARE(scripted::recorder().texts(), QStringList{});
+        QCOMPARE(column("1004", "TransmittalNum"), QString());
+        QCOMPARE(column("1005", "TransmittalNum"), QString());
+        QCOMPARE(grdBatch(w)->TextMatrix(1, 2), QString("0"));
+        QCOMPARE(grdBatch(w)->TextMatrix(2, 2), QString("1"));
+        QCOMPARE(grdBatch(w)->Row(), 2);
+        QCOMPARE(keys(grdTransmittalList(w)), QStringList{"1003"});
+        QCOMPARE(keys(grdTransmittalList2(w)), (QStringList{"1004", "1005"}));
+    }
+
+    // the first listed claim sets "&Package": ticked for a claim with a package; taken off for one
+    // without, which leaves no patient-type option chosen
+    void packageOptionFollowsTheFirstClaim() {
+        // a claim with a package heads the list of 0043
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1008"},
+                                                  {"LastName", "ABAD"},
+                                                  {"MemberType", "1"},
+                                                  {"TransDate", QDateTime(kDay, QTime(9, 0))},
+                                                  {"TransmittalNum", "0043"}});
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "1008"}, {"PackageID", "P7"}});
+        frmTransmittalByBatch* w = window();
+        clickRow(grdBatch(w), 2);  // 0043: a package first
+        QCOMPARE(keys(grdTransmittalList(w)).value(0), QString("1008"));
+        QVERIFY(child::of<QRadioButton>(w, "optAll", 3)->isChecked());
+        clickRow(grdBatch(w), 1);  // 0042: no package
+        for (int i = 0; i < 4; ++i) QVERIFY(!child::of<QRadioButton>(w, "optAll", i)->isChecked());
     }
 
     void allocationIsAllOrNone() {

@@ -57,6 +57,24 @@ private slots:
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedTransmittal", {}, "n"), 0);
     }
 
+    // the window's public InsertTransmittal records a claim in the transmittal of the date
+    void insertTransmittalRecordsTheClaim() {
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1001"}, {"TransmittalNum", "0042"}});
+        auto* w = static_cast<frmTransmittalList*>(ui::screens().screen("frmTransmittalList"));
+        QVERIFY(QMetaObject::invokeMethod(w, "InsertTransmittal", Q_ARG(QString, "1001"), Q_ARG(QString, "E01"),
+                                          Q_ARG(QString, "05/31/2024"), Q_ARG(bool, false), Q_ARG(int, 3)));
+        const db::Recordset rs = db::shared().query(
+            "SELECT TransmittalNum, UserID, isRefiled, BatchKind, TransDate FROM Medicare.tbMedTransmittal WHERE IDNum "
+            "= "
+            "'1001'");
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text("TransmittalNum"), QString("0042"));
+        QCOMPARE(rs.text("UserID"), QString("E01"));
+        QCOMPARE(rs.integer("isRefiled"), 0);
+        QCOMPARE(rs.integer("BatchKind"), 3);
+        QCOMPARE(rs.date("TransDate"), QDate(2024, 5, 31));
+    }
+
     void prompt_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("key");  // 0 the OK button

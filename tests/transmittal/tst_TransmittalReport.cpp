@@ -356,11 +356,19 @@ private slots:
         QCOMPARE(stagedCount(), accepted ? 1 : 0);
     }
 
-    void emptyBoxIsIgnored() {
+    // an empty box finds the grid's empty entry row: the message names its line, preceded by nothing
+    void emptyBoxFindsTheEntryRow() {
         frmTransmittalReport* w = window();
         add(w, "   ");
-        QVERIFY(shown().isEmpty());
+        QCOMPARE(shown(), QStringList{" is already in line number 1."});
+        QCOMPARE(scripted::recorder().shown.last().title, QString("MESSAGE"));
+        QCOMPARE(scripted::recorder().shown.last().icon, ui::Icon::Information);
+        QCOMPARE(child::of<QLineEdit>(w, "txtAdmNum")->text(), QString());
         QCOMPARE(stagedCount(), 0);
+        // Enter in the box does the same
+        scripted::recorder().clear();
+        QTest::keyClick(child::of<QLineEdit>(w, "txtAdmNum"), Qt::Key_Return);
+        QCOMPARE(shown(), QStringList{" is already in line number 1."});
     }
 
     void addStagesTheClaimAndSwitchesToItsKind() {
@@ -498,13 +506,25 @@ private slots:
         QCOMPARE(stagedCount(), 1);
         QCOMPARE(db::lookupText("SELECT UserID FROM Medicare.tbMedTransmittalLog WHERE IDNum = '1040'", {}, "UserID"),
                  QString("E01"));
-        // an empty row: nothing asked, nothing written
-        w->ClearGrid();
-        child::of<ListGrid>(w, "flexMSHEntry")->setRow(1);
+        // the empty entry row below a pick: asked like any row, the procedures get an empty key, the row goes
+        claim("1042");
+        child::of<QLineEdit>(w, "txtAdmNum")->setText("1042");
+        w->AddForTransmittal();
+        ListGrid* grid = child::of<ListGrid>(w, "flexMSHEntry");
+        QCOMPARE(grid->Rows(), 4);  // headings, two claims, the entry row
+        QVERIFY(grid->TextMatrix(3, 1).isEmpty());
+        grid->setRow(3);
         scripted::recorder().clear();
         child::press(w, "cmdDelete");
-        QVERIFY(scripted::recorder().asked.isEmpty());
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QCOMPARE(scripted::recorder().asked.first().text,
+                 QString("Are you sure to delete? This will delete its previous Transmittal."));
+        QCOMPARE(grid->Rows(), 3);
+        QCOMPARE(gridKeys(w), (QStringList{"1041", "1042"}));
         QCOMPARE(stagedCount(), 1);
+        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedTransmittalLog WHERE COALESCE(IDNum, '') = ''",
+                               {}, "n"),
+                 1);
     }
 
     void generateNumbersEachClaimAndShowsTheLetter() {
@@ -541,7 +561,7 @@ private slots:
         QCOMPARE(db::lookupInt("SELECT TransNum FROM Medicare.tbMedIndexNumber", {}, "TransNum"), 6);
         QCOMPARE(onLetter, QStringList({"1050", "1051"}));  // the letter lists the generated claims
         QCOMPARE(stagedCount(), 0);                         // which then leave the staging table
-        QVERIFY(w->BatchIndexNumber.isEmpty());
+        QCOMPARE(w->BatchIndexNumber, index);               // kept for the window's life
         const QVariantMap letter = lastRequest("frmView");
         const QVariantMap expected{{"WhatReport", 3},
                                    {"StartCount", "2"},  // the claims listed, under the Case Rate view too
@@ -565,10 +585,15 @@ private slots:
             QVERIFY2(letter.value(it.key()).toString() == it.value().toString(),
                      qPrintable(it.key() + ": " + letter.value(it.key()).toString()));
         QCOMPARE(letter.size(), expected.size());
-        // the next step: the electronic claims file of this transmittal, from the window itself
-        QVERIFY(child::of<QPushButton>(w, "cmdGenerateXML")->isEnabled());
-        child::press(w, "cmdGenerateXML");
-        QCOMPARE(lastRequest("frmXML"), (QVariantMap{{"MedicType", 0}, {"TransDate", dates::text(kToday)}}));
+        // Generate XML follows the closing refresh: the Case Rate list leaves it disabled
+        QVERIFY(!child::of<QPushButton>(w, "cmdGenerateXML")->isEnabled());
+        // a later generation in the same window: its own number, the same index number
+        claim("1052");
+        staged("1052");
+        w->refresh();
+        child::press(w, "cmdGenerate");
+        QCOMPARE(column("1052", "TransmittalNum"), QString("6"));
+        QCOMPARE(column("1052", "IndexNumber"), index);
     }
 
     void refiledGenerationWithNeitherKind() {
@@ -667,11 +692,58 @@ private slots:
         QCOMPARE(gridKeys(w), QStringList({"1060", "1061"}));
     }
 
-    void anEmptyTransmittalTakesNoNumber() {
+    // the number comes before the entries: a new batch without entries still uses its number up; a list
+    // that is not a new batch is asked about a number first, and Yes uses one up too
+    void anEmptyTransmittalUsesUpItsNumber() {
         frmTransmittalReport* w = window();
+        QCOMPARE(w->BatchStatus, QString("NEW"));
         child::press(w, "cmdGenerate");
         QCOMPARE(shown(), QStringList{"There are not entries."});
+        QCOMPARE(scripted::recorder().shown.last().title, QString("MESSAGE"));
+        QVERIFY(scripted::recorder().asked.isEmpty());
+        QCOMPARE(db::lookupInt("SELECT TransNum FROM Medicare.tbMedIndexNumber", {}, "TransNum"), 6);
+        // not a new batch, no number shown: the question, then the message
+        w->BatchStatus.clear();
+        scripted::recorder().clear();
+        child::press(w, "cmdGenerate");
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QCOMPARE(scripted::recorder().asked.first().text, QString("Do you want to create Transmittal Number?"));
+        QCOMPARE(shown(), QStringList{"There are not entries."});
+        QCOMPARE(db::lookupInt("SELECT TransNum FROM Medicare.tbMedIndexNumber", {}, "TransNum"), 7);
+        // No: no number
+        w->BatchStatus.clear();
+        scripted::recorder().clear();
+        scripted::recorder().answers.enqueue(false);
+        child::press(w, "cmdGenerate");
+        QCOMPARE(shown(), QStringList{"There are not entries."});
+        QCOMPARE(db::lookupInt("SELECT TransNum FROM Medicare.tbMedIndexNumber", {}, "TransNum"), 7);
+    }
+
+    // joining the transmittal the grid shows: a claim above the first numbered one receives the batch's
+    // number as it stands then (empty after the load), the numbered one keeps its number; the batch's
+    // number is kept for the window's next generation
+    void joiningClaimsTakeTheNumberAsItStands() {
+        claim("1080", "1", "2",
+              {{"TransmittalNum", "31"}, {"TransDate", QDateTime(kToday, QTime(9, 0))}, {"TagTransmittal", 1}});
+        claim("1084", "1", "2", {{"TransDate", QDateTime(kToday, QTime(9, 5))}, {"TagTransmittal", 1}});
+        frmTransmittalReport* w = window();
+        child::of<QRadioButton>(w, "optTransType", 1)->setChecked(true);
+        child::of<QRadioButton>(w, "optAll", 0)->setChecked(true);
+        child::of<QRadioButton>(w, "optTransType", 5)->setChecked(true);  // lists the claims transmitted on the date
+        QCOMPARE(gridKeys(w), QStringList({"1084", "1080"}));
+        QCOMPARE(w->BatchStatus, QString());
+        QVERIFY(w->CheckRow());
+        child::press(w, "cmdGenerate");
+        QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
+        QVERIFY(scripted::recorder().asked.isEmpty());
+        QCOMPARE(column("1084", "TransmittalNum"), QString());
+        QCOMPARE(column("1080", "TransmittalNum"), QString("31"));
+        QCOMPARE(lastRequest("frmView").value("TransmittalNum").toString(), QString("31"));
         QCOMPARE(db::lookupInt("SELECT TransNum FROM Medicare.tbMedIndexNumber", {}, "TransNum"), 5);
+        // the same list again in the same window: the number the last generation left
+        QCOMPARE(gridKeys(w), QStringList({"1084", "1080"}));
+        child::press(w, "cmdGenerate");
+        QCOMPARE(column("1084", "TransmittalNum"), QString("31"));
     }
 
     void tentativeLetterLeavesTheDatabaseUnchanged() {
@@ -781,6 +853,36 @@ private slots:
                                      static_cast<QWidget*>(child::of<QPushButton>(w, "cmdClose"))})
             QVERIFY2(!xml.intersects(other->geometry()), qPrintable(other->objectName()));
         QVERIFY(w->height() <= 768);
+    }
+
+    // client ZUH: choosing the first type at load is its click, so SSS or GSIS first shows the categories
+    // with their caption; another type hides them
+    void memberCategoriesOfTheFirstTypeAtLoad_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("third");
+        QTest::newRow("SSS") << "SSS" << true << "SSS-Type"
+                             << "Self Employed";
+        QTest::newRow("GSIS") << "GSIS" << true << "GSIS-Type"
+                              << "Indigent";
+        QTest::newRow("another type") << "PRIVATE" << false << "SSS -Type"
+                                      << "Self Employed";
+    }
+    void memberCategoriesOfTheFirstTypeAtLoad() {
+        QFETCH(QString, first);
+        QFETCH(bool, shown);
+        QFETCH(QString, caption);
+        QFETCH(QString, third);
+        g().ClientName = "ZUH";
+        db::shared().execute("UPDATE Medicare.tbMedType SET Name = ? WHERE Code = 1", {first});
+        db::shared().execute("UPDATE Medicare.tbMedType SET Name = 'OTHERS' WHERE Code = 2");
+        frmTransmittalReport* w = window();
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentText(), first);
+        auto* frame = child::of<QGroupBox>(w, "Frame5");
+        QCOMPARE(frame->isVisibleTo(w), shown);
+        QCOMPARE(frame->title(), caption);
+        QCOMPARE(child::of<QRadioButton>(w, "optOptions2")->text(), third);
     }
 
     void handOverCommands() {

@@ -275,10 +275,8 @@ private slots:
         QLocale::setDefault(workstation);
         QVERIFY(generated);
         QCOMPARE(w->XMLNum, QString("408213140305123"));
-        // the message names the file with its folder
-        QCOMPARE(scripted::recorder().texts(),
-                 QStringList({"Record Saved !!!     \n" +
-                              QDir::toNativeSeparators(QFileInfo(file("408213140305123")).absoluteFilePath())}));
+        QCOMPARE(scripted::recorder().texts(), QStringList{"Record Saved !!!     "});
+        QCOMPARE(scripted::recorder().shown.first().icon, ui::Icon::Information);
         QCOMPARE(scripted::recorder().shown.first().title, QString("Transmittal Report"));
 
         QFile written(file("408213140305123"));

@@ -45,37 +45,75 @@ QString confinement(const QVariant& admitted, const QVariant& discharged) {
            dates::text(Recordset::toDateTime(discharged));
 }
 
-// The numbers given on a day: date, member type code (case type code for the case-type groups),
-// refiled 0/1, package filter ("P" case-rate claims, "F" fee-for-service claims, "" every claim),
-// refile kind ("D" the refiled-denied numbers), ZUH's transmittal category ("" any), case-type group
-// flag (1: the code is a case-type group). One column, "Batch #", in number order.
+// The numbers given on a day (the batches of the transmittal-by-batch window), one column "Batch #":
+// date; statement family "A" (the hospital's new-transmittal switch on) or "B"; refiled 0/1; case
+// type (family A: 2 and 1 the operating-room claims, any other the claims of the member type); member
+// type code; package ("P" the package option; family B also "F" the All option, "" neither); refile
+// kind ("D" Denied chosen without RTH, family A); client ZUH's transmittal member type (family B, ""
+// any); case-type group flag (1: the type code is a case type, whose group the claims must be of).
+// Family A, not refiled, lists every number of the member type's claims of the date, the empty number
+// of the claims without one included; refiled, the numbered claims without operating room by their
+// package, under the refiled number (RefiledDeniedNum by its date for "D"). Family B lists the numbered
+// claims of the member type by package.
 Recordset Medic_TransmittalBatchNumbers(Connection& c, const ProcArgs& a) {
     const QDate day = a.dateTime(0).date();
-    const NumberColumns col = numberColumns(a.flag(2), a.text(4));
-    QString sql = QStringLiteral(
-                      "SELECT DISTINCT TRIM(A.%1) AS \"Batch #\" FROM Medicare.tbMedPatient A "
-                      "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum ")
-                      .arg(col.number);
-    const bool caseTypeGroup = a.integer(6, 0) == 1;
-    if (caseTypeGroup) sql += QStringLiteral("LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum ");
-    sql += QStringLiteral("WHERE A.%1 >= ? AND A.%1 < ? AND COALESCE(TRIM(A.%2), '') <> '' ").arg(col.date, col.number);
+    const bool familyA = a.text(1).trimmed() == QLatin1String("A");
+    const bool refiled = a.flag(2);
+    const int caseType = a.integer(3, 0);
+    const bool operatingRoom = familyA && (caseType == 1 || caseType == 2);
+    const QString package = a.text(5).trimmed();
+    NumberColumns col = numberColumns(refiled, QString());
+    if (familyA && refiled && !operatingRoom && a.text(6).trimmed() == QLatin1String("D"))
+        col = numberColumns(true, QStringLiteral("D"));
+    QString sql =
+        QStringLiteral("SELECT COALESCE(TRIM(A.%1), '') AS \"Batch #\" FROM Medicare.tbMedPatient A ").arg(col.number);
+    if (familyA)
+        sql += QStringLiteral(
+                   "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum LEFT JOIN Medicare.tbMedActual B "
+                   "ON B.IDNum = %1.IDNum ")
+                   .arg(refiled ? QStringLiteral("A") : QStringLiteral("C"));
+    else
+        sql += QStringLiteral("LEFT JOIN Medicare.tbMedActual B ON B.IDNum = A.IDNum ");
+    sql += QStringLiteral("WHERE A.%1 >= ? AND A.%1 < ? ").arg(col.date);
     QVariantList params{dates::periodStart(day), dates::periodEnd(day)};
-    if (caseTypeGroup) {
-        sql += QStringLiteral("AND ") + database::caseTypeGroupCondition(a.text(1)) + QLatin1Char(' ');
+    const QString record = QStringLiteral("EXISTS (SELECT 1 FROM Station.tbORMasterFile R WHERE R.IDNum = A.IDNum)");
+    const QString transmitted = QStringLiteral("AND COALESCE(A.TransmittalNum, '') <> '' ");
+    const QString packageIs = QStringLiteral("AND TRIM(B.PackageID) = '1' ");
+    const QString packageIsNot = QStringLiteral("AND TRIM(B.PackageID) <> '1' ");
+    if (operatingRoom) {
+        sql += QStringLiteral("AND (%1 OR C.ActualOR > 0) ").arg(record) + transmitted;
+        if (caseType == 2)
+            sql += QStringLiteral("AND COALESCE(TRIM(B.PackageID), '1') = '1' AND TRIM(A.MemberType) = '5' ");
+        else
+            sql += QStringLiteral(
+                       "AND (TRIM(A.MemberType) <> '5' OR (COALESCE(TRIM(B.PackageID), '1') <> '1' AND "
+                       "TRIM(A.MemberType) = '5')) ") +
+                   (package == QLatin1String("P") ? packageIsNot : packageIs);
     } else {
-        sql += QStringLiteral("AND TRIM(A.MemberType) = ? ");
-        params << a.text(1).trimmed();
+        if (a.integer(8, 0) == 1) {
+            sql += QStringLiteral("AND ") + database::caseTypeGroupCondition(a.text(4)) + QLatin1Char(' ');
+        } else {
+            sql += QStringLiteral("AND TRIM(A.MemberType) = ? ");
+            params << a.text(4).trimmed();
+        }
+        if (familyA && refiled) {
+            // the claims without operating-room record or charge
+            sql += QStringLiteral("AND (NOT %1 OR C.ActualOR = 0) ").arg(record) + transmitted +
+                   (package == QLatin1String("P") ? packageIsNot : packageIs);
+        } else if (!familyA) {
+            sql += QStringLiteral("AND COALESCE(TRIM(A.%1), '') <> '' ").arg(col.number);
+            if (package == QLatin1String("P"))
+                sql += packageIsNot;
+            else if (package == QLatin1String("F"))
+                sql += packageIs;
+            if (!a.text(7).trimmed().isEmpty()) {
+                sql += QStringLiteral("AND COALESCE(TRIM(A.TransMemberType), '') = ? ");
+                params << a.text(7).trimmed();
+            }
+        }
     }
-    const QString package = a.text(3).trimmed();
-    if (package == QLatin1String("P"))
-        sql += QStringLiteral("AND COALESCE(D.PackageID, '1') <> '1' ");
-    else if (package == QLatin1String("F"))
-        sql += QStringLiteral("AND COALESCE(D.PackageID, '1') = '1' ");
-    if (!a.text(5).trimmed().isEmpty()) {
-        sql += QStringLiteral("AND COALESCE(A.TransMemberType, '') = ? ");
-        params << a.text(5).trimmed();
-    }
-    return c.query(sql + QStringLiteral("ORDER BY 1"), params, QStringLiteral("Medic_TransmittalBatchNumbers"));
+    return c.query(sql + QStringLiteral("GROUP BY COALESCE(TRIM(A.%1), '') ORDER BY 1").arg(col.number), params,
+                   QStringLiteral("Medic_TransmittalBatchNumbers"));
 }
 
 /// The claims of one number on a day, or with an empty number the claims of the day that carry none.

@@ -108,33 +108,23 @@ QString batchIndexNumber(db::Connection& c, const QString& firstKey, const QDate
     return index;
 }
 
-BatchNumbering::BatchNumbering(db::Connection& c, const QStringList& keys, bool newBatch, bool manyNumbersOnDay,
-                               bool gridHasNumbers, const QString& taken)
+BatchNumbering::BatchNumbering(bool newBatch, bool manyNumbersOnDay, bool gridHasNumbers, const QString& taken,
+                               const QString& batchNumber)
     : newBatch_(newBatch),
       many_(manyNumbersOnDay && transmittalOptions().dayWithManyNumbersMarksOnly),
       joining_(!newBatch && !many_ && gridHasNumbers),
-      taken_(taken) {
-    if (!joining_) {
-        letter_ = taken_;
-        return;
-    }
-    for (const QString& key : keys) {
-        batchNumber_ = claimTransmittalNumber(c, key);
-        if (!batchNumber_.isEmpty()) break;
-    }
-    letter_ = batchNumber_;
-}
+      taken_(taken),
+      batchNumber_(batchNumber) {}
 
 ClaimNumber BatchNumbering::next(db::Connection& c, const QString& key) {
-    if (newBatch_) return {false, true, taken_};
-    if (many_) return {true, false, {}};
-    if (!joining_) return {false, !taken_.isEmpty(), taken_};
-    const QString own = claimTransmittalNumber(c, key);
-    if (!own.isEmpty()) {
-        batchNumber_ = own;
-        letter_ = own;
-        return {false, true, own};
+    // the letter shows the number of the last claim that was given one
+    if (many_ && !newBatch_) return {true, false, {}};
+    if (!joining_) {
+        letter_ = taken_;
+        return {false, newBatch_ || !taken_.isEmpty(), taken_};
     }
+    const QString own = claimTransmittalNumber(c, key);
+    if (!own.isEmpty()) batchNumber_ = own;
     letter_ = batchNumber_;
     return {false, true, batchNumber_};
 }

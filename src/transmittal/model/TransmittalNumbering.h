@@ -74,15 +74,19 @@ public:
     /// `newBatch`: the grid holds a new batch; `manyNumbersOnDay`: more than one number was already
     /// given on the day (heeded under TransmittalOptions::dayWithManyNumbersMarksOnly);
     /// `gridHasNumbers`: a claim of the grid shows a number (the hidden column); `taken`: the number taken for this
-    /// generation ("" none). In a transmittal the claims join (not new, one number at most, numbers shown), the batch's
-    /// number is the first number a claim of `keys` carries, found before any claim is given one, so that a claim
-    /// standing above the numbered ones joins the same transmittal.
-    BatchNumbering(db::Connection& c, const QStringList& keys, bool newBatch, bool manyNumbersOnDay,
-                   bool gridHasNumbers, const QString& taken);
+    /// generation ("" none); `batchNumber`: the last number a claim of the window's earlier generations
+    /// carried ("" after the window's load). In a transmittal the claims join (not new, one number at most,
+    /// numbers shown), a claim with a number keeps it and makes it the batch's number; a claim without
+    /// one receives the batch's number as it stands then, so a claim above the first numbered one
+    /// receives the earlier number ("" after the load).
+    BatchNumbering(bool newBatch, bool manyNumbersOnDay, bool gridHasNumbers, const QString& taken,
+                   const QString& batchNumber);
     ClaimNumber next(db::Connection& c, const QString& key);
     /// The number the letter shows: the taken one, or in a transmittal the claims join, the batch's
     /// number as the last claim left it.
     QString letterNumber() const { return letter_; }
+    /// The batch's number as the last claim left it (the window keeps it for its next generation).
+    QString batchNumber() const { return batchNumber_; }
 
 private:
     bool newBatch_, many_, joining_;
