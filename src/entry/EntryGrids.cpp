@@ -98,22 +98,34 @@ int DoctorGridShape::row(int n, int kind) const {
     return int(kinds.size()) * (n - 1) + slot + 1;
 }
 
+namespace {
+// the rows' captions as the grid shows them, by kind (1 physician … 4 anesthesiologist) and rank 1 to 4
+const char* const kDoctorCaptions[5][4] = {
+    {},
+    {"Physician 1", "Physician 2", "Physician 3", "Physician 4"},
+    {"Surgeon 1", "Surgeon 2", "Surgeon 3", "Surgeon 4"},
+    {"Cardiologist 1", "Cardiologist 2", "Cardiologist 3", "Cardiologist 4"},
+    {"Anesthesiologist 1", "Anesthesiologist 2", "Anesthesiologist 3", "Anesthesiologist 4"},
+};
+
+// row 2's caption keeps the trailing blank the grid has always shown there ("Surgeon 1 ")
+QString doctorCaption(int kind, int rank, int row) {
+    if (kind < 1 || kind > 4 || rank < 1 || rank > 4) return {};
+    return QLatin1String(kDoctorCaptions[kind][rank - 1]) + (row == 2 ? QStringLiteral(" ") : QString());
+}
+}  // namespace
+
 QString DoctorGridShape::caption(int row) const {
-    static const char* names[] = {"", "Physician ", "Surgeon ", "Cardiologist ", "Anesthesiologist "};
     if (!rowsOfKind.isEmpty()) {
         for (int kind = 1; kind < int(rowsOfKind.size()); ++kind) {
             const int n = int(rowsOfKind[kind].indexOf(row)) + 1;
-            if (n > 0)
-                return QLatin1String(names[kind]) + QString::number(n) + (row == 2 ? QStringLiteral(" ") : QString());
+            if (n > 0) return doctorCaption(kind, n, row);
         }
         return {};
     }
     const int per = int(kinds.size());
     if (row < 1 || row > rows() || per == 0) return {};
-    const int n = (row - 1) / per + 1;
-    if (n > 4) return {};
-    return QLatin1String(names[kinds[(row - 1) % per]]) + QString::number(n) +
-           (row == 2 ? QStringLiteral(" ") : QString());
+    return doctorCaption(kinds[(row - 1) % per], (row - 1) / per + 1, row);
 }
 
 DoctorGridShape DoctorGridShape::of(const entry::EntryOptions& options) {
@@ -155,10 +167,8 @@ PlacedDoctor placeOnGrid(const DoctorGridShape& shape, const QVector<Placement>&
 }
 
 QString doctorRowCaption(int row) {
-    static const char* kinds[] = {"Physician ", "Surgeon ", "Cardiologist ", "Anesthesiologist "};
     if (row < 1 || row > 16) return {};
-    const int n = (row - 1) / 4 + 1, k = (row - 1) % 4 + 1;
-    return QLatin1String(kinds[k - 1]) + QString::number(n) + (row == 2 ? QStringLiteral(" ") : QString());
+    return doctorCaption((row - 1) % 4 + 1, (row - 1) / 4 + 1, row);
 }
 
 void setUpDoctorColumns(GridEntry* grid, int dateLength, bool showDate) {
@@ -746,8 +756,11 @@ void reportUnplacedDoctor(const QString& code, const QString& name, int ranks) {
 }
 
 QString fixedDoctorsHeader(const QString& share) {
-    return QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>") + share +
-           QStringLiteral(" |>Patient |<Services Performed |<Date Performed");
+    if (share == QLatin1String("PhilHealth"))
+        return QStringLiteral(
+            "<Category |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed |<Date Performed");
+    return QStringLiteral(
+        "<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient |<Services Performed |<Date Performed");
 }
 
 void showHemodialysisDiagnosis(GridEntry* grid, QLineEdit* admittingDiagnosis) {
