@@ -250,6 +250,19 @@ private slots:
         QCOMPARE(mandatory::newbornOf(db::shared(), kStart, "test")->nonNhip, QString::number(count));
     }
 
+    // A count that no count column can hold fails the save as the database's conversion does: the error
+    // is shown, nothing of the print is stored and no report opens.
+    void aCountBeyondTheColumnFailsTheSave() {
+        auto* w = screen<frmMandatory>("frmMandatory");
+        dpStart(w)->setDate(kStart);
+        dpEndDate(w)->setDate(kEnd);
+        geMortality(w)->setCellText(2, 3, "99999999999");
+        child::press(w, "cmdBack");
+        QVERIFY(scripted::recorder().shown.last().text.contains("out of range"));
+        QCOMPARE(stored(kStart, kEnd), 0);
+        QVERIFY(!viewerOpened());
+    }
+
     // The statistics screen: its four sections stored as A to D (1 delete and 16 inserts), reloaded on
     // a change of date; its save removes the mandatory report's rows of the period and it ignores them.
     void statisticsScreenStoresAndReloads() {
