@@ -126,14 +126,14 @@ void OverMedicationScreen::entryArrow(int key) {
     const int row = grdMedication->Row();
     const int col = grdMedication->Col();
     if (row < 1) return;
-    // moving keeps what was typed
-    storeEntry();
+    // a move stores nothing: what was typed is lost, and the cell entry gives the box the new cell's
+    // text (an editable cell's); an arrow that cannot move does nothing
     om::Cell to{row, col};
     if (key == Qt::Key_Up && row >= 2) to.row = row - 1;
     if (key == Qt::Key_Down && row < dataRows()) to.row = row + 1;
     if (key == Qt::Key_Right && col < grdMedication->Cols() - 1) to.col = col + 1;
     if (key == Qt::Key_Left && col >= 2) to.col = col - 1;
-    moveTo(to);
+    if (to.row != row || to.col != col) grdMedication->setCurrentCell(to.row - 1, to.col);
 }
 
 bool OverMedicationScreen::eventFilter(QObject* watched, QEvent* event) {

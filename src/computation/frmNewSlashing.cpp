@@ -14,6 +14,7 @@
 #include "Messages.h"
 #include "SlashingCore.h"
 #include "SlashingReceiver.h"
+#include "StatusPanels.h"
 #include "frmTransaction_UserValidation.h"
 #include "modLookup.h"
 
@@ -87,20 +88,24 @@ frmNewSlashing::frmNewSlashing(QWidget* parent)
     picButton->setObjectName(QStringLiteral("picButton"));
     auto* buttons = new QHBoxLayout(picButton);
     buttons->setContentsMargins(0, 0, 0, 0);
-    const auto add = [&](QPushButton*& b, const char* name, const char* tip) {
-        b = kit::button(picButton, QLatin1String(name), QLatin1String(tip));
+    // picture buttons: a picture and a tool tip, no caption
+    const auto add = [&](QPushButton*& b, const char* name, const char* tip, QStyle::StandardPixmap picture) {
+        b = kit::button(picButton, QLatin1String(name), QString());
+        b->setIcon(style()->standardIcon(picture));
+        b->setIconSize(QSize(24, 24));
         b->setToolTip(QLatin1String(tip));
         buttons->addWidget(b);
     };
-    add(cmdDx, "cmdDx", "Patient Diagnosis");
-    add(cmdUpdate, "cmdUpdate", "Update Charges");
-    add(cmdRecompute, "cmdRecompute", "Recompute");
-    add(cmdSave, "cmdSave", "Save");
-    add(cmdExit, "cmdExit", "Exit");
+    add(cmdDx, "cmdDx", "Patient Diagnosis", QStyle::SP_FileDialogInfoView);
+    add(cmdUpdate, "cmdUpdate", "Update Charges", QStyle::SP_FileDialogContentsView);
+    add(cmdRecompute, "cmdRecompute", "Recompute", QStyle::SP_BrowserReload);
+    add(cmdSave, "cmdSave", "Save", QStyle::SP_DialogSaveButton);
+    add(cmdExit, "cmdExit", "Exit", QStyle::SP_DialogCloseButton);
     bottom->addWidget(picButton);
     layout->addLayout(bottom);
 
     addStatusBar(layout);
+    ui::addKeyboardAndClockPanels(sbSlashing);
 
     kit::entryOrder({OptSearch[0], OptSearch[1], OptSearch[2], OptSearch[3], OptSearch[4], cmdActivate, grdCompensable,
                      grdLateCharges, cmdDx, cmdUpdate, cmdRecompute, cmdSave, cmdExit});

@@ -45,7 +45,7 @@ frmSlashing::frmSlashing(QWidget* parent)
     : SlashingScreen(QStringLiteral("frmSlashing"), QStringLiteral("SLASHING OF ITEMS"),
                      {{250, 800, 6000, 1200, 1200, 1000, 1000, 0, 0, 0, 0, 0, 0}}, parent) {
     cmdDx = buildSearchListScreen(
-        {QStringLiteral("ACTIVATE"), QStringLiteral("cmdDx"), QStringLiteral("IC&&D"), true, 12500});
+        {QStringLiteral("ACTIVATE"), QStringLiteral("cmdDx"), QStringLiteral("IC&D"), true, 12500});
     connect(cmdDx, &QPushButton::clicked, this, &frmSlashing::cmdDx_Click);
 }
 

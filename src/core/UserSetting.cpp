@@ -295,7 +295,7 @@ void UserSetting::setEnabled(QAction* a, bool on) {
 
 QAction* UserSetting::item(const QString& window, const QString& name) {
     // a window not built yet is passed over: its opening applies the rights to its items (the reports
-    // window at each opening), so the start-up does not build a window the clerk has not asked for
+    // window, which the start-up's pass builds, at each later opening)
     if (!ui::screens().isLoaded(window)) return nullptr;
     QWidget* w = ui::screens().screen(window);
     // the items found, per window instance: a window of some two hundred items is searched once per
@@ -403,11 +403,17 @@ void UserSetting::Load_MenuSetting(const QString& window) {
 }
 
 void UserSetting::applyAll(const QString& window) {
-    const PendingStates states;
-    Initialize_MenuVisibility(window);
-    Load_MenuSetting(window);
-    Initialize_Menu(window);
-    Load_UserSetting(window);
+    // the start-up's pass reaches the reports window's items too, which builds (loads) the window: it
+    // then stays built and hidden, and its first opening shows what this pass set
+    QWidget* reports = window.isEmpty() ? ui::screens().screen(QStringLiteral("frmReportList")) : nullptr;
+    {
+        const PendingStates states;
+        Initialize_MenuVisibility(window);
+        Load_MenuSetting(window);
+        Initialize_Menu(window);
+        Load_UserSetting(window);
+    }
+    if (reports) reports->setProperty(kRightsOfStartUp, true);
 }
 
 void UserSetting::reapplyForCurrentUser() {

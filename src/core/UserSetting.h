@@ -27,8 +27,11 @@ public:
     /// Applies the installation's rows, with the guard items of the catalogue.
     void Load_MenuSetting(const QString& window = {});
 
-    /// Start-up and the reports window's loading: the four operations in their order.
+    /// Start-up and the reports window's loading: the four operations in their order. On both windows
+    /// (the start-up) it builds the reports window first, as its items are reached, and marks it with
+    /// the property kRightsOfStartUp: the window's first opening shows the rights read here.
     void applyAll(const QString& window = {});
+    static constexpr const char* kRightsOfStartUp = "rightsOfStartUp";
     /// After Lock and after the rights editor saved: every item and flag is reset (AllowSOA too)
     /// before the rows of the user now logged in are applied, so nobody keeps another's rights.
     void reapplyForCurrentUser();

@@ -501,8 +501,8 @@ void frmMedicare::guarded(const char* where, const std::function<void()>& work) 
 namespace mainwindow {
 void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmMedicare"), [] { return new frmMedicare; });
-    // the main window is built, then the rights reach its items (the reports window, not built at
-    // start-up, applies them at its opening)
+    // the main window is built, then the rights reach its items and those of the reports window, which
+    // the pass builds
     startup::hooks().applyMenuRights = [] {
         ui::screens().screen(QStringLiteral("frmMedicare"));
         UserSetting::instance().applyAll();

@@ -56,13 +56,12 @@ void MandatoryScreen::layOut(QWidget* sectionsPage, std::initializer_list<QPushB
 }
 
 bool MandatoryScreen::print(bool front) {
-    // the checks first, so that no supervisor signs in for a print that cannot be stored
+    // the check first, so that no supervisor signs in for a print that cannot be stored
     if (const QString tooLong = comp::fields::tooLong(this); !tooLong.isEmpty()) {
         ui::msg(tooLong, ui::Icon::Exclamation, QStringLiteral("PLEASE CHECK"));
         return false;
     }
     const QDate start = dpStart->date(), end = dpEndDate->date();
-    if (!sectionsStorable(start)) return SaveStatisticsReport();  // shows the problem
     if (!revalidation::approve(
             reportName_ + (front ? QStringLiteral(" - Generate Front Part") : QStringLiteral(" - Generate Back Part"))))
         return false;

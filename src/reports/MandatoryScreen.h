@@ -40,9 +40,6 @@ protected:
     QHBoxLayout* periodRow;
     /// The screen's layout: the period and the box on top, the sections' page scrolled, the commands.
     void layOut(QWidget* sectionsPage, std::initializer_list<QPushButton*> commands);
-    /// True when the sections can be stored for a period starting `start` (SaveStatisticsReport tells
-    /// what is wrong otherwise).
-    virtual bool sectionsStorable(const QDate& start) const = 0;
     /// What the report viewer receives for the front or the back part.
     virtual QVariantMap reportValues(bool front, const QDate& start, const QDate& end) const = 0;
 

@@ -4,6 +4,7 @@
 #include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "Keys.h"
 #include "Kit.h"
 #include "ReportDialogRules.h"
 
@@ -27,8 +28,9 @@ PeriodDialog::PeriodDialog(PeriodOptions options, QWidget* parent)
     if (o_.periodFirst) addPeriod();
     if (!o_.typeFrame.isEmpty()) {
         typeFrame = kit::frame(this, o_.typeFrame, QStringLiteral("Type"), new QVBoxLayout);
-        cmbType = new QComboBox(typeFrame);  // a drop-down list: typed keys choose no text of their own
+        cmbType = new QComboBox(typeFrame);
         cmbType->setObjectName(QStringLiteral("cmbType"));
+        if (o_.typeTakesNoTyping) ui::discardTypedKeys(cmbType);
         typeFrame->layout()->addWidget(cmbType);
         inputs_->addWidget(typeFrame);
     }

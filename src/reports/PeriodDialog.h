@@ -23,6 +23,7 @@ struct PeriodOptions {
     // the member-type frame ("" none) and the View All box ("" none)
     QString typeFrame, viewAllCaption;
     bool viewAllDisablesCombo = false;  // the box disables the combo (else the frame)
+    bool typeTakesNoTyping = false;     // every key typed into the member-type combo is discarded
     // the patient-type frame ("" none) with its combo and fixed list
     QString patientFrame, patientFrameCaption, patientCombo;
     QStringList patientTypes;

@@ -79,6 +79,7 @@ PeriodOptions reportDateOptions() {
 PeriodOptions byYearOptions() {
     PeriodOptions o = member(QStringLiteral("frmReportByYear"), QStringLiteral("Aging Report ( by Member Type )"));
     o.typeFrame = QStringLiteral("Frame1");
+    o.typeTakesNoTyping = true;
     o.pickers = {{QStringLiteral("dpYear"), QString()}};
     o.pickerFormat = QStringLiteral("yyyy");
     o.width = 3600, o.tall = 4860, o.shortHeight = 3105;
@@ -91,6 +92,7 @@ PeriodOptions newOptions(bool byYear) {
     o.name = byYear ? QStringLiteral("frmReportByYearNew") : QStringLiteral("frmReportNew");
     o.caption = byYear ? QStringLiteral("Form1") : QStringLiteral("Report");
     o.typeFrame = QStringLiteral("Frame1");
+    o.typeTakesNoTyping = true;
     o.viewAllCaption = QStringLiteral("View All Member Type");
     o.patientFrame = QStringLiteral("Frame2");
     o.patientFrameCaption = QStringLiteral("Patient Type");

@@ -65,10 +65,6 @@ void frmGenerateQO::loadScreen() {
 
 bool frmGenerateQO::cmdGenerate_Click() {
     const QDate start = dtpStartDate->date(), end = dtpEndDate->date();
-    if (const QString problem = qualityobjective::periodProblem(start, end); !problem.isEmpty()) {
-        ui::msg(problem, ui::Icon::Exclamation, QStringLiteral("PLEASE CHECK"));
-        return false;
-    }
     const QList<QDate> months = qualityobjective::months(start, end);
     pb1->setRange(0, int(months.size()));
     pb1->setValue(0);

@@ -222,29 +222,17 @@ void frmMandatory::LoadMandatoryData_Exists() {
 
 bool frmMandatory::SaveStatisticsReport() {
     const QDate start = dpStart->date(), end = dpEndDate->date();
-    const mandatory::SaveRows rows = mandatory::saveRows(mandatory::mandatorySections(), sectionRows(), start, end);
-    const mandatory::NewbornSave newborn =
-        mandatory::newbornSave(geNewborn->CellText(1, 2), geNewborn->CellText(1, 3), start);
-    const QString problem = !rows.problem.isEmpty() ? rows.problem : newborn.problem;
-    if (!problem.isEmpty()) {
-        ui::msg(problem, ui::Icon::Exclamation, QStringLiteral("PLEASE CHECK"));
-        return false;
-    }
     try {
         ui::Busy busy;
-        mandatory::save(db::shared(), start, end, rows.calls, newborn.call,
+        mandatory::save(db::shared(), start, end,
+                        mandatory::saveRows(mandatory::mandatorySections(), sectionRows(), start, end),
+                        mandatory::newbornSave(geNewborn->CellText(1, 2), geNewborn->CellText(1, 3), start),
                         objectName() + QStringLiteral(".SaveStatisticsReport"));
     } catch (const std::exception& e) {
         ui::showError(e);
         return false;
     }
     return true;
-}
-
-bool frmMandatory::sectionsStorable(const QDate& start) const {
-    return mandatory::saveRows(mandatory::mandatorySections(), sectionRows(), start, dpEndDate->date())
-               .problem.isEmpty() &&
-           mandatory::newbornSave(geNewborn->CellText(1, 2), geNewborn->CellText(1, 3), start).problem.isEmpty();
 }
 
 QVariantMap frmMandatory::reportValues(bool front, const QDate& start, const QDate& end) const {

@@ -4,6 +4,7 @@
 #include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "Keys.h"
 #include "Kit.h"
 #include "Messages.h"
 
@@ -29,6 +30,7 @@ MemberTypeDialog::MemberTypeDialog(const QString& name, const QString& generateC
     Frame1 = kit::frame(this, QStringLiteral("Frame1"), QStringLiteral("Type"), new QVBoxLayout);
     cmbType = new QComboBox(Frame1);
     cmbType->setObjectName(QStringLiteral("cmbType"));
+    ui::discardTypedKeys(cmbType);  // only the list chooses
     Frame1->layout()->addWidget(cmbType);
     layout_->addWidget(Frame1);
     Period = periodFrame(this, QStringLiteral("Period"), dpStart, dpEnd);

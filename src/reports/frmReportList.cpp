@@ -152,10 +152,15 @@ void frmReportList::restoreDesign() {
 }
 
 void frmReportList::loadScreen() {
-    // each opening loads the window anew: its items in their design state, then the four rights
-    // steps on this window's items alone (the main window's items and the user's right flags stay as
-    // the start-up or the last Lock left them)
-    restoreDesign();
-    UserSetting::instance().applyAll(objectName());
+    // the first opening after start-up shows the window the start-up's rights pass built, as that pass
+    // left it; every later opening loads the window anew: its items in their design state, then the
+    // four rights steps on this window's items alone (the main window's items and the user's right
+    // flags stay as the start-up or the last Lock left them)
+    const bool fromStartUp = property(UserSetting::kRightsOfStartUp).toBool();
+    setProperty(UserSetting::kRightsOfStartUp, false);
+    if (!fromStartUp) {
+        restoreDesign();
+        UserSetting::instance().applyAll(objectName());
+    }
     hideItemsWithoutReport();
 }

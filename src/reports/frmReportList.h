@@ -15,7 +15,8 @@ public:
     explicit frmReportList(QWidget* parent = nullptr);
 
     /// The load step: the menu rights of the installation and of the logged-in user, applied to this
-    /// window's items at each opening, then the items without a report hidden.
+    /// window's items at each opening but the first after start-up (which shows the rights the start-up
+    /// read), then the items without a report hidden.
     void loadScreen() override;
 
     /// An item or a menu's heading by its name; nullptr when the window has none.

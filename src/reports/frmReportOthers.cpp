@@ -43,10 +43,17 @@ frmReportOthers::frmReportOthers(QWidget* parent)
     grid->addWidget(frmMedType, 3, 0, 1, 2);
     // The frame is drawn around the three options, which belong to the period frame: an opener that
     // hides the frame alone keeps the patient class choice.
-    fraType = kit::frame(Period, QStringLiteral("fraType"), QStringLiteral("Type"));
+    // The frame also holds a patient-type list that no report reads; it hides with the frame.
+    fraType = kit::frame(Period, QStringLiteral("fraType"), QStringLiteral("Type"), new QHBoxLayout);
     grid->addWidget(fraType, 4, 0, 1, 2);
-    auto* options = new QHBoxLayout;
     const int inset = fraType->fontMetrics().height();
+    cmbPatientType = new QComboBox(fraType);
+    cmbPatientType->setObjectName(QStringLiteral("cmbPatientType"));
+    cmbPatientType->addItems({QStringLiteral("INPATIENT"), QStringLiteral("ER/ HEMO")});
+    fraType->layout()->setContentsMargins(inset, inset, inset, inset / 2);
+    static_cast<QHBoxLayout*>(fraType->layout())->addStretch(1);
+    fraType->layout()->addWidget(cmbPatientType);
+    auto* options = new QHBoxLayout;
     options->setContentsMargins(inset, inset + inset / 2, inset, inset / 2);
     optOptIn = kit::option(Period, QStringLiteral("optOptIn"), QStringLiteral("IN"));
     optOut = kit::option(Period, QStringLiteral("optOut"), QStringLiteral("OUT"));
@@ -54,6 +61,7 @@ frmReportOthers::frmReportOthers(QWidget* parent)
     options->addWidget(optOptIn);
     options->addWidget(optOut);
     options->addWidget(OptAll);
+    options->addStretch(1);  // the frame's list lies on the right
     grid->addLayout(options, 4, 0, 1, 2);
     layout->addWidget(Period);
 

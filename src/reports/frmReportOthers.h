@@ -44,6 +44,7 @@ private:
     QGroupBox* frmMedType;
     QComboBox* cmbType;
     QGroupBox* fraType;
+    QComboBox* cmbPatientType;  // in fraType: "INPATIENT", "ER/ HEMO"; nothing reads it
     QRadioButton* optOptIn;
     QRadioButton* optOut;
     QRadioButton* OptAll;

@@ -143,25 +143,16 @@ mandatory::Grids frmStatistics::sectionRows() const {
 
 bool frmStatistics::SaveStatisticsReport() {
     const QDate start = dpStart->date(), end = dpEndDate->date();
-    const mandatory::SaveRows rows = mandatory::saveRows(mandatory::statisticsSections(), sectionRows(), start, end);
-    if (!rows.problem.isEmpty()) {
-        ui::msg(rows.problem, ui::Icon::Exclamation, QStringLiteral("PLEASE CHECK"));
-        return false;
-    }
     try {
         ui::Busy busy;
-        mandatory::save(db::shared(), start, end, rows.calls, std::nullopt,
+        mandatory::save(db::shared(), start, end,
+                        mandatory::saveRows(mandatory::statisticsSections(), sectionRows(), start, end), std::nullopt,
                         objectName() + QStringLiteral(".SaveStatisticsReport"));
     } catch (const std::exception& e) {
         ui::showError(e);
         return false;
     }
     return true;
-}
-
-bool frmStatistics::sectionsStorable(const QDate& start) const {
-    return mandatory::saveRows(mandatory::statisticsSections(), sectionRows(), start, dpEndDate->date())
-        .problem.isEmpty();
 }
 
 QVariantMap frmStatistics::reportValues(bool front, const QDate& start, const QDate& end) const {

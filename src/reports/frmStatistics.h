@@ -23,7 +23,6 @@ public:
     mandatory::Grids sectionRows() const;
 
 protected:
-    bool sectionsStorable(const QDate& start) const override;
     QVariantMap reportValues(bool front, const QDate& start, const QDate& end) const override;
 
 private:

@@ -82,6 +82,19 @@ void type(OverMedicationScreen* s, int row, int col, const QString& text, int ke
     QCoreApplication::sendEvent(txtEntry(s), &press);
 }
 
+/// Types `text` key by key into the entry box over Med. Amount of the row, then presses the Left arrow;
+/// answers the box's text after the move, which must stand over Med. Qty of that row.
+QString arrowAfterTyping(OverMedicationScreen* s, int row, const QString& text) {
+    grdMedication(s)->setCurrentCell(row - 1, om::MedAmount);
+    s->enterCell();
+    txtEntry(s)->selectAll();
+    QTest::keyClicks(txtEntry(s), text);
+    if (txtEntry(s)->text() != text) return QStringLiteral("typing failed");
+    QTest::keyClick(txtEntry(s), Qt::Key_Left);
+    if (grdMedication(s)->Row() != row || grdMedication(s)->Col() != om::MedQty) return QStringLiteral("no move");
+    return txtEntry(s)->text();
+}
+
 }  // namespace
 
 class tst_OverMedication : public QObject {
@@ -212,11 +225,12 @@ private slots:
                                     const int para = rowOf(grid, "PARA");
                                     type(s, para, om::MedAmount, "450");
                                     QCOMPARE(grid->TextMatrix(para, om::MedAmount), QString("450.00"));
-                                    // moving with an arrow keeps what was typed
+                                    // an arrow key after typing discards the typed text
                                     const int cbc = rowOf(grid, "CBC");
                                     grid->setRowHeightTwips(cbc, 300);  // reachable for the test
-                                    type(s, cbc, om::MedAmount, "200", Qt::Key_Up);
-                                    QCOMPARE(grid->TextMatrix(cbc, om::MedAmount), QString("200.00"));
+                                    const QString amount = grid->TextMatrix(cbc, om::MedAmount);
+                                    QCOMPARE(arrowAfterTyping(s, cbc, "200"), grid->TextMatrix(cbc, om::MedQty));
+                                    QCOMPARE(grid->TextMatrix(cbc, om::MedAmount), amount);
                                     grid->setRowHeightTwips(cbc, 0);
                                     // the HMO flag turns only in its column
                                     grid->setCurrentCell(para - 1, om::Description);
@@ -239,8 +253,8 @@ private slots:
         // every user's rows of the item at that location
         QCOMPARE(allowed("AMOX"), QString("3.00/75.00/0 3.00/75.00/0"));
         QCOMPARE(allowed("PARA"), QString("20.00/450.00/1"));
-        QCOMPARE(allowed("CBC"), QString("1.00/200.00/0"));   // a hidden row is still written
-        QCOMPARE(allowed("XRAY"), QString("2.00/600.00/N"));  // unchanged: not written
+        QCOMPARE(allowed("CBC"), QString("1.00/300.00/N"));  // unchanged: not written
+        QCOMPARE(allowed("XRAY"), QString("2.00/600.00/N"));
     }
 
     // ---- the per-user screen
@@ -260,6 +274,10 @@ private slots:
                 type(s, s->dataRows(), om::MedAmount, "250");
                 QCOMPARE(g->Row(), s->dataRows());
                 QCOMPARE(g->Col(), int(om::MedQty));
+                // an arrow key after typing discards the typed text
+                const QString amount = g->TextMatrix(1, om::MedAmount);
+                QCOMPARE(arrowAfterTyping(s, 1, "5"), g->TextMatrix(1, om::MedQty));
+                QCOMPARE(g->TextMatrix(1, om::MedAmount), amount);
                 // a category reload drops unwritten edits
                 optSearch(s, 2)->click();
                 QCOMPARE(s->category(), QString("2"));

@@ -13,7 +13,10 @@
 #include "frmSlashingInfo.h"
 #include "frmVwCompenseMed.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -256,6 +259,36 @@ private slots:
         QVERIFY(!fake.locked);
     }
 
+    // Five picture buttons, each a picture with its tool tip and no caption; the status bar shows the
+    // caps-lock state, the time and the date.
+    void pictureButtonsAndStatusPanels() {
+        FakeComputation fake(true);
+        open(fake, [&](frmNewSlashing* s) {
+            QStringList tips;
+            for (const char* name : {"cmdDx", "cmdUpdate", "cmdRecompute", "cmdSave", "cmdExit"}) {
+                auto* b = child::of<QPushButton>(s, name);
+                QVERIFY2(b->text().isEmpty() && !b->icon().isNull(), name);
+                tips << b->toolTip();
+            }
+            QCOMPARE(tips, (QStringList{"Patient Diagnosis", "Update Charges", "Recompute", "Save", "Exit"}));
+            auto* caps = child::of<QLabel>(s, "sbCaps");
+            QCOMPARE(caps->text(), QString("CAPS"));
+            const bool was = caps->isEnabled();
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : s;
+            QTest::keyClick(focus, Qt::Key_CapsLock);
+            QCOMPARE(caps->isEnabled(), !was);
+            QTest::keyClick(focus, Qt::Key_CapsLock);
+            QCOMPARE(caps->isEnabled(), was);
+            const QString now = QTime::currentTime().toString("h:mm AP");
+            const QString time = child::of<QLabel>(s, "sbTime")->text();
+            QVERIFY2(QTime::fromString(time, "h:mm AP").isValid() &&
+                         qAbs(QTime::fromString(time, "h:mm AP").secsTo(QTime::fromString(now, "h:mm AP"))) <= 60,
+                     qPrintable(time));
+            QCOMPARE(child::of<QLabel>(s, "sbDate")->text(), QDate::currentDate().toString("MM/dd/yyyy"));
+            cmdExit(s)->click();
+        });
+    }
+
     void searchAndRecompute() {
         slashingtest::bill();
         FakeComputation fake(true);
@@ -293,6 +326,9 @@ private slots:
             QVERIFY(s->HasItemRows);
             cmdActivate(s)->click();
             QVERIFY(cmdDx(s)->isVisible());
+            // "IC&D": D is its access key, no ampersand shows
+            QCOMPARE(cmdDx(s)->text(), QString("IC&D"));
+            QCOMPARE(QKeySequence::mnemonic(cmdDx(s)->text()), QKeySequence(Qt::ALT | Qt::Key_D));
             QVERIFY(!cmdUpdate(s)->isVisible());
             int r = 1;
             while (grdCompensable(s)->TextMatrix(r, sl::Code) != QLatin1String("AMOX")) ++r;

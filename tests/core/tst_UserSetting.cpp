@@ -175,13 +175,15 @@ private slots:
 
     // The start-up's pass does not build the reports window (its opening applies the rights): the
     // window's rows are passed over, the main window's items and every right flag are set.
+    // Lock's pass reaches the windows that are built and builds none (the start-up's pass builds the
+    // reports window to reach its items: tst_ReportListRights).
     void aWindowNotBuiltIsPassedOver() {
         right("CLERK", "1", 1);
         right("CLERK", "190", 1);  // an item of the reports window
         right("CLERK", "4", 1);
         ui::screens().release("frmReportList");
         ui::screens().registerScreen("frmReportList", []() -> QWidget* { throw std::runtime_error("built"); });
-        UserSetting::instance().applyAll();
+        UserSetting::instance().reapplyForCurrentUser();
         QVERIFY(!ui::screens().isLoaded("frmReportList"));
         QVERIFY(g().AllowDataEntry && g().AllowAutoCompute);
         QVERIFY(item("frmMedicare", "mnuDataEntry")->isEnabled() &&

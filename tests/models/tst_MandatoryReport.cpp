@@ -61,25 +61,23 @@ private slots:
     void init() { fixture::resetProgram(); }
     void cleanup() { database::registerProcedures(db::ProcedureRegistry::instance()); }
 
-    // The number at the start of the cell; what no count column can hold is refused.
+    // The numeric value of the cell: the number at its start, whatever follows; any text is taken.
     void countOfACell_data() {
         QTest::addColumn<QString>("cell");
-        QTest::addColumn<int>("count");  // -1: refused
-        QTest::newRow("a word after the number") << "12 abc" << 12;
-        QTest::newRow("digit grouping ends it") << "1,234" << 1;
-        QTest::newRow("zero") << "0" << 0;
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("no number") << "abc" << 0;
-        QTest::newRow("blanks skipped") << " 7" << 7;
-        QTest::newRow("negative") << "-3" << -1;
-        QTest::newRow("a fraction") << "1.5" << -1;
-        QTest::newRow("beyond the column") << "99999999999" << -1;
+        QTest::addColumn<double>("count");
+        QTest::newRow("a word after the number") << "12 abc" << 12.0;
+        QTest::newRow("digit grouping ends it") << "1,234" << 1.0;
+        QTest::newRow("zero") << "0" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("no number") << "abc" << 0.0;
+        QTest::newRow("blanks skipped") << " 7" << 7.0;
+        QTest::newRow("negative") << "-3" << -3.0;
+        QTest::newRow("a fraction") << "1.5" << 1.5;
     }
     void countOfACell() {
         QFETCH(QString, cell);
-        QFETCH(int, count);
-        const std::optional<int> v = mandatory::countOf(cell);
-        QCOMPARE(v ? *v : -1, count);
+        QFETCH(double, count);
+        QCOMPARE(mandatory::countOf(cell), count);
     }
 
     void descriptionsAreStoredWithBackquotes() {
@@ -104,30 +102,31 @@ private slots:
         grids[QLatin1Char('B')][6] = mandatory::Row{};
         grids[QLatin1Char('A')][0] = {"Mother's care", "12 abc", "1,234"};
         grids[QLatin1Char('A')] << mandatory::Row{"ELEVENTH", "1", "1"};
-        const mandatory::SaveRows rows = mandatory::saveRows(mandatory::mandatorySections(), grids, kStart, kEnd);
-        QVERIFY(rows.problem.isEmpty());
-        QCOMPARE(rows.calls.size(), 39);
-        QCOMPARE(rows.calls[0], (QVariantList{"03/01/2009", "03/31/2009", "A", "Mother`s care", 12, 1, 1}));
-        QCOMPARE(rows.calls[16], (QVariantList{"03/01/2009", "03/31/2009", "B", "", 0, 0, 7}));
+        const QList<QVariantList> rows = mandatory::saveRows(mandatory::mandatorySections(), grids, kStart, kEnd);
+        QCOMPARE(rows.size(), 39);
+        QCOMPARE(rows[0], (QVariantList{"03/01/2009", "03/31/2009", "A", "Mother`s care", 12.0, 1.0, 1}));
+        QCOMPARE(rows[16], (QVariantList{"03/01/2009", "03/31/2009", "B", "", 0.0, 0.0, 7}));
         QStringList order;
-        for (const QVariantList& c : rows.calls)
+        for (const QVariantList& c : rows)
             if (order.isEmpty() || order.last() != c[2].toString()) order << c[2].toString();
         QCOMPARE(order, QStringList({"A", "B", "H", "I", "E", "F", "G"}));
-        QCOMPARE(rows.calls.last(), (QVariantList{"03/01/2009", "03/31/2009", "G", "G5", 5, 10, 5}));
+        QCOMPARE(rows.last(), (QVariantList{"03/01/2009", "03/31/2009", "G", "G5", 5.0, 10.0, 5}));
     }
 
-    void aCountThatCannotBeStoredNamesItsCell() {
+    // Any text in a count cell is stored by its numeric value: nothing is refused.
+    void everyCountCellIsStoredByItsNumericValue() {
         mandatory::Grids grids = filled();
         grids[QLatin1Char('H')][1].nonNhip = "-4";
-        const mandatory::SaveRows rows = mandatory::saveRows(mandatory::mandatorySections(), grids, kStart, kEnd);
-        QVERIFY(rows.calls.isEmpty());
-        QCOMPARE(rows.problem, QString("The NONNHIP count of row 2 of \"3. Total Surgical Sterilization\" is not a "
-                                       "whole number from 0 to 2147483647."));
-        QVERIFY(!mandatory::newbornSave("", "", kStart).call);
-        QCOMPARE(*mandatory::newbornSave("3", "", kStart).call, (QVariantList{"03/01/2009", 3, 0}));
+        grids[QLatin1Char('H')][0].nhip = "abc";
+        const QList<QVariantList> rows = mandatory::saveRows(mandatory::mandatorySections(), grids, kStart, kEnd);
+        QCOMPARE(rows.size(), 39);
+        QCOMPARE(rows[20].mid(2), (QVariantList{"H", "H1", 0.0, 2.0, 1}));
+        QCOMPARE(rows[21].mid(2), (QVariantList{"H", "H2", 2.0, -4.0, 2}));
+        QVERIFY(!mandatory::newbornSave("", "", kStart));
+        QCOMPARE(*mandatory::newbornSave("3", "x", kStart), (QVariantList{"03/01/2009", 3.0, 0.0}));
     }
 
-    // Stored and read back: descriptions shown with apostrophes, a count 0 as an empty cell, the newborn
+    // Stored and read back: descriptions shown as stored (a backquote stays), a count 0 as an empty cell, the newborn
     // counts by the start date's month; a second save replaces every row of the period, a period that
     // differs in its end is kept apart.
     void saveAndReload() {
@@ -135,7 +134,7 @@ private slots:
         mandatory::Grids grids = filled();
         grids[QLatin1Char('A')][0] = {"Mother's care", "0", "5"};
         const auto rows = mandatory::saveRows(mandatory::mandatorySections(), grids, kStart, kEnd);
-        mandatory::save(c, kStart, kEnd, rows.calls, mandatory::newbornSave("4", "0", kStart).call, "test");
+        mandatory::save(c, kStart, kEnd, rows, mandatory::newbornSave("4", "0", kStart), "test");
         QCOMPARE(storedCount(kStart, kEnd), 39);
         QVERIFY(mandatory::hasSavedReport(c, kStart, kEnd, "test"));
         QVERIFY(!mandatory::hasSavedReport(c, kStart, kEnd.addDays(-1), "test"));
@@ -143,15 +142,15 @@ private slots:
                      .text("Description"),
                  QString("Mother`s care"));
         const mandatory::Grids back = mandatory::storedRows(c, kStart, kEnd);
-        QCOMPARE(back.value(QLatin1Char('A')).first(), (mandatory::Row{"Mother's care", "", "5"}));
+        QCOMPARE(back.value(QLatin1Char('A')).first(), (mandatory::Row{"Mother`s care", "", "5"}));
         QCOMPARE(back.value(QLatin1Char('G')).size(), 5);
         QCOMPARE(back.value(QLatin1Char('I'))[1], (mandatory::Row{"I2", "2", "4"}));
         QCOMPARE(*mandatory::newbornOf(c, QDate(2009, 3, 20), "test"), (mandatory::Row{"", "4", "0"}));
         QVERIFY(!mandatory::newbornOf(c, QDate(2009, 4, 1), "test"));
 
         const auto other = mandatory::saveRows(mandatory::mandatorySections(), grids, kStart, kEnd.addDays(-1));
-        mandatory::save(c, kStart, kEnd.addDays(-1), other.calls.mid(0, 3), std::nullopt, "test");
-        mandatory::save(c, kStart, kEnd, rows.calls.mid(0, 2), std::nullopt, "test");
+        mandatory::save(c, kStart, kEnd.addDays(-1), other.mid(0, 3), std::nullopt, "test");
+        mandatory::save(c, kStart, kEnd, rows.mid(0, 2), std::nullopt, "test");
         QCOMPARE(storedCount(kStart, kEnd), 2);
         QCOMPARE(storedCount(kStart, kEnd.addDays(-1)), 3);
         // the newborn row of the month is kept when a save gives none
@@ -162,7 +161,7 @@ private slots:
     void aFailureMidSaveKeepsThePreviousRows() {
         db::Connection& c = db::shared();
         const auto before = mandatory::saveRows(mandatory::mandatorySections(), filled(), kStart, kEnd);
-        mandatory::save(c, kStart, kEnd, before.calls, std::nullopt, "test");
+        mandatory::save(c, kStart, kEnd, before, std::nullopt, "test");
 
         auto original = std::make_shared<db::ProcedureRegistry>();
         database::registerProcedures(*original);
@@ -175,7 +174,7 @@ private slots:
         mandatory::Grids changed = filled();
         changed[QLatin1Char('A')][0] = {"CHANGED", "9", "9"};
         const auto after = mandatory::saveRows(mandatory::mandatorySections(), changed, kStart, kEnd);
-        QVERIFY_THROWS_EXCEPTION(db::DbError, mandatory::save(c, kStart, kEnd, after.calls, std::nullopt, "test"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, mandatory::save(c, kStart, kEnd, after, std::nullopt, "test"));
         QCOMPARE(*calls, 20);
         QCOMPARE(storedCount(kStart, kEnd), 39);
         QCOMPARE(mandatory::storedRows(c, kStart, kEnd).value(QLatin1Char('A')).first(),
@@ -212,6 +211,10 @@ private slots:
         QCOMPARE(sections[4].rows, (QVector<mandatory::Row>{{"TOTAL NUMBER OF DELIVERIES", "1", "0"},
                                                             {"TOTAL NUMBER OF CEASARIAN CASES", "1", "0"}}));
         QCOMPARE(sections[5].rows, (QVector<mandatory::Row>{{"CEPHALOPELVIC DISPROPORTION", "1", "0"}}));
+        // the reload of a saved report reads the live rows of section 1 as returned: the backquote stays
+        const QVector<mandatory::Row> live =
+            mandatory::statisticsRows(c, "Medic_GetCausesOfConfinement", "ICDDiagnosis", kStart, kEnd);
+        QCOMPARE(live.value(2), (mandatory::Row{"CHILD`S FEVER", "1", "0"}));
     }
 };
 

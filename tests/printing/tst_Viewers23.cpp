@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -269,6 +270,33 @@ private slots:
         auto* v = static_cast<frmView*>(ui::screens().screen("frmView2"));
         QCOMPARE(v->get_ReportOption(), short(0));
         QCOMPARE(v->get_Refiled(), false);
+    }
+
+    // Esc has no job in the viewers: the window stays open whichever control has the focus.
+    void escLeavesTheViewerOpen_data() {
+        QTest::addColumn<QString>("viewer");
+        QTest::addColumn<QVariantMap>("request");
+        QTest::newRow("frmView2") << "frmView2" << period(27);
+        QTest::newRow("frmView3") << "frmView3" << period(6, {{"ReportType", 1}});
+    }
+    void escLeavesTheViewerOpen() {
+        QFETCH(QString, viewer);
+        QFETCH(QVariantMap, request);
+        QStringList closedBy;
+        ui::screens().script(viewer, [&closedBy](QWidget* w) {
+            auto* v = static_cast<frmView*>(w);
+            const QList<QWidget*> targets{v, viewerOf(v), child::of<QPushButton>(v, "cmdPrint"),
+                                          child::of<QPushButton>(v, "cmdMore")};
+            for (QWidget* target : targets) {
+                target->setFocus();
+                QTest::keyClick(target, Qt::Key_Escape);
+                if (!v->isVisible()) closedBy << target->objectName();
+                v->show();
+            }
+        });
+        ui::screens().open(viewer, request);
+        ui::screens().unscript(viewer);
+        QCOMPARE(closedBy, QStringList());
     }
 
     void theExportStemIsMadeSafeForAFileName() {

@@ -137,9 +137,9 @@ private slots:
         QCOMPARE(scripted::recorder().asked[0].title, QString("MESSAGE"));
         QCOMPARE(geSurgical(w)->CellText(1, 1), QString("APPENDECTOMY"));
         QCOMPARE(geSurgical(w)->CellText(1, 2), QString("3"));
-        QCOMPARE(geSurgical(w)->CellText(1, 3), QString(""));  // a stored 0 shows empty
-        QCOMPARE(geReferrals(w)->CellText(1, 1), QString("MOTHER'S WISH"));
-        QVERIFY(geSurgical(w)->CellText(2, 1).isEmpty());  // the lower-case letter is passed over
+        QCOMPARE(geSurgical(w)->CellText(1, 3), QString(""));                // a stored 0 shows empty
+        QCOMPARE(geReferrals(w)->CellText(1, 1), QString("MOTHER`S WISH"));  // shown as stored
+        QVERIFY(geSurgical(w)->CellText(2, 1).isEmpty());                    // the lower-case letter is passed over
 
         scripted::recorder().answers.enqueue(true);
         child::press(w, "cmdSearch");
@@ -204,9 +204,8 @@ private slots:
         QCOMPARE(mandatory::newbornOf(db::shared(), kStart, "test")->nhip, QString("7"));
     }
 
-    // A refused re-validation stores nothing and opens no report; a count that cannot be stored is
-    // refused before the supervisor is asked.
-    void refusedOrUnstorablePrints() {
+    // A refused re-validation stores nothing and opens no report.
+    void aRefusedRevalidationStoresNothing() {
         auto* w = screen<frmMandatory>("frmMandatory");
         dpStart(w)->setDate(kStart);
         dpEndDate(w)->setDate(kEnd);
@@ -218,12 +217,50 @@ private slots:
                  QString("Mandatory Report - Generate Front Part"));
         QCOMPARE(stored(kStart, kEnd), 0);
         QVERIFY(!viewerOpened());
+    }
 
-        ui::screens().clearRequests();
+    // A count cell takes any text: the print stores its numeric value without a message and opens the report.
+    void countCellsAreStoredByTheirNumericValue_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("count");
+        QTest::newRow("a word after") << "12 cases" << 12;
+        QTest::newRow("grouped") << "1,234" << 1;
+        QTest::newRow("no number") << "abc" << 0;
+        QTest::newRow("negative") << "-3" << -3;
+    }
+    void countCellsAreStoredByTheirNumericValue() {
+        QFETCH(QString, typed);
+        QFETCH(int, count);
+        auto* w = screen<frmMandatory>("frmMandatory");
+        dpStart(w)->setDate(kStart);
+        dpEndDate(w)->setDate(kEnd);
+        geMortality(w)->setCellText(2, 1, "SEPSIS");
+        geMortality(w)->setCellText(2, 3, typed);
+        geNewborn(w)->setCellText(1, 3, typed);
+        child::press(w, "cmdBack");
+        QStringList shown;  // the viewer, not built in this suite, says so; the screen says nothing
+        for (const auto& m : scripted::recorder().shown) shown << m.text;
+        QCOMPARE(shown, QStringList{"This window is not available."});
+        QVERIFY(viewerOpened());
+        QCOMPARE(db::shared()
+                     .query("SELECT NONNHIP FROM Medicare.tbMedStatisticsReport WHERE TransType = 'F' AND RowNum = 2")
+                     .at(0, 0)
+                     .toInt(),
+                 count);
+        QCOMPARE(mandatory::newbornOf(db::shared(), kStart, "test")->nonNhip, QString::number(count));
+    }
+
+    // A count that no count column can hold fails the save as the database's conversion does: the error
+    // is shown, nothing of the print is stored and no report opens.
+    void aCountBeyondTheColumnFailsTheSave() {
+        auto* w = screen<frmMandatory>("frmMandatory");
+        dpStart(w)->setDate(kStart);
+        dpEndDate(w)->setDate(kEnd);
         geMortality(w)->setCellText(2, 3, "99999999999");
         child::press(w, "cmdBack");
-        QVERIFY(ui::screens().requests().isEmpty());
-        QVERIFY(scripted::recorder().shown.last().text.startsWith("The NONNHIP count of row 2 of \"6. Monthly"));
+        QVERIFY(scripted::recorder().shown.last().text.contains("out of range"));
+        QCOMPARE(stored(kStart, kEnd), 0);
+        QVERIFY(!viewerOpened());
     }
 
     // The statistics screen: its four sections stored as A to D (1 delete and 16 inserts), reloaded on
@@ -258,8 +295,14 @@ private slots:
         dpEndDate(w)->setDate(kEnd);
         QCOMPARE(geDelivery(w)->CellText(1, 1), QString("4"));
         QVERIFY(geDelivery(w)->CellText(1, 2).isEmpty());
-        QCOMPARE(geAdverseDrug(w)->CellText(1, 1), QString("Dr. Cruz's drug"));
+        QCOMPARE(geAdverseDrug(w)->CellText(1, 1), QString("Dr. Cruz`s drug"));  // shown as stored
         QCOMPARE(geAdverseDrug(w)->CellText(1, 3), QString("2"));
+        child::press(w, "cmdBack");  // stored again unchanged
+        QCOMPARE(db::shared()
+                     .query("SELECT Description FROM Medicare.tbMedStatisticsReport WHERE TransType = 'C' AND "
+                            "RowNum = 1")
+                     .text("Description"),
+                 QString("Dr. Cruz`s drug"));
     }
 
     // Esc has no job on either screen: the counts typed since the last print stay, whichever control

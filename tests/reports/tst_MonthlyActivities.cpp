@@ -94,7 +94,8 @@ private slots:
     }
     void cleanup() { database::registerProcedures(db::ProcedureRegistry::instance()); }
 
-    // Real months from the start's to the end's, across years; none when the end is before the start.
+    // The months of the start's year from its month number to the end's: the years and the days play
+    // no part; none when the end's month number is below the start's.
     void monthsOfAGeneration_data() {
         QTest::addColumn<QDate>("start");
         QTest::addColumn<QDate>("end");
@@ -102,9 +103,14 @@ private slots:
         QTest::newRow("one month") << QDate(2011, 9, 3) << QDate(2011, 9, 30) << QStringList{"09/01/2011"};
         QTest::newRow("three months") << QDate(2011, 2, 15) << QDate(2011, 4, 3)
                                       << QStringList{"02/01/2011", "03/01/2011", "04/01/2011"};
-        QTest::newRow("across a year") << QDate(2010, 11, 10) << QDate(2011, 2, 10)
-                                       << QStringList{"11/01/2010", "12/01/2010", "01/01/2011", "02/01/2011"};
-        QTest::newRow("end before start") << QDate(2011, 4, 3) << QDate(2011, 2, 15) << QStringList{};
+        QTest::newRow("end day before the start day")
+            << QDate(2011, 2, 15) << QDate(2011, 2, 3) << QStringList{"02/01/2011"};
+        QTest::newRow("end month before the start month") << QDate(2011, 4, 3) << QDate(2011, 2, 15) << QStringList{};
+        QTest::newRow("across a year") << QDate(2010, 11, 10) << QDate(2011, 2, 10) << QStringList{};
+        QTest::newRow("the end's year ignored")
+            << QDate(2010, 3, 1) << QDate(2011, 5, 31) << QStringList{"03/01/2010", "04/01/2010", "05/01/2010"};
+        QTest::newRow("months 10 to 12") << QDate(2011, 10, 1) << QDate(2011, 12, 1)
+                                         << QStringList{"10/01/2011", "11/01/2011", "12/01/2011"};
     }
     void monthsOfAGeneration() {
         QFETCH(QDate, start);
@@ -115,19 +121,22 @@ private slots:
         QCOMPARE(got, months);
     }
 
-    // GENERATE refuses an end before the start; otherwise it regenerates the table month by month with the
-    // bar one step a month, and a failure in a later month leaves the rows of the last generation.
+    // GENERATE checks nothing: a start day after the end day in one month makes that month's call; it
+    // regenerates the table month by month with the bar one step a month, and a failure in a later month
+    // leaves the rows of the last generation.
     void generateQualityObjective() {
         admission("1", at(2011, 2, 1), at(2011, 2, 10), true);
         admission("2", at(2011, 3, 1), at(2011, 3, 5), true);
         admission("3", at(2011, 6, 1), at(2011, 6, 5), true);
         auto* w = screen<frmGenerateQO>("frmGenerateQO");
         QCOMPARE(w->windowTitle(), QString("Form1"));
-        dtpStartDate(w)->setDate(QDate(2011, 4, 3));
-        dtpEndDate(w)->setDate(QDate(2011, 2, 15));
+        dtpStartDate(w)->setDate(QDate(2011, 2, 15));
+        dtpEndDate(w)->setDate(QDate(2011, 2, 3));
+        scripted::recorder().clear();
         child::press(w, "cmdGenerate");
-        QCOMPARE(scripted::recorder().shown.last().text, QString("Beginning date is greater than ending date."));
-        QVERIFY(w->generatedMonths().isEmpty());
+        QVERIFY(scripted::recorder().shown.isEmpty());
+        QCOMPARE(w->generatedMonths(), QStringList({"02/01/2011"}));
+        QCOMPARE(qoRows(), 1);
 
         dtpStartDate(w)->setDate(QDate(2011, 2, 15));
         dtpEndDate(w)->setDate(QDate(2011, 4, 3));
@@ -136,7 +145,8 @@ private slots:
         child::press(w, "cmdGenerate");
         QCOMPARE(w->generatedMonths(), QStringList({"02/01/2011", "03/01/2011", "04/01/2011"}));
         QCOMPARE(pb1(w)->maximum(), 3);
-        QCOMPARE(steps, QList<int>({1, 2, 3}));
+        // the bar starts again from 0, then one step a month
+        QCOMPARE(steps, QList<int>({0, 1, 2, 3}));
         QVERIFY(pb1(w)->isHidden());
         QCOMPARE(qoRows(), 2);
         const db::Recordset rs = db::shared().query("SELECT IDNum, PatientName FROM Medicare.tbmedQO ORDER BY IDNum");

@@ -112,6 +112,25 @@ private slots:
         QCOMPARE(r.properties, (QVariantMap{{"WhatReport", 43}, {"StartDate", day}}));
     }
 
+    // The member-type list of these dialogs takes no typing: a typed key chooses nothing, an arrow does.
+    void theMemberTypeListTakesNoTyping_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name :
+             {"frmReportByYear", "frmReportNew", "frmReportByYearNew", "frmReport", "frmReportWPatienttype"})
+            QTest::newRow(name) << QString(name);
+    }
+    void theMemberTypeListTakesNoTyping() {
+        QFETCH(QString, name);
+        QStringList seen;
+        show<QWidget>(name, {}, [&seen](QWidget* d) {
+            QTest::keyClicks(cmbType(d), "Ii");
+            seen << cmbType(d)->currentText();
+            QTest::keyClick(cmbType(d), Qt::Key_Down);
+            seen << cmbType(d)->currentText();
+        });
+        QCOMPARE(seen, (QStringList{"EMPLOYED", "INDIVIDUALLY PAYING"}));
+    }
+
     // The dialog's caption follows the letter; Esc does not close it, the year dialogs close on Esc.
     void captionsAndEsc() {
         bool stayed = false;

@@ -337,12 +337,6 @@ private slots:
             QCOMPARE(logbook::startCount(QLatin1String(zero)), QStringLiteral("1"));
         QCOMPARE(logbook::startCount(QStringLiteral("007")), QStringLiteral("007"));
         QCOMPARE(logbook::monthText(QDate(2024, 3, 2)), QStringLiteral(" March 2024"));  // the end date alone
-        int n = -1;
-        QVERIFY(logbook::previousMonth(QStringLiteral(" 7 "), &n));
-        QCOMPARE(n, 7);
-        QVERIFY(logbook::previousMonth(QStringLiteral("32767"), &n));
-        for (const char* bad : {"", "abc", "-1", "32768", "1.5", "99999999999"})
-            QVERIFY2(!logbook::previousMonth(QLatin1String(bad), &n), bad);
     }
 
     // ---- the logbook dialog of ZUH and the daily dialog ----
@@ -579,6 +573,20 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Medicare Logbook"));
     }
 
+    // The Type frame holds, besides the three options, a list of "INPATIENT" and "ER/ HEMO" that hides
+    // with the frame.
+    void theTypeFrameHoldsAList() {
+        ui::screens().open(QStringLiteral("frmReportOthers"), {{"ReportType", 4}});
+        auto* w = static_cast<frmReportOthers*>(ui::screens().screen(QStringLiteral("frmReportOthers")));
+        auto* list = child::of<QComboBox>(fraType(w), "cmbPatientType");
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+        QCOMPARE(items, (QStringList{"INPATIENT", "ER/ HEMO"}));
+        QVERIFY(list->isVisibleTo(w));
+        ui::screens().open(QStringLiteral("frmReportOthers"), {{"ReportType", 9}});
+        QVERIFY(!list->isVisibleTo(w));
+    }
+
     // "Monthly Transmittal List" hides the frame alone: IN, OUT and ALL stay to choose the patient class.
     void monthlyTransmittalListClass_data() {
         QTest::addColumn<QStringList>("clicks");
@@ -635,20 +643,44 @@ private slots:
         QVERIFY(!ui::screens().screen(QStringLiteral("frmReportWPatienttype"))->isVisible());
     }
 
-    void previousMonthIsChecked() {
+    // The summary's PreviousMonth is the numeric value of the box rounded to a whole number: any text
+    // passes without a message; only a value the count cannot hold is refused.
+    void previousMonthIsTheNumericValue_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("sent");  // -99999: refused
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("letters") << "abc" << 0;
+        QTest::newRow("blanks around") << " 7 " << 7;
+        QTest::newRow("a word after") << "12 pts" << 12;
+        QTest::newRow("negative") << "-3" << -3;
+        QTest::newRow("a half to even") << "2.5" << 2;
+        QTest::newRow("a half to even, up") << "3.5" << 4;
+        QTest::newRow("grouped") << "1,234" << 1;
+        QTest::newRow("largest") << "32767" << 32767;
+        QTest::newRow("smallest") << "-32768" << -32768;
+        QTest::newRow("too large") << "32768" << -99999;
+        QTest::newRow("too small") << "-99999999999" << -99999;
+    }
+    void previousMonthIsTheNumericValue() {
+        QFETCH(QString, typed);
+        QFETCH(int, sent);
         ui::screens().open(QStringLiteral("frmReportLogOthers"), {{"ReportType", 2}});
         auto* w = static_cast<LogbookDialog*>(ui::screens().screen(QStringLiteral("frmReportLogOthers")));
         QCOMPARE(txtPrevious(w)->text(), QStringLiteral("0"));
-        txtPrevious(w)->setText(QStringLiteral("70000"));
+        txtPrevious(w)->setText(typed);
         ui::screens().clearRequests();
+        scripted::recorder().clear();
         child::press(w, "cmdGenerate_0");
-        QVERIFY(ui::screens().requests().isEmpty());
-        QCOMPARE(scripted::recorder().shown.last().text, logbook::previousMonthMessage());
-        txtPrevious(w)->setText(QStringLiteral("4"));
-        txtNumber(w)->clear();
-        child::press(w, "cmdGenerate_0");
-        QCOMPARE(txtNumber(w)->text(), QStringLiteral("1"));
-        QCOMPARE(ui::screens().requests().last().properties.value("PreviousMonth").toInt(), 4);
+        if (sent == -99999) {
+            QVERIFY(ui::screens().requests().isEmpty());
+            QCOMPARE(scripted::recorder().shown.last().text,
+                     QStringLiteral("The number of patients from the previous month must lie between -32768 and "
+                                    "32767."));
+            return;
+        }
+        QVERIFY(scripted::recorder().shown.isEmpty());
+        QCOMPARE(ui::screens().requests().last().name, QStringLiteral("frmView"));
+        QCOMPARE(ui::screens().requests().last().properties.value("PreviousMonth").toInt(), sent);
     }
 
     void startingNumberTakesDigitsOnly() {

@@ -131,15 +131,22 @@ private slots:
         QVERIFY(g().AllowForm2);
     }
 
-    // The start-up's pass leaves the window unbuilt; the rows it read reach the items at the first opening.
-    void startUpLeavesTheWindowToItsOpening() {
-        reportsfixture::installationRows({"188:True", "104:True"});
-        reportsfixture::userRows({"104:False"});
+    // The start-up's pass builds the window and applies the rows it reads to its items; the first opening
+    // shows them as read then, and rows changed since count from the second opening on.
+    void firstOpeningShowsTheStartUpsRights() {
+        reportsfixture::installationRows({"188:True", "104:True", "105:True"});
+        reportsfixture::userRows({"104:False", "105:True"});
         UserSetting::instance().applyAll();
-        QVERIFY(!ui::screens().isLoaded("frmReportList"));
+        QVERIFY(ui::screens().isLoaded("frmReportList"));
+        db::shared().execute("UPDATE Medicare.tbMedUserSetting SET Status = 1 WHERE MenuID = '104'");
+        db::shared().execute("UPDATE Medicare.tbMedMenu SET Status = 0 WHERE MenuID = '105'");
         frmReportList* w = reportsfixture::open();
         QVERIFY(w->isReachable("mnuDenied"));
         QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuDenied")));
+        QVERIFY(w->isReachable("mnuRefund"));
+        reportsfixture::open();
+        QVERIFY(UserSetting::isEnabled(w->menuItem("mnuDenied")));
+        QVERIFY(!w->isReachable("mnuRefund"));
     }
 
     // After Lock the rights of the user now logged in reach the window's items at once.

@@ -6,6 +6,7 @@
 // The statistics themselves are counted by ConfinementStatistics.h.
 #include "ConfinementStatistics.h"
 #include "Connection.h"
+#include "DbError.h"
 #include "Dialect.h"
 #include "Formats.h"
 #include "PersonName.h"
@@ -24,6 +25,18 @@ using db::Recordset;
 QDateTime dayOf(const ProcArgs& a, int i) {
     const QDateTime d = a.dateTime(i);
     return d.isValid() ? QDateTime(d.date(), QTime(0, 0)) : QDateTime();
+}
+
+/// A count argument for a whole-number count column: the number's whole part. A count the column
+/// cannot hold fails the statement, as the database's own conversion does, so that nothing is stored
+/// in its place.
+int countOf(const ProcArgs& a, int i, const QString& procedure) {
+    const double v = a.number(i);
+    if (!(v > -2147483649.0 && v < 2147483648.0))
+        throw db::DbError(QStringLiteral("%1: the count %2 is out of range for a whole-number column.")
+                              .arg(procedure, fmt::shortest(v)),
+                          QString(), QStringLiteral("integer out of range"), procedure);
+    return int(v);
 }
 
 using statistics::Section;
@@ -72,7 +85,8 @@ Recordset Medic_SaveMandatoryData(Connection& c, const ProcArgs& a) {
                                   QStringLiteral("RowNum")},
                                  {QStringLiteral("StartDate"), QStringLiteral("EndDate"), QStringLiteral("TransType"),
                                   QStringLiteral("RowNum")}),
-              {dayOf(a, 0), dayOf(a, 1), a.text(2), a.text(3), a.integer(4), a.integer(5), a.integer(6)},
+              {dayOf(a, 0), dayOf(a, 1), a.text(2), a.text(3), countOf(a, 4, QStringLiteral("Medic_SaveMandatoryData")),
+               countOf(a, 5, QStringLiteral("Medic_SaveMandatoryData")), a.integer(6)},
               QStringLiteral("Medic_SaveMandatoryData"));
     return db::noRows();
 }
@@ -91,7 +105,9 @@ Recordset Medic_SaveNewbornMandatory(Connection& c, const ProcArgs& a) {
     c.execute(c.dialect().upsert(QStringLiteral("Medicare.Medic_NewBornMandatory"),
                                  {QStringLiteral("ReportMonth"), QStringLiteral("NHIP"), QStringLiteral("NONNHIP")},
                                  {QStringLiteral("ReportMonth")}),
-              {QDateTime(QDate(start.year(), start.month(), 1), QTime(0, 0)), a.integer(1), a.integer(2)},
+              {QDateTime(QDate(start.year(), start.month(), 1), QTime(0, 0)),
+               countOf(a, 1, QStringLiteral("Medic_SaveNewbornMandatory")),
+               countOf(a, 2, QStringLiteral("Medic_SaveNewbornMandatory"))},
               QStringLiteral("Medic_SaveNewbornMandatory"));
     return db::noRows();
 }

@@ -1,6 +1,8 @@
 // The plans of the general, logbook, payment-status and daily report dialogs.
 #include "DialogPlans.h"
 
+#include "Formats.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -287,15 +289,16 @@ QString monthText(const QDate& end) {
 }
 
 bool previousMonth(const QString& typed, int* count) {
-    bool ok = false;
-    const int value = typed.trimmed().toInt(&ok);
-    if (!ok || value < 0 || value > 32767) return false;
-    if (count) *count = value;
+    // the numeric value of the text (its leading number, 0 for none), rounded to a whole number with a
+    // half going to the even one
+    const double value = roundHalfEven(fmt::leadingNumber(typed), 0);
+    if (value < -32768 || value > 32767) return false;
+    if (count) *count = int(value);
     return true;
 }
 
 QString previousMonthMessage() {
-    return QStringLiteral("The number of patients from the previous month must be a whole number from 0 to 32767.");
+    return QStringLiteral("The number of patients from the previous month must lie between -32768 and 32767.");
 }
 
 ReportPlan plan(const Inputs& in) {

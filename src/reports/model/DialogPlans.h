@@ -48,9 +48,11 @@ QString caption(Kind dialog, int reportType);
 QString startCount(const QString& typed);
 /// The month of a logbook: a blank, the end date's month name, a blank, its year (" March 2024").
 QString monthText(const QDate& end);
-/// The previous month's count as typed, read as a whole number from 0 to 32767; false when it is not.
+/// The previous month's count as typed: the text's numeric value (its leading number, 0 for none)
+/// rounded to a whole number, a half to the even one ("2.5" 2, "12 pts" 12, "" 0); false when that
+/// lies outside -32768 to 32767, which the report's count cannot hold.
 bool previousMonth(const QString& typed, int* count);
-/// The message shown for a previous month's count that is not one.
+/// The message shown for a previous month's count outside that range.
 QString previousMonthMessage();
 
 struct Inputs {

@@ -8,20 +8,9 @@
 #include "ReportRowsData.h"
 #include "Transaction.h"
 
-#include <cmath>
-#include <limits>
-
 namespace mandatory {
 
 namespace {
-
-/// The message for a count cell that holds no storable count.
-QString countProblem(const QString& section, int row, const QString& column) {
-    return QStringLiteral("The %1 count of row %2 of \"%3\" is not a whole number from 0 to 2147483647.")
-        .arg(column)
-        .arg(row)
-        .arg(section);
-}
 
 /// The count of a stored or generated value as the grids show it: 0 as "" where `zeroEmpty`.
 QString countText(const QVariant& v, bool zeroEmpty) {
@@ -64,53 +53,33 @@ QString existenceQuestion(const QDate& start, const QDate& end) {
            QStringLiteral(" - ") + dateText(end) + QStringLiteral(". Do you want to generate a new record?");
 }
 
-std::optional<int> countOf(const QString& cell) {
-    const double v = fmt::leadingNumber(cell);
-    if (v < 0 || v != std::floor(v) || v > double(std::numeric_limits<int>::max())) return std::nullopt;
-    return int(v);
-}
+double countOf(const QString& cell) { return fmt::leadingNumber(cell); }
 
 QString storedDescription(const QString& text) { return QString(text).replace(QLatin1Char('\''), QLatin1Char('`')); }
 
 QString shownDescription(const QString& text) { return QString(text).replace(QLatin1Char('`'), QLatin1Char('\'')); }
 
-SaveRows saveRows(const QList<Section>& sections, const Grids& grids, const QDate& start, const QDate& end) {
-    SaveRows out;
+QList<QVariantList> saveRows(const QList<Section>& sections, const Grids& grids, const QDate& start, const QDate& end) {
+    QList<QVariantList> out;
     for (const Section& s : sections) {
         const QVector<Row> rows = grids.value(s.letter);
         for (int r = 1; r <= s.rows; ++r) {
             const Row row = r <= rows.size() ? rows[r - 1] : Row{};
-            const std::optional<int> nhip = countOf(row.nhip);
-            const std::optional<int> nonNhip = countOf(row.nonNhip);
-            if (!nhip || !nonNhip) {
-                out.calls.clear();
-                out.problem = countProblem(s.caption, r, nhip ? QStringLiteral("NONNHIP") : QStringLiteral("NHIP"));
-                return out;
-            }
-            out.calls << QVariantList{dateText(start),
-                                      dateText(end),
-                                      QString(s.letter),
-                                      storedDescription(row.description),
-                                      *nhip,
-                                      *nonNhip,
-                                      r};
+            out << QVariantList{dateText(start),
+                                dateText(end),
+                                QString(s.letter),
+                                storedDescription(row.description),
+                                countOf(row.nhip),
+                                countOf(row.nonNhip),
+                                r};
         }
     }
     return out;
 }
 
-NewbornSave newbornSave(const QString& nhip, const QString& nonNhip, const QDate& start) {
-    NewbornSave out;
-    if (nhip.isEmpty() && nonNhip.isEmpty()) return out;
-    const std::optional<int> a = countOf(nhip);
-    const std::optional<int> b = countOf(nonNhip);
-    if (!a || !b) {
-        out.problem =
-            countProblem(QStringLiteral("8. NewBorn"), 1, a ? QStringLiteral("NONNHIP") : QStringLiteral("NHIP"));
-        return out;
-    }
-    out.call = QVariantList{dateText(start), *a, *b};
-    return out;
+std::optional<QVariantList> newbornSave(const QString& nhip, const QString& nonNhip, const QDate& start) {
+    if (nhip.isEmpty() && nonNhip.isEmpty()) return std::nullopt;
+    return QVariantList{dateText(start), countOf(nhip), countOf(nonNhip)};
 }
 
 void save(db::Connection& c, const QDate& start, const QDate& end, const QList<QVariantList>& rows,
@@ -132,7 +101,7 @@ Grids storedRows(db::Connection& c, const QDate& start, const QDate& end) {
     for (int i = 0; i < rs.rowCount(); ++i) {
         const QString letter = db::Recordset::toText(rs.at(i, QStringLiteral("TransType")));
         if (letter.size() != 1 || !letter[0].isUpper()) continue;
-        grids[letter[0]] << Row{shownDescription(db::Recordset::toText(rs.at(i, QStringLiteral("Description")))),
+        grids[letter[0]] << Row{db::Recordset::toText(rs.at(i, QStringLiteral("Description"))),
                                 countText(rs.at(i, QStringLiteral("NHIP")), true),
                                 countText(rs.at(i, QStringLiteral("NONNHIP")), true)};
     }
@@ -140,12 +109,13 @@ Grids storedRows(db::Connection& c, const QDate& start, const QDate& end) {
 }
 
 namespace {
-/// The grid rows of a statistics recordset whose item column is `item`.
-QVector<Row> statisticsRowsOf(const db::Recordset& rs, const QString& item) {
+/// The grid rows of a statistics recordset whose item column is `item`; `shown`: each backquote of an
+/// item as an apostrophe (generation), else the item as returned.
+QVector<Row> statisticsRowsOf(const db::Recordset& rs, const QString& item, bool shown) {
     QVector<Row> rows;
     for (int i = 0; i < rs.rowCount(); ++i) {
-        rows << Row{shownDescription(db::Recordset::toText(rs.at(i, item))),
-                    countText(rs.at(i, QStringLiteral("PHIC")), false),
+        const QString text = db::Recordset::toText(rs.at(i, item));
+        rows << Row{shown ? shownDescription(text) : text, countText(rs.at(i, QStringLiteral("PHIC")), false),
                     countText(rs.at(i, QStringLiteral("NONPHIC")), false)};
     }
     return rows;
@@ -154,7 +124,7 @@ QVector<Row> statisticsRowsOf(const db::Recordset& rs, const QString& item) {
 
 QVector<Row> statisticsRows(db::Connection& c, const QString& procedure, const QString& item, const QDate& start,
                             const QDate& end) {
-    return statisticsRowsOf(c.call(procedure, {dateText(start), dateText(end)}), item);
+    return statisticsRowsOf(c.call(procedure, {dateText(start), dateText(end)}), item, false);
 }
 
 QList<Generated> generate(db::Connection& c, const QDate& start, const QDate& end) {
@@ -179,8 +149,9 @@ QList<Generated> generate(db::Connection& c, const QDate& start, const QDate& en
         c, QDateTime(start, QTime(0, 0)), QDateTime(end, QTime(0, 0)), QStringLiteral("mandatory.generate"));
     QList<Generated> out;
     for (const Statement& s : statements) {
-        out << Generated{QLatin1String(s.procedure), QLatin1String(s.grid), s.blankRows,
-                         statisticsRowsOf(database::statistics::count(confinements, s.section), QLatin1String(s.item))};
+        out << Generated{
+            QLatin1String(s.procedure), QLatin1String(s.grid), s.blankRows,
+            statisticsRowsOf(database::statistics::count(confinements, s.section), QLatin1String(s.item), true)};
     }
     return out;
 }

@@ -47,31 +47,23 @@ QString existenceQuestion(const QDate& start, const QDate& end);
 /// A date as the statements give it: "mm/dd/yyyy".
 QString dateText(const QDate& d);
 
-/// The numeric value of a count cell: the number at its start (blanks skipped, a comma or a letter
-/// ends it: "12 abc" 12, "1,234" 1; no number: 0). Empty when that number is not a whole number
-/// from 0 to 2147483647, which no count column holds.
-std::optional<int> countOf(const QString& cell);
+/// The numeric value of a count cell: the number at its start (blanks skipped, a sign and a fraction
+/// read, a comma or a letter ends it: "12 abc" 12, "1,234" 1, "-3" -3; no number: 0). Any text is
+/// taken.
+double countOf(const QString& cell);
 /// The stored form of a description: every apostrophe becomes a backquote (the reports read it so).
 QString storedDescription(const QString& text);
-/// The shown form: every backquote becomes an apostrophe.
+/// The form generation shows: every backquote of a statistics procedure's item becomes an apostrophe.
 QString shownDescription(const QString& text);
 
 /// The rows a save writes: the argument lists of Medic_SaveMandatoryData in order (start, end,
-/// letter, stored description, NHIP, NONNHIP, row number), every listed row of every section, filled
-/// or not. `problem` names the first count cell that holds no storable count; nothing is then written.
-struct SaveRows {
-    QList<QVariantList> calls;
-    QString problem;
-};
-SaveRows saveRows(const QList<Section>& sections, const Grids& grids, const QDate& start, const QDate& end);
+/// letter, stored description, NHIP, NONNHIP as numeric values, row number), every listed row of every
+/// section, filled or not.
+QList<QVariantList> saveRows(const QList<Section>& sections, const Grids& grids, const QDate& start, const QDate& end);
 
-/// The newborn counts to store (Medic_SaveNewbornMandatory's start, NHIP, NONNHIP): none when both
-/// cells are empty; `problem` as for saveRows.
-struct NewbornSave {
-    std::optional<QVariantList> call;
-    QString problem;
-};
-NewbornSave newbornSave(const QString& nhip, const QString& nonNhip, const QDate& start);
+/// The newborn counts to store (Medic_SaveNewbornMandatory's start, NHIP, NONNHIP as numeric values):
+/// none when both cells are empty.
+std::optional<QVariantList> newbornSave(const QString& nhip, const QString& nonNhip, const QDate& start);
 
 /// Replaces the period's stored rows in one transaction: the delete of every row of the period, the
 /// rows, then the newborn counts when given. A failure rolls everything back: the period keeps the rows
@@ -83,7 +75,7 @@ void save(db::Connection& c, const QDate& start, const QDate& end, const QList<Q
 bool hasSavedReport(db::Connection& c, const QDate& start, const QDate& end, const QString& caller);
 
 /// The stored rows of exactly the period by letter (a letter compared exactly, capitals only), in row
-/// order: the description shown with apostrophes, a count 0 as an empty cell.
+/// order: the description as stored (its backquotes stay), a count 0 as an empty cell.
 Grids storedRows(db::Connection& c, const QDate& start, const QDate& end);
 
 /// One generated section: the rows its statistics procedure returned (items shown with apostrophes,
@@ -94,7 +86,8 @@ struct Generated {
     int blankRows;  // the rows blanked when the procedure returns none
     QVector<Row> rows;
 };
-/// The rows of one statistics procedure for the period (`item` its item column).
+/// The rows of one statistics procedure for the period (`item` its item column), the items as returned
+/// (the reload of a saved report: a backquote stays).
 QVector<Row> statisticsRows(db::Connection& c, const QString& procedure, const QString& item, const QDate& start,
                             const QDate& end);
 /// The six statistics procedures' sections of the period, in the screen's order, counted from one read of the

@@ -7,15 +7,10 @@
 
 namespace qualityobjective {
 
-QString periodProblem(const QDate& start, const QDate& end) {
-    return end < start ? QStringLiteral("Beginning date is greater than ending date.") : QString();
-}
-
 QList<QDate> months(const QDate& start, const QDate& end) {
     QList<QDate> out;
-    if (!start.isValid() || !end.isValid() || end < start) return out;
-    const QDate last(end.year(), end.month(), 1);
-    for (QDate m(start.year(), start.month(), 1); m <= last; m = m.addMonths(1)) out << m;
+    if (!start.isValid() || !end.isValid()) return out;
+    for (int m = start.month(); m <= end.month(); ++m) out << QDate(start.year(), m, 1);
     return out;
 }
 

@@ -12,11 +12,10 @@ class Connection;
 
 namespace qualityobjective {
 
-/// "Beginning date is greater than ending date." when the end is earlier than the start, else empty.
-QString periodProblem(const QDate& start, const QDate& end);
-
-/// The first day of every month from the start's month to the end's month, in order, across years
-/// (02/15/2011 to 04/03/2011: February, March and April 2011); none when the end is before the start.
+/// The first day of each month of the start's year from the start's month number to the end's, in
+/// order; the years and the days play no part (02/15/2011 to 04/03/2011: February, March and April
+/// 2011; 02/15/2011 to 02/03/2011: February; 03/01/2010 to 05/31/2011: March to May 2010). None when
+/// the end's month number is below the start's (11/10/2010 to 02/10/2011).
 QList<QDate> months(const QDate& start, const QDate& end);
 
 /// A month as the procedure takes it: the two-digit month, "/01/" and the year ("09/01/2011").
