@@ -1413,34 +1413,41 @@ Timed floorOpenOf(const QString& key) {
 }
 
 // A claim's row reads what its program reads: before the floor's first run, untimed, the program's side
-// and then the floor take the same claim on the program's connection, traced (the program's side once
-// more before, so that what it keeps from one claim to the next is kept), and a floor that reads another
-// column, or a column of another row, fails the run, as a report dialog's floor that answers other rows
-// than its report fails. The trace is SQLite's: the floors' statements are the same on PostgreSQL.
-void checkReads(const QString& row, const QString& key, const std::function<Timed(const QString&)>& program,
+// and then the floor take the same claims on the program's connection, traced (the program's side once
+// more before each, so that what it keeps from one claim to the next is kept), and a floor that reads
+// another column, or a column of another row, fails the run, as a report dialog's floor that answers other
+// rows than its report fails. Every fourth of the claims the rows open is checked, so that claims with
+// and without diagnoses, doctors and payments are. The trace is SQLite's: the floors' statements are the
+// same on PostgreSQL.
+void checkReads(const QString& row, const QStringList& keys, const std::function<Timed(const QString&)>& program,
                 const std::function<Timed(const QString&)>& floor) {
     static QSet<QString> checked;
     if (checked.contains(row)) return;
     checked.insert(row);
     QSqlDatabase handle = session().handle();
-    program(key);
-    Reads read;
-    {
-        const ReadTrace trace(handle);
-        if (!trace.available()) return;
+    qint64 rows = 0, statements = 0;
+    for (int i = 0; i < keys.size(); i += 4) {
+        const QString& key = keys[i];
         program(key);
-        read = trace.reads();
+        Reads read;
+        {
+            const ReadTrace trace(handle);
+            if (!trace.available()) return;
+            program(key);
+            read = trace.reads();
+        }
+        settle();
+        const ReadTrace trace(handle);
+        floor(key);
+        const QString differ = readsDifference(read, trace.reads());
+        if (!differ.isEmpty())
+            throw db::DbError(row + QStringLiteral(", claim ") + key + QStringLiteral(": ") + differ);
+        rows += read.rows;
+        statements += read.statements.size();
     }
-    settle();
-    const ReadTrace trace(handle);
-    floor(key);
-    const QString differ = readsDifference(read, trace.reads());
     if (printingStatements())
-        std::fprintf(stderr, "%s: the program read %lld rows in %lld statements, the floor %lld in %lld%s\n",
-                     qPrintable(row), qlonglong(read.rows), qlonglong(read.statements.size()),
-                     qlonglong(trace.reads().rows), qlonglong(trace.reads().statements.size()),
-                     differ.isEmpty() ? ": the same values" : "");
-    if (!differ.isEmpty()) throw db::DbError(row + QStringLiteral(", claim ") + key + QStringLiteral(": ") + differ);
+        std::fprintf(stderr, "%s: the floor read the values the program read (%lld rows in %lld statements)\n",
+                     qPrintable(row), qlonglong(rows), qlonglong(statements));
 }
 
 Timed programOpen() {
@@ -1451,7 +1458,7 @@ Timed programOpen() {
 Timed floorOpen() {
     session().handle();
     const QString key = nextKey();
-    checkReads(QStringLiteral("claim.open"), key, programOpenOf, floorOpenOf);
+    checkReads(QStringLiteral("claim.open"), claimKeys(), programOpenOf, floorOpenOf);
     return floorOpenOf(key);
 }
 
@@ -1531,7 +1538,7 @@ Timed programClaimForm2() {
 Timed floorClaimForm2() {
     session().handle();
     const QString key = nextKey();
-    checkReads(QStringLiteral("cf2.fill"), key, programClaimForm2Of, floorClaimForm2Of);
+    checkReads(QStringLiteral("cf2.fill"), claimKeys(), programClaimForm2Of, floorClaimForm2Of);
     return floorClaimForm2Of(key);
 }
 
@@ -1594,7 +1601,7 @@ Timed floorClaimForm2PdfOf(const QString& key) {
 Timed floorClaimForm2Pdf() {
     session().handle();
     const QString key = nextKey();
-    checkReads(QStringLiteral("cf2.pdf"), key, programClaimForm2PdfOf, floorClaimForm2PdfOf);
+    checkReads(QStringLiteral("cf2.pdf"), claimKeys(), programClaimForm2PdfOf, floorClaimForm2PdfOf);
     // the floor draws the pages of the program's last form: the floor alone lays one out first
     if (claimForm2Pages().pages.isEmpty()) programClaimForm2PdfOf(key);
     return floorClaimForm2PdfOf(key);

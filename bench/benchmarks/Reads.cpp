@@ -134,7 +134,9 @@ QString readsDifference(const Reads& program, const Reads& floor) {
     for (auto it = floor.values.cbegin(); it != floor.values.cend(); ++it) columns.insert(it.key(), 0);
     for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
         const qint64 p = program.values.value(it.key()), f = floor.values.value(it.key());
-        if (p != f) differ << QStringLiteral("%1 %2 (%3)").arg(it.key()).arg(f).arg(p);
+        // more values than the program: another row or column; none of a column the program reads: a
+        // column the screen shows and the floor does not read
+        if (f > p || (p > 0 && f == 0)) differ << QStringLiteral("%1 %2 (%3)").arg(it.key()).arg(f).arg(p);
     }
     if (differ.isEmpty()) return {};
     return QStringLiteral(

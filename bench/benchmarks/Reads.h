@@ -37,9 +37,11 @@ private:
     Reads reads_;
 };
 
-/// Where the floor's reads differ from the program's: the columns whose values it reads more or less
-/// often (a value more is a row or a column more); empty when they agree. The statements and their rows
-/// may differ: a floor reads in one statement what the program may read in two.
+/// Where the floor's reads differ from the program's: the columns (by name) whose values it reads more
+/// often than the program (a value more is a row or a column more), and those the program reads and it
+/// does not; empty when they agree. The floor may read a column's values fewer times: the program may read
+/// a value twice (a claim's doctors again by type), the cheapest way reads it once; and its statements may
+/// differ, as one statement may read what the program reads in two.
 QString readsDifference(const Reads& program, const Reads& floor);
 
 /// PHIC_BENCH_STATEMENTS set: each statement started on `handle` printed to the error stream under
