@@ -24,6 +24,7 @@
 #include "DatedRateCore.h"
 #include "DbError.h"
 #include "Document.h"
+#include "EncryptDecrypt.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -686,15 +687,23 @@ Timed floorStartup() {
                 rows += plainOn(d, QStringLiteral("SELECT * FROM %1.tbAppDatabaseFile").arg(schema)).size();
             rows += plainOn(d, QStringLiteral("SELECT Version FROM Medicare.tbAppSchemaVersion")).size();
             plainOn(d, QStringLiteral("COMMIT"));
+            // the login: the user's refusals (a locked-out user is refused before the password), the user
+            // with the password typed, the refusals cleared
+            rows += plainOn(d,
+                            QStringLiteral("SELECT Failures, LastRefusal FROM Medicare.tbMedLoginRefusal "
+                                           "WHERE UserCode = ?"),
+                            {QLatin1String(kBenchUser)})
+                        .size();
+            const PlainRows user = plainOn(
+                d,
+                QStringLiteral("SELECT m.EmployeeID, m.Right_Code1, m.Right_Code2, n.LastName, n.FirstName "
+                               "FROM Password.tbPasswordMain m "
+                               "LEFT JOIN Password.tbPasswordMaster n ON n.EmployeeID = m.EmployeeID WHERE "
+                               "m.EmployeeID = ? AND m.Password = ? AND m.DepartmentID = ?"),
+                {QLatin1String(kBenchUser), passwords::scramble(QLatin1String(kBenchPassword)), QStringLiteral("8")});
             plainOn(d, QStringLiteral("DELETE FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"),
                     {QLatin1String(kBenchUser)});
-            const PlainRows user =
-                plainOn(d,
-                        QStringLiteral("SELECT m.EmployeeID, m.Right_Code1, m.Right_Code2, n.LastName, n.FirstName "
-                                       "FROM Password.tbPasswordMain m "
-                                       "LEFT JOIN Password.tbPasswordMaster n ON n.EmployeeID = m.EmployeeID WHERE "
-                                       "m.EmployeeID = ? AND m.DepartmentID = ?"),
-                        {QLatin1String(kBenchUser), QStringLiteral("8")});
+            if (user.isEmpty()) throw db::DbError(QStringLiteral("the floor's login found no user"));
             rows += user.size();
             if (!user.isEmpty())
                 content.user = user.first().value(4).toString() + QLatin1Char(' ') + user.first().value(3).toString();
