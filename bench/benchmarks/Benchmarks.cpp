@@ -24,6 +24,7 @@
 #include "DatedRateCore.h"
 #include "DbError.h"
 #include "Document.h"
+#include "EncryptDecrypt.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -38,6 +39,7 @@
 #include "PersonName.h"
 #include "PlainGrid.h"
 #include "PlainScreen.h"
+#include "Reads.h"
 #include "RelativeValueScale.h"
 #include "Report.h"
 #include "ReportViewer.h"
@@ -93,6 +95,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -563,17 +566,28 @@ Timed floorList(int tab, Search search, const QString& text, int firstRows = 0) 
         }
         return {clock.seconds(), rows.size()};
     };
+    // the Posted list's first screenful: the plain statement's first rows or the names' indexes' walk; the
+    // Discharge list: the ROW_NUMBER() statement or the list's own, whichever the engine answers faster
+    std::function<Timed()> other;
+    if (tab == 4 && search == Search::None && firstRows > 0)
+        other = [&] { return once(postedFirstRows(firstRows), true); };
+    else if (tab == 2)
+        other = [&] { return once(dischargeOwnStatement(search, text), true); };
+    if (!other) return once(listFloor(tab, search, text));
+    // which of the two is the cheaper is found once, on the floor's first (untimed) run: each run twice in
+    // turns, their second runs compared (the first reads the pages for both); the later runs run that one
+    // only, as a floor that ran both at each repetition paid for the dearer (at 2,000,000 claims the
+    // Discharge list's ROW_NUMBER() statement for its first screenful: about 3 s)
+    static QHash<QString, bool> otherIsCheaper;
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(tab).arg(int(search)).arg(text).arg(firstRows);
+    if (const auto known = otherIsCheaper.constFind(key); known != otherIsCheaper.constEnd())
+        return *known ? other() : once(listFloor(tab, search, text));
+    once(listFloor(tab, search, text));
+    other();
     const Timed plain = once(listFloor(tab, search, text));
-    if (tab == 4 && search == Search::None && firstRows > 0) {
-        // the cheaper of the plain statement's first rows and the names' indexes' walk
-        const Timed walked = once(postedFirstRows(firstRows), true);
-        return walked.seconds < plain.seconds ? walked : plain;
-    }
-    if (tab != 2) return plain;
-    // the Discharge list: the cheaper of the ROW_NUMBER() statement and the list's own, whichever the
-    // engine answers faster for this search
-    const Timed own = once(dischargeOwnStatement(search, text), true);
-    return own.seconds < plain.seconds ? own : plain;
+    const Timed cheaper = other();
+    otherIsCheaper.insert(key, cheaper.seconds < plain.seconds);
+    return cheaper.seconds < plain.seconds ? cheaper : plain;
 }
 
 // The keys the ID searches type: a row each list shows with its default filters (found once).
@@ -659,6 +673,7 @@ Timed floorStartup() {
                 d.setConnectOptions(where.pgInfo(where.pgDatabase));
             }
             if (!d.open()) throw db::DbError(QStringLiteral("floor connection: ") + d.lastError().text());
+            printStatements(d, QStringLiteral("floor"));
             // the planner's costs the program's connection gives its session
             for (const QString& statement : db::Dialect(where.engine).plannerCosts()) plainOn(d, statement);
             if (where.engine == db::Engine::SQLite)
@@ -672,15 +687,23 @@ Timed floorStartup() {
                 rows += plainOn(d, QStringLiteral("SELECT * FROM %1.tbAppDatabaseFile").arg(schema)).size();
             rows += plainOn(d, QStringLiteral("SELECT Version FROM Medicare.tbAppSchemaVersion")).size();
             plainOn(d, QStringLiteral("COMMIT"));
+            // the login: the user's refusals (a locked-out user is refused before the password), the user
+            // with the password typed, the refusals cleared
+            rows += plainOn(d,
+                            QStringLiteral("SELECT Failures, LastRefusal FROM Medicare.tbMedLoginRefusal "
+                                           "WHERE UserCode = ?"),
+                            {QLatin1String(kBenchUser)})
+                        .size();
+            const PlainRows user = plainOn(
+                d,
+                QStringLiteral("SELECT m.EmployeeID, m.Right_Code1, m.Right_Code2, n.LastName, n.FirstName "
+                               "FROM Password.tbPasswordMain m "
+                               "LEFT JOIN Password.tbPasswordMaster n ON n.EmployeeID = m.EmployeeID WHERE "
+                               "m.EmployeeID = ? AND m.Password = ? AND m.DepartmentID = ?"),
+                {QLatin1String(kBenchUser), passwords::scramble(QLatin1String(kBenchPassword)), QStringLiteral("8")});
             plainOn(d, QStringLiteral("DELETE FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"),
                     {QLatin1String(kBenchUser)});
-            const PlainRows user =
-                plainOn(d,
-                        QStringLiteral("SELECT m.EmployeeID, m.Right_Code1, m.Right_Code2, n.LastName, n.FirstName "
-                                       "FROM Password.tbPasswordMain m "
-                                       "LEFT JOIN Password.tbPasswordMaster n ON n.EmployeeID = m.EmployeeID WHERE "
-                                       "m.EmployeeID = ? AND m.DepartmentID = ?"),
-                        {QLatin1String(kBenchUser), QStringLiteral("8")});
+            if (user.isEmpty()) throw db::DbError(QStringLiteral("the floor's login found no user"));
             rows += user.size();
             if (!user.isEmpty())
                 content.user = user.first().value(4).toString() + QLatin1Char(' ') + user.first().value(3).toString();
@@ -1326,64 +1349,173 @@ void plainPdf(const QList<QVariantMap>& rows, const QString& fileName, const QSt
 
 namespace {
 
-// What a claim is, read by its keys: the rows the claim store opens.
+// What a claim is, read by its keys: the rows and columns the claim store opens, in its statements (the
+// claim with its relationship, the member with the employer), each the cheapest way: the member and the
+// employer by their numbers as stored (the store also finds a number written with other dashes, which
+// the generated claims do not have).
 struct PlainClaim {
-    QVariantMap header, relationship, member, breakdown, computation, form1;
-    QList<QVariantMap> diagnoses, doctors;
-    qint64 rows = 0;
+    QVariantMap header, member, breakdown, computation;
+    QList<QVariantMap> diagnoses, doctors, payments;
 };
 PlainClaim openPlain(const QString& key) {
     PlainClaim c;
-    auto firstOf = [&c](const QList<QVariantMap>& rows) {
-        c.rows += rows.size();
-        return rows.value(0);
-    };
-    c.header = firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}));
-    c.relationship =
-        firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedRelationship WHERE IDNum = ?"), {key}));
-    c.member = firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
-                                 {c.header.value("membernumber")}));
-    firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"),
-                      {c.member.value("employernum")}));
-    c.diagnoses =
-        plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID"), {key});
-    c.rows += c.diagnoses.size();
-    c.breakdown = firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedClaim WHERE IDNum = ?"), {key}));
-    c.computation = firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}));
+    c.header =
+        plainMaps(
+            QStringLiteral("SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.MiddleName, p.Street, p.Barangay, "
+                           "p.ZipCode, p.Age, p.Sex, p.Condition, p.CaseCode, p.AdmDate, p.DcrDate, p.DischargeText, "
+                           "p.DischargeTime, p.PTBFlag, p.ClaimDate, p.EncoderUserID, p.AdmDiagnosis, p.MemberNumber, "
+                           "p.MemberType, p.PaymentDenied, p.isRefunded, p.RefundDate, p.ChangeStamp, r.Relationship "
+                           "FROM Medicare.tbMedPatient p LEFT JOIN Medicare.tbMedRelationship r ON r.IDNum = p.IDNum "
+                           "WHERE p.IDNum = ?"),
+            {key})
+            .value(0);
+    if (c.header.isEmpty()) return c;
+    const QString number = c.header.value("membernumber").toString().trimmed();
+    if (!number.isEmpty())
+        c.member = plainMaps(QStringLiteral(
+                                 "SELECT m.MemberNumber, m.MemberType, m.LastName, m.FirstName, m.MiddleName, "
+                                 "m.HouseStreet, m.Barangay, m.Province, m.ZipCode, m.BirthDate, m.EmployerNum, "
+                                 "e.EmployerNum AS EmployerKey, e.Name AS EmployerName, e.Address AS EmployerAddress "
+                                 "FROM Medicare.tbMedMember m LEFT JOIN Medicare.tbMedEmployer e ON e.EmployerNum = "
+                                 "m.EmployerNum WHERE m.MemberNumber = ?"),
+                             {number})
+                       .value(0);
+    c.diagnoses = plainMaps(QStringLiteral("SELECT DiagID, Diagnosis, ICDCode FROM Medicare.tbMedDiagnosis "
+                                           "WHERE IDNum = ? AND DiagID > 0 ORDER BY DiagID"),
+                            {key});
+    c.computation =
+        plainMaps(QStringLiteral("SELECT ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, "
+                                 "MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, RUV, RVS "
+                                 "FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                  {key})
+            .value(0);
+    c.breakdown =
+        plainMaps(QStringLiteral("SELECT ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, "
+                                 "MedRoomBoard, MedDrug, MedOthers, MedOR, MedOutside, PatRoomBoard, PatDrug, "
+                                 "PatOthers, PatOR, PatOutside FROM Medicare.tbMedClaim WHERE IDNum = ?"),
+                  {key})
+            .value(0);
     c.doctors = plainMaps(
-        QStringLiteral("SELECT d.*, m.DoctorName AS MasterName, m.PhilHealthNum, m.TinNumber AS MasterTin "
-                       "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? ORDER BY d.OrderNum, d.DocCode"),
+        QStringLiteral("SELECT d.DocCode, d.DocType, d.ServicePerformed, d.DatePerformed, d.ActualPF, d.MedicarePF, "
+                       "d.PatientPF, COALESCE(d.DoctorName, m.DoctorName) AS DoctorName, COALESCE(d.PHICNumber, "
+                       "m.PhilHealthNum) AS PHICNumber, COALESCE(d.TinNumber, m.TinNumber) AS TinNumber, "
+                       "d.SurgeonOperationDate FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m "
+                       "ON m.DoctorID = d.DocCode WHERE d.IDNum = ? ORDER BY COALESCE(d.OrderNum, 0), d.DocCode"),
         {key});
-    c.rows += c.doctors.size();
-    firstOf(
-        plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedPayment WHERE IDNum = ? ORDER BY PaymentOrder"), {key}));
-    c.form1 = firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {key}));
+    c.payments = plainMaps(QStringLiteral("SELECT PaymentOrder, ORNumber, DatePaid, Amount, Tax FROM "
+                                          "Medicare.tbMedPayment WHERE IDNum = ? ORDER BY PaymentOrder"),
+                           {key});
     return c;
 }
 
-Timed programOpen() {
-    session().window();
-    const QString key = nextKey();
+Timed programOpenOf(const QString& key) {
     Stopwatch clock;
     if (!ClaimLibrary().OpenClaim(key)) throw db::DbError(QStringLiteral("claim %1 did not open").arg(key));
     return {clock.seconds(), -1};
 }
 
-Timed floorOpen() {
-    session().handle();
-    const QString key = nextKey();
+Timed floorOpenOf(const QString& key) {
     Stopwatch clock;
     const PlainClaim c = openPlain(key);
     if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
     return {clock.seconds(), -1};
 }
 
+// A claim's row reads what its program reads: before the floor's first run, untimed, the program's side
+// and then the floor take the same claims on the program's connection, traced (the program's side once
+// more before each, so that what it keeps from one claim to the next is kept), and a floor that reads
+// another column, or a column of another row, fails the run, as a report dialog's floor that answers other
+// rows than its report fails. Every fourth of the claims the rows open is checked, so that claims with
+// and without diagnoses, doctors and payments are. The trace is SQLite's: the floors' statements are the
+// same on PostgreSQL.
+void checkReads(const QString& row, const QStringList& keys, const std::function<Timed(const QString&)>& program,
+                const std::function<Timed(const QString&)>& floor) {
+    static QSet<QString> checked;
+    if (checked.contains(row)) return;
+    checked.insert(row);
+    QSqlDatabase handle = session().handle();
+    qint64 rows = 0, statements = 0;
+    for (int i = 0; i < keys.size(); i += 4) {
+        const QString& key = keys[i];
+        program(key);
+        Reads read;
+        {
+            const ReadTrace trace(handle);
+            if (!trace.available()) return;
+            program(key);
+            read = trace.reads();
+        }
+        settle();
+        const ReadTrace trace(handle);
+        floor(key);
+        const QString differ = readsDifference(read, trace.reads());
+        if (!differ.isEmpty())
+            throw db::DbError(row + QStringLiteral(", claim ") + key + QStringLiteral(": ") + differ);
+        rows += read.rows;
+        statements += read.statements.size();
+    }
+    if (printingStatements())
+        std::fprintf(stderr, "%s: the floor read the values the program read (%lld rows in %lld statements)\n",
+                     qPrintable(row), qlonglong(rows), qlonglong(statements));
+}
+
+Timed programOpen() {
+    session().window();
+    return programOpenOf(nextKey());
+}
+
+Timed floorOpen() {
+    session().handle();
+    const QString key = nextKey();
+    checkReads(QStringLiteral("claim.open"), claimKeys(), programOpenOf, floorOpenOf);
+    return floorOpenOf(key);
+}
+
+// What Claim Form 2 shows of a claim beyond the claim store's rows, read as its fill reads them, each
+// value once: the admission's date, the confinement details, the name of the claim's membership type, the
+// patient's birthday, the claim's codes, the operations of the first page's diagnoses and the initials
+// of the user who prepares it.
+void floorClaimForm2Reads(const QString& key, const PlainClaim& c) {
+    session().plain(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(claimkey::confinementTable(key)),
+                    {key});
+    session().plain(
+        QStringLiteral(
+            "SELECT isPatientReferred, isHemoProcedure, isPDProcedure, isRLINACProcedure, isRCOBALTProcedure, "
+            "isBTProcedure, isBrachyProcedure, isChemoProcedure, isSDProcedure, isIMRTProcedure, "
+            "ABPackageDayZero, ABPackageDayThree, ABPackageDaySeven, ABPackageRIG, ABPackageOthers, "
+            "MCPPackageFirst, MCPPackageSecond, MCPPackageThird, MCPPackageFourth, LMPPackage, "
+            "LeftEyeIOLExpiryDate, RightEyeIOLExpiryDate, ReferredByHCIName, pReferredIHCPAccreCode, "
+            "NameOfReferralHCI, ReferralAddress, ReferralReason, PatientDisposition, AccomodationType, "
+            "HemoProcedureDates, PDProcedureDates, RLINACProcedureDates, RCOBALTProcedureDates, "
+            "BTProcedureDates, BrachyProcedureDates, ChemoProcedureDates, SDProcedureDates, "
+            "IMRTProcedureDates, ZBPCode, TBDotsPackge, NTPCardNo, LaboratoryNumber, ENewbornCareIDON, "
+            "ENewbornCareEStSC, ENewbornCareTCC, ENewbornCareEP, ENewbornCareWotN, ENewbornCareVkA, "
+            "ENewbornCareBCGV, ENewbornCareNsoMBfEBFI, ENewbornCareHepaB, NewbornCarePackge, NCPFilterCardNo, "
+            "NewbornHearingScreeningTestRightEar, NewbornHearingScreeningTestLeftEar, "
+            "NewbornHearingScreeningRegistryCardNo, CataractPreAuth, LeftEyeIOLStickerNumber, "
+            "RightEyeIOLStickerNumber"
+            " FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?"),
+        {key});
+    const QString type = c.header.value("membertype").toString().trimmed();
+    session().plain(QStringLiteral("SELECT Name AS Membership FROM Medicare.tbMedType WHERE Code = ?"),
+                    {type.isEmpty() ? 1 : type.toInt()});
+    session().plain(QStringLiteral("SELECT BirthDate FROM Patient_Data.tbMaster WHERE HospNum = ?"),
+                    {c.header.value("hospnum").toString()});
+    session().plain(QStringLiteral("SELECT RVS, IllnessCode, FirstICDRVS, SecondICDRVS, FirstICDRVSAddOn, "
+                                   "SecondICDRVSAddOn FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                    {key});
+    const int diagnoses = int(std::min<qsizetype>(c.diagnoses.size(), printing::cf2::kDiagnosesPerPage));
+    if (diagnoses > 0)
+        session().plain(QStringLiteral("SELECT DiagID, Laterality, RelatedOperation, DateOfOperation, RVSCode FROM "
+                                       "Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID >= 1 AND DiagID <= ?"),
+                        {key, diagnoses});
+    session().plain(QStringLiteral("SELECT Initial FROM Password.tbPasswordMaster WHERE EmployeeID = ?"),
+                    {QLatin1String(kBenchUser)});
+}
+
 // Claim Form 2 of one claim: the claim opened, a fresh form and every field of its first page filled
 // (doctor blocks, confinement details, the field map with its look-ups); nothing shown.
-Timed programClaimForm2() {
-    session().window();
-    const QString key = nextKey();
+Timed programClaimForm2Of(const QString& key) {
     Stopwatch clock;
     if (!ClaimLibrary().OpenClaim(key)) throw db::DbError(QStringLiteral("claim %1 did not open").arg(key));
     printing::cf2::resetForClaim();
@@ -1398,15 +1530,25 @@ Timed programClaimForm2() {
     return {clock.seconds(), -1};
 }
 
-// The floor: the claim's rows and its confinement details, read plainly.
-Timed floorClaimForm2() {
-    session().handle();
-    const QString key = nextKey();
+// The floor: the claim's rows and what the form shows of it besides, read plainly.
+Timed floorClaimForm2Of(const QString& key) {
     Stopwatch clock;
     const PlainClaim c = openPlain(key);
     if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
-    plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?"), {key});
+    floorClaimForm2Reads(key, c);
     return {clock.seconds(), -1};
+}
+
+Timed programClaimForm2() {
+    session().window();
+    return programClaimForm2Of(nextKey());
+}
+
+Timed floorClaimForm2() {
+    session().handle();
+    const QString key = nextKey();
+    checkReads(QStringLiteral("cf2.fill"), claimKeys(), programClaimForm2Of, floorClaimForm2Of);
+    return floorClaimForm2Of(key);
 }
 
 // ---- Claim Form 2 rendered to a PDF file: the fill, the layout and the file
@@ -1417,10 +1559,9 @@ report::Document& claimForm2Pages() {
     return doc;
 }
 
-Timed programClaimForm2Pdf() {
-    session().window();
+// The form of one claim filled as programClaimForm2Of fills it, then laid out and written to a PDF file.
+Timed programClaimForm2PdfOf(const QString& key) {
     static QTemporaryDir folder;
-    const QString key = nextKey();
     Stopwatch clock;
     if (!ClaimLibrary().OpenClaim(key)) throw db::DbError(QStringLiteral("claim %1 did not open").arg(key));
     printing::cf2::resetForClaim();
@@ -1438,18 +1579,20 @@ Timed programClaimForm2Pdf() {
     return {seconds, -1};
 }
 
+Timed programClaimForm2Pdf() {
+    session().window();
+    return programClaimForm2PdfOf(nextKey());
+}
+
 // The floor: the fill floor's reads, then the program's laid-out pages drawn into a PDF file as the
 // report's export draws them (no fields filled, no layout).
-Timed floorClaimForm2Pdf() {
-    if (claimForm2Pages().pages.isEmpty()) programClaimForm2Pdf();  // the floor alone: the pages to draw
-    session().handle();
+Timed floorClaimForm2PdfOf(const QString& key) {
     static QTemporaryDir folder;
-    const QString key = nextKey();
     const report::Document& doc = claimForm2Pages();
     Stopwatch clock;
     const PlainClaim c = openPlain(key);
     if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
-    plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?"), {key});
+    floorClaimForm2Reads(key, c);
     QPdfWriter writer(folder.path() + QStringLiteral("/cf2.pdf"));
     writer.setResolution(600);
     writer.setPageLayout(
@@ -1462,6 +1605,15 @@ Timed floorClaimForm2Pdf() {
     }
     painter.end();
     return {clock.seconds(), -1};
+}
+
+Timed floorClaimForm2Pdf() {
+    session().handle();
+    const QString key = nextKey();
+    checkReads(QStringLiteral("cf2.pdf"), claimKeys(), programClaimForm2PdfOf, floorClaimForm2PdfOf);
+    // the floor draws the pages of the program's last form: the floor alone lays one out first
+    if (claimForm2Pages().pages.isEmpty()) programClaimForm2PdfOf(key);
+    return floorClaimForm2PdfOf(key);
 }
 
 Timed programSave() {
@@ -1505,7 +1657,7 @@ Timed floorSaveOpened(const PlainClaim& c, const QString& key, const std::functi
             values(c.header, header) << key << c.header.value("changestamp").toInt());
         session().plainExecute(
             QStringLiteral("UPDATE Medicare.tbMedRelationship SET Relationship = ?, MemberNumber = ? WHERE IDNum = ?"),
-            values(c.relationship, "Relationship, MemberNumber") << key);
+            values(c.header, "Relationship, MemberNumber") << key);
         const char* member = "LastName, FirstName, MiddleName, HouseStreet, Barangay, ZipCode, BirthDate";
         session().plainExecute(
             QStringLiteral("UPDATE Medicare.tbMedMember SET %1 WHERE MemberNumber = ?").arg(sets(member)),
@@ -1522,13 +1674,14 @@ Timed floorSaveOpened(const PlainClaim& c, const QString& key, const std::functi
                     "UPDATE Medicare.tbMedDiagnosis SET Diagnosis = ?, ICDCode = ? WHERE IDNum = ? AND DiagID = ?"),
                 values(d, "Diagnosis, ICDCode") << key << d.value("diagid"));
         const char* doctor =
-            "DocType, OrderNum, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed, DoctorName, "
-            "PHICNumber, "
+            "DocType, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed, DoctorName, PHICNumber, "
             "TinNumber, SurgeonOperationDate";
-        for (const QVariantMap& d : c.doctors)
+        // each doctor in the order read, its place written as the list's
+        for (int i = 0; i < c.doctors.size(); ++i)
             session().plainExecute(
-                QStringLiteral("UPDATE Medicare.tbMedDoctors SET %1 WHERE IDNum = ? AND DocCode = ?").arg(sets(doctor)),
-                values(d, doctor) << key << d.value("doccode"));
+                QStringLiteral("UPDATE Medicare.tbMedDoctors SET %1, OrderNum = ? WHERE IDNum = ? AND DocCode = ?")
+                    .arg(sets(doctor)),
+                values(c.doctors[i], doctor) << i + 1 << key << c.doctors[i].value("doccode"));
         if (alsoInTransaction) alsoInTransaction();
     } catch (...) {
         h.rollback();
@@ -1582,11 +1735,19 @@ void floorEntryACRShows(const QString& key, const PlainClaim& c) {
                        "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"));
     // each list's code: the computation's, else (none, or the marker "1") the one the entry saved on the
     // claim; the packages of the codes read apart, the list's thousands of rows without their amounts
+    // the codes of the computation and of the claim, and Claim Form 1's member number
+    const QVariantMap saved =
+        plainMaps(QStringLiteral("SELECT a.FirstICDRVS AS SavedFirstICDRVS, a.SecondICDRVS AS SavedSecondICDRVS, "
+                                 "p.FirstICDRVS, p.SecondICDRVS, f.MemberNumber AS Form1Member "
+                                 "FROM Medicare.tbMedPatient p LEFT JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
+                                 "LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IDNum WHERE p.IDNum = ?"),
+                  {key})
+            .value(0);
     const auto noCode = [](const QString& code) { return code.isEmpty() || code == QLatin1String("1"); };
     QVariantList codes;
     for (const char* column : {"firsticdrvs", "secondicdrvs"}) {
-        QString code = c.computation.value(column).toString().trimmed();
-        if (noCode(code)) code = c.header.value(column).toString().trimmed();
+        QString code = saved.value(QStringLiteral("saved") + QLatin1String(column)).toString().trimmed();
+        if (noCode(code)) code = saved.value(column).toString().trimmed();
         if (!noCode(code) && !codes.contains(code)) codes << code;
     }
     if (!codes.isEmpty())
@@ -1615,7 +1776,7 @@ void floorEntryACRShows(const QString& key, const PlainClaim& c) {
                     {key});
     session().plain(QStringLiteral("SELECT * FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?"), {key});
     QVariantMap form1Member = c.member;
-    const QString form1Number = c.form1.value("membernumber").toString().trimmed();
+    const QString form1Number = saved.value("form1member").toString().trimmed();
     const auto bare = [](QString number) { return number.remove(QLatin1Char('-')).trimmed(); };
     if (!form1Number.isEmpty() && bare(form1Number) != bare(c.header.value("membernumber").toString()))
         form1Member = plainMaps(QStringLiteral("SELECT LastName, FirstName, MiddleName, HouseStreet, Barangay, "

@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "Hospital.h"
 #include "Messages.h"
+#include "Reads.h"
 #include "ScreenHost.h"
 #include "Setup.h"
 #include "Startup.h"
@@ -70,6 +71,7 @@ void Session::configure(const BenchDatabase& where, int claims) {
     // statement time limit: a list that runs for minutes on a large hospital is measured, not cut
     comp::CurrentUserComponent::setConnectionFactory([where] {
         auto c = db::Connection::open(where.settings());
+        printStatements(c->handle(), QStringLiteral("program"));
         database::prepare(*c);
         return c;
     });

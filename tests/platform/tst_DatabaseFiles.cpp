@@ -284,6 +284,30 @@ private slots:
         QCOMPARE(c->query("PRAGMA Billing.journal_mode").at(0, 0).toString(), QString("delete"));
     }
 
+    // Each start checks the files' marks under the schema lock; files that agree are only read, and the
+    // check leaves the disk as it was: no journal written, synced or deleted (a commit of the lock across
+    // the files made and synced a super-journal at every start).
+    void theStartsCheckOfFilesThatAgreeWritesNothing() {
+        if (fixture::engine() != db::Engine::SQLite) QSKIP("SQLite's files; the server's lock is a transaction's");
+        const db::ConnectionSettings s = fixture::emptyDatabase("quietcheck");
+        {
+            auto c = db::Connection::open(s);
+            database::prepare(*c);
+        }
+        crashvfs::install();  // counts what reaches the disk from here (passes everything on)
+        auto c = db::Connection::open(s);
+        crashvfs::armAt(1000000);
+        database::prepare(*c);
+        QCOMPARE(crashvfs::disarm(), 0);
+        // a later step is still applied and marked in all eight files
+        const int before = c->query("SELECT Steps AS n FROM Medicare.tbAppDatabaseFile").integer("n");
+        QList<db::UpgradeStep> steps = database::upgradeSteps();
+        steps << db::UpgradeStep{9000, "later", [](db::Connection&) {}};
+        QCOMPARE(db::schema::upgrade(*c, steps), 1);
+        for (const QString& name : db::databaseNames())
+            QCOMPARE(c->query("SELECT Steps AS n FROM " + name + ".tbAppDatabaseFile").integer("n"), before + 1);
+    }
+
     void aSaveAcrossTwoFilesSurvivesAKillAtEveryPoint() {
         const db::ConnectionSettings s = fixture::emptyDatabase("atomic");
         {

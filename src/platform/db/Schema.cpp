@@ -235,7 +235,12 @@ int upgrade(Connection& c, const QList<UpgradeStep>& steps) {
         const Files state = checkFiles(c);
         if (state != Files::Agree) markFiles(c, state);
         todo = pendingSteps(c, steps);
-        t.commit();
+        // files that agree are only read: the lock is let go without a commit, which on SQLite would make
+        // and sync a super-journal across the files (the main database is a file) for nothing written
+        if (state == Files::Agree)
+            t.rollback();
+        else
+            t.commit();
     }
     int applied = 0;
     for (const UpgradeStep& s : todo) {

@@ -75,6 +75,8 @@ Report::Report(std::shared_ptr<const Definition> def, Report* parent) : def_(std
     for (const ParameterDef& p : def_->parameters) {
         params_.push_back(std::make_unique<ParameterField>(p, ++position));
         params_.back()->owner_ = this;
+        const QString k = key(p.name);
+        if (!paramsByKey_.contains(k)) paramsByKey_.insert(k, params_.back().get());  // of two of one name, the first
     }
     for (const FormulaDef& f : def_->formulas) formulas_.insert(formulaKey(f.name), f.text);
     for (const auto& [name, value] : def_->options) options_.insert(key(name), value);
@@ -105,11 +107,7 @@ std::vector<ParameterField*> Report::parameterFields() {
     return out;
 }
 
-ParameterField* Report::findParameter(const QString& name) {
-    for (auto& p : params_)
-        if (key(p->name()) == name) return p.get();
-    return nullptr;
-}
+ParameterField* Report::findParameter(const QString& name) { return paramsByKey_.value(name); }
 
 Report& Report::openSubreport(const QString& subName) {
     const QString k = key(subName);

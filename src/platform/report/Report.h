@@ -148,6 +148,9 @@ private:
     std::shared_ptr<const Definition> def_;
     Report* parent_ = nullptr;
     std::vector<std::unique_ptr<ParameterField>> params_;
+    // each name's field, looked up at every reference of a layout and every field a form fills: a form
+    // of hundreds of fields read them all, each name upper-cased anew, at each look-up
+    QHash<QString, ParameterField*> paramsByKey_;            // key: name upper-cased
     std::map<QString, std::unique_ptr<Report>> subreports_;  // key: name upper-cased
     QString reportTexts_[2];
     QDate reportDate_;
