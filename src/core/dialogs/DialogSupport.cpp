@@ -1,6 +1,8 @@
 // Helpers of the search dialogs.
 #include "DialogSupport.h"
 
+#include "Keys.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -35,24 +37,11 @@ private:
     Apostrophe rule_;
 };
 
-class SelectAll : public QObject {
-public:
-    explicit SelectAll(QLineEdit* box) : QObject(box), box_(box) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, box_, [b = box_] { b->selectAll(); });
-        return false;
-    }
-
-private:
-    QLineEdit* box_;
-};
 }  // namespace
 
 void searchBoxKeys(QLineEdit* box, Apostrophe rule) { box->installEventFilter(new KeyRules(box, rule)); }
 
-void selectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectAll(box)); }
+void selectAllOnFocus(QLineEdit* box) { ui::selectAllOnFocus(box); }
 
 db::Recordset withFixedColumn(const db::Recordset& rs) {
     QStringList columns{QString()};

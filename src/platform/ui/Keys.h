@@ -26,6 +26,14 @@ void maskTyping(QLineEdit* box, QChar mask);
 /// pass: the arrows still change the choice, Enter and Esc reach the screen's own handling.
 void discardTypedKeys(QComboBox* box);
 
+/// The box selects its whole text whenever it receives the focus.
+void selectAllOnFocus(QLineEdit* box);
+
+/// At most `length` characters are typed into the box: a typed character that would make the text
+/// longer is dropped. Text the program sets is not cut (a stored value longer than what the clerk
+/// may type stays whole), and the clerk can still delete from it.
+void limitTyping(QLineEdit* box, int length);
+
 /// True for the keys of a numeric field: digits, Backspace and, when `allowDot`, the full stop.
 bool isNumericKey(int key, const QString& text, bool allowDot);
 
