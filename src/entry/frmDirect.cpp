@@ -79,6 +79,7 @@ QWidget* withSearchButton(QWidget* frame, QLineEdit* box, QPushButton*& find, co
     h->addWidget(box, 1);
     h->addWidget(find);
     if (place) h->addWidget(place, 3);
+    cell->setFocusProxy(box);  // the caption's accelerator reaches the box, not its button
     return cell;
 }
 

@@ -150,6 +150,13 @@ private slots:
                                         "Days"})
                 QVERIFY2(labels.contains(QLatin1String(caption)), caption);
             QVERIFY(!labels.contains(QStringLiteral("Place")));
+            // "&Zip Code" takes the clerk to the zip code, not to its search button
+            for (const QLabel* l : w->findChildren<QLabel*>())
+                if (l->text() == QLatin1String("&Zip Code")) {
+                    QWidget* buddy = l->buddy();
+                    while (buddy && buddy->focusProxy()) buddy = buddy->focusProxy();
+                    QCOMPARE(buddy, static_cast<QWidget*>(child::of<QLineEdit>(w, "txtPatInfo", 5)));
+                }
             QCOMPARE(child::of<QGroupBox>(w, "Frame10")->findChild<QLabel*>()->text(), QString("Days"));
             QStringList frames;
             for (const QGroupBox* f : w->findChildren<QGroupBox*>()) frames << f->title();
