@@ -30,6 +30,12 @@ int setTrackingNumber(db::Connection& c, const QString& key, const QString& numb
                      {number, key}, caller);
 }
 
+int setEmptyTrackingNumber(db::Connection& c, const QString& key, const QString& caller) {
+    return c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = '' "
+                                    "WHERE IDNum = ? AND COALESCE(TrackingNumber, '') = ''"),
+                     {key}, caller);
+}
+
 void markForm2Printed(db::Connection& c, const QString& key, const QString& caller) {
     c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {key}, caller);
 }

@@ -24,6 +24,9 @@ namespace database::claims {
 /// Writes the tracking number the online member check gave into the claim's row (tbMedPatient);
 /// answers the number of rows written (0: no such claim).
 int setTrackingNumber(db::Connection& c, const QString& key, const QString& number, const QString& caller);
+/// The online member check answered no number: the claim's row takes the empty tracking number when
+/// it holds none yet (a number stored before is kept); answers the number of rows written.
+int setEmptyTrackingNumber(db::Connection& c, const QString& key, const QString& caller);
 
 /// Marks the claim's Claim Form 2 printed (tbMedPatient.isForm2Printed).
 void markForm2Printed(db::Connection& c, const QString& key, const QString& caller);

@@ -489,7 +489,7 @@ void printFailed(const entry::EntryForm& form, bool saved, QLabel* status, QComb
 // ---------------------------------------------------------------- the online member check
 
 bool checkMemberOnline(const MemberCheckBoxes& b, const QString& key, const QString& memberNumber, Money totalCharges,
-                       Money claimAmount, QString& pending) {
+                       Money claimAmount, QString& pending, bool emptyAnswerStored) {
     const auto restore = [&b] {
         b.wait->hide();
         b.check->setEnabled(true);
@@ -506,12 +506,12 @@ bool checkMemberOnline(const MemberCheckBoxes& b, const QString& key, const QStr
     entry::MemberCheckOutcome outcome;
     try {
         ui::Busy busy;
-        outcome = entry::checkMemberOnline(key, memberNumber, totalCharges, claimAmount);
+        outcome = entry::checkMemberOnline(key, memberNumber, totalCharges, claimAmount, emptyAnswerStored);
     } catch (const std::exception& e) {
         nothingStored(errorText(e));
         return false;
     }
-    if (outcome.trackingNumber.isEmpty()) {
+    if (outcome.trackingNumber.isEmpty() && !outcome.answeredEmpty) {
         nothingStored(outcome.reason);
         return false;
     }
@@ -542,7 +542,7 @@ bool pickAdmittingType(const HeaderBoxes& h) {
 bool updateAdmittingTypeCommand(const HeaderBoxes& h, const QString& key, const AdmittingTypeRules& rules) {
     const QString code = h.admittingCode->text().trimmed().toUpper();
     // an admission is never put under an empty type or one the member type list does not know
-    if (code.isEmpty() || !entrysupport::isAdmittingTypeCode(code)) {
+    if (rules.checkCode && (code.isEmpty() || !entrysupport::isAdmittingTypeCode(code))) {
         ui::msg(QStringLiteral("Please choose a member type from the list."), ui::Icon::Information,
                 QStringLiteral("MESSAGE"));
         return false;
@@ -615,27 +615,37 @@ void readPatientAndMember(const PatientTexts& p, const MemberBoxes& m, entry::En
 
 // ---------------------------------------------------------------- the patient's zip code, the focus flags
 
-void searchPatientZip(QLineEdit* zipCode, QLineEdit* place, QWidget* next) {
+void searchPatientZip(QLineEdit* zipCode, QLineEdit* place, const std::function<void()>& tab) {
     const QString zip = ZipSearchLibrary().SearchZipCode(zipCode->text().trimmed());
     if (zip.isEmpty()) return;
     zipCode->setText(zip);
-    if (showPlaceName(zip, place)) next->setFocus(Qt::TabFocusReason);
+    if (showPlaceName(zip, place)) tab();
+}
+
+void patientZipEntered(QLineEdit* zipCode, QLineEdit* place, const std::function<void()>& tab) {
+    if (showPlaceName(zipCode->text(), place))
+        tab();
+    else
+        searchPatientZip(zipCode, place, tab);
+}
+
+void searchPatientZip(QLineEdit* zipCode, QLineEdit* place, QWidget* next) {
+    searchPatientZip(zipCode, place, [next] { next->setFocus(Qt::TabFocusReason); });
 }
 
 void patientZipEntered(QLineEdit* zipCode, QLineEdit* place, QWidget* next) {
-    if (showPlaceName(zipCode->text(), place))
-        next->setFocus(Qt::TabFocusReason);  // past the zip search
-    else
-        searchPatientZip(zipCode, place, next);
+    // past the zip search
+    patientZipEntered(zipCode, place, [next] { next->setFocus(Qt::TabFocusReason); });
 }
 
 void showMemberNumberCaption(QLabel* caption, const QString& memberType) {
     caption->setText(memberType + QStringLiteral(" #"));
 }
 
-bool redirectEmployerFocus(const MemberBoxes& b, const QObject* watched, bool& toEmployerNumber, bool& toEmployerName) {
+bool redirectEmployerFocus(const MemberBoxes& b, const QObject* watched, bool& toEmployerNumber, bool& toEmployerName,
+                           bool numberOnce) {
     if (watched == b.employerList && toEmployerNumber) {
-        toEmployerNumber = false;
+        if (numberOnce) toEmployerNumber = false;
         b.employerNumber->setFocus(Qt::OtherFocusReason);
         return true;
     }
@@ -655,7 +665,7 @@ bool redirectEmployerFocus(const MemberBoxes& b, const QObject* watched, bool& t
 namespace entry {
 
 MemberCheckOutcome checkMemberOnline(const QString& key, const QString& memberNumber, Money totalCharges,
-                                     Money claimAmount) {
+                                     Money claimAmount, bool emptyAnswerStored) {
     comp::MemberCheckRequest request;
     request.setMemberNumber(memberNumber);
     request.MemberCheckTotalCharges = totalCharges;
@@ -666,6 +676,12 @@ MemberCheckOutcome checkMemberOnline(const QString& key, const QString& memberNu
     request.MemberCheckClaimKey = key;
     const comp::MemberCheckAnswer answer = MemberCheckLibrary().MemberCheckTrackingNumber(request);
     const QString number = answer ? answer.storedNumber().trimmed() : QString();
+    if (answer.answered && number.isEmpty() && emptyAnswerStored) {
+        // an answer without digits: the empty number where the claim holds none
+        const int updated =
+            database::claims::setEmptyTrackingNumber(db::shared(), key, QStringLiteral("entry.checkMemberOnline"));
+        return {{}, updated > 0, {}, true};
+    }
     if (number.isEmpty())
         return {{}, false, answer.reason.isEmpty() ? QStringLiteral("no tracking number came back") : answer.reason};
     const int updated =

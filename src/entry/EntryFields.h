@@ -268,10 +268,11 @@ namespace entry {
 /// The online member check of claim `key` (the admission number, trimmed): the check gets the member
 /// number as typed, the two totals and the hospital's code and name, nothing else; a tracking number
 /// it gives is stored on the claim without its dashes. A claim not yet saved has no row to take it:
-/// the number is answered unstored, for the screen to keep and its save to store. A failure, a cancel
-/// or a number without digits stores nothing (a stored number is never replaced by an empty one).
+/// the number is answered unstored, for the screen to keep and its save to store. A failure or a
+/// cancel stores nothing; so does a number without digits, unless `emptyAnswerStored`: then the claim
+/// takes the empty number when it holds none (a stored number is never replaced by an empty one).
 MemberCheckOutcome checkMemberOnline(const QString& key, const QString& memberNumber, Money totalCharges,
-                                     Money claimAmount);
+                                     Money claimAmount, bool emptyAnswerStored = false);
 }  // namespace entry
 
 namespace entryfields {
@@ -286,10 +287,11 @@ struct MemberCheckBoxes {
 /// a tracking number swaps the command for "&Print Form 2"; one the claim's row could not take (the
 /// claim was never saved) goes into `pending`, for the save to store. A failure, a cancel or no number
 /// says "The online member check did not give a tracking number: REASON. Nothing was stored; you can
-/// run the check again." Either way the wait frame goes and the command is enabled. True when a number
-/// came.
+/// run the check again." Either way the wait frame goes and the command is enabled. With
+/// `emptyAnswerStored` an answer without digits counts as an answer: the empty number is stored where
+/// the claim holds none and "&Print Form 2" takes the command's place. True when the check answered.
 bool checkMemberOnline(const MemberCheckBoxes& b, const QString& key, const QString& memberNumber, Money totalCharges,
-                       Money claimAmount, QString& pending);
+                       Money claimAmount, QString& pending, bool emptyAnswerStored = false);
 
 // ---------------------------------------------------------------- the admitting member type
 
@@ -297,14 +299,16 @@ bool checkMemberOnline(const MemberCheckBoxes& b, const QString& key, const QStr
 struct AdmittingTypeRules {
     bool requireAdmission = false;  // a key without an admission or visit is refused (nothing updated)
     bool auditTrail = false;        // the change is written to the user log
+    bool checkCode = true;          // an empty code or one the table does not know is refused
 };
 /// The admission's or visit's admitting member type: its code and description into the boxes ("" when
 /// none).
 void loadAdmittingType(const HeaderBoxes& h, const QString& key);
 /// The member type list (`frmMedType`): a pick fills the code and description; true then.
 bool pickAdmittingType(const HeaderBoxes& h);
-/// "Update": an empty code or one the table does not know is refused with a message; otherwise the
-/// member type is updated ("Membership updated.") and read back into the boxes. True when updated.
+/// "Update": with `checkCode`, an empty code or one the table does not know is refused with a message;
+/// otherwise the code (trimmed, in capitals, an empty one as it is) is stored as the member type
+/// ("Membership updated.") and read back into the boxes. True when updated.
 bool updateAdmittingTypeCommand(const HeaderBoxes& h, const QString& key, const AdmittingTypeRules& rules);
 
 /// The patient frame's text boxes of an entry screen (txtPatInfo(0) to (9)): 0 admission number,
@@ -328,15 +332,21 @@ void searchPatientZip(QLineEdit* zipCode, QLineEdit* place, QWidget* next);
 /// Enter in the patient's zip code: a known one names its place and the focus goes on to `next`; an
 /// unknown one opens the patient's zip search on it.
 void patientZipEntered(QLineEdit* zipCode, QLineEdit* place, QWidget* next);
+/// The same where a known zip code (typed or picked) sends the screen one more Tab (`tab`), which
+/// the screen's own Tab after an Enter follows: the focus goes on past the zip search button.
+void searchPatientZip(QLineEdit* zipCode, QLineEdit* place, const std::function<void()>& tab);
+void patientZipEntered(QLineEdit* zipCode, QLineEdit* place, const std::function<void()>& tab);
 
 /// The caption of the member number: the member type chosen, then " #".
 void showMemberNumberCaption(QLabel* caption, const QString& memberType);
 
 /// The focus entering `watched`, under the member tab's two flags: the employer list button, while
 /// `toEmployerNumber` is set (a member was found, or Enter left the member's zip code), hands the
-/// focus on to the employer number and clears the flag, so that it redirects once; the employer's
-/// address clears `toEmployerName` on every focus and, when it was set (Enter in the employer
-/// number), hands the focus back to the employer's name. True when the focus was handed on.
-bool redirectEmployerFocus(const MemberBoxes& b, const QObject* watched, bool& toEmployerNumber, bool& toEmployerName);
+/// focus on to the employer number and, with `numberOnce`, clears the flag, so that it redirects once
+/// (without, the flag stays and the button never keeps the focus); the employer's address clears
+/// `toEmployerName` on every focus and, when it was set (Enter in the employer number), hands the
+/// focus back to the employer's name. True when the focus was handed on.
+bool redirectEmployerFocus(const MemberBoxes& b, const QObject* watched, bool& toEmployerNumber, bool& toEmployerName,
+                           bool numberOnce = true);
 
 }  // namespace entryfields

@@ -210,7 +210,7 @@ void setUpDoctorsGrid(GridEntry* grid, const QString& header, bool showDate, con
 
 void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
                        const std::function<void(const QString&, const QString&)>& unplaced,
-                       const DoctorGridShape& shape) {
+                       const DoctorGridShape& shape, const QString& noDate) {
     const struct {
         const comp::ClaimDoctorList* list;
         int kind;
@@ -236,8 +236,8 @@ void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
                 grid->setCellText(r, 5, entrysupport::plainAmount(item.ClaimDoctorPatientPF()));
             grid->setCellText(r, 6, item.ClaimDoctorServices());
             const QDate performed = l.kind == Surgeon ? item.ClaimSurgeonSecondDate() : item.ClaimDoctorDatePerformed();
-            // no stored date shows an empty cell, which the save stores as no date
-            grid->setCellText(r, 7, dates::text(performed));
+            // no stored date shows `noDate`, which the save stores as no date again
+            grid->setCellText(r, 7, performed.isValid() ? dates::text(performed) : noDate);
         }
     }
 }
@@ -306,7 +306,13 @@ namespace {
 /// and with `tellRowless` one whose type and place have no row of the grid.
 void writeDoctorsPlaced(GridEntry* grid, const db::Recordset& list, bool inPatient, int ranks,
                         const std::function<PlacedDoctor(const QString&, DoctorCounters&)>& place, const QString& key,
-                        const QString& format, const QString& period, bool tellRowless) {
+                        const QString& format, const QString& period, bool tellRowless, const DoctorGridShape& shape) {
+    // the stay as services on the rows of the first four physicians only (not a fifth's)
+    const auto firstPhysicians = [&shape](int row) {
+        for (int n = 1; n <= 4; ++n)
+            if (shape.row(n, Physician) == row) return true;
+        return false;
+    };
     DoctorCounters counters;
     for (int i = 0; i < list.rowCount(); ++i) {
         const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
@@ -320,7 +326,8 @@ void writeDoctorsPlaced(GridEntry* grid, const db::Recordset& list, bool inPatie
                 reportRowlessDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName(), type);
             continue;
         }
-        writeListedDoctor(grid, placed.row, inPatient && placed.kind == Physician, key, format, period);
+        writeListedDoctor(grid, placed.row, inPatient && placed.kind == Physician && firstPhysicians(placed.row), key,
+                          format, period);
     }
 }
 }  // namespace
@@ -332,7 +339,7 @@ void writeDoctorList(GridEntry* grid, const db::Recordset& list, const QVector<P
         [&](const QString& type, DoctorCounters& counters) {
             return placeListedDoctor(table, type, counters, inPatient);
         },
-        key, format, period, tellRowless);
+        key, format, period, tellRowless, DoctorGridShape());
 }
 
 void writeDoctorList(GridEntry* grid, const db::Recordset& list, const QVector<Placement>& table, bool inPatient,
@@ -343,7 +350,7 @@ void writeDoctorList(GridEntry* grid, const db::Recordset& list, const QVector<P
         [&](const QString& type, DoctorCounters& counters) {
             return placeOnGrid(shape, table, type, counters, inPatient, byPosition);
         },
-        key, format, period, true);
+        key, format, period, true, shape);
 }
 
 void openDoctorServices(const QString& admissionNumber, GridEntry* grid) {
@@ -375,7 +382,8 @@ void reportRowlessDoctor(const QString& code, const QString& name, const QString
             ui::Icon::Information, QStringLiteral("Medicare"));
 }
 
-void loadCardiologists(GridEntry* grid, const QString& key, const QString& feeFormat, bool tellRowless) {
+void loadCardiologists(GridEntry* grid, const QString& key, const QString& feeFormat, bool tellRowless,
+                       const QString& noDate) {
     db::Connection& c = db::shared();
     // the claim's cardiologists, at most five, in their order
     const db::Recordset cardio =
@@ -398,8 +406,8 @@ void loadCardiologists(GridEntry* grid, const QString& key, const QString& feeFo
                 if (fee > Money()) grid->setCellText(r, 3 + f, entrysupport::plainAmount(fee));
             }
             grid->setCellText(r, 6, db::Recordset::toText(cardio.at(i, QStringLiteral("ServicePerformed"))));
-            grid->setCellText(r, 7,
-                              dates::text(db::Recordset::toDateTime(cardio.at(i, QStringLiteral("DatePerformed")))));
+            const QDateTime performed = db::Recordset::toDateTime(cardio.at(i, QStringLiteral("DatePerformed")));
+            grid->setCellText(r, 7, performed.isValid() ? dates::text(performed) : noDate);
         }
         return;
     }

@@ -106,9 +106,10 @@ void setUpDoctorsGrid(GridEntry* grid, const QString& header, bool showDate, con
 /// their plain text; a surgeon's date is the operation date). A doctor past the fourth of a kind is
 /// not written: `unplaced` is told its code and name. `shape` places them (the old-format grid: P, S,
 /// A × 5, the fifth of a kind on rows 13 to 15).
+/// A doctor without a stored date shows `noDate` ("01/01/1900" on the new-format screen; else empty).
 void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
                        const std::function<void(const QString&, const QString&)>& unplaced,
-                       const DoctorGridShape& shape = DoctorGridShape());
+                       const DoctorGridShape& shape = DoctorGridShape(), const QString& noDate = QString());
 /// The same, each doctor past the fourth of a kind told to the user (reportUnplacedDoctor).
 void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors);
 /// The doctors of a claim's doctor list (rows of `DocType` and `DoctorID`) onto the fixed grid by the
@@ -141,8 +142,10 @@ void reportRowlessDoctor(const QString& code, const QString& name, const QString
 /// The cardiologist rows 3, 7, 11, 15: the claim's stored cardiologists (at most five, by type and
 /// order; fees above 0 as their plain text), else the cardiologists of the claim's doctor list by
 /// their own table, with the fees of the saved computation in `feeFormat`; with `tellRowless` a listed
-/// cardiologist whose type has no row in its place is told to the user.
-void loadCardiologists(GridEntry* grid, const QString& key, const QString& feeFormat, bool tellRowless);
+/// cardiologist whose type has no row in its place is told to the user. A stored cardiologist without
+/// a date shows `noDate`.
+void loadCardiologists(GridEntry* grid, const QString& key, const QString& feeFormat, bool tellRowless,
+                       const QString& noDate = QString());
 /// The fees of a doctor the loading placed on `row` (its code in column 1): the actual fee, the
 /// insurer's share when the cell holds none, the patient's share, each in `format`.
 void writeListedDoctorFees(GridEntry* grid, int row, const QString& key, const QString& format);

@@ -124,7 +124,7 @@ void EntryScreen::checkMemberOnline(const QString& missingField, const MemberChe
         return;
     }
     entryfields::checkMemberOnline(check.boxes, check.key, check.memberNumber, check.totalCharges, check.claimAmount,
-                                   pending);
+                                   pending, check.emptyAnswerStored);
 }
 
 }  // namespace entryfields

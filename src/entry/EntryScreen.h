@@ -73,6 +73,7 @@ protected:
         QString memberNumber;
         Money totalCharges;
         Money claimAmount;
+        bool emptyAnswerStored = false;  // an answer without digits is stored as the empty number
     };
     /// The online member check, once the confinement days passed their check (`missingField`: the
     /// field that check found wanting, empty when none). A tracking number the claim's row cannot

@@ -34,9 +34,11 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 using ui::kit::button;
@@ -66,7 +68,9 @@ QList<QRadioButton*> optionRow(QWidget* frame, const QStringList& names, const Q
 }
 
 /// A box with its "..." search button beside it, as one field of a frame's rows.
-QWidget* withSearchButton(QWidget* frame, QLineEdit* box, QPushButton*& find, const QString& name) {
+/// The box with its search button, and the place name the zip code gives beside them (no caption).
+QWidget* withSearchButton(QWidget* frame, QLineEdit* box, QPushButton*& find, const QString& name,
+                          QLineEdit* place = nullptr) {
     auto* cell = new QWidget(frame);
     find = button(cell, name, QStringLiteral("..."));
     find->setMaximumWidth(find->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
@@ -74,6 +78,8 @@ QWidget* withSearchButton(QWidget* frame, QLineEdit* box, QPushButton*& find, co
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(box, 1);
     h->addWidget(find);
+    if (place) h->addWidget(place, 3);
+    cell->setFocusProxy(box);  // the caption's accelerator reaches the box, not its button
     return cell;
 }
 
@@ -128,10 +134,13 @@ void frmDirect::buildHeader(QWidget* top) {
     fraPatInfo = frame(top, QStringLiteral("fraPatInfo"), QStringLiteral("&Patient Information"));
     topLayout->addWidget(fraPatInfo, 1);
     // the zip code takes 4 characters; the others their columns' widths (EntryColumns.cpp): the key, the
-    // hospital number and the age ("15 D") are set by the program, and a lower maximum would cut them
+    // hospital number (10 each) and the age (3) limit what is typed only: the program sets them, and an
+    // age "15 D" loaded whole must not be cut to "15 "
     const int lengths[10] = {0, 0, 0, 0, 0, 4, 0, 0, 0, 0};
     for (int i = 0; i < 10; ++i)
         texts_ << (txtPatInfo[i] = ui::kit::textBox(fraPatInfo, QStringLiteral("txtPatInfo%1").arg(i), lengths[i]));
+    for (const auto& [box, typed] : {std::pair{0, 10}, std::pair{1, 10}, std::pair{7, 3}})
+        ui::limitTyping(txtPatInfo[size_t(box)], typed);
     const auto picker = [this](const QString& name, const char* format) {
         auto* box = new QDateTimeEdit(fraPatInfo);
         box->setObjectName(name);
@@ -147,7 +156,11 @@ void frmDirect::buildHeader(QWidget* top) {
     Frame10 = frame(fraPatInfo, QStringLiteral("Frame10"), QStringLiteral("   Conf."));
     texts_ << (txtDays = ui::kit::textBox(Frame10, QStringLiteral("txtDays")));
     txtDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), txtDays));
-    (new QHBoxLayout(Frame10))->addWidget(txtDays);
+    {
+        auto* days = new QHBoxLayout(Frame10);
+        days->addWidget(txtDays);
+        days->addWidget(new QLabel(QStringLiteral("Days"), Frame10));
+    }
     cmbType = new QComboBox(fraPatInfo);
     cmbType->setObjectName(QStringLiteral("cmbType"));
 
@@ -160,13 +173,13 @@ void frmDirect::buildHeader(QWidget* top) {
     keep(optRel, optionRow(fraRelationship, numbered(QStringLiteral("optRel"), 4),
                            {QStringLiteral("Self"), QStringLiteral("Spouse"), QStringLiteral("Child"),
                             QStringLiteral("Parent")}));
-    fraCondition = frame(fraPatInfo, QStringLiteral("fraCondition"), QStringLiteral("Condition"));
+    fraCondition = frame(fraPatInfo, QStringLiteral("fraCondition"), QStringLiteral("&Condition"));
     keep(optCondition, optionRow(fraCondition, numbered(QStringLiteral("optCondition"), 2),
                                  {QStringLiteral("Discharged"), QStringLiteral("Expired")}));
-    fraCase = frame(fraPatInfo, QStringLiteral("fraCase"), QStringLiteral("Case"));
+    fraCase = frame(fraPatInfo, QStringLiteral("fraCase"), QStringLiteral("Cas&e"));
     keep(optCase, optionRow(fraCase, numbered(QStringLiteral("optCase"), 4),
                             {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}));
-    fraPTB = frame(fraPatInfo, QStringLiteral("fraPTB"), QStringLiteral("PTB"));
+    fraPTB = frame(fraPatInfo, QStringLiteral("fraPTB"), QStringLiteral("&PTB"));
     const QList<QRadioButton*> ptb = optionRow(fraPTB, {QStringLiteral("optPTBYes"), QStringLiteral("optPTBNo")},
                                                {QStringLiteral("Yes"), QStringLiteral("No")});
     optPTBYes = ptb[0];
@@ -187,17 +200,16 @@ void frmDirect::buildHeader(QWidget* top) {
     // three fields to a row, then the option frames
     ui::kit::rows(fraPatInfo,
                   {{QStringLiteral("&Admission No."), txtPatInfo[0]},
-                   {QStringLiteral("Hospital No."), txtPatInfo[1]},
+                   {QStringLiteral("&Hospital No."), txtPatInfo[1]},
                    {QStringLiteral("T&ype"), cmbType},
-                   {QStringLiteral("Last Name"), txtPatInfo[2]},
-                   {QStringLiteral("First Name"), txtPatInfo[8]},
-                   {QStringLiteral("Middle Name"), txtPatInfo[9]},
-                   {QStringLiteral("Street"), txtPatInfo[3]},
-                   {QStringLiteral("Barangay"), txtPatInfo[4]},
-                   {QStringLiteral("Zip Code"),
-                    withSearchButton(fraPatInfo, txtPatInfo[5], cmdFindZip, QStringLiteral("cmdFindZip"))},
-                   {QStringLiteral("Place"), txtPatInfo[6]},
-                   {QStringLiteral("Age"), txtPatInfo[7]},
+                   {QStringLiteral("&Last Name"), txtPatInfo[2]},
+                   {QStringLiteral("&First Name"), txtPatInfo[8]},
+                   {QStringLiteral("&Middle Name"), txtPatInfo[9]},
+                   {QStringLiteral("&Street"), txtPatInfo[3]},
+                   {QStringLiteral("&Barangay"), txtPatInfo[4]},
+                   {QStringLiteral("&Zip Code"), withSearchButton(fraPatInfo, txtPatInfo[5], cmdFindZip,
+                                                                  QStringLiteral("cmdFindZip"), txtPatInfo[6])},
+                   {QStringLiteral("A&ge"), txtPatInfo[7]},
                    {QString(), Frame10},
                    {QStringLiteral("Date Admi&tted"), dtpAdm},
                    {QStringLiteral("T&ime Admitted"), dpAdmTime},
@@ -247,19 +259,18 @@ void frmDirect::buildTabs() {
                        {QStringLiteral("Middle Name"), txtMember[8]},
                        {QStringLiteral("Street"), txtMember[1]},
                        {QStringLiteral("Barangay"), txtMember[2]},
-                       {QStringLiteral("Zip Code"),
-                        withSearchButton(fraMember, txtMember[3], cmdMemFindZip, QStringLiteral("cmdMemFindZip"))},
-                       {QStringLiteral("Place"), txtMember[4]},
-                       {QStringLiteral("Birth Date"), dtpBday}},
+                       {QStringLiteral("ZipCode"), withSearchButton(fraMember, txtMember[3], cmdMemFindZip,
+                                                                    QStringLiteral("cmdMemFindZip"), txtMember[4])},
+                       {QStringLiteral("Birthdate"), dtpBday}},
                       2);
         lblMember0 = ui::kit::namedLabel(fraMember, QStringLiteral("OWWA #"), QStringLiteral("lblMember0"));
         lblMember0->setBuddy(txtMemNumber);
-        texts_ << (txtEmplrNumber = ui::kit::textBox(fraEmployer, QStringLiteral("txtEmplrNumber")));
+        texts_ << (txtEmplrNumber = ui::kit::textBox(fraEmployer, QStringLiteral("txtEmplrNumber"), 20));
         cmdEmployerList = button(fraEmployer, QStringLiteral("cmdEmployerList"), QStringLiteral("..."));
         ui::kit::rows(fraEmployer,
-                      {{QStringLiteral("Employer No."), txtEmplrNumber},
+                      {{QStringLiteral("Employer #"), txtEmplrNumber},
                        {QString(), cmdEmployerList},
-                       {QStringLiteral("Name"), txtMember[5]},
+                       {QStringLiteral("Employer"), txtMember[5]},
                        {QStringLiteral("Address"), txtMember[6]}},
                       2);
         auto* h = new QHBoxLayout;
@@ -462,6 +473,11 @@ void frmDirect::setUpGrids() {
                                  QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient "
                                                 "|<Services Performed |<Date Performed"),
                                  false, entrygrids::DoctorGridShape::of(options()));
+    // the code 4 characters, the fees 8, the services 90, the date 10
+    geDoctors->SetColumnMaxLength(1, 4);
+    for (int c = 3; c <= 5; ++c) geDoctors->SetColumnMaxLength(c, 8);
+    geDoctors->SetColumnMaxLength(6, 90);
+    geDoctors->SetColumnMaxLength(7, 10);
 }
 
 void frmDirect::connectHandlers() {
@@ -494,7 +510,7 @@ void frmDirect::connectHandlers() {
     ui::discardTypedKeys(cmbType);  // the member type is chosen from the list
     // the zip codes name their places on Enter and through the searches, not while they are typed
     connect(cmdFindZip, &QPushButton::clicked, this, [this] {
-        ui::safely([&] { entryfields::searchPatientZip(txtPatInfo[5], txtPatInfo[6], txtPatInfo[7]); });
+        ui::safely([&] { entryfields::searchPatientZip(txtPatInfo[5], txtPatInfo[6], [this] { focusNextChild(); }); });
     });
     connect(cmdMemFindZip, &QPushButton::clicked, this,
             [this] { ui::safely([&] { entryfields::searchMemberZip(memberBoxes()); }); });
@@ -515,14 +531,26 @@ void frmDirect::connectHandlers() {
     connect(stMed, &QTabWidget::currentChanged, this, [this](int tab) {
         // the four frames take the keyboard on their own tab only; on TB DOTS and Waiver none does
         for (int i = 0; i < 4; ++i) frmMain[size_t(i)]->setEnabled(i == tab);
+        moveTabFocus();
     });
     // capitals as typed in the patient's, the member's and the employer's boxes; digits only in the
     // member's zip code
     typeInCapitals();
     ui::upperCaseInput(txtEmplrNumber);
     for (QWidget* w : std::initializer_list<QWidget*>{txtMemNumber, txtEmplrNumber, txtMember[3], txtMember[6],
-                                                      txtPatInfo[5], cmdEmployerList, dtTransaction})
+                                                      txtPatInfo[5], cmdEmployerList, dtTransaction, stMed->tabBar()})
         w->installEventFilter(this);
+    for (QRadioButton* b : optRel) b->installEventFilter(this);
+    // the whole text selected on entering the patient's, the member's and the employer's boxes
+    for (QLineEdit* box : txtPatInfo) ui::selectAllOnFocus(box);
+    for (QLineEdit* box : txtMember) ui::selectAllOnFocus(box);
+    ui::selectAllOnFocus(txtMemNumber);
+    ui::selectAllOnFocus(txtEmplrNumber);
+}
+
+void frmDirect::moveTabFocus() {
+    // TB DOTS and Waiver give no field the focus
+    entryfields::focusTabField(SkipTabFocus, stMed->currentIndex(), txtMemNumber, txtAdmDx, geCharges, geDoctors);
 }
 
 // ---------------------------------------------------------------- design state and opening
@@ -559,6 +587,8 @@ void frmDirect::resetControls() {
 }
 
 void frmDirect::loadScreen() {
+    // the opening's own tab changes move no focus: the first the clerk makes skips it
+    const QSignalBlocker tabs(stMed);
     resetControls();
     ui::safely([&] {
         // the screen state
@@ -639,7 +669,8 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // each box's Enter moves the focus itself
+            // a box's own Enter, then the screen's Tab from wherever that left the focus
+            const auto tab = [this] { focusNextChild(); };
             const std::pair<QObject*, std::function<void()>> enters[] = {
                 {txtMemNumber, [this] { txtMemNumber_Enter(); }},
                 {txtEmplrNumber,
@@ -653,21 +684,29 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
                      ReturnToEmployerNumber = true;
                  }},
                 {txtMember[6], [this] { stMed->setCurrentIndex(1); }},
-                {txtPatInfo[5],
-                 [this] { entryfields::patientZipEntered(txtPatInfo[5], txtPatInfo[6], txtPatInfo[7]); }}};
+                // a known zip code sends one more Tab: the focus goes on past the zip search
+                {txtPatInfo[5], [this, tab] { entryfields::patientZipEntered(txtPatInfo[5], txtPatInfo[6], tab); }}};
             for (const auto& [box, handler] : enters)
                 if (watched == box) {
                     ui::safely(handler);
+                    tab();
                     return true;
                 }
         }
     } else if (event->type() == QEvent::FocusIn) {
-        if (entryfields::redirectEmployerFocus(memberBoxes(), watched, ReturnToEmployerNumber, ReturnToEmployerName))
+        if (watched == stMed->tabBar()) {
+            moveTabFocus();
             return false;
+        }
+        // once a member was found the employer list button never keeps the focus
+        if (entryfields::redirectEmployerFocus(memberBoxes(), watched, ReturnToEmployerNumber, ReturnToEmployerName,
+                                               false))
+            return false;
+        if (std::find(optRel.begin(), optRel.end(), watched) != optRel.end()) optRel_Click();
     } else if (event->type() == QEvent::FocusOut && watched == txtMemNumber) {
-        // leaving the box looks the member up; the focus that Enter's own look-up moves does not again
-        if (entryfields::movesWithinScreen(static_cast<QFocusEvent*>(event)))
-            ui::safely([&] { lookUpMemberNumber(false); });
+        // leaving the box looks the member up as Enter does; the focus that Enter's own look-up moves
+        // does not look again
+        if (entryfields::movesWithinScreen(static_cast<QFocusEvent*>(event))) ui::safely([&] { txtMemNumber_Enter(); });
     }
     return ui::Screen::eventFilter(watched, event);
 }

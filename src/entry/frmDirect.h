@@ -74,6 +74,8 @@ private:
     void cmbType_Click();
     void optRel_Click();
     void txtMemNumber_Enter();
+    /// A tab's first field takes the focus, unless it is the first tab change after opening.
+    void moveTabFocus();
     void geCharges_AfterEdit();
 
     // ---- screen state

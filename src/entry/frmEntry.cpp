@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -144,6 +145,11 @@ void frmEntry::connectHandlers() {
     ui::discardTypedKeys(cmbType);  // the member type is chosen from the list
     for (QLineEdit* box : texts_) box->installEventFilter(this);
     for (QRadioButton* b : optRel) b->installEventFilter(this);
+    stMed->tabBar()->installEventFilter(this);
+    // the whole text selected on entering the patient's, the member's and the employer's boxes
+    for (QLineEdit* box : txtPatInfo) ui::selectAllOnFocus(box);
+    for (QLineEdit* box : txtMember) ui::selectAllOnFocus(box);
+    for (QLineEdit* box : {txtMemNumber, txtEmplrNumber, txtAdmDx}) ui::selectAllOnFocus(box);
 }
 
 void frmEntry::chkFiled_Click() { entrysupport::setFiled(IdNum(), chkFiled->isChecked()); }

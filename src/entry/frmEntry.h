@@ -112,6 +112,9 @@ private:
     void cmdEmployerList_Click();
     void txtMember3_Change();
     void txtMember3_Enter();
+    void txtMember6_Enter();
+    /// The Tab key the screen sends: the focus goes on to the next control of the reading order.
+    void sendTab();
     void cmdMemFindZip_Click();
     void txtPatInfo5_Change();
     void txtPatInfo5_Enter();
@@ -146,7 +149,6 @@ private:
     QGroupBox* fraPayTo;
     std::array<QRadioButton*, 2> optPayTo;  // "Pay to the Doctor", "Pay to the Chief"
     // tab 2: diagnosis
-    QGroupBox* fraAdmDx;
     QGroupBox* fraDx;
     // tab 3: charges
     // tab 4: doctors

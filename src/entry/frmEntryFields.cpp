@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -44,50 +45,47 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
         if (isEnter(e)) {
-            if (watched == txtMemNumber) {
-                txtMemNumber_Enter();
-                return true;
-            }
-            if (watched == txtEmplrNumber) {
-                txtEmplrNumber_Enter();
-                return true;
-            }
-            if (watched == txtMember[3]) {
-                txtMember3_Enter();
-                return true;
-            }
-            if (watched == txtMember[6]) {
-                stMed->setCurrentIndex(1);
-                return true;
-            }
-            if (watched == txtPatInfo[5]) {
-                txtPatInfo5_Enter();
-                return true;
-            }
-            if (watched == txtMedCode) {
-                txtMedCode_Enter();
-                return true;
-            }
+            // a box's own Enter, then the screen's Tab from wherever that left the focus
+            const std::pair<QObject*, void (frmEntry::*)()> enters[] = {
+                {txtMemNumber, &frmEntry::txtMemNumber_Enter},
+                {txtEmplrNumber, &frmEntry::txtEmplrNumber_Enter},
+                {txtMember[3], &frmEntry::txtMember3_Enter},
+                {txtMember[6], &frmEntry::txtMember6_Enter},
+                {txtPatInfo[5], &frmEntry::txtPatInfo5_Enter},
+                {txtMedCode, &frmEntry::txtMedCode_Enter},
+                {txtDays, &frmEntry::sendTab}};
+            for (const auto& [box, handler] : enters)
+                if (watched == box) {
+                    (this->*handler)();
+                    sendTab();
+                    return true;
+                }
         }
     } else if (event->type() == QEvent::FocusIn) {
+        if (watched == stMed->tabBar()) {
+            moveTabFocus();
+            return false;
+        }
         if (entryfields::redirectEmployerFocus(memberBoxes(), watched, blnEmployerNoFocus, blnEmployerNameFocus))
             return false;
         if (auto* b = qobject_cast<QRadioButton*>(watched);
             b && optRel.end() != std::find(optRel.begin(), optRel.end(), b))
             optRel_Click();
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
     } else if (event->type() == QEvent::FocusOut && watched == txtMemNumber) {
         if (entryfields::movesWithinScreen(static_cast<QFocusEvent*>(event))) txtMemNumber_Validate();
     }
     return ui::Screen::eventFilter(watched, event);
 }
 
+void frmEntry::sendTab() { focusNextChild(); }
+
 // ---------------------------------------------------------------- the member, the employer, zip codes
 
 void frmEntry::txtMemNumber_Enter() {
     if (lookUpMemberNumber(true)) blnEmployerNoFocus = true;
 }
-void frmEntry::txtMemNumber_Validate() { lookUpMemberNumber(false); }
+// leaving the box looks the number up as Enter does: the focus and the flag follow the answer
+void frmEntry::txtMemNumber_Validate() { txtMemNumber_Enter(); }
 void frmEntry::cmdMemberList_Click() { entryfields::searchMember(memberBoxes(), cmbType->currentIndex()); }
 
 void frmEntry::txtEmplrNumber_Enter() {
@@ -99,8 +97,13 @@ void frmEntry::cmdEmployerList_Click() { entryfields::searchEmployer(memberBoxes
 
 void frmEntry::txtPatInfo5_Change() { entryfields::zipCodeChanged(txtPatInfo[5], txtPatInfo[6]); }
 
-void frmEntry::txtPatInfo5_Enter() { patientZipEntered(); }
-void frmEntry::cmdFindZip_Click() { searchPatientZip(); }
+// a known zip code sends one more Tab: with the screen's own, the focus goes on past the zip search
+void frmEntry::txtPatInfo5_Enter() {
+    entryfields::patientZipEntered(txtPatInfo[5], txtPatInfo[6], [this] { sendTab(); });
+}
+void frmEntry::cmdFindZip_Click() {
+    entryfields::searchPatientZip(txtPatInfo[5], txtPatInfo[6], [this] { sendTab(); });
+}
 
 void frmEntry::txtMember3_Change() { entryfields::zipCodeChanged(txtMember[3], txtMember[4]); }
 
@@ -108,6 +111,8 @@ void frmEntry::txtMember3_Enter() {
     entryfields::memberZipEntered(memberBoxes());
     blnEmployerNoFocus = true;
 }
+
+void frmEntry::txtMember6_Enter() { stMed->setCurrentIndex(1); }
 
 void frmEntry::cmdMemFindZip_Click() { entryfields::searchMemberZip(memberBoxes()); }
 
@@ -141,5 +146,6 @@ void frmEntry::cmdHelp_Click() {
 void frmEntry::cmdUpdateMedicare_Click() {
     entryfields::AdmittingTypeRules rules;
     rules.requireAdmission = true;
+    rules.checkCode = false;  // the code as it stands, an empty one too
     entryfields::updateAdmittingTypeCommand(headerBoxes(), IdNum().trimmed(), rules);
 }

@@ -7,6 +7,7 @@
 #include "Fit.h"
 #include "Formats.h"
 #include "GridEntry.h"
+#include "Keys.h"
 #include "Kit.h"
 
 #include <QCheckBox>
@@ -60,9 +61,12 @@ void frmEntry::buildHeader(QWidget* top) {
     fraPatInfo = frame(top, QStringLiteral("fraPatInfo"), QStringLiteral("&Patient Information"));
     topLayout->addWidget(fraPatInfo, 1);
     // each box takes its column's width (EntryColumns.cpp) but the zip code (4); the claim's key, the
-    // hospital number and the age ("15 D") are set by the program, and a lower maximum would cut them
+    // hospital number (10 each) and the age (3) limit what is typed only: the program sets them, and an
+    // age "15 D" loaded whole must not be cut to "15 "
     const int lengths[10] = {0, 0, 0, 0, 0, 4, 0, 0, 0, 0};
     for (int i = 0; i < 10; ++i) txtPatInfo[i] = m.text(fraPatInfo, QStringLiteral("txtPatInfo%1").arg(i), lengths[i]);
+    for (const auto& [box, typed] : {std::pair{0, 10}, std::pair{1, 10}, std::pair{7, 3}})
+        ui::limitTyping(txtPatInfo[box], typed);
     txtPatInfo[0]->setReadOnly(true);
     txtPatInfo[1]->setReadOnly(true);
     txtPatInfo[6]->setEnabled(false);
@@ -232,10 +236,9 @@ void frmEntry::buildTabs() {
     {
         QWidget* page = frmMain[1];
         auto* v = new QVBoxLayout(page);
-        fraAdmDx = frame(page, QStringLiteral("fraAdmDx"), QStringLiteral("&Admission Diagnosis"));
-        txtAdmDx = m.text(fraAdmDx, QStringLiteral("txtAdmDx"));
-        (new QHBoxLayout(fraAdmDx))->addWidget(txtAdmDx);
-        v->addWidget(fraAdmDx);
+        // the admission diagnosis box stands alone: no frame caption takes the Alt+A of "&Admission No."
+        txtAdmDx = m.text(page, QStringLiteral("txtAdmDx"));
+        v->addWidget(txtAdmDx);
         fraDx = frame(page, QStringLiteral("fraDx"), QStringLiteral("&Diagnosis"));
         geDx = new GridEntry(fraDx);
         geDx->setObjectName(QStringLiteral("geDx"));
@@ -368,23 +371,27 @@ void frmEntry::buildBottom(QWidget* bottom) {
 }
 
 void frmEntry::setReadingOrder() {
-    QList<QWidget*> order{txtPatInfo[0], txtPatInfo[1], cmbType,       txtPatInfo[2], txtPatInfo[8], txtPatInfo[9],
-                          txtPatInfo[3], txtPatInfo[4], txtPatInfo[5], cmdFindZip,    txtPatInfo[7], dtpAdm,
-                          dpAdmTime,     txtDays,       dtpDcr,        dpDcrTime,     chkFiled};
-    for (QRadioButton* b : {optPatMale, optPatFemale}) order << b;
+    // the patient frame: the zip code, its search, (its place, disabled,) then the sex
+    QList<QWidget*> order{txtPatInfo[0], txtPatInfo[1], cmbType,       txtPatInfo[2], txtPatInfo[8],
+                          txtPatInfo[9], txtPatInfo[3], txtPatInfo[4], txtPatInfo[5], cmdFindZip,
+                          optPatMale,    optPatFemale,  txtPatInfo[7], dtpAdm,        dpAdmTime,
+                          txtDays,       dtpDcr,        dpDcrTime,     chkFiled};
     for (QRadioButton* b : optRel) order << b;
     for (QRadioButton* b : optCondition) order << b;
     for (QRadioButton* b : optCase) order << b;
     order << optPTBYes << optPTBNo << chkCashMeds << stMed;
-    // the member page: the member, the employer (number, list, name, address), then the admitting type
+    // the member page: the member, the employer (number, list, name, address); the focus flags rely
+    // on the employer's order
     order << txtMemNumber << cmdMemberList << txtMember[0] << txtMember[7] << txtMember[8] << txtMember[1]
-          << txtMember[2] << txtMember[3] << cmdMemFindZip << dtpBday << txtEmplrNumber << cmdEmployerList
-          << txtMember[5] << txtMember[6] << txtMedCode << cmdHelp << txtMedDescription << cmdUpdateMedicare;
+          << txtMember[2] << txtMember[3] << cmdMemFindZip << txtEmplrNumber << cmdEmployerList << txtMember[5]
+          << txtMember[6];
     for (QRadioButton* b : optOptions) order << b;
     for (QRadioButton* b : optPayTo) order << b;
     order << txtAdmDx << geDx << txtIllnessCode << txtRVS << cmdICDSearch << cmdMedDiag;
     order << geCharges << txtFooter;
     order << geDoctors << cmdServicesEntry << cmdOrder << Command1;
+    // the birth date and the admitting type come after the other pages' controls
+    order << dtpBday << txtMedCode << cmdHelp << txtMedDescription << cmdUpdateMedicare;
     order << cmbPackage << chkMaternity << chkrefile;
     for (QRadioButton* b : optPayService) order << b;
     order << cmdSave << cmdPrintClaim << cmdChkMDR << cmdCharges << cmdCancel;

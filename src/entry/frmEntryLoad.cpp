@@ -28,8 +28,11 @@ namespace {
 
 QString caller(const char* step) { return QStringLiteral("frmEntry.") + QLatin1String(step); }
 
-/// The server's time: the workstation's clock is never asked.
+/// The server's time (a new claim's discharge not yet known, the attending doctor's stay).
 QDateTime now() { return db::shared().serverTime(caller("LoadInfo")); }
+/// The workstation's clock: a stored discharge earlier than the admission, with none in the admission
+/// system, shows today's date and the current time as this workstation has them.
+QDateTime workstationNow() { return QDateTime::currentDateTime(); }
 
 }  // namespace
 
@@ -70,7 +73,7 @@ void frmEntry::loadStoredClaim(bool inPatient) {
     const entry::EntryOptions o = options();
     const entryfields::HeaderBoxes h = headerBoxes();
     // a visit's discharge time is the store's discharge time
-    entryfields::showStoredAdmission(h, IdNum(), inPatient, o.storedDischargeWins, true, now);
+    entryfields::showStoredAdmission(h, IdNum(), inPatient, o.storedDischargeWins, true, workstationNow);
     const int stored = g().IsAllowEditPatientDays ? GetStoredPatientDays(IdNum()) : 0;
     txtDays->setText(stored > 0 ? QString::number(stored) : entrysupport::daysText(dtpAdm, dtpDcr));
     entryfields::showStoredHeader(h, inPatient);
@@ -84,7 +87,11 @@ void frmEntry::loadStoredClaim(bool inPatient) {
     else if (store.ClaimComputation().SavedComputation().LoadSavedComputation(IdNum()))
         entrygrids::writeComputedCharges(geCharges, false, o.storedAmountFormat, o.newAmountFormat);
     for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
-    entrygrids::fillStoredDoctors(geDoctors, store.ClaimDoctors());
+    // a doctor stored without a date shows the empty date, as the claim store gives it
+    entrygrids::fillStoredDoctors(
+        geDoctors, store.ClaimDoctors(),
+        [](const QString& code, const QString& name) { entrygrids::reportUnplacedDoctor(code, name); },
+        entrygrids::DoctorGridShape(), dates::emptyDateText());
 }
 
 void frmEntry::loadNewClaim(bool inPatient) {
@@ -144,7 +151,9 @@ void frmEntry::fillListedDoctors(bool inPatient) {
                                 entrysupport::stayPeriod(dtpAdm, dtpDcr), true);
 }
 
-void frmEntry::LoadCardiologists() { entrygrids::loadCardiologists(geDoctors, IdNum(), options().feeFormat, true); }
+void frmEntry::LoadCardiologists() {
+    entrygrids::loadCardiologists(geDoctors, IdNum(), options().feeFormat, true, dates::emptyDateText());
+}
 
 void frmEntry::LoadDoctorInfo() {
     const entry::EntryOptions o = options();

@@ -58,6 +58,7 @@ void frmEntry::cmdChkMDR_Click() {
                        txtPatInfo[0]->text().trimmed(),
                        txtMemNumber->text(),
                        cellValue(geCharges->CellText(6, 1)),
-                       cellValue(geCharges->CellText(6, 2))},
+                       cellValue(geCharges->CellText(6, 2)),
+                       true},
                       PendingTrackingNumber);
 }

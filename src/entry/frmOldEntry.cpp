@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -165,6 +166,7 @@ void frmOldEntry::connectHandlers() {
     typeInCapitals();
     for (QLineEdit* box : texts_) box->installEventFilter(this);
     cmdEmployerList->installEventFilter(this);
+    stMed->tabBar()->installEventFilter(this);
     ui::discardTypedKeys(cmbType);  // the member type is chosen from the list
     for (QRadioButton* b : optRel) b->installEventFilter(this);
 }
@@ -173,39 +175,35 @@ bool frmOldEntry::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
         if (isEnter(e)) {
+            // a box's own Enter, then the screen's Tab from wherever that left the focus
             const std::pair<QObject*, void (frmOldEntry::*)()> enters[] = {
-                {txtMemNumber, &frmOldEntry::txtMemNumber_Enter},
-                {txtEmplrNumber, &frmOldEntry::txtEmplrNumber_Enter},
-                {txtMember[3], &frmOldEntry::txtMember3_Enter},
-                {txtPatInfo[5], &frmOldEntry::txtPatInfo5_Enter}};
+                {txtMemNumber, &frmOldEntry::txtMemNumber_Enter}, {txtEmplrNumber, &frmOldEntry::txtEmplrNumber_Enter},
+                {txtMember[3], &frmOldEntry::txtMember3_Enter},   {txtMember[6], &frmOldEntry::txtMember6_Enter},
+                {txtPatInfo[5], &frmOldEntry::txtPatInfo5_Enter}, {txtMedCode, &frmOldEntry::txtMedCode_Enter}};
             for (const auto& [box, handler] : enters)
                 if (watched == box) {
                     (this->*handler)();
+                    focusNextChild();
                     return true;
                 }
-            if (watched == txtMember[6]) {
-                stMed->setCurrentIndex(1);
-                return true;
-            }
-            if (watched == txtMedCode) {
-                if (entrysupport::isAdmittingTypeCode(txtMedCode->text()))
-                    cmdUpdateMedicare_Click();
-                else
-                    cmdHelp_Click();
-                return true;
-            }
         }
     } else if (event->type() == QEvent::FocusIn) {
-        // the Enter that found a member goes on past the employer list button once, not for good
-        if (entryfields::redirectEmployerFocus(memberBoxes(), watched, ReturnToEmployerNumber, ReturnToEmployerName))
+        if (watched == stMed->tabBar()) {
+            moveTabFocus();
+            return false;
+        }
+        // once a member was found the employer list button never keeps the focus
+        if (entryfields::redirectEmployerFocus(memberBoxes(), watched, ReturnToEmployerNumber, ReturnToEmployerName,
+                                               false))
             return false;
         if (auto* b = qobject_cast<QRadioButton*>(watched);
             b && std::find(optRel.begin(), optRel.end(), b) != optRel.end())
             optRel_Click();
         if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
     } else if (event->type() == QEvent::FocusOut && watched == txtMemNumber) {
-        // leaving the box looks the member up; the focus that Enter's own look-up moves does not again
-        if (entryfields::movesWithinScreen(static_cast<QFocusEvent*>(event))) lookUpMemberNumber(false);
+        // leaving the box looks the member up as Enter does; the focus that Enter's own look-up moves
+        // does not look again
+        if (entryfields::movesWithinScreen(static_cast<QFocusEvent*>(event))) txtMemNumber_Enter();
     }
     return ui::Screen::eventFilter(watched, event);
 }
@@ -252,8 +250,20 @@ void frmOldEntry::txtMember3_Enter() {
     ReturnToEmployerNumber = true;
 }
 
-void frmOldEntry::txtPatInfo5_Enter() { patientZipEntered(); }
-void frmOldEntry::cmdFindZip_Click() { searchPatientZip(); }
+// a known zip code sends one more Tab: with the screen's own, the focus goes on past the zip search
+void frmOldEntry::txtPatInfo5_Enter() {
+    entryfields::patientZipEntered(txtPatInfo[5], txtPatInfo[6], [this] { focusNextChild(); });
+}
+void frmOldEntry::cmdFindZip_Click() {
+    entryfields::searchPatientZip(txtPatInfo[5], txtPatInfo[6], [this] { focusNextChild(); });
+}
+void frmOldEntry::txtMember6_Enter() { stMed->setCurrentIndex(1); }
+void frmOldEntry::txtMedCode_Enter() {
+    if (entrysupport::isAdmittingTypeCode(txtMedCode->text()))
+        cmdUpdateMedicare_Click();
+    else
+        cmdHelp_Click();
+}
 void frmOldEntry::optRel_Click() { copyPatientWhenSelf(); }
 void frmOldEntry::UpDownAge_DownClick() { stepAge(-1); }
 void frmOldEntry::UpDownAge_UpClick() { stepAge(1); }
@@ -267,8 +277,10 @@ void frmOldEntry::cmdHelp_Click() {
 }
 
 void frmOldEntry::cmdUpdateMedicare_Click() {
-    // "updated" only when there is an admission or visit to update; no audit trail on this screen
-    entryfields::updateAdmittingTypeCommand(headerBoxes(), IdNum().trimmed(), {.requireAdmission = true});
+    // the code as it stands, an empty one too; "updated" only when there is an admission or visit to
+    // update; no audit trail on this screen
+    entryfields::updateAdmittingTypeCommand(headerBoxes(), IdNum().trimmed(),
+                                            {.requireAdmission = true, .checkCode = false});
 }
 
 // ---------------------------------------------------------------- diagnoses

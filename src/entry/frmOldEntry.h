@@ -74,6 +74,8 @@ private:
     void txtMemNumber_Enter();
     void txtEmplrNumber_Enter();
     void txtMember3_Enter();
+    void txtMember6_Enter();
+    void txtMedCode_Enter();
     void txtPatInfo5_Enter();
     void cmdFindZip_Click();
 

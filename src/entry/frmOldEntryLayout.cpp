@@ -6,6 +6,7 @@
 #include "Fit.h"
 #include "Formats.h"
 #include "GridEntry.h"
+#include "Keys.h"
 #include "Kit.h"
 
 #include <QCheckBox>
@@ -109,8 +110,12 @@ void frmOldEntry::buildHeader(QWidget* top) {
         optionGroups_ << group;
         return group;
     };
-    const int lengths[10] = {10, 10, 0, 0, 0, 4, 0, 3, 0, 0};
+    // the zip code takes 4 characters; the key, the hospital number (10 each) and the age (3) limit what
+    // is typed only: the program sets them, and an age "15 D" loaded whole must not be cut to "15 "
+    const int lengths[10] = {0, 0, 0, 0, 0, 4, 0, 0, 0, 0};
     for (int i = 0; i < 10; ++i) txtPatInfo[i] = text(fraPatInfo, QStringLiteral("txtPatInfo%1").arg(i), lengths[i]);
+    for (const auto& [box, typed] : {std::pair{0, 10}, std::pair{1, 10}, std::pair{7, 3}})
+        ui::limitTyping(txtPatInfo[size_t(box)], typed);
     txtPatInfo[0]->setReadOnly(true);
     txtPatInfo[1]->setReadOnly(true);
     txtPatInfo[6]->setEnabled(false);

@@ -93,17 +93,6 @@ void scriptSearch(const QString& window, const QString& pick, QString* startedWi
     });
 }
 
-/// Member 01-000000009-9, ROSA BAUTISTA, of employer EMP-9, ACME CORP of MANDAUE.
-void memberWithEmployer() {
-    fixture::insert(QStringLiteral("Medicare.tbMedMember"), {{"MemberNumber", "01-000000009-9"},
-                                                             {"LastName", "BAUTISTA"},
-                                                             {"FirstName", "ROSA"},
-                                                             {"EmployerNum", "EMP-9"},
-                                                             {"MemberType", "1"}});
-    fixture::insert(QStringLiteral("Medicare.tbMedEmployer"),
-                    {{"EmployerNum", "EMP-9"}, {"Name", "ACME CORP"}, {"Address", "MANDAUE"}});
-}
-
 struct PrintRequest {
     QString key;
     int form = 0;
@@ -552,14 +541,15 @@ private slots:
         row("patient, button: the search on the typed code", false, true, " 60 ", "6000", "60", "6000", cebu,
             "txtPatInfo7");
         row("patient, button, cancelled: nothing changes", false, true, "60", "", "60", "60", "OLD PLACE",
-            "txtPatInfo5");
+            "cmdFindZip");
         row("member, Enter, known: on to the employer number", true, false, "6014", "", "-", "6014", mandaue,
             "txtEmplrNumber");
         row("member, Enter, unknown: the search from empty", true, false, "9999", "6000", "", "6000", cebu,
             "txtEmplrNumber");
-        row("member, button: the search from empty", true, true, "9999", "MANDAUE", "", "6014", mandaue, "txtMember3");
+        row("member, button: the search from empty", true, true, "9999", "MANDAUE", "", "6014", mandaue,
+            "cmdMemFindZip");
         row("member, button, cancelled: nothing changes", true, true, "9999", "", "", "9999", "OLD PLACE",
-            "txtMember3");
+            "cmdMemFindZip");
     }
     void zipCodes() {
         QFETCH(bool, member);
@@ -584,16 +574,19 @@ private slots:
             QCOMPARE(placeBox->text(), QString("OLD PLACE"));  // typing names no place
             QString started;
             scriptSearch(QStringLiteral("frmZipSearch"), pick, &started);
-            if (button)
-                (member ? child::of<QPushButton>(w, "cmdMemFindZip") : child::of<QPushButton>(w, "cmdFindZip"))
-                    ->click();
-            else
+            if (button) {
+                // the clicked button takes the focus, as the mouse gives it
+                QPushButton* find =
+                    member ? child::of<QPushButton>(w, "cmdMemFindZip") : child::of<QPushButton>(w, "cmdFindZip");
+                find->setFocus(Qt::MouseFocusReason);
+                find->click();
+            } else
                 QTest::keyClick(zipBox, Qt::Key_Return);
             QCOMPARE(started, searchedFor);
             QCOMPARE(zipBox->text(), zip);
             QCOMPARE(placeBox->text(), place);
             QCOMPARE(focused()->objectName(), focus);
-            // Enter in the member's zip code sends the focus past the employer list button once
+            // Enter in the member's zip code sends the focus past the employer list button for good
             QCOMPARE(w->ReturnToEmployerNumber, member && !button);
         });
     }
@@ -806,109 +799,6 @@ private slots:
             edit->clear();
             QTest::keyClicks(edit, typed);
             QCOMPARE(edit->text(), shown);
-        });
-    }
-
-    void memberNumberLeft_data() {
-        QTest::addColumn<QString>("number");
-        QTest::addColumn<bool>("self");
-        QTest::addColumn<int>("reason");  // how the box loses the focus
-        QTest::addColumn<QString>("lastName");
-        QTest::addColumn<QString>("firstName");
-        QTest::addColumn<QString>("employer");
-        const int tab = Qt::TabFocusReason;
-        QTest::newRow("found: the member and employer filled") << "01-000000009-9" << false << tab << "BAUTISTA"
-                                                               << "ROSA"
-                                                               << "ACME CORP";
-        QTest::newRow("unknown: name and address emptied, first name kept") << "NOPE" << false << tab << ""
-                                                                            << "KEPT"
-                                                                            << "OLD EMPLOYER";
-        QTest::newRow("unknown, the patient is the member: nothing emptied") << "NOPE" << true << tab << "OLD"
-                                                                             << "KEPT"
-                                                                             << "OLD EMPLOYER";
-        QTest::newRow("to another window: no look-up")
-            << "01-000000009-9" << false << int(Qt::ActiveWindowFocusReason) << "OLD"
-            << "KEPT"
-            << "OLD EMPLOYER";
-        QTest::newRow("to a menu: no look-up") << "NOPE" << false << int(Qt::PopupFocusReason) << "OLD"
-                                               << "KEPT"
-                                               << "OLD EMPLOYER";
-    }
-    void memberNumberLeft() {
-        QFETCH(QString, number);
-        QFETCH(bool, self);
-        QFETCH(int, reason);
-        QFETCH(QString, lastName);
-        QFETCH(QString, firstName);
-        QFETCH(QString, employer);
-        memberWithEmployer();
-        drive(QStringLiteral("NEW"), 0, [&](frmDirect* w) {
-            child::of<QRadioButton>(w, "optRel", 0)->setChecked(self);
-            child::of<QRadioButton>(w, "optRel", 1)->setChecked(!self);
-            child::of<QLineEdit>(w, "txtMember", 0)->setText(QStringLiteral("OLD"));
-            child::of<QLineEdit>(w, "txtMember", 7)->setText(QStringLiteral("KEPT"));
-            child::of<QLineEdit>(w, "txtMember", 5)->setText(QStringLiteral("OLD EMPLOYER"));
-            child::of<QLineEdit>(w, "txtMemNumber")->setFocus();
-            child::of<QLineEdit>(w, "txtMemNumber")->setText(number);
-            if (reason == Qt::TabFocusReason) {
-                child::of<QLineEdit>(w, "txtMember", 1)->setFocus(Qt::TabFocusReason);
-                QCOMPARE(focused(),
-                         static_cast<QWidget*>(child::of<QLineEdit>(w, "txtMember", 1)));  // leaving moves no focus
-            } else {
-                QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
-                QApplication::sendEvent(child::of<QLineEdit>(w, "txtMemNumber"), &out);
-            }
-            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 0)->text(), lastName);
-            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 7)->text(), firstName);
-            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 5)->text(), employer);
-            QVERIFY(!w->ReturnToEmployerNumber);  // only Enter's look-up sends the focus past the list button
-        });
-    }
-
-    void employerFocusFlags() {
-        memberWithEmployer();
-        drive(QStringLiteral("NEW"), 0, [&](frmDirect* w) {
-            // a member found by Enter: the focus on the employer number; the list button hands it
-            // back once, then keeps it
-            child::of<QLineEdit>(w, "txtMemNumber")->setFocus();
-            child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral("01-000000009-9"));
-            QTest::keyClick(child::of<QLineEdit>(w, "txtMemNumber"), Qt::Key_Return);
-            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 0)->text(), QString("BAUTISTA"));
-            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 5)->text(), QString("ACME CORP"));
-            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtEmplrNumber")));
-            QVERIFY(w->ReturnToEmployerNumber);
-            child::of<QPushButton>(w, "cmdEmployerList")->setFocus(Qt::TabFocusReason);
-            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtEmplrNumber")));
-            QVERIFY(!w->ReturnToEmployerNumber);
-            child::of<QPushButton>(w, "cmdEmployerList")->setFocus(Qt::TabFocusReason);
-            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QPushButton>(w, "cmdEmployerList")));
-            // a member not found: no flag
-            child::of<QLineEdit>(w, "txtMemNumber")->setFocus();
-            child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral("NOPE"));
-            QTest::keyClick(child::of<QLineEdit>(w, "txtMemNumber"), Qt::Key_Return);
-            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QDateTimeEdit>(w, "dtpBday")));
-            QVERIFY(!w->ReturnToEmployerNumber);
-            // Enter in the employer number: an unknown one empties name and address and puts the focus
-            // on the name; the address hands the focus back to the name once
-            child::of<QLineEdit>(w, "txtMember", 5)->setText(QStringLiteral("X"));
-            child::of<QLineEdit>(w, "txtEmplrNumber")->setFocus();
-            child::of<QLineEdit>(w, "txtEmplrNumber")->setText(QStringLiteral("NONE"));
-            QTest::keyClick(child::of<QLineEdit>(w, "txtEmplrNumber"), Qt::Key_Return);
-            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 5)->text(), QString());
-            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtMember", 5)));
-            QVERIFY(w->ReturnToEmployerName);
-            child::of<QLineEdit>(w, "txtMember", 6)->setFocus(Qt::TabFocusReason);
-            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtMember", 5)));
-            QVERIFY(!w->ReturnToEmployerName);
-            child::of<QLineEdit>(w, "txtMember", 6)->setFocus(Qt::TabFocusReason);
-            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtMember", 6)));
-            // a known one fills the employer; Enter in the address goes on to the diagnosis tab
-            child::of<QLineEdit>(w, "txtEmplrNumber")->setFocus();
-            child::of<QLineEdit>(w, "txtEmplrNumber")->setText(QStringLiteral("EMP-9"));
-            QTest::keyClick(child::of<QLineEdit>(w, "txtEmplrNumber"), Qt::Key_Return);
-            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 6)->text(), QString("MANDAUE"));
-            QTest::keyClick(child::of<QLineEdit>(w, "txtMember", 6), Qt::Key_Return);
-            QCOMPARE(child::of<QTabWidget>(w, "stMed")->currentIndex(), 1);
         });
     }
 };

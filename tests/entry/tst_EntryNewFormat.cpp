@@ -411,14 +411,7 @@ private slots:
         fixture::insert(QStringLiteral("Medicare.tbAdmPHICTable"),
                         {{"PHICCode", "SS"}, {"PHICDescription", "SSS MEMBER"}, {"Sequence", 1}});
         drive(key, [&](frmEntry* w) {
-            const QString before = medicareType(key);
-            for (const char* code : {"", "ZZ"}) {
-                child::of<QLineEdit>(w, "txtMedCode")->setText(QLatin1String(code));
-                scripted::recorder().clear();
-                child::of<QPushButton>(w, "cmdUpdateMedicare")->click();
-                QCOMPARE(scripted::recorder().texts(), QStringList{"Please choose a member type from the list."});
-                QCOMPARE(medicareType(key), before);
-            }
+            // any code is passed as it stands (tst_EntryNewFormatKeys); a known one shows its description
             child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral(" ss "));
             scripted::recorder().clear();
             child::of<QPushButton>(w, "cmdUpdateMedicare")->click();

@@ -386,22 +386,15 @@ private slots:
         QVERIFY(child::of<QGroupBox>(w, "fraWait")->isHidden());
     }
 
-    void failedMemberCheckStoresNothing_data() {
-        QTest::addColumn<bool>("cancelled");
-        QTest::newRow("cancelled") << true;
-        QTest::newRow("no digits") << false;
-    }
+    // A cancelled or failed check stores nothing and says so (an answer without digits:
+    // tst_EntryNewFormatKeys).
     void failedMemberCheckStoresNothing() {
-        QFETCH(bool, cancelled);
         scripted::MemberCheck& check = scripted::installMemberCheck();
         g().ActivatePhase1_2 = true;
         const QString key = entryclaims::storedInPatient();
         frmEntry* w = open(key);
         db::shared().execute("UPDATE Medicare.tbMedPatient SET TrackingNumber = 'OLD123' WHERE IDNum = ?", {key});
-        if (cancelled)
-            check.fail(QStringLiteral("cancelled by the clerk"));
-        else
-            check.answer(QStringLiteral("--"));
+        check.fail(QStringLiteral("cancelled by the clerk"));
         child::press(w, "cmdChkMDR");
         QCOMPARE(text("SELECT TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}), QString("OLD123"));
         QCOMPARE(scripted::recorder().shown.size(), 1);

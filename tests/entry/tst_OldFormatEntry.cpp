@@ -159,6 +159,8 @@ private slots:
         QTest::newRow("confinement: the fourth anesthesiologist A4")
             << true << QStringList{"A", "A2", "A3", "A4"} << QList<int>{3, 6, 9, 12};
         QTest::newRow("visit S S S") << false << QStringList{"S", "S", "S"} << QList<int>{2, 5, 8};
+        QTest::newRow("confinement: five physicians")
+            << true << QStringList{"P", "P2", "P3", "P4", "P5"} << QList<int>{1, 4, 7, 10, 13};
     }
     void listedDoctorsTakeTheirRows() {
         QFETCH(bool, inPatient);
@@ -177,6 +179,10 @@ private slots:
         if (inPatient && types.first() == "P")
             QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(1, 6),
                      QString("DAILY VISIT 04/10/2024-04/13/2024"));
+        // the stay goes on the rows of physicians 2 to 4 without "DAILY VISIT", not on a fifth's
+        for (int i = 1; i < rows.size() && types[i].startsWith('P'); ++i)
+            QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(rows[i], 6),
+                     rows[i] == 13 ? QString() : QString("04/10/2024-04/13/2024"));
         QVERIFY(!child::of<QDateTimeEdit>(w, "dtpDcr")->isEnabled());
         QCOMPARE(child::of<QGroupBox>(w, "fraCondition")->isEnabled(), inPatient);
         w->EntrySaved = true;
@@ -258,17 +264,21 @@ private slots:
         w->close();
     }
 
-    void admittingTypeRefusesUnknownCodes_data() {
+    // "Update" passes the code as it stands, an empty one too, and says "Membership updated.".
+    void admittingTypeTakesAnyCode_data() {
         QTest::addColumn<QString>("code");
         QTest::newRow("empty") << "";
-        QTest::newRow("unknown") << "ZZ";
+        QTest::newRow("not in the table, small letters") << "zz";
     }
-    void admittingTypeRefusesUnknownCodes() {
+    void admittingTypeTakesAnyCode() {
         QFETCH(QString, code);
-        frmOldEntry* w = open(entryclaims::storedInPatient());
+        const QString key = entryclaims::storedInPatient();
+        frmOldEntry* w = open(key);
         child::of<QLineEdit>(w, "txtMedCode")->setText(code);
         child::press(w, "cmdUpdateMedicare");
-        QCOMPARE(scripted::recorder().texts(), QStringList{"Please choose a member type from the list."});
+        QCOMPARE(scripted::recorder().texts(), QStringList{"Membership updated."});
+        QCOMPARE(scripted::recorder().shown[0].title, QString("MESSAGE"));
+        QCOMPARE(text("SELECT MedicareType FROM Patient_Data.tbPatient WHERE IDNum = ?", {key}), code.toUpper());
         w->EntrySaved = true;
         w->close();
     }
@@ -316,6 +326,7 @@ private slots:
     void ageIsSavedAsTyped_data() {
         QTest::addColumn<QString>("age");
         QTest::newRow("days") << "5 D";
+        QTest::newRow("days, longer than the three typed characters") << "15 D";
         QTest::newRow("months") << "3M";
         QTest::newRow("years") << "41";
     }

@@ -56,10 +56,7 @@ const QHash<QString, int> ownLengths{
     {QStringLiteral("frmEntry.txtMember3"), 4},               // the member's zip code
     {QStringLiteral("frmEntry.txtMember5"), 60},              // the employer's name
     {QStringLiteral("frmEntry.txtMember6"), 70},              // the employer's address
-    {QStringLiteral("frmOldEntry.txtPatInfo0"), 10},          // the admission number
-    {QStringLiteral("frmOldEntry.txtPatInfo1"), 10},          // the hospital number
     {QStringLiteral("frmOldEntry.txtPatInfo5"), 4},           // the patient's zip code
-    {QStringLiteral("frmOldEntry.txtPatInfo7"), 3},           // the age
     {QStringLiteral("frmOldEntry.txtMember1"), 60},           // the member's street
     {QStringLiteral("frmOldEntry.txtMember2"), 60},           // the member's barangay
     {QStringLiteral("frmOldEntry.txtMember3"), 4},            // the member's zip code

@@ -11,6 +11,7 @@ void MemberCheckRequest::setMemberNumber(const QString& typed) {
 MemberCheckAnswer MemberCheckAnswer::success(const QString& trackingNumber) {
     MemberCheckAnswer a;
     a.TrackingNumber = trackingNumber.trimmed();
+    a.answered = true;
     a.ok = !a.storedNumber().isEmpty();
     if (!a.ok) a.reason = QStringLiteral("No tracking number was given.");
     return a;

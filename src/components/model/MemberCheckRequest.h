@@ -26,6 +26,7 @@ struct MemberCheckRequest {
 /// its reason. A success always carries a number.
 struct MemberCheckAnswer {
     bool ok = false;
+    bool answered = false;   // the check gave an answer, a number or one without digits (not ok then)
     QString TrackingNumber;  // as the insurer gave it
     QString reason;          // why it failed
     explicit operator bool() const { return ok; }

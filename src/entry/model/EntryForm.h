@@ -407,9 +407,10 @@ int form2Layout(bool prePrinted, int variant, bool maternityTicked, std::optiona
 /// What the online member check came to: the tracking number it gave (without dashes) and whether
 /// it is stored on the claim's row, or why no number came.
 struct MemberCheckOutcome {
-    QString trackingNumber;  // empty when the check gave none
-    bool stored = false;     // false with a number: the claim has no row yet (it was never saved)
-    QString reason;          // when no number came
+    QString trackingNumber;      // empty when the check gave none
+    bool stored = false;         // false with a number: the claim has no row yet (it was never saved)
+    QString reason;              // when no number came
+    bool answeredEmpty = false;  // the check answered a number without digits, taken as the empty one
 };
 /// The direct-filing key of a claim (DirectIdnum): the trimmed key with "D" appended, or the key itself
 /// when it already ends in a capital "D" ("12345" gives "12345D", "777D" stays "777D").

@@ -84,7 +84,28 @@ protected:
         return !key->text().isEmpty() && key->text().at(0).isPrint();
     }
 };
+
+class TypingLimit : public QObject {
+public:
+    TypingLimit(QLineEdit* box, int length) : QObject(box), box_(box), length_(length) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text().isEmpty() || !key->text().at(0).isPrint() ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        return box_->text().size() - box_->selectedText().size() + key->text().size() > length_;
+    }
+
+private:
+    QLineEdit* box_;
+    int length_;
+};
 }  // namespace
+
+void limitTyping(QLineEdit* box, int length) { box->installEventFilter(new TypingLimit(box, length)); }
 
 void setEntryOrder(const QList<QWidget*>& order) {
     if (order.isEmpty()) return;

@@ -33,6 +33,11 @@ void selectAllOnFocus(QLineEdit* box);
 /// The same for a date or number box: its whole text is selected when it receives the focus.
 void selectAllOnFocus(QAbstractSpinBox* box);
 
+/// At most `length` characters are typed into the box: a typed character that would make the text
+/// longer is dropped. Text the program sets is not cut (a stored value longer than what the clerk
+/// may type stays whole), and the clerk can still delete from it.
+void limitTyping(QLineEdit* box, int length);
+
 /// True for the keys of a numeric field: digits, Backspace and, when `allowDot`, the full stop.
 bool isNumericKey(int key, const QString& text, bool allowDot);
 
