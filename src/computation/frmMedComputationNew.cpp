@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace computation::screen;
 namespace kit = ui::kit;
@@ -147,6 +148,12 @@ QWidget* frmMedComputationNew::buildOptions() {
     }
     lblZBenefits->setText(QStringLiteral("Z-Benefit"));
     lblCaseRates->setText(QStringLiteral("Case Rate"));
+    // a crowded row never squeezes the two words out of sight: each box keeps its word's width
+    for (QLineEdit* kind : {lblZBenefits, lblCaseRates}) {
+        const int whole = kind->fontMetrics().horizontalAdvance(kind->text()) + 12;
+        kind->setMaximumWidth(std::max(kind->maximumWidth(), whole));
+        kind->setMinimumWidth(whole);
+    }
     optCataract[0] = kit::option(fraCompute3, QStringLiteral("optCataract0"), QStringLiteral("Yes"));
     optCataract[1] = kit::option(fraCompute3, QStringLiteral("optCataract1"), QStringLiteral("No"));
     cmdManual = kit::button(fraCompute3, QStringLiteral("cmdManual"), QStringLiteral("Manual &Allocation"));

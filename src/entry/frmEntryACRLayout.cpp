@@ -326,8 +326,15 @@ void frmEntryACR::buildMemberTab() {
                        QStringLiteral("Home/Discharged Against Medical Advise"), QStringLiteral("Absconded"),
                        QStringLiteral("Expired"), QStringLiteral("Transferred/Referred")});
     {
+        // two across, the long "Home/Discharged Against Medical Advise" on a row of its own: no option
+        // runs under the next
         auto* g = new QGridLayout(disp);
-        for (int i = 0; i < 6; ++i) g->addWidget(optDisposition[i], i / 3, i % 3);
+        g->addWidget(optDisposition[0], 0, 0);
+        g->addWidget(optDisposition[1], 0, 1);
+        g->addWidget(optDisposition[2], 1, 0, 1, 2);
+        g->addWidget(optDisposition[3], 2, 0);
+        g->addWidget(optDisposition[4], 2, 1);
+        g->addWidget(optDisposition[5], 3, 0);
     }
     txtReferringHCI = m.text(Frame14[0], QStringLiteral("txtReferringHCI"));
     txtReferringHCIAddress = m.text(Frame14[0], QStringLiteral("txtReferringHCIAddress"));

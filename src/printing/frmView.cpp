@@ -387,7 +387,7 @@ QString frmView::safeFileName(const QString& text) {
 
 void frmView::exportTo(int format, const QString& filter) {
     // cancelling the file dialog cancels the export
-    const QString file = ui::messages().saveFileName(QString(), QString(), filter);
+    const QString file = ui::saveFileName(QString(), QString(), filter);
     if (file.isEmpty() || !Report_) return;
     try {
         Report_->exportOptions() = {report::ExportFormat(format), file};

@@ -7,6 +7,7 @@
 #include "Formats.h"
 #include "Kit.h"
 #include "ListGrid.h"
+#include "ListGridWidths.h"
 #include "Messages.h"
 
 #include <QCheckBox>
@@ -98,6 +99,7 @@ void frmSearchLogs::SetPatientGridLayout() {
     flxPatList->setCols(6);
     const int widths[] = {0, 800, 3300, 1800, 1400, 1400};
     for (int col = 0; col < 6; ++col) flxPatList->setColWidthTwips(col, widths[col]);
+    widenToContents(*flxPatList);  // an admission number or a date is never cut
 }
 
 void frmSearchLogs::SearchPatients(const QString& text, const QString& searchMode) {

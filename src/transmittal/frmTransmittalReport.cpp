@@ -122,15 +122,18 @@ void frmTransmittalReport::build() {
         kit::place(kit::checkBox(Frame6, QStringLiteral("chkEClaims"), QStringLiteral("E-Claims")), 0, 240, 2175, 255);
     const QStringList therapies{QStringLiteral("Hemo"), QStringLiteral("Radio Therapy"), QStringLiteral("Chemo"),
                                 QStringLiteral("Other"), QStringLiteral("TP")};
+    // each option as wide as its caption needs, side by side
+    const int lefts[] = {90, 1080, 2770, 3860, 4950}, widths[] = {990, 1690, 1090, 1090, 790};
     for (int i = 0; i < 5; ++i) {
         OptCancer[i] =
-            kit::place(kit::option(Frame4, QStringLiteral(""), therapies[i]), 90 + i * 1050, 6450, 1035, 255);
+            kit::place(kit::option(Frame4, QStringLiteral(""), therapies[i]), lefts[i], 6450, widths[i], 255);
         OptCancer[i]->setObjectName(QStringLiteral("OptCancer%1").arg(i));
     }
     fraRAVO = kit::place(new QWidget(Frame8), 1860, 240, 1455, 255);
     fraRAVO->setObjectName(QStringLiteral("fraRAVO"));
     fraRAVO->setAutoFillBackground(true);
     fraRAVO->setStyleSheet(QStringLiteral("background: white"));
+    fraRAVO->hide();  // the loading shows it over "Refiled" for the hospitals that hide that box
     cmdDelete =
         kit::place(kit::button(Frame4, QStringLiteral("cmdDelete"), QStringLiteral("&Delete")), 6900, 5040, 1935, 375);
     cmdClear =

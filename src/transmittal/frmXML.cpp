@@ -10,6 +10,7 @@
 #include "Formats.h"
 #include "Kit.h"
 #include "ListGrid.h"
+#include "ListGridWidths.h"
 #include "Messages.h"
 #include "TransmittalsData.h"
 
@@ -42,6 +43,7 @@ void showRows(ListGrid* grid, const db::Recordset& rs, const QString& format, in
     grid->setFormatString(format);
     grid->setColWidthTwips(0, width0);
     grid->setColWidthTwips(1, width1);
+    widenToContents(*grid);  // a patient's name or a number is never cut
     grid->setRedraw(true);
 }
 }  // namespace

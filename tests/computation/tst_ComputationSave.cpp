@@ -225,18 +225,23 @@ private slots:
     void computationLog_data() {
         QTest::addColumn<QString>("lastSavedBy");
         QTest::addColumn<QString>("remark");
+        // "-": a saved computation with no owner (as the demo hospital's), which no user made
         QTest::newRow("first computation") << ""
                                            << "Computed!";
         QTest::newRow("saved again by the same user") << "E01"
                                                       << "Recompute without refreshing the Slashed Items!";
         QTest::newRow("saved last by another user") << "E02"
                                                     << "Recompute from the last computation of ANA REYES!";
+        QTest::newRow("saved with no owner") << "-"
+                                             << "Computed!";
     }
     void computationLog() {
         QFETCH(QString, lastSavedBy);
         QFETCH(QString, remark);
         admitted(QStringLiteral("2003"));
-        if (!lastSavedBy.isEmpty())
+        if (lastSavedBy == QLatin1String("-"))
+            fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "2003"}, {"UserID", QVariant()}});
+        else if (!lastSavedBy.isEmpty())
             fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "2003"}, {"UserID", lastSavedBy}});
         frmMedComputationACR* w = open(QStringLiteral("2003"));
         child::of<QPushButton>(w, "cmdSave")->click();

@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(page.mid(29, 3), (QVector<QStringList>{{"OPERATING ROOM", "1", "5,000.00"},
                                                         {"PROFESSIONAL FEES", "1", "8,000.00"},
                                                         {"TOTAL", "6", "16,525.50"}}));
-        QCOMPARE(page[32], QStringList({"Prepared by: U1"}));
+        QCOMPARE(page[32], QStringList({"Prepared by: TINA TESTER"}));  // the user by name, as the letters name them
     }
 
     void outPatientStatementShowsTheDates() {

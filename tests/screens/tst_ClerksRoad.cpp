@@ -162,6 +162,8 @@ private slots:
         QCOMPARE(road::printedRow(printed, "TOTAL CHARGES"), QStringList({"TOTAL CHARGES", "8,750.00"}));
         QCOMPARE(road::printedRow(printed, "TOTAL"), QStringList({"TOTAL", "4", "8,750.00"}));
         QCOMPARE(road::printedRow(printed, "S0001"), QStringList());  // the hospital claim
+        // the clerk who printed it, by name, as the transmittal letter names its preparer
+        QVERIFY(!road::printedRow(printed, "Prepared by: NINA ROSALES").isEmpty());
         // the work rows are gone once the statement is closed, and the status line is empty
         QCOMPARE(db::shared().query(QStringLiteral("SELECT COUNT(*) AS n FROM REPORTS.rpt_Charges")).integer("n"), 0);
         QCOMPARE(child::of<QLabel>(w, "Panel_", 1)->text(), QString());

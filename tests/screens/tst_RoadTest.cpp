@@ -141,11 +141,13 @@ QStringList snapshot(const QString& table, const QString& key, const QStringList
 const QStringList kComputed{"PackageID",    "FirstICDRVS",  "FirstICDRVSAmount", "ActualRoomBoard", "ActualDrug",
                             "ActualOthers", "ActualOR",     "MedRoomBoard",      "MedDrug",         "MedOthers",
                             "MedOR",        "PatRoomBoard", "PatDrug",           "PatOthers",       "PatOR"};
-/// What the entry screens save of a claim: its charge row, condition, case type and age.
+/// What the entry screens save of a claim: its charge row, condition, case type, age, admitting diagnosis,
+/// case rates and date of claim (its first save's, which later saves keep).
 const QStringList kCharges{"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR", "ActualOutside",
                            "MedRoomBoard",    "MedDrug",    "MedOthers",    "MedOR",    "MedOutside",
                            "PatRoomBoard",    "PatDrug",    "PatOthers",    "PatOR",    "PatOutside"};
-const QStringList kHeader{"Condition", "CaseCode", "Age", "MemberType", "LastName"};
+const QStringList kHeader{"Condition", "CaseCode",     "Age",         "MemberType",
+                          "LastName",  "AdmDiagnosis", "FirstICDRVS", "ClaimDate"};
 
 /// The values Claim Form 2 was given, by field number, on the first page of the claim printed as the
 /// Posted list prints it; `file` the form's report file.

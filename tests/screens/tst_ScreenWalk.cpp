@@ -1,7 +1,9 @@
 // A walk through every screen of the program on the demo hospital, as a clerk sees them: no caption
 // shows the "&" that marks its access key, no column of a list is narrower than its heading or than
 // what it holds, and no column of any grid (lists, entry grids, tables) is narrower than its heading
-// once the screen is shown and laid out. The main window's lists are walked loaded, each page with the
+// once the screen is shown and laid out, and every caption of a label, button, option, frame or display
+// box is drawn whole (wide enough for it, and no other control of its frame laid over it).
+// The main window's lists and the lists that load as their screen opens are walked loaded with the
 // demo's rows.
 #include "Child.h"
 #include "Components.h"
@@ -18,11 +20,19 @@
 #include "frmMedicare.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionHeader>
 #include <QTabWidget>
 #include <QTableView>
@@ -131,6 +141,126 @@ QStringList cutHeadings(QWidget* screen) {
     return out;
 }
 
+/// A caption as drawn: an access key's "&" is not drawn, "&&" draws one "&".
+QString drawnText(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+/// The width the longest line of a text takes in a font.
+int textWidth(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+/// Where a control draws its caption, in its own coordinates, and the caption; empty for a control
+/// without one (a picture, rich text, a caption that wraps).
+std::pair<QRect, QString> captionPlace(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->wordWrap() || l->textFormat() == Qt::RichText ||
+            (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())) || l->text().trimmed().isEmpty())
+            return {};
+        const QString text = l->buddy() ? drawnText(l->text()) : l->text();
+        const int margin = l->margin() + std::max(l->indent(), 0);
+        return {l->contentsRect().adjusted(margin, 0, -margin, 0), text};
+    }
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        if (b->text().trimmed().isEmpty() || !b->icon().isNull()) return {};
+        QStyle::SubElement element;
+        if (auto* button = qobject_cast<const QPushButton*>(b)) {
+            QStyleOptionButton opt;
+            opt.initFrom(button);
+            opt.text = b->text();
+            if (button->isFlat()) opt.features |= QStyleOptionButton::Flat;
+            const QRect inside = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+            const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b) / 2;
+            return {inside.adjusted(margin, 0, -margin, 0), drawnText(b->text())};
+        }
+        if (qobject_cast<const QRadioButton*>(b))
+            element = QStyle::SE_RadioButtonContents;
+        else if (qobject_cast<const QCheckBox*>(b))
+            element = QStyle::SE_CheckBoxContents;
+        else
+            return {};
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        return {b->style()->subElementRect(element, &opt, b), drawnText(b->text())};
+    }
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+        // a box that only shows a word (read only, never focused) shows it whole
+        if (!e->isReadOnly() || e->focusPolicy() != Qt::NoFocus || e->text().trimmed().isEmpty()) return {};
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        const QRect inside =
+            e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+        return {inside.adjusted(2, 0, -2, 0), e->text()};  // the box's own margin of 2 on each side
+    }
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+        if (g->title().trimmed().isEmpty()) return {};
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.subControls = QStyle::SC_GroupBoxLabel;
+        if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+        opt.textAlignment = g->alignment();
+        opt.lineWidth = 1;
+        QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+        // the title stops at the frame's right edge
+        label.setRight(std::min(label.right(), g->rect().right()));
+        return {label, drawnText(g->title())};
+    }
+    return {};
+}
+
+/// An overlap that hides some of a text: more than the pixel or two by which placed controls may touch.
+bool coversText(const QRect& overlap) { return overlap.width() > 2 && overlap.height() > 2; }
+
+/// The captions of the screen's shown labels, buttons, options and frames drawn cut: wider than the
+/// room their control gives them, or partly hidden (by the edge of the frame or window that holds the
+/// control, or by another control laid over it).
+QStringList cutCaptions(QWidget* screen) {
+    QStringList out;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->width() <= 0) continue;
+        const auto [place, text] = captionPlace(w);
+        if (text.isEmpty()) continue;
+        const int need = textWidth(w->fontMetrics(), text.trimmed());
+        const QString name =
+            w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        if (place.width() < need) {
+            out << QStringLiteral("%1 \"%2\" (%3px of %4px)").arg(name, text).arg(place.width()).arg(need);
+            continue;
+        }
+        // the part of the room the caption takes, by its alignment
+        QRect drawn = place;
+        Qt::Alignment align = Qt::AlignLeft;
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            align = l->alignment();
+        else if (qobject_cast<const QPushButton*>(w))
+            align = Qt::AlignHCenter;
+        if (align & Qt::AlignRight)
+            drawn.setLeft(place.right() - need);
+        else if (align & Qt::AlignHCenter)
+            drawn = QRect(place.center().x() - need / 2, place.y(), need, place.height());
+        else
+            drawn.setWidth(need);
+        drawn = drawn.intersected(w->rect());
+        // no later control of its frame lies over the caption (an edge that cuts it depends on the
+        // screen the window opens on, and a page that scrolls brings it into sight)
+        const QObjectList& siblings = w->parentWidget()->children();
+        for (QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != w && other->isVisible() && siblings.indexOf(other) > siblings.indexOf(w) &&
+                coversText(other->geometry().intersected(drawn.translated(w->pos()))))
+                out << QStringLiteral("%1 \"%2\" under %3").arg(name, text, other->objectName());
+    }
+    return out;
+}
+
 /// The editable grids of the screen, each shown on its tab (every page of every tab control shown in
 /// turn), that open scrolled sideways past their first column, or that show an amount of four or more
 /// whole digits without its thousands separators (a grid shows its amounts in one form, "3,591.00").
@@ -200,7 +330,7 @@ private slots:
         QApplication::processEvents();
         const QStringList marks = captionsShowingTheirMark(w);
         QVERIFY2(marks.isEmpty(), qPrintable(marks.join(QLatin1String("; "))));
-        const QStringList cut = cutColumns(w) + cutHeadings(w);
+        const QStringList cut = cutColumns(w) + cutHeadings(w) + cutCaptions(w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
         w->hide();
     }
@@ -233,7 +363,8 @@ private slots:
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QApplication::processEvents();
-        const QStringList cut = cutHeadings(w) + gridsNotAtTheirFirstColumnOrMixingAmounts(w);
+        const QStringList cut =
+            cutHeadings(w) + cutColumns(w) + cutCaptions(w) + gridsNotAtTheirFirstColumnOrMixingAmounts(w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
         w->hide();
     }
@@ -267,6 +398,39 @@ private slots:
         // widen a little when it shows
         QVERIFY2(doctors->ColumnWidth(1) >= doctors->Width() / 20,
                  qPrintable(QStringLiteral("%1 of %2").arg(doctors->ColumnWidth(1)).arg(doctors->Width())));
+        w->hide();
+    }
+
+    // The screens whose lists load as they open, on the demo's rows: the patients of Search Logs (every
+    // patient with a claim) and the claims of a day's transmittal in the electronic claims window
+    // (transmittal 3 of 12/10/2026, a member type 5 claim): keys, dates and names whole.
+    void theListsLoadedOnTheDemoShowTheirTextsWhole_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariantMap>("properties");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("search");  // typed into the screen's search box
+        QTest::newRow("frmSearchLogs") << "frmSearchLogs" << QVariantMap() << "flxPatList"
+                                       << "DELA CRUZ";
+        QTest::newRow("frmXML") << "frmXML"
+                                << QVariantMap{{QStringLiteral("TransDate"), QStringLiteral("12/10/2026")},
+                                               {QStringLiteral("MedicType"), 4}}
+                                << "grdPatient"
+                                << "";
+    }
+    void theListsLoadedOnTheDemoShowTheirTextsWhole() {
+        QFETCH(QString, name);
+        QFETCH(QVariantMap, properties);
+        QFETCH(QString, list);
+        QFETCH(QString, search);
+        QWidget* w = ui::screens().open(name, properties, ui::Modality::Modeless);
+        QVERIFY(w && w->isVisible());
+        if (!search.isEmpty()) child::of<QLineEdit>(w, "txtSearch")->setText(search);
+        QApplication::processEvents();
+        auto* grid = w->findChild<ListGrid*>(list);
+        QVERIFY(grid);
+        QVERIFY2(grid->Rows() > 1 && !grid->TextMatrix(1, 1).trimmed().isEmpty(), "the list holds the demo's rows");
+        const QStringList cut = cutColumns(w) + cutCaptions(w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
         w->hide();
     }
 

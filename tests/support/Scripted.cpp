@@ -10,7 +10,8 @@ bool Messages::ask(const QString& text, const QString& title, ui::Icon icon) {
     return answers.isEmpty() ? true : answers.dequeue();
 }
 
-QString Messages::saveFileName(const QString&, const QString&, const QString&) {
+QString Messages::saveFileName(const QString&, const QString& suggested, const QString&) {
+    savesOffered << suggested;
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 
@@ -35,6 +36,7 @@ void Messages::clear() {
     asked.clear();
     answers.clear();
     fileNames.clear();
+    savesOffered.clear();
     inputs.clear();
 }
 

@@ -29,6 +29,7 @@ public:
     QList<Message> asked;       // questions, in order
     QQueue<bool> answers;       // answers for the next questions
     QQueue<QString> fileNames;  // answers for the next file dialogs
+    QStringList savesOffered;   // what each save dialog opened on (its folder and suggested name), in order
     QQueue<QString> inputs;     // answers for the next text prompts (a null string cancels)
     QStringList texts() const;
     void clear();

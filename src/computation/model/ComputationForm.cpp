@@ -301,8 +301,10 @@ std::optional<Failure> ComputationForm::checks() const {
 // ---- the computation log
 
 QString ComputationForm::computedLogRemark(bool saved, const QString& savedBy) const {
-    if (!saved) return QStringLiteral("Computed!");
-    g().ActualUserID = savedBy;
+    if (saved) g().ActualUserID = savedBy;
+    // a saved computation nobody owns (the demo hospital's) is open to the clerk like a claim without
+    // one, and no user made it: the clerk's save is its first computation
+    if (!saved || savedBy.trimmed().isEmpty()) return QStringLiteral("Computed!");
     if (savedBy == saver())
         return QStringLiteral("Recompute ") +
                (values.refreshSlashed ? QStringLiteral("with refreshing the Slashed Items")

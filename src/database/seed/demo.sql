@@ -357,14 +357,29 @@ VALUES ('0806000101', 1500.00, 2200.00, 900.00, 0.00, 0.00, 1200.00, 2200.00, 90
 INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, MedRoomBoard, MedDrug, MedOthers, MedOR, MedOutside, PatRoomBoard, PatDrug, PatOthers, PatOR, PatOutside)
 VALUES ('080700201B', 0.00, 300.00, 450.00, 0.00, 0.00, 0.00, 300.00, 450.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00);
 -- the direct filer's charges as the member's receipts show them (the hospital that confined her bills her)
+-- and what she claims of them: the case rate's hospital share of A09 (4,200.00) over 3,000/1,800/650
+-- (5,450) at .55/.33/.12 = 2,310/1,386/504, as the all-case-rates computation spreads it, the rest hers
 INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, MedRoomBoard, MedDrug, MedOthers, MedOR, MedOutside, PatRoomBoard, PatDrug, PatOthers, PatOR, PatOutside)
-VALUES ('2612000105D', 3000.00, 1800.00, 650.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00);
+VALUES ('2612000105D', 3000.00, 1800.00, 650.00, 0.00, 0.00, 2310.00, 1386.00, 504.00, 0.00, 0.00, 690.00, 414.00, 146.00, 0.00, 0.00);
 INSERT INTO Medicare.tbMedConfinementInfo (IDNum, isPatientReferred, PatientDisposition, AccomodationType) VALUES ('2609000101', 0, 'I', 'N');
 INSERT INTO Medicare.tbMedConfinementInfo (IDNum, isPatientReferred, PatientDisposition, AccomodationType) VALUES ('2610000104', 0, 'I', 'P');
 INSERT INTO Medicare.tbMedConfinementInfo (IDNum, isPatientReferred, PatientDisposition, AccomodationType, isHemoProcedure, HemoProcedureDates) VALUES ('261200201B', 0, 'I', 'N', 1, '12/09/2026');
 INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, OrderNum) VALUES ('2609000101', 'D001', 'P', 2700.00, 2700.00, 0.00, 1);
 INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, OrderNum) VALUES ('2610000104', 'D001', 'P', 3600.00, 3600.00, 0.00, 1);
 INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, OrderNum) VALUES ('261200201B', 'D001', 'P', 350.00, 350.00, 0.00, 1);
+
+-- what the entry screens' first save wrote in each claim row besides: the day the claim was first stored
+-- (ClaimDate, which the payment screens show as its date of claim), the admitting diagnosis (an
+-- admission's from its medical record, the hemodialysis visit's "ESRD ON HD", the direct filer's as typed)
+-- and the case rates of its computation
+UPDATE Medicare.tbMedPatient SET ClaimDate = '2026-09-08 09:30:00.000', AdmDiagnosis = 'BRONCHIAL ASTHMA IN ACUTE EXACERBATION', FirstICDRVS = 'J45.9', SecondICDRVS = '' WHERE IDNum = '2609000101';
+UPDATE Medicare.tbMedPatient SET ClaimDate = '2026-10-26 14:00:00.000', AdmDiagnosis = 'CHRONIC KIDNEY DISEASE', FirstICDRVS = 'N18.5', SecondICDRVS = '' WHERE IDNum = '2610000104';
+UPDATE Medicare.tbMedPatient SET ClaimDate = '2026-12-09 13:00:00.000', AdmDiagnosis = 'ESRD ON HD', FirstICDRVS = '90935', SecondICDRVS = '' WHERE IDNum = '261200201B';
+UPDATE Medicare.tbMedPatient SET ClaimDate = '2026-11-24 09:00:00.000', AdmDiagnosis = 'ACUTE GASTROENTERITIS' WHERE IDNum = '2612000105D';
+UPDATE Medicare.tbMedPatient SET ClaimDate = '2010-03-20 08:30:00.000', AdmDiagnosis = 'FEVER, RULE OUT DENGUE' WHERE IDNum = '1003000102';
+UPDATE Medicare.tbMedPatient SET ClaimDate = '2010-06-07 13:30:00.000', AdmDiagnosis = '' WHERE IDNum = '100600201B';
+UPDATE Medicare.tbMedPatient SET ClaimDate = '2008-06-14 14:00:00.000', AdmDiagnosis = 'FEVER FOR 7 DAYS' WHERE IDNum = '0806000101';
+UPDATE Medicare.tbMedPatient SET ClaimDate = '2008-07-02 17:15:00.000', AdmDiagnosis = '' WHERE IDNum = '080700201B';
 
 -- the transmittals: the claims of each as the Transmittal Report stages them, numbered from the
 -- transmittal counter (the number it gives is the one it holds: 1 in 2010, 2 and 3 in 2026), which

@@ -396,6 +396,9 @@ private:
     /// whether an amount column shows) is worked out once per report and kept for the layout.
     bool visible(const QString& condition, const Ctx& ctx) {
         if (condition.isEmpty()) return true;
+        // conditions joined by " && " all hold
+        if (const qsizetype both = condition.indexOf(QLatin1String(" && ")); both > 0)
+            return visible(condition.left(both), ctx) && visible(condition.mid(both + 4), ctx);
         QHash<QString, bool>& known = constantConditions_[ctx.report];
         const auto found = known.constFind(condition);
         if (found != known.constEnd()) return *found;

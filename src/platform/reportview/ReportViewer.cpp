@@ -148,8 +148,8 @@ void ReportViewer::updateNavigation() {
 void askForPdfFileWhenNoPrinter() {
     setPdfFileChooser([](const QString& docName) {
         const QString name = docName.isEmpty() ? QStringLiteral("Report") : docName;
-        return ui::messages().saveFileName(QStringLiteral("No printer is installed: print to a PDF file"),
-                                           name + QStringLiteral(".pdf"), QStringLiteral("PDF files (*.pdf)"));
+        return ui::saveFileName(QStringLiteral("No printer is installed: print to a PDF file"),
+                                name + QStringLiteral(".pdf"), QStringLiteral("PDF files (*.pdf)"));
     });
 }
 

@@ -1,12 +1,16 @@
 // The shipped message service over QMessageBox and QFileDialog.
 #include "Messages.h"
 
+#include "AppSettings.h"
 #include "Errors.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace ui {
 
@@ -71,6 +75,25 @@ ServiceAsker serviceAsker;
 MessageService& messages() { return installed ? *installed : shipped; }
 void setMessageService(MessageService* service) { installed = service; }
 void installAsker() { ask::setAsker(&serviceAsker); }
+
+namespace {
+const QString kSaveFolder = QStringLiteral("dialogs/saveFolder");
+}
+
+QString saveFolder() {
+    const QString kept = appSettings().value(kSaveFolder).toString();
+    if (!kept.isEmpty() && QDir(kept).exists()) return kept;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+QString saveFileName(const QString& caption, const QString& suggested, const QString& filter) {
+    const QString name = QFileInfo(suggested).fileName();
+    const QString start = name.isEmpty() ? saveFolder() : QDir(saveFolder()).filePath(name);
+    const QString chosen = messages().saveFileName(caption, start, filter);
+    if (!chosen.isEmpty()) appSettings().setValue(kSaveFolder, QFileInfo(chosen).absolutePath());
+    return chosen;
+}
 
 void msg(const QString& text, Icon icon, const QString& title) { messages().show(text, title, icon); }
 bool yesNo(const QString& text, const QString& title, Icon icon) { return messages().ask(text, title, icon); }

@@ -47,6 +47,14 @@ void showError(const std::exception& e, const QString& title = QStringLiteral("E
 /// shown with showError, and the screen stays as it was.
 void safely(const std::function<void()>& command);
 
+/// Asks where to save a file, the one rule of the program's print-to-file and export dialogs: the dialog
+/// opens in saveFolder() with `suggested` (a file name, may be empty) in it; the folder of the file the
+/// user chooses becomes the next dialog's. "" when cancelled.
+QString saveFileName(const QString& caption, const QString& suggested, const QString& filter);
+/// The folder the next save dialog opens in: the last one the user chose (kept in the program's
+/// settings) while it exists, else the user's documents folder (the home folder when there is none).
+QString saveFolder();
+
 /// The program's name, shown as the title of boxes that have none.
 QString appTitle();
 

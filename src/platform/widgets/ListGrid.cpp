@@ -1,5 +1,6 @@
 // List grid: the view, and the model that holds a bound result's rows with the colours kept per row.
 #include "ListGrid.h"
+#include "ListGridWidths.h"
 
 #include "Formats.h"
 #include "GridHelpers.h"
@@ -418,6 +419,8 @@ private:
     int widest_ = 0;
 };
 
+}  // namespace
+
 // Each shown column as wide as its heading and the format of its contents, measured on the first rows:
 // every row of a list's column has one format (dates, amounts, keys), and a list of many thousand rows
 // is not measured row by row. No column is narrowed and a hidden one stays hidden, so a bound list never
@@ -438,8 +441,6 @@ void widenToContents(ListGrid& grid) {
         if (grid.columnWidth(c) < need) grid.setColWidthTwips(c, twips::fromPixels(need));
     }
 }
-
-}  // namespace
 
 void ListGrid::bind(const db::Recordset& rs) {
     QList<int> all;
