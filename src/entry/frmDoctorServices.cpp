@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 // A loaded date's stored order number rides in a hidden third column of its row, so that it moves
 // and goes with the row.
@@ -58,6 +60,9 @@ frmDoctorServices::frmDoctorServices(QWidget* parent) : ui::Screen(parent) {
 
     SSTab = new QTabWidget(this);
     SSTab->setObjectName(QStringLiteral("SSTab"));
+    static const char* const tabCaptions[] = {"Doctor 1", "Doctor 2", "Doctor 3", "Doctor 4", "Doctor 5",
+                                              "Doctor 6", "Doctor 7", "Doctor 8", "Doctor 9"};
+    static_assert(std::size(tabCaptions) == Tabs);
     for (int t = 0; t < Tabs; ++t) {
         auto* page = new QWidget(SSTab);
         auto* pageLayout = new QVBoxLayout(page);
@@ -73,7 +78,7 @@ frmDoctorServices::frmDoctorServices(QWidget* parent) : ui::Screen(parent) {
         ui::kit::commandRow(pageLayout, {cmdDelete[t]});
         txtDate[t] = ui::kit::textBox(page, QStringLiteral("txtDate%1").arg(t));
         txtDate[t]->hide();
-        SSTab->addTab(page, QStringLiteral("Doctor %1").arg(t + 1));
+        SSTab->addTab(page, QLatin1String(tabCaptions[t]));
 
         txtDate[t]->installEventFilter(this);
         grdDoctor[t]->installEventFilter(this);
