@@ -37,8 +37,19 @@ QString claimToCentavoSql(const QString& key) {
         .arg(claimSharesSql(QStringLiteral("ba")), key);
 }
 
+QString claimSharesToCentavoSql(const QString& alias) {
+    return QStringLiteral("ROUND(%1, 2)").arg(claimSharesSql(alias));
+}
+
 QString balanceSql(const QString& key) {
     return QStringLiteral("ROUND(%1 - %2, 2)").arg(claimToCentavoSql(key), paidToCentavoSql(key));
+}
+
+QString unpaidSql(const QString& key) {
+    // the claims whose payments count something, to the centavo as `paidToCentavoSql` rounds their sum
+    return QStringLiteral(
+               "%1 NOT IN (SELECT y.IDNum FROM Medicare.tbMedPayment y GROUP BY y.IDNum HAVING ROUND(SUM(%2), 2) <> 0)")
+        .arg(key, paymentSql());
 }
 
 QString paymentToCentavoSql(const QString& alias) { return QStringLiteral("ROUND(%1, 2)").arg(paymentSql(alias)); }
@@ -51,7 +62,9 @@ QString doctorBalanceSql(const QString& alias) {
 const QList<ReportExpression>& reportExpressions() {
     static const QList<ReportExpression> all{{QStringLiteral("paid"), paidToCentavoSql},
                                              {QStringLiteral("claim"), claimToCentavoSql},
+                                             {QStringLiteral("shares"), claimSharesToCentavoSql},
                                              {QStringLiteral("balance"), balanceSql},
+                                             {QStringLiteral("unpaid"), unpaidSql},
                                              {QStringLiteral("payment"), paymentToCentavoSql},
                                              {QStringLiteral("feebalance"), doctorBalanceSql}};
     return all;

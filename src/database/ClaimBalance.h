@@ -47,8 +47,16 @@ Money claimPaid(db::Connection& c, const QString& idNum);
 QString paidToCentavoSql(const QString& key);
 /// - what the claim asks (`claimSharesSql` of its saved computation; 0 without one);
 QString claimToCentavoSql(const QString& key);
+/// - what the claim asks, from its saved computation already read by the statement (the row `alias` of
+///   Medicare.tbMedActual): `claimToCentavoSql` of a claim that has one, without reading it again;
+QString claimSharesToCentavoSql(const QString& alias);
 /// - its balance, the claim less the payments (negative when over-paid), both to the centavo.
 QString balanceSql(const QString& key);
+/// - that the claim's payments count nothing to the centavo (`paidToCentavoSql(key) = 0`: no payments, or
+///   payments that add up to nothing), as a condition on the key (never null) that groups every claim's
+///   payments once. A statement over many claims keeps it as a share of them to plan for, where it takes
+///   the paid sum compared with 0 for a handful of claims and reads them one by one in its order.
+QString unpaidSql(const QString& key);
 /// What one payment (the row `alias` of Medicare.tbMedPayment) counts toward its claim, to the centavo.
 QString paymentToCentavoSql(const QString& alias);
 /// A doctor's fee still due (the row `alias` of Medicare.tbMedDoctors): the fee the insurer was asked
@@ -56,8 +64,8 @@ QString paymentToCentavoSql(const QString& alias);
 QString doctorBalanceSql(const QString& alias);
 
 /// The report engine's expressions of the rule, by the name a definition writes (`{paid:p.IDNum}`,
-/// `{claim:p.IDNum}`, `{balance:p.IDNum}`, `{payment:y}`, `{feebalance:d}`), each taking the claim's
-/// key or the row's alias as above. The printing subsystem defines them on the engine.
+/// `{claim:p.IDNum}`, `{shares:x}`, `{balance:p.IDNum}`, `{unpaid:p.IDNum}`, `{payment:y}`, `{feebalance:d}`),
+/// each taking the claim's key or the row's alias as above. The printing subsystem defines them on the engine.
 struct ReportExpression {
     QString name;
     QString (*sql)(const QString& argument);

@@ -294,9 +294,11 @@ QList<Case> cases() {
          "frmView2",
          {{"WhatReport", 28}},
          [](const Claim& c) -> QList<QStringList> {
-             if (!c.transmitted || !balance::onList(balance::List::Unpaid, c.standing())) return {};
+             if (!c.transmitted || denied(c) || !balance::onList(balance::List::Unpaid, c.standing())) return {};
              return one({amount(c.claim()), amount(c.fee)});
-         }},
+         },
+         {},
+         tagDenied},
         {"payment aging (viewer 2, 10)", "frmView2", with(marchApril, {{"WhatReport", 10}, {"Title", "AGING"}}),
          [](const Claim& c) {
              QList<QStringList> lines;
