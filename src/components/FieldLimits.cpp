@@ -4,8 +4,11 @@
 #include "ColumnWidths.h"
 #include "DbError.h"
 #include "GridEntry.h"
+#include "Keys.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -42,6 +45,13 @@ void limitTo(QLineEdit* box, const QString& table, const QString& column) {
     dropNul(box);
 }
 
+void limitTo(QPlainTextEdit* box, const QString& table, const QString& column) {
+    const int width = database::columnWidth(table, column);
+    if (width > 0) ui::limitTyping(box, width);
+    box->setProperty(kColumn, table + QLatin1Char('.') + column);
+    dropNul(box);
+}
+
 void limitTo(GridEntry* grid, int gridColumn, const QString& table, const QString& column) {
     limitCell(grid, gridColumn, table, column, {});
 }
@@ -51,17 +61,21 @@ void limit(QWidget* screen, const QList<Column>& table) {
     for (const Column& row : table) {
         QWidget* w = screen->findChild<QWidget*>(row.box);
         auto* box = qobject_cast<QLineEdit*>(w);
+        auto* lines = qobject_cast<QPlainTextEdit*>(w);
         auto* grid = qobject_cast<GridEntry*>(w);
         try {
-            if (!box && !grid) throw db::DbError(QStringLiteral("no box or grid %1").arg(row.box));
+            if (!box && !lines && !grid) throw db::DbError(QStringLiteral("no box or grid %1").arg(row.box));
             if (grid && row.cell >= 0) {
                 if (row.table.isEmpty())
                     markGridColumn(grid, row.cell, {kNone});
                 else
                     limitCell(grid, row.cell, row.table, row.column, row.label);
             } else if (!row.table.isEmpty()) {
-                if (!box) throw db::DbError(QStringLiteral("no column named for the grid %1").arg(row.box));
-                limitTo(box, row.table, row.column);
+                if (grid) throw db::DbError(QStringLiteral("no column named for the grid %1").arg(row.box));
+                if (box)
+                    limitTo(box, row.table, row.column);
+                else
+                    limitTo(lines, row.table, row.column);
             } else {
                 w->setProperty(kColumn, kNone);
             }
@@ -98,6 +112,22 @@ void dropNul(QLineEdit* box) {
         const int before = int(text.left(cursor).count(QChar(0)));
         box->setText(QString(text).remove(QChar(0)));
         box->setCursorPosition(cursor - before);
+    });
+}
+
+void dropNul(QPlainTextEdit* box) {
+    static const char* const kDone = "phicDropsNul";
+    if (box->property(kDone).toBool()) return;
+    box->setProperty(kDone, true);
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box] {
+        const QString text = box->toPlainText();
+        if (!text.contains(QChar(0))) return;
+        const int cursor = box->textCursor().position();
+        const int before = int(text.left(cursor).count(QChar(0)));
+        box->setPlainText(QString(text).remove(QChar(0)));
+        QTextCursor moved = box->textCursor();
+        moved.setPosition(cursor - before);
+        box->setTextCursor(moved);
     });
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 class GridEntry;
 
@@ -19,10 +20,14 @@ namespace comp::fields {
 /// and drops U+0000 (dropNul).
 void limitTo(QLineEdit* box, const QString& table, const QString& column);
 
+/// The same for a box of several lines: a column with a width limits what is typed to it
+/// (ui::limitTyping); the box keeps its column and drops U+0000.
+void limitTo(QPlainTextEdit* box, const QString& table, const QString& column);
+
 /// Limits a grid column's cells to the characters the column holds (GridEntry::LimitColumn).
 void limitTo(GridEntry* grid, int gridColumn, const QString& table, const QString& column);
 
-/// One row of a screen's column table: a box (QLineEdit) or a grid column (GridEntry) by its object
+/// One row of a screen's column table: a box (QLineEdit, QPlainTextEdit) or a grid column (GridEntry) by its object
 /// name, and the "Schema.tbName" column it is written to or compared with; without a column, the box
 /// (or the whole grid) feeds none and stays unlimited. `label` names the field in the save's refusal
 /// (tooLong); a grid column without one is named by its heading.
@@ -62,6 +67,7 @@ QString columnOf(const QWidget* box, int gridColumn = -1);
 /// The box drops the character U+0000 as it is typed, pasted or set (a text pasted from another
 /// program may hold it; no database column stores it, and the connection refuses a value holding it).
 void dropNul(QLineEdit* box);
+void dropNul(QPlainTextEdit* box);
 
 /// The message for the first cell of the screen's limited grid columns (grid by grid, column by
 /// column, row by row) that holds more than its column: a text the program wrote there (a name read

@@ -19,8 +19,8 @@
 
 namespace entryfields {
 
-template <std::size_t PatientBoxes>
-HeaderBoxes EntryControls<PatientBoxes>::headerBoxes() const {
+template <std::size_t PatientBoxes, class AdmissionBox>
+HeaderBoxes EntryControls<PatientBoxes, AdmissionBox>::headerBoxes() const {
     HeaderBoxes h;
     std::copy(txtPatInfo.begin(), txtPatInfo.end(), h.patient.begin());
     h.admitted = dtpAdm;
@@ -42,16 +42,16 @@ HeaderBoxes EntryControls<PatientBoxes>::headerBoxes() const {
     return h;
 }
 
-template <std::size_t PatientBoxes>
-HeaderBoxes ClaimEntryControls<PatientBoxes>::headerBoxes() const {
-    HeaderBoxes h = EntryControls<PatientBoxes>::headerBoxes();
+template <std::size_t PatientBoxes, class AdmissionBox>
+HeaderBoxes ClaimEntryControls<PatientBoxes, AdmissionBox>::headerBoxes() const {
+    HeaderBoxes h = EntryControls<PatientBoxes, AdmissionBox>::headerBoxes();
     h.admittingCode = txtMedCode;
     h.admittingDescription = txtMedDescription;
     return h;
 }
 
-template <std::size_t PatientBoxes>
-void EntryControls<PatientBoxes>::typeInCapitals() const {
+template <std::size_t PatientBoxes, class AdmissionBox>
+void EntryControls<PatientBoxes, AdmissionBox>::typeInCapitals() const {
     for (QLineEdit* box : txtPatInfo) ui::upperCaseInput(box);
     ui::upperCaseInput(txtMemNumber);
     for (size_t i = 0; i < txtMember.size(); ++i)
@@ -60,14 +60,14 @@ void EntryControls<PatientBoxes>::typeInCapitals() const {
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), txtMember[3]));
 }
 
-template <std::size_t PatientBoxes>
-void EntryControls<PatientBoxes>::handOverStay(const entry::EntryOptions& options) const {
+template <std::size_t PatientBoxes, class AdmissionBox>
+void EntryControls<PatientBoxes, AdmissionBox>::handOverStay(const entry::EntryOptions& options) const {
     dtpAdm->setDateTime(QDateTime(dtpAdm->date(), dpAdmTime->time()));
     if (options.handOverDischargeTime) dtpDcr->setDateTime(QDateTime(dtpDcr->date(), dpDcrTime->time()));
 }
 
-template <std::size_t PatientBoxes>
-bool EntryControls<PatientBoxes>::entersMoveOn(const QWidget* w) const {
+template <std::size_t PatientBoxes, class AdmissionBox>
+bool EntryControls<PatientBoxes, AdmissionBox>::entersMoveOn(const QWidget* w) const {
     if (!w) return false;
     if (qobject_cast<const QLineEdit*>(w)) return true;
     const QList<const QWidget*> movers = {dtpAdm,     dtpDcr,     dpAdmTime,  dpDcrTime,       optCase[0],
@@ -77,8 +77,8 @@ bool EntryControls<PatientBoxes>::entersMoveOn(const QWidget* w) const {
     return movers.contains(w);
 }
 
-template <std::size_t PatientBoxes>
-bool EntryControls<PatientBoxes>::lookUpMemberNumber(bool moveFocus) {
+template <std::size_t PatientBoxes, class AdmissionBox>
+bool EntryControls<PatientBoxes, AdmissionBox>::lookUpMemberNumber(bool moveFocus) {
     if (lookingUpMember_) return false;
     lookingUpMember_ = true;
     const struct Reset {
@@ -88,8 +88,8 @@ bool EntryControls<PatientBoxes>::lookUpMemberNumber(bool moveFocus) {
     return lookUpMember(memberBoxes(), moveFocus, optRel[0]->isChecked());
 }
 
-template <std::size_t PatientBoxes>
-void ClaimEntryControls<PatientBoxes>::readClaimValues(entry::EntryValues& v) const {
+template <std::size_t PatientBoxes, class AdmissionBox>
+void ClaimEntryControls<PatientBoxes, AdmissionBox>::readClaimValues(entry::EntryValues& v) const {
     readHeader(headerBoxes(), this->memberBoxes(), v);
     readClaimTabs(this->txtAdmDx, this->geDx, this->geCharges, this->geDoctors, v);
     v.illnessCode = txtIllnessCode->text();
@@ -99,32 +99,34 @@ void ClaimEntryControls<PatientBoxes>::readClaimValues(entry::EntryValues& v) co
     v.trackingNumber = PendingTrackingNumber;
 }
 
-template <std::size_t PatientBoxes>
-void ClaimEntryControls<PatientBoxes>::patientZipEntered() const {
+template <std::size_t PatientBoxes, class AdmissionBox>
+void ClaimEntryControls<PatientBoxes, AdmissionBox>::patientZipEntered() const {
     entryfields::patientZipEntered(this->txtPatInfo[5], this->txtPatInfo[6], this->txtPatInfo[7]);
 }
 
-template <std::size_t PatientBoxes>
-void ClaimEntryControls<PatientBoxes>::searchPatientZip() const {
+template <std::size_t PatientBoxes, class AdmissionBox>
+void ClaimEntryControls<PatientBoxes, AdmissionBox>::searchPatientZip() const {
     entryfields::searchPatientZip(this->txtPatInfo[5], this->txtPatInfo[6], this->txtPatInfo[7]);
 }
 
-template <std::size_t PatientBoxes>
-void EntryControls<PatientBoxes>::copyPatientWhenSelf() const {
+template <std::size_t PatientBoxes, class AdmissionBox>
+void EntryControls<PatientBoxes, AdmissionBox>::copyPatientWhenSelf() const {
     if (!optRel[0]->isChecked()) return;
     PatientTexts patient;
     std::copy_n(txtPatInfo.begin(), patient.size(), patient.begin());
     copyPatientIntoMember(memberBoxes(), patient);
 }
 
-template <std::size_t PatientBoxes>
-void ClaimEntryControls<PatientBoxes>::stepAge(int by) const {
+template <std::size_t PatientBoxes, class AdmissionBox>
+void ClaimEntryControls<PatientBoxes, AdmissionBox>::stepAge(int by) const {
     this->txtPatInfo[7]->setText(entrygrids::steppedAge(this->txtPatInfo[7]->text(), by));
 }
 
 template class EntryControls<10>;
+template class EntryControls<10, QPlainTextEdit>;
 template class EntryControls<11>;
 template class ClaimEntryControls<10>;
+template class ClaimEntryControls<10, QPlainTextEdit>;
 template class ClaimEntryControls<11>;
 
 }  // namespace entryfields

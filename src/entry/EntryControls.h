@@ -20,8 +20,9 @@ class QWidget;
 namespace entryfields {
 
 /// The patient header, the member tab, the grids and the save and print commands of an entry screen
-/// (`PatientBoxes` the count of its `txtPatInfo` boxes: 10, or 11 with the patient's PIN).
-template <std::size_t PatientBoxes>
+/// (`PatientBoxes` the count of its `txtPatInfo` boxes: 10, or 11 with the patient's PIN;
+/// `AdmissionBox` the admitting diagnosis's box: one line, or several on the old-format screen).
+template <std::size_t PatientBoxes, class AdmissionBox = QLineEdit>
 class EntryControls {
 protected:
     // ---- the patient frame
@@ -60,7 +61,7 @@ protected:
     QGroupBox* fraTrans = nullptr;
     std::array<QRadioButton*, 3> optOptions{};
     // the diagnoses, the charges, the doctors
-    QLineEdit* txtAdmDx = nullptr;
+    AdmissionBox* txtAdmDx = nullptr;
     GridEntry* geDx = nullptr;
     QPushButton* cmdMedDiag = nullptr;
     GridEntry* geCharges = nullptr;
@@ -122,8 +123,8 @@ protected:
 /// has: the zip search and the age arrows, the days' frame, the cash medicines and filed boxes, the
 /// admitting member type, the illness code and RVS, the footer remarks, the doctors' commands, the
 /// statement of charges and the maternity package.
-template <std::size_t PatientBoxes>
-class ClaimEntryControls : public EntryControls<PatientBoxes> {
+template <std::size_t PatientBoxes, class AdmissionBox = QLineEdit>
+class ClaimEntryControls : public EntryControls<PatientBoxes, AdmissionBox> {
 protected:
     QPushButton* cmdFindZip = nullptr;
     QToolButton* UpDownAgeUp = nullptr;

@@ -28,11 +28,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -213,9 +216,18 @@ void readHeader(const HeaderBoxes& h, const MemberBoxes& m, entry::EntryValues& 
     v.transmittalOption = entrysupport::optionCode(h.transmittal, {"E", "P"});
 }
 
-void readClaimTabs(QLineEdit* admittingDiagnosis, const GridEntry* diagnoses, const GridEntry* charges,
+QString TextBox::text() const { return line_ ? line_->text() : lines_->toPlainText(); }
+
+void TextBox::setText(const QString& text) const {
+    if (line_)
+        line_->setText(text);
+    else
+        lines_->setPlainText(text);
+}
+
+void readClaimTabs(TextBox admittingDiagnosis, const GridEntry* diagnoses, const GridEntry* charges,
                    const GridEntry* doctors, entry::EntryValues& v) {
-    v.admittingDiagnosis = admittingDiagnosis->text();
+    v.admittingDiagnosis = admittingDiagnosis.text();
     for (int r = 1; r < diagnoses->RowCount(); ++r) {
         entry::DiagnosisRow d;
         d.diagnosis = diagnoses->CellText(r, 1);
@@ -325,12 +337,12 @@ void showClaimMember(const MemberBoxes& b, const QString& number, bool employerN
         clearMember(b, clearNumbers);
 }
 
-void showStoredDiagnoses(QLineEdit* admittingDiagnosis, GridEntry* diagnoses, const QString& key, bool inPatient,
+void showStoredDiagnoses(TextBox admittingDiagnosis, GridEntry* diagnoses, const QString& key, bool inPatient,
                          bool historyFirst, const std::function<void()>& history) {
     comp::ClaimStore& store = ClaimLibrary();
-    admittingDiagnosis->setText(store.ClaimDiagnoses().ClaimAdmittingDiagnosis());
-    if (inPatient && admittingDiagnosis->text().trimmed().isEmpty())
-        admittingDiagnosis->setText(mdlMembers::GetAdmittingDiagnosis(key));
+    admittingDiagnosis.setText(store.ClaimDiagnoses().ClaimAdmittingDiagnosis());
+    if (inPatient && admittingDiagnosis.text().trimmed().isEmpty())
+        admittingDiagnosis.setText(mdlMembers::GetAdmittingDiagnosis(key));
     if (inPatient && historyFirst) history();
     const comp::ClaimDiagnosisList& list = store.ClaimDiagnoses().ClaimDiagnosisList();
     if (!inPatient && list.Count() == 0) {
@@ -413,7 +425,7 @@ bool markConfinementDays(QLineEdit* days, QGroupBox* frame, QLabel* caption) {
     return true;
 }
 
-void focusTabField(bool& skipOnce, int tab, QLineEdit* memberNumber, QLineEdit* admittingDiagnosis, GridEntry* charges,
+void focusTabField(bool& skipOnce, int tab, QLineEdit* memberNumber, QWidget* admittingDiagnosis, GridEntry* charges,
                    GridEntry* doctors) {
     if (skipOnce) {
         skipOnce = false;
@@ -434,6 +446,15 @@ void focusTabField(bool& skipOnce, int tab, QLineEdit* memberNumber, QLineEdit* 
             break;
         default:
             break;
+    }
+}
+
+void admittingDiagnosisEntered(GridEntry* diagnoses) {
+    diagnoses->SetFocus();
+    // the screen's Tab, sent after the box's own Enter, is taken by the control that has the focus now
+    if (QWidget* focused = diagnoses->window()->focusWidget()) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(focused, &tab);
     }
 }
 
@@ -541,12 +562,6 @@ bool pickAdmittingType(const HeaderBoxes& h) {
 
 bool updateAdmittingTypeCommand(const HeaderBoxes& h, const QString& key, const AdmittingTypeRules& rules) {
     const QString code = h.admittingCode->text().trimmed().toUpper();
-    // an admission is never put under an empty type or one the member type list does not know
-    if (rules.checkCode && (code.isEmpty() || !entrysupport::isAdmittingTypeCode(code))) {
-        ui::msg(QStringLiteral("Please choose a member type from the list."), ui::Icon::Information,
-                QStringLiteral("MESSAGE"));
-        return false;
-    }
     try {
         if (!rules.requireAdmission) {
             entrysupport::setAdmittingType(key, code);

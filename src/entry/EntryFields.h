@@ -22,6 +22,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QObject;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -155,13 +156,27 @@ private:
     HeaderBoxes boxes() const { return static_cast<const Screen&>(*this).headerBoxes(); }
 };
 
+/// A text box of one line or of several, for the readings and fillings that serve both (the admitting
+/// diagnosis takes several lines on the old-format screen, one on the others).
+class TextBox {
+public:
+    TextBox(QLineEdit* box) : line_(box) {}
+    TextBox(QPlainTextEdit* box) : lines_(box) {}
+    QString text() const;
+    void setText(const QString& text) const;
+
+private:
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* lines_ = nullptr;
+};
+
 /// The header's and the member tab's values as the form model saves them (every entry screen
 /// reads them the same way; the PIN and the admitting type only where the screen has their boxes).
 void readHeader(const HeaderBoxes& h, const MemberBoxes& m, entry::EntryValues& v);
 /// The diagnosis, charges and doctors tabs' values as the form model saves them: the admitting
 /// diagnosis, every diagnosis row (text and code), the charges rows 1 to 5 (amounts read whole) and
 /// every doctors row.
-void readClaimTabs(QLineEdit* admittingDiagnosis, const GridEntry* diagnoses, const GridEntry* charges,
+void readClaimTabs(TextBox admittingDiagnosis, const GridEntry* diagnoses, const GridEntry* charges,
                    const GridEntry* doctors, entry::EntryValues& v);
 
 /// A new claim's admission (`inPatient`) or visit from the hospital's records; null when there is none.
@@ -195,7 +210,7 @@ void showClaimMember(const MemberBoxes& b, const QString& number, bool employerN
 /// then a confinement shows every stored diagnosis (the grid grows) and a visit its first five.
 /// `history` fills the grid from the patient's history: on a confinement first when `historyFirst`,
 /// on a visit with no stored diagnosis in place of the list.
-void showStoredDiagnoses(QLineEdit* admittingDiagnosis, GridEntry* diagnoses, const QString& key, bool inPatient,
+void showStoredDiagnoses(TextBox admittingDiagnosis, GridEntry* diagnoses, const QString& key, bool inPatient,
                          bool historyFirst, const std::function<void()>& history);
 /// The claim's RVS (and, when `found`, its illness code) from the case-rate tables into the boxes
 /// (entrysupport::rvsInfo); nothing when there is none.
@@ -223,8 +238,11 @@ bool markConfinementDays(QLineEdit* days, QGroupBox* frame, QLabel* caption);
 /// A tab's first field takes the focus (tab 0 the member number, 1 the admitting diagnosis, 2 the
 /// charges grid, 3 the doctors grid), unless `skipOnce` is set (loading's own tab change): then
 /// `skipOnce` is cleared and the focus stays.
-void focusTabField(bool& skipOnce, int tab, QLineEdit* memberNumber, QLineEdit* admittingDiagnosis, GridEntry* charges,
+void focusTabField(bool& skipOnce, int tab, QLineEdit* memberNumber, QWidget* admittingDiagnosis, GridEntry* charges,
                    GridEntry* doctors);
+/// Enter in the admitting diagnosis: the diagnosis grid takes the focus, then the screen's Tab reaches
+/// the grid (what the grid does with a Tab is the grid's own).
+void admittingDiagnosisEntered(GridEntry* diagnoses);
 
 // ---------------------------------------------------------------- after a save
 
@@ -299,16 +317,15 @@ bool checkMemberOnline(const MemberCheckBoxes& b, const QString& key, const QStr
 struct AdmittingTypeRules {
     bool requireAdmission = false;  // a key without an admission or visit is refused (nothing updated)
     bool auditTrail = false;        // the change is written to the user log
-    bool checkCode = true;          // an empty code or one the table does not know is refused
 };
 /// The admission's or visit's admitting member type: its code and description into the boxes ("" when
 /// none).
 void loadAdmittingType(const HeaderBoxes& h, const QString& key);
 /// The member type list (`frmMedType`): a pick fills the code and description; true then.
 bool pickAdmittingType(const HeaderBoxes& h);
-/// "Update": with `checkCode`, an empty code or one the table does not know is refused with a message;
-/// otherwise the code (trimmed, in capitals, an empty one as it is) is stored as the member type
-/// ("Membership updated.") and read back into the boxes. True when updated.
+/// "Update": the code as it stands (trimmed, in capitals; an empty one, or one the member type table
+/// does not know, too) is stored as the member type ("Membership updated.") and read back into the
+/// boxes. True when updated.
 bool updateAdmittingTypeCommand(const HeaderBoxes& h, const QString& key, const AdmittingTypeRules& rules);
 
 /// The patient frame's text boxes of an entry screen (txtPatInfo(0) to (9)): 0 admission number,

@@ -114,7 +114,6 @@ void frmEntry::connectHandlers() {
     connect(geDx, &GridEntry::CellLeave, this, &frmEntry::geDx_ValidateCell);
     connect(cmdICDSearch, &QPushButton::clicked, this, &frmEntry::cmdICDSearch_Click);
     connect(cmdMedDiag, &QPushButton::clicked, this, &frmEntry::cmdMedDiag_Click);
-    connect(txtAdmDx, &QLineEdit::returnPressed, this, [this] { geDx->SetFocus(); });
     // the charges and doctors tabs
     connect(geCharges, &GridEntry::CellChanged, this, &frmEntry::geCharges_AfterEdit);
     connect(geDoctors, &GridEntry::CellKeyPress, this, [this](int& key) { geDoctors_KeyPress(key); });

@@ -48,10 +48,10 @@ void frmEntryACR::connectFieldHandlers() {
     for (int i = 0; i < 9; ++i)
         if (i != 3) ui::upperCaseInput(txtMember[i]);
     for (QLineEdit* box : txtPatInfo) ui::upperCaseInput(box);
-    dialogsupport::selectAllOnFocus(txtMemNumber);
-    dialogsupport::selectAllOnFocus(txtEmplrNumber);
-    for (QLineEdit* box : txtMember) dialogsupport::selectAllOnFocus(box);
-    for (QLineEdit* box : txtPatInfo) dialogsupport::selectAllOnFocus(box);
+    ui::selectAllOnFocus(txtMemNumber);
+    ui::selectAllOnFocus(txtEmplrNumber);
+    for (QLineEdit* box : txtMember) ui::selectAllOnFocus(box);
+    for (QLineEdit* box : txtPatInfo) ui::selectAllOnFocus(box);
 
     connect(txtMemNumber, &QLineEdit::returnPressed, this, &frmEntryACR::txtMemNumber_Enter);
     connect(cmdMemberList, &QPushButton::clicked, this, &frmEntryACR::cmdMemberList_Click);

@@ -60,6 +60,11 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
                     sendTab();
                     return true;
                 }
+            // the admitting diagnosis: the grid takes the focus, then the screen's Tab
+            if (watched == txtAdmDx) {
+                entryfields::admittingDiagnosisEntered(geDx);
+                return true;
+            }
         }
     } else if (event->type() == QEvent::FocusIn) {
         if (watched == stMed->tabBar()) {
@@ -146,6 +151,5 @@ void frmEntry::cmdHelp_Click() {
 void frmEntry::cmdUpdateMedicare_Click() {
     entryfields::AdmittingTypeRules rules;
     rules.requireAdmission = true;
-    rules.checkCode = false;  // the code as it stands, an empty one too
     entryfields::updateAdmittingTypeCommand(headerBoxes(), IdNum().trimmed(), rules);
 }

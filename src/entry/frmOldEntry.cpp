@@ -34,7 +34,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -58,6 +57,7 @@ void frmOldEntry::resetControls() {
         const QSignalBlocker block(cmbType);
         cmbType->clear();
     }
+    txtAdmDx->clear();
     txtFooter->clear();
     lblStatus->clear();
     fraPrint->hide();
@@ -140,7 +140,6 @@ void frmOldEntry::connectHandlers() {
     connect(cmdICDSearch, &QPushButton::clicked, this, [this] { entrygrids::icdSearch(geDx); });
     connect(cmdMedDiag, &QPushButton::clicked, this, &frmOldEntry::cmdMedDiag_Click);
     connect(Command1, &QPushButton::clicked, this, &frmOldEntry::Command1_Click);
-    connect(txtAdmDx, &QLineEdit::returnPressed, this, [this] { geDx->SetFocus(); });
     // the charges and doctors tabs
     connect(geCharges, &GridEntry::CellChanged, this, &frmOldEntry::geCharges_CellChanged);
     connect(geDoctors, &GridEntry::CellKeyPress, this, [this](int& key) { geDoctors_CellKeyPress(key); });
@@ -164,7 +163,11 @@ void frmOldEntry::connectHandlers() {
     connect(cmdHelp, &QPushButton::clicked, this, &frmOldEntry::cmdHelp_Click);
     connect(cmdUpdateMedicare, &QPushButton::clicked, this, &frmOldEntry::cmdUpdateMedicare_Click);
     typeInCapitals();
-    for (QLineEdit* box : texts_) box->installEventFilter(this);
+    for (QLineEdit* box : texts_) {
+        box->installEventFilter(this);
+        ui::selectAllOnFocus(box);
+    }
+    txtAdmDx->installEventFilter(this);
     cmdEmployerList->installEventFilter(this);
     stMed->tabBar()->installEventFilter(this);
     ui::discardTypedKeys(cmbType);  // the member type is chosen from the list
@@ -186,6 +189,11 @@ bool frmOldEntry::eventFilter(QObject* watched, QEvent* event) {
                     focusNextChild();
                     return true;
                 }
+            // the admitting diagnosis: no line break; the grid takes the focus, then the screen's Tab
+            if (watched == txtAdmDx) {
+                entryfields::admittingDiagnosisEntered(geDx);
+                return true;
+            }
         }
     } else if (event->type() == QEvent::FocusIn) {
         if (watched == stMed->tabBar()) {
@@ -199,7 +207,6 @@ bool frmOldEntry::eventFilter(QObject* watched, QEvent* event) {
         if (auto* b = qobject_cast<QRadioButton*>(watched);
             b && std::find(optRel.begin(), optRel.end(), b) != optRel.end())
             optRel_Click();
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
     } else if (event->type() == QEvent::FocusOut && watched == txtMemNumber) {
         // leaving the box looks the member up as Enter does; the focus that Enter's own look-up moves
         // does not look again
@@ -279,8 +286,7 @@ void frmOldEntry::cmdHelp_Click() {
 void frmOldEntry::cmdUpdateMedicare_Click() {
     // the code as it stands, an empty one too; "updated" only when there is an admission or visit to
     // update; no audit trail on this screen
-    entryfields::updateAdmittingTypeCommand(headerBoxes(), IdNum().trimmed(),
-                                            {.requireAdmission = true, .checkCode = false});
+    entryfields::updateAdmittingTypeCommand(headerBoxes(), IdNum().trimmed(), {.requireAdmission = true});
 }
 
 // ---------------------------------------------------------------- diagnoses

@@ -14,7 +14,7 @@
 /// `IdNum` (the program-wide current claim key) and shows the screen modally; loading fills it from the
 /// claim store, or from the hospital's admission or visit when the store does not know the claim.
 class frmOldEntry : public entryfields::EntryScreen,
-                    protected entryfields::ClaimEntryControls<10>,
+                    protected entryfields::ClaimEntryControls<10, QPlainTextEdit>,
                     public entryfields::HeaderCodes<frmOldEntry> {
     Q_OBJECT
     Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)

@@ -304,7 +304,13 @@ void frmOldEntry::buildTabs() {
         g->addWidget(cmdMedDiag, 0, 5);
         v->addWidget(Frame2);
         fraAdmDx = frame(page, QStringLiteral("fraAdmDx"), QStringLiteral("&Admission Diagnosis"));
-        txtAdmDx = text(fraAdmDx, QStringLiteral("txtAdmDx"), 5000);
+        // several lines, at most 5000 characters typed; Tab moves on
+        txtAdmDx = new QPlainTextEdit(fraAdmDx);
+        txtAdmDx->setObjectName(QStringLiteral("txtAdmDx"));
+        txtAdmDx->setTabChangesFocus(true);
+        txtAdmDx->setMaximumHeight(txtAdmDx->fontMetrics().lineSpacing() * 4 + 12);
+        ui::limitTyping(txtAdmDx, 5000);
+        ui::selectAllOnFocus(txtAdmDx);
         (new QVBoxLayout(fraAdmDx))->addWidget(txtAdmDx);
         v->addWidget(fraAdmDx);
         stMed->addTab(ui::scrolled(page), QStringLiteral("&2. Diagnosis"));

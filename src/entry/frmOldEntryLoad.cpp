@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 using entrysupport::setPicker;
 
@@ -91,7 +92,7 @@ void frmOldEntry::loadNewClaim(bool inPatient) {
     txtPatInfo[7]->setText(record->Patient.Age);
     entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);
     entryfields::showClaimMember(memberBoxes(), record->Patient.SSSGSIS, true, false);
-    txtAdmDx->setText(inPatient ? PatientLibrary().clsAdmission().History.AdmittingDiagnosis : QString());
+    txtAdmDx->setPlainText(inPatient ? PatientLibrary().clsAdmission().History.AdmittingDiagnosis : QString());
     GetPatientHistory();
     if (store.ClaimComputation().SavedComputation().LoadSavedComputation(IdNum()))
         entrygrids::writeComputedCharges(geCharges, false, o.storedAmountFormat, o.newAmountFormat);

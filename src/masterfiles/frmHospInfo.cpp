@@ -47,6 +47,7 @@ frmHospInfo::frmHospInfo(QWidget* parent) : ui::Screen(parent) {
     for (int i = 0; i <= 12; ++i) {
         QLineEdit* box = textBox(fra, QStringLiteral("txtHospInfo%1").arg(i));
         box->installEventFilter(this);
+        ui::selectAllOnFocus(box);
         txtHospInfo << box;
     }
     txtHospInfo[1]->setMaxLength(50);  // the address: 50 characters of its wider column
@@ -176,8 +177,6 @@ bool frmHospInfo::eventFilter(QObject* watched, QEvent* event) {
             QTimer::singleShot(0, txtHospInfo[6], qOverload<>(&QWidget::setFocus));
         else if (watched == txtHospInfo.value(9) && !checkPackage())
             QTimer::singleShot(0, txtHospInfo[9], qOverload<>(&QWidget::setFocus));
-    } else if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
     }
     return ui::Screen::eventFilter(watched, event);
 }

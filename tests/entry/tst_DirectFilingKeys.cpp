@@ -74,7 +74,7 @@ void checkTabFocus(QWidget* w) {
     tabs->setCurrentIndex(2);
     QCOMPARE(focused(), start);
     tabs->setCurrentIndex(1);
-    QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtAdmDx")));
+    QCOMPARE(focused(), static_cast<QWidget*>(child::of<QWidget>(w, "txtAdmDx")));
     tabs->setCurrentIndex(0);
     QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtMemNumber")));
     start->setFocus();

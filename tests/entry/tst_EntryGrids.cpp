@@ -209,16 +209,20 @@ private slots:
     void admittingMemberType() {
         const QString key = entryclaims::storedInPatient();
         drive(key, 0, [&](frmEntryACR* w) {
-            const QString before = medicareType(key);
-            // the button refuses an empty code and one the member type list does not know
-            for (const char* code : {"", " ", "ZZ"}) {
-                child::of<QLineEdit>(w, "txtMedCode")->setText(QLatin1String(code));
+            // the button writes the code as it stands: an empty one, and one the member type list does
+            // not know, with the audit row and "Membership updated." each
+            const QStringList codes{"", " ", "zz"}, stored{"", "", "ZZ"};
+            for (int i = 0; i < codes.size(); ++i) {
+                db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedLogs"));
+                child::of<QLineEdit>(w, "txtMedCode")->setText(codes[i]);
                 scripted::recorder().clear();
                 child::of<QPushButton>(w, "cmdUpdateMedicare")->click();
-                QCOMPARE(scripted::recorder().texts().size(), 1);
-                QCOMPARE(medicareType(key), before);
+                QCOMPARE(scripted::recorder().texts(), QStringList{"Membership updated."});
+                QCOMPARE(scripted::recorder().shown[0].title, QString("MESSAGE"));
+                QCOMPARE(medicareType(key), stored[i]);
+                QCOMPARE(logRemarks(), QStringList{"Data Entry: Update 1001 MedicareType to " + stored[i]});
             }
-            QVERIFY(logRemarks().isEmpty());
+            db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedLogs"));
 
             // a known code is written at once with its audit row, and both boxes are read back
             child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral(" ss "));

@@ -18,12 +18,14 @@
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -57,6 +59,21 @@ QWidget* at(const frmEntry* w, const char* name, int index = -1) {
     return index < 0 ? static_cast<QWidget*>(child::of<W>(w, name))
                      : static_cast<QWidget*>(child::of<W>(w, name, index));
 }
+
+/// Counts the Tab keys that reach a widget while it holds the focus.
+class TabSpy : public QObject {
+public:
+    explicit TabSpy(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+    int tabs = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab &&
+            static_cast<QWidget*>(o)->hasFocus())
+            ++tabs;
+        return false;
+    }
+};
 
 QString text(const char* sql, const QVariantList& args) {
     const db::Recordset rs = db::shared().query(QLatin1String(sql), args);
@@ -94,6 +111,21 @@ private slots:
             at<QLineEdit>(w, "txtPatInfo", 2)->setFocus();
             tabs->tabBar()->setFocus(Qt::TabFocusReason);
             QCOMPARE(focused(), at<QLineEdit>(w, "txtMemNumber"));
+        });
+    }
+
+    // Enter in the admission diagnosis gives the diagnosis grid the focus, and the screen's Tab, sent
+    // after it, reaches the grid.
+    void admissionDiagnosisEnterReachesTheGrid() {
+        drive(entryclaims::storedInPatient(), [](frmEntry* w) {
+            child::of<QTabWidget>(w, "stMed")->setCurrentIndex(1);
+            auto* box = child::of<QLineEdit>(w, "txtAdmDx");
+            box->setFocus();
+            QCOMPARE(focused(), static_cast<QWidget*>(box));
+            auto* spy = new TabSpy(child::of<GridEntry>(w, "geDx")->view());
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(spy->tabs, 1);
+            QVERIFY(focused() != box);
         });
     }
 

@@ -17,16 +17,23 @@
 #include "frmOldEntry.h"
 #include "procedures/Registration.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -36,6 +43,36 @@ frmOldEntry* open(const QString& key) {
     scripted::recorder().clear();
     return w;
 }
+
+/// Opens the screen on a claim as the active window (the focus moves only there) and drives it while
+/// it is shown; the screen is closed without the question afterwards.
+void drive(const QString& key, const std::function<void(frmOldEntry*)>& fn) {
+    ui::screens().script(QStringLiteral("frmOldEntry"), [&](QWidget* s) {
+        auto* w = qobject_cast<frmOldEntry*>(s);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        fn(w);
+        w->EntrySaved = true;
+        w->close();
+    });
+    ui::screens().open(QStringLiteral("frmOldEntry"), {{QStringLiteral("IdNum"), key}});
+}
+
+/// Counts the Tab keys that reach a widget while it holds the focus.
+class TabSpy : public QObject {
+public:
+    explicit TabSpy(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+    int tabs = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab &&
+            static_cast<QWidget*>(o)->hasFocus())
+            ++tabs;
+        return false;
+    }
+};
 
 QString text(const QString& sql, const QVariantList& params = {}) {
     const db::Recordset rs = db::shared().query(sql, params);
@@ -281,6 +318,57 @@ private slots:
         QCOMPARE(text("SELECT MedicareType FROM Patient_Data.tbPatient WHERE IDNum = ?", {key}), code.toUpper());
         w->EntrySaved = true;
         w->close();
+    }
+
+    // The admission diagnosis takes several lines: a text with a line break (typed, then pasted) is
+    // saved and shown again whole.
+    void admissionDiagnosisOfSeveralLinesRoundTrips() {
+        const QString key = entryclaims::storedInPatient();
+        drive(key, [&](frmOldEntry* w) {
+            child::of<QTabWidget>(w, "stMed")->setCurrentIndex(1);
+            auto* box = child::of<QPlainTextEdit>(w, "txtAdmDx");
+            box->setFocus();
+            box->clear();
+            QTest::keyClicks(box, QStringLiteral("HIGH FEVER"));
+            QGuiApplication::clipboard()->setText(QStringLiteral("\nWITH COUGH"));
+            QTest::keySequence(box, QKeySequence::Paste);
+            QCOMPARE(box->toPlainText(), QString("HIGH FEVER\nWITH COUGH"));
+            child::press(w, "cmdSave");
+            QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
+        });
+        QCOMPARE(text("SELECT AdmDiagnosis FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}),
+                 QString("HIGH FEVER\nWITH COUGH"));
+        drive(key, [](frmOldEntry* w) {
+            QCOMPARE(child::of<QPlainTextEdit>(w, "txtAdmDx")->toPlainText(), QString("HIGH FEVER\nWITH COUGH"));
+        });
+    }
+
+    // At most 5000 characters are typed or pasted into the admission diagnosis; a longer stored text
+    // is shown whole. Enter adds no line break: the grid takes the focus and the screen's Tab reaches it.
+    void admissionDiagnosisKeys() {
+        drive(entryclaims::storedInPatient(), [](frmOldEntry* w) {
+            child::of<QTabWidget>(w, "stMed")->setCurrentIndex(1);
+            auto* box = child::of<QPlainTextEdit>(w, "txtAdmDx");
+            box->setFocus();
+            box->setPlainText(QString(4998, QLatin1Char('A')));
+            box->moveCursor(QTextCursor::End);
+            QTest::keyClicks(box, QStringLiteral("BCD"));
+            QCOMPARE(box->toPlainText(), QString(4998, QLatin1Char('A')) + QStringLiteral("BC"));
+            box->setPlainText(QString(4997, QLatin1Char('A')));
+            box->moveCursor(QTextCursor::End);
+            QGuiApplication::clipboard()->setText(QStringLiteral("XYZW"));
+            QTest::keySequence(box, QKeySequence::Paste);
+            QCOMPARE(box->toPlainText(), QString(4997, QLatin1Char('A')) + QStringLiteral("XYZ"));
+            box->setPlainText(QString(5001, QLatin1Char('A')));
+            QCOMPARE(box->toPlainText().size(), 5001);
+
+            box->setPlainText(QStringLiteral("FEVER"));
+            auto* spy = new TabSpy(child::of<GridEntry>(w, "geDx")->view());
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(box->toPlainText(), QString("FEVER"));
+            QCOMPARE(spy->tabs, 1);
+            QVERIFY(QApplication::focusWidget() != box);
+        });
     }
 
     // ---------------------------------------------------------------- the save

@@ -1,8 +1,6 @@
 // Helpers of the search dialogs.
 #include "DialogSupport.h"
 
-#include "Keys.h"
-
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -39,8 +37,6 @@ private:
 }  // namespace
 
 void searchBoxKeys(QLineEdit* box, Apostrophe rule) { box->installEventFilter(new KeyRules(box, rule)); }
-
-void selectAllOnFocus(QLineEdit* box) { ui::selectAllOnFocus(box); }
 
 db::Recordset withFixedColumn(const db::Recordset& rs) {
     QStringList columns{QString()};

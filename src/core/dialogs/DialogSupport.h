@@ -14,9 +14,6 @@ enum class Apostrophe { Keep, Blank, Drop };
 /// apostrophe is kept, turned into a blank or dropped.
 void searchBoxKeys(QLineEdit* box, Apostrophe rule);
 
-/// The box selects its whole text whenever it receives the focus.
-void selectAllOnFocus(QLineEdit* box);
-
 /// The result with an empty first column in front, for the grids whose column 0 is a fixed,
 /// narrow column and whose data start at column 1.
 db::Recordset withFixedColumn(const db::Recordset& rs);

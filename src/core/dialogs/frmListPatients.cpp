@@ -7,6 +7,7 @@
 #include "FieldLimits.h"
 #include "Formats.h"
 #include "GridHelpers.h"
+#include "Keys.h"
 #include "Kit.h"
 #include "ListGrid.h"
 
@@ -75,7 +76,7 @@ frmListPatients::frmListPatients(QWidget* parent) : ui::Screen(parent) {
     resize(twips::toPixels(9000), twips::toPixels(6500));
 
     dialogsupport::searchBoxKeys(txtSearch, dialogsupport::Apostrophe::Keep);
-    dialogsupport::selectAllOnFocus(txtSearch);
+    ui::selectAllOnFocus(txtSearch);
     txtSearch->installEventFilter(this);
     flexMSHList->installEventFilter(this);
     chkRange->setChecked(false);

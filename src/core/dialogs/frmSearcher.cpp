@@ -5,6 +5,7 @@
 #include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "Keys.h"
 #include "Kit.h"
 #include "ListGrid.h"
 #include "ListSearch.h"
@@ -59,7 +60,7 @@ frmSearcher::frmSearcher(QWidget* parent) : ui::Screen(parent) {
     resize(twips::toPixels(7000), twips::toPixels(6000));
 
     dialogsupport::searchBoxKeys(txtSearchStr, dialogsupport::Apostrophe::Drop);
-    dialogsupport::selectAllOnFocus(txtSearchStr);
+    ui::selectAllOnFocus(txtSearchStr);
     txtSearchStr->installEventFilter(this);
     grdDispWindow->installEventFilter(this);
     connect(grdDispWindow, &ListGrid::currentCellChanged, this, &frmSearcher::showCurrent);

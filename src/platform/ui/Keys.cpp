@@ -3,12 +3,16 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVector>
 
@@ -103,9 +107,39 @@ private:
     QLineEdit* box_;
     int length_;
 };
+
+class PlainTypingLimit : public QObject {
+public:
+    PlainTypingLimit(QPlainTextEdit* box, int length) : QObject(box), box_(box), length_(length) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QTextCursor cursor = box_->textCursor();
+        const qsizetype room =
+            length_ - (box_->toPlainText().size() - (cursor.selectionEnd() - cursor.selectionStart()));
+        if (key->matches(QKeySequence::Paste)) {
+            const QString pasted = QGuiApplication::clipboard()->text();
+            if (pasted.size() <= room) return false;
+            if (room > 0) cursor.insertText(pasted.left(room));
+            return true;
+        }
+        if (key->text().isEmpty() || !key->text().at(0).isPrint() ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        return key->text().size() > room;
+    }
+
+private:
+    QPlainTextEdit* box_;
+    int length_;
+};
 }  // namespace
 
 void limitTyping(QLineEdit* box, int length) { box->installEventFilter(new TypingLimit(box, length)); }
+
+void limitTyping(QPlainTextEdit* box, int length) { box->installEventFilter(new PlainTypingLimit(box, length)); }
 
 void setEntryOrder(const QList<QWidget*>& order) {
     if (order.isEmpty()) return;
@@ -118,6 +152,8 @@ void setEntryOrder(const QList<QWidget*>& order) {
 void selectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectAllFilter<QLineEdit>(box)); }
 
 void selectAllOnFocus(QAbstractSpinBox* box) { box->installEventFilter(new SelectAllFilter<QAbstractSpinBox>(box)); }
+
+void selectAllOnFocus(QPlainTextEdit* box) { box->installEventFilter(new SelectAllFilter<QPlainTextEdit>(box)); }
 
 void upperCaseInput(QLineEdit* box) {
     QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {

@@ -7,6 +7,7 @@
 class QAbstractSpinBox;
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace ui {
@@ -32,11 +33,15 @@ void discardTypedKeys(QComboBox* box);
 void selectAllOnFocus(QLineEdit* box);
 /// The same for a date or number box: its whole text is selected when it receives the focus.
 void selectAllOnFocus(QAbstractSpinBox* box);
+/// The same for a box of several lines.
+void selectAllOnFocus(QPlainTextEdit* box);
 
 /// At most `length` characters are typed into the box: a typed character that would make the text
 /// longer is dropped. Text the program sets is not cut (a stored value longer than what the clerk
 /// may type stays whole), and the clerk can still delete from it.
 void limitTyping(QLineEdit* box, int length);
+/// The same for a box of several lines; a text pasted by the keyboard is cut to the room left.
+void limitTyping(QPlainTextEdit* box, int length);
 
 /// True for the keys of a numeric field: digits, Backspace and, when `allowDot`, the full stop.
 bool isNumericKey(int key, const QString& text, bool allowDot);
