@@ -20,8 +20,8 @@ namespace printing::cf2 {
 constexpr int kDiagnosisRows = 20;
 constexpr int kDiagnosisRowsPrinted = 12;
 constexpr int kDiagnosesPerPage = 4;
-/// The most pages of diagnoses the all-case-rates forms print; later diagnoses go on the
-/// diagnosis attachment.
+/// The most pages of diagnoses the all-case-rates forms print; a claim with more diagnoses than
+/// they make prints one page.
 constexpr int kMaxDiagnosisPages = 8;
 /// The most doctors of one type the form's pages carry.
 constexpr int kMaxDoctorsOfType = 5;

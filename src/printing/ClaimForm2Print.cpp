@@ -173,7 +173,8 @@ report::Report& openClaimFormReport(const QString& fileName) {
 QString GetDiagnosisPageCount(const QString& idNum) {
     const int total = database::diagnoses::diagnosisCount(db::shared(), idNum, QStringLiteral("GetDiagnosisPageCount"));
     const int pages = (total + cf2::kDiagnosesPerPage - 1) / cf2::kDiagnosesPerPage;
-    return QString::number(std::clamp(pages, 1, cf2::kMaxDiagnosisPages));
+    // past the eighth page's diagnoses one page prints (every page carries the same rows 1 to 12)
+    return QString::number(pages < 1 || pages > cf2::kMaxDiagnosisPages ? 1 : pages);
 }
 
 void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
@@ -234,19 +235,6 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
         printFollowUps(idNum, admitted, n, FollowUps::driver(hideDoctor));
     }
 
-    // diagnoses past the last page of an all-case-rates form go on the diagnosis attachment
-    const int held = pages * cf2::kDiagnosesPerPage;
-    if (acr && cf2::state().DiagnosisCount > held) {
-        ui::msg(
-            QStringLiteral("Claim %1 has %2 diagnoses; Claim Form 2 holds %3. Diagnoses %4 to %2 are printed on the "
-                           "diagnosis attachment.")
-                .arg(idNum.trimmed())
-                .arg(cf2::state().DiagnosisCount)
-                .arg(held)
-                .arg(held + 1),
-            ui::Icon::Information, QStringLiteral("MESSAGE"));
-        showReport(45, {{QStringLiteral("IdNum"), idNum}});
-    }
     // Parts III and IV of the claim just printed
     if (gl.isPart34onEntry && acr)
         if (const auto& parts = core::claimForm2Printing().PrintACRPartsIIIandIV) parts(idNum);

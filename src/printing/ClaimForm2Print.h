@@ -20,8 +20,8 @@ std::unique_ptr<report::Report>& CrReport();
 /// Opens a file of the program folder's Reports into CrReport (the name as "NewClaim.rpt").
 report::Report& openClaimFormReport(const QString& fileName);
 
-/// The number of diagnosis pages of an all-case-rates claim, "1" to "8": four diagnoses a page,
-/// the diagnoses past the eighth page going on the diagnosis attachment.
+/// The number of diagnosis pages of an all-case-rates claim, "1" to "8": four diagnoses a page;
+/// "1" for more diagnoses than eight pages make.
 QString GetDiagnosisPageCount(const QString& idNum);
 
 /// Prints the claim's Claim Form 2 in a layout (1 to 12): one page per four diagnoses on the

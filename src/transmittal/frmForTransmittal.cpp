@@ -75,6 +75,11 @@ frmForTransmittal::frmForTransmittal(QWidget* parent) : ui::Screen(parent) {
     cmbSearch = new QComboBox(search);
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
     cmbSearch->addItems({QStringLiteral("Last Name"), QStringLiteral("Adm #"), QStringLiteral("Dcr. Date")});
+    // a drop-down the clerk may also type into; its design text until loading chooses "Last Name"
+    cmbSearch->setEditable(true);
+    cmbSearch->setInsertPolicy(QComboBox::NoInsert);
+    cmbSearch->setCurrentIndex(-1);
+    cmbSearch->setEditText(QStringLiteral("Search By"));
     txtSearch = kit::textBox(search, QStringLiteral("txtSearch"));
     dtpStartDate = new QDateEdit(search);
     dtpStartDate->setObjectName(QStringLiteral("dtpStartDate"));
@@ -139,7 +144,8 @@ frmForTransmittal::frmForTransmittal(QWidget* parent) : ui::Screen(parent) {
         }
     });
     connect(txtSearch, &QLineEdit::textChanged, this, [this] { txtSearch_Change(); });
-    connect(cmbSearch, &QComboBox::currentIndexChanged, this, [this] { cmbSearch_Click(); });
+    // a choice from the list and a change of its text alike
+    connect(cmbSearch, &QComboBox::currentTextChanged, this, [this] { cmbSearch_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     transmittal::limitColumns(this);
 }
@@ -333,9 +339,9 @@ void frmForTransmittal::cmdSearch_Click() {
 }
 
 void frmForTransmittal::txtSearch_Change() {
-    const int item = cmbSearch->currentIndex();
-    if (item != 0 && item != 1) return;
-    const int col = item == 0 ? 2 : 1;
+    const QString item = cmbSearch->currentText();
+    if (item != QLatin1String("Last Name") && item != QLatin1String("Adm #")) return;
+    const int col = item == QLatin1String("Last Name") ? 2 : 1;
     const QString typed = txtSearch->text().trimmed();
     grdForTransmittal->setRedraw(false);
     for (int r = 1; r < grdForTransmittal->Rows(); ++r) {
@@ -349,7 +355,7 @@ void frmForTransmittal::txtSearch_Change() {
 }
 
 void frmForTransmittal::cmbSearch_Click() {
-    const bool period = cmbSearch->currentIndex() == 2;
+    const bool period = cmbSearch->currentText() == QLatin1String("Dcr. Date");
     // the search box covers the period fields, their captions included
     txtSearch->setVisible(!period);
     for (QWidget* w : std::initializer_list<QWidget*>{lblFrom, dtpStartDate, lblTo, dtpEndDate}) w->setVisible(period);

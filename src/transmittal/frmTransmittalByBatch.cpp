@@ -614,9 +614,8 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
                    {key, employee, date, Refiled != 0 ? 1 : 0, batchKind});
         madeForLetter = transmittal::putOnLetter(c, keys, names, employee);
         t.commit();
-    } catch (const std::exception& e) {
-        ui::showError(e);
-        return;
+    } catch (const std::exception&) {
+        return;  // the reprint ends quietly at its first failing step
     }
     int count = 0;
     for (const QString& key : keys) {
@@ -665,7 +664,7 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
             }
             q.commit();
         }
-    } catch (const std::exception& e) {
-        ui::showError(e);
+    } catch (const std::exception&) {
+        // quietly, as the steps before the letter
     }
 }

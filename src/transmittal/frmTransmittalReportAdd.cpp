@@ -281,12 +281,8 @@ void frmTransmittalReport::writeRow(bool) {
     comp::ClaimStore& store = ClaimLibrary();
     ListGrid* grid = flexMSHEntry;
     const bool append = cmdAdd->text() == QLatin1String("&Add");
-    // a pick lands on the empty entry row; a list that ends on a claim (a refresh of the staged claims
-    // leaves none) gets one first, so the claim listed last is never written over
-    if (append && !grid->TextMatrix(grid->Rows() - 1, 1).trimmed().isEmpty()) {
-        grid->setRows(grid->Rows() + 1);
-        grid->setTextMatrix(grid->Rows() - 1, 0, QString::number(grid->Rows() - 1));
-    }
+    // a pick lands on the grid's last row: the empty entry row, or after a refresh of the staged claims
+    // the claim listed last, which stays staged and shows again at the next refresh
     const int row = append ? grid->Rows() - 1 : grid->Row();
     if (row < 1) return;
     grid->setTextMatrix(row, 1, store.ClaimIDNum());

@@ -221,7 +221,8 @@ private slots:
         QTest::newRow("5") << 5 << "2";
         QTest::newRow("9") << 9 << "3";
         QTest::newRow("32") << 32 << "8";
-        QTest::newRow("40: the forms' limit, not 1") << 40 << "8";
+        QTest::newRow("33: one page") << 33 << "1";
+        QTest::newRow("40: one page") << 40 << "1";
     }
     void diagnosisPages() {
         QFETCH(int, diagnoses);
@@ -274,17 +275,19 @@ private slots:
         }
     }
 
-    // more diagnoses than the pages hold: the attachment carries them and the print says so
+    // more diagnoses than eight pages make: one page, as a page of any claim, with no message and no
+    // diagnosis attachment
     void diagnosesPastTheLastPage() {
         claim(QStringLiteral("240001"), 1, 35);
         requests();
         PrintClaimForm2(QStringLiteral("240001"), 3, false);
-        QCOMPARE(cf2fixture::pages().size(), 8);
-        QCOMPARE(field(cf2fixture::pages()[7], 77), QStringLiteral("DIAGNOSIS 4"));
-        QVERIFY(requests().contains(QStringLiteral("frmView 45")));
-        QVERIFY2(scripted::recorder().texts().join('|').contains(
-                     QStringLiteral("Diagnoses 33 to 35 are printed on the diagnosis attachment")),
-                 qPrintable(scripted::recorder().texts().join('|')));
+        QCOMPARE(cf2fixture::pages().size(), 1);
+        const Page& p = cf2fixture::pages().first();
+        QCOMPARE(field(p, 196), QStringLiteral("1"));
+        QCOMPARE(field(p, 74), QStringLiteral("DIAGNOSIS 1"));
+        QCOMPARE(field(p, 91), QStringLiteral("35"));
+        QVERIFY(!requests().contains(QStringLiteral("frmView 45")));
+        QCOMPARE(scripted::recorder().texts(), QStringList{});
     }
 
     // an older claim with two physicians goes to the page chooser, which prints the pages

@@ -203,6 +203,38 @@ private slots:
         QCOMPARE(periodShownForDate, (QList<bool>{true, true, true, true}));
     }
 
+    // the search item: "Search By" as designed, "Last Name" once loaded; the clerk may also type the item
+    void searchItem() {
+        {
+            frmForTransmittal designed;
+            QCOMPARE(child::of<QComboBox>(&designed, "cmbSearch")->currentText(), QString("Search By"));
+        }
+        frmTransmittalReport* r = report();
+        QString loaded;
+        QStringList items;
+        bool periodForTyped = false, boxForTyped = true, boxForLastName = false;
+        ui::screens().script("frmForTransmittal", [&](QWidget* s) {
+            auto* cmb = child::of<QComboBox>(s, "cmbSearch");
+            loaded = cmb->currentText();
+            for (int i = 0; i < cmb->count(); ++i) items << cmb->itemText(i);
+            QVERIFY(cmb->lineEdit());
+            cmb->lineEdit()->selectAll();
+            QTest::keyClicks(cmb->lineEdit(), "Dcr. Date");
+            periodForTyped = child::of<QPushButton>(s, "cmdSearchNew3")->isVisibleTo(s);
+            boxForTyped = txtSearch(s)->isVisibleTo(s);
+            cmb->lineEdit()->selectAll();
+            QTest::keyClicks(cmb->lineEdit(), "Last Name");
+            boxForLastName = txtSearch(s)->isVisibleTo(s);
+            child::press(s, "cmdExit");
+        });
+        child::press(r, "cmdForTransmittal");
+        QCOMPARE(loaded, QString("Last Name"));
+        QCOMPARE(items, (QStringList{"Last Name", "Adm #", "Dcr. Date"}));
+        QVERIFY(periodForTyped);
+        QVERIFY(!boxForTyped);
+        QVERIFY(boxForLastName);
+    }
+
     void periodCheckAndLocator() {
         frmTransmittalReport* r = report();
         QStringList messages;

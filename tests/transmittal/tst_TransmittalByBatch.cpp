@@ -456,7 +456,7 @@ private slots:
         ui::screens().unregisterScreen("frmView");
     }
 
-    void reprintFailingStagesNothing() {
+    void reprintFailingStagesNothingAndSaysNothing() {
         frmTransmittalByBatch* w = window();
         // the reprint record of the second claim fails after the first claim's was written
         db::ProcedureRegistry::instance().add("Medic_InsertTransmittal_Reprint",
@@ -471,8 +471,7 @@ private slots:
                                               });
         child::press(w, "cmdGenerate");
         QVERIFY(!requested("frmView"));
-        QCOMPARE(scripted::recorder().texts().size(), 1);
-        QVERIFY(scripted::recorder().texts().first().contains("disk full"));
+        QCOMPARE(scripted::recorder().texts(), QStringList{});  // the reprint traps its errors without a word
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.Medic_DumpTransmittal", {}, "n"), 0);
         database::procedures::registerAll(db::ProcedureRegistry::instance());  // the real procedures back
     }

@@ -471,8 +471,9 @@ private slots:
         QCOMPARE(shown().last(), QString("Patient is already added."));
     }
 
-    // after loading, the list ends on the claim staged last: a pick goes on a new row below it
-    void aPickAfterLoadingLandsOnANewRow() {
+    // after loading, the list ends on the claim staged last: the first pick writes over it, the next goes
+    // on the entry row appended below; the claim written over stays staged and shows at the next refresh
+    void aPickAfterLoadingWritesOverTheLastStagedClaim() {
         claim("1035");
         staged("1035");
         claim("1036");
@@ -484,12 +485,13 @@ private slots:
             w->AddForTransmittal();
             QVERIFY(w->blnAddForTransmittal);
         }
-        QCOMPARE(gridKeys(w), (QStringList{"1035", "1036", "1037"}));
+        QCOMPARE(gridKeys(w), (QStringList{"1036", "1037"}));
         ListGrid* grid = child::of<ListGrid>(w, "flexMSHEntry");
-        QCOMPARE(grid->Rows(), 5);  // headings, three claims, the entry row
+        QCOMPARE(grid->Rows(), 4);  // headings, two picks, the entry row
         for (int r = 1; r < grid->Rows(); ++r) QCOMPARE(grid->TextMatrix(r, 0), QString::number(r));
-        QVERIFY(grid->TextMatrix(4, 1).isEmpty());
-        QCOMPARE(grid->Row(), 4);
+        QVERIFY(grid->TextMatrix(3, 1).isEmpty());
+        QCOMPARE(grid->Row(), 3);
+        QCOMPARE(stagedCount(), 1);  // 1035 is still staged
     }
 
     void deleteRemovesThatRowOnly() {
@@ -506,21 +508,22 @@ private slots:
         QCOMPARE(stagedCount(), 1);
         QCOMPARE(db::lookupText("SELECT UserID FROM Medicare.tbMedTransmittalLog WHERE IDNum = '1040'", {}, "UserID"),
                  QString("E01"));
-        // the empty entry row below a pick: asked like any row, the procedures get an empty key, the row goes
+        // the empty entry row below a pick (which wrote over 1041, the list's last row): asked like any
+        // row, the procedures get an empty key, the row goes
         claim("1042");
         child::of<QLineEdit>(w, "txtAdmNum")->setText("1042");
         w->AddForTransmittal();
         ListGrid* grid = child::of<ListGrid>(w, "flexMSHEntry");
-        QCOMPARE(grid->Rows(), 4);  // headings, two claims, the entry row
-        QVERIFY(grid->TextMatrix(3, 1).isEmpty());
-        grid->setRow(3);
+        QCOMPARE(grid->Rows(), 3);  // headings, the pick, the entry row
+        QVERIFY(grid->TextMatrix(2, 1).isEmpty());
+        grid->setRow(2);
         scripted::recorder().clear();
         child::press(w, "cmdDelete");
         QCOMPARE(scripted::recorder().asked.size(), 1);
         QCOMPARE(scripted::recorder().asked.first().text,
                  QString("Are you sure to delete? This will delete its previous Transmittal."));
-        QCOMPARE(grid->Rows(), 3);
-        QCOMPARE(gridKeys(w), (QStringList{"1041", "1042"}));
+        QCOMPARE(grid->Rows(), 2);
+        QCOMPARE(gridKeys(w), (QStringList{"1042"}));
         QCOMPARE(stagedCount(), 1);
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedTransmittalLog WHERE COALESCE(IDNum, '') = ''",
                                {}, "n"),
