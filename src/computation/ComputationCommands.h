@@ -55,6 +55,9 @@ enum class SaveOutcome { Saved, Refused, Failed };
 /// after one a check refused (an endorsed account is reprinted from what the claim holds); a save that
 /// failed (rolled back, its error shown) prints nothing.
 inline bool printsAfter(SaveOutcome outcome) { return outcome != SaveOutcome::Failed; }
+/// The all-case-rates screens' Distribute opens the distribution after its save on the same terms:
+/// whether or not the save got past its checks, never after a save that failed.
+inline bool distributesAfter(SaveOutcome outcome) { return printsAfter(outcome); }
 
 /// Binds what every computation screen binds alike: the claim (key, the emergency visit with its own
 /// record, the hospital number), the grid's category amounts and insurer's TOTAL.
