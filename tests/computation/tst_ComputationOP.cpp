@@ -697,6 +697,7 @@ private slots:
                          "Kindly asked permission from KELO to Adjust the Account."));
         QVERIFY(!w->SavedEntry());
         QCOMPARE(actual(QStringLiteral("1008B")).rowCount(), 0);
+        QVERIFY(!ui::screens().requests().isEmpty());
         QCOMPARE(ui::screens().requests().last().name, QString("frmPHICAmountNew"));
         QCOMPARE(ui::screens().requests().last().properties.value("IdNum").toString(), QString("1008B"));
         db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET isAdjust = 1 WHERE IDNum = ?"),

@@ -401,6 +401,7 @@ private slots:
         child::of<QPushButton>(w, "cmdDistribute")->setEnabled(true);
         child::of<QPushButton>(w, "cmdDistribute")->click();
         QVERIFY(!w->SavedEntry());
+        QVERIFY(!ui::screens().requests().isEmpty());
         QCOMPARE(ui::screens().requests().last().name, QString("frmPHICAmountNew"));
         // allowed again, the save completes, the screen stays open and the distribution opens
         ui::screens().clearRequests();
