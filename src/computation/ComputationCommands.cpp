@@ -150,11 +150,11 @@ void creditMemoChanged(ComputationForm& form, const CreditMemoControls& c, bool&
         g->TotalColumn(PhilHealth, total, Actual);
     }
     for (int r = 1; r < c.doctors->RowCount(); ++r) c.doctors->setCellText(r, 3, QString());
-    if (c.disableGrids) {
+    if (c.grids == CreditMemoControls::Grids::Disabled) {
         // no input at all: a click on a doctor would price the fee again
         g->setEnabled(false);
         c.doctors->setEnabled(false);
-    } else {
+    } else if (c.grids == CreditMemoControls::Grids::EditingOff) {
         g->setEditingEnabled(false);
         c.doctors->setEditingEnabled(false);
     }

@@ -55,6 +55,9 @@ enum class SaveOutcome { Saved, Refused, Failed };
 /// after one a check refused (an endorsed account is reprinted from what the claim holds); a save that
 /// failed (rolled back, its error shown) prints nothing.
 inline bool printsAfter(SaveOutcome outcome) { return outcome != SaveOutcome::Failed; }
+/// The all-case-rates screens' Distribute opens the distribution after its save on the same terms:
+/// whether or not the save got past its checks, never after a save that failed.
+inline bool distributesAfter(SaveOutcome outcome) { return printsAfter(outcome); }
 
 /// Binds what every computation screen binds alike: the claim (key, the emergency visit with its own
 /// record, the hospital number), the grid's category amounts and insurer's TOTAL.
@@ -86,14 +89,18 @@ struct CreditMemoControls {
     QLineEdit* number;
     GridEntry* compute;
     GridEntry* doctors;
-    bool visit;                 // the visit's Actual column keeps the shares the memo takes, its TOTAL row is written
-    bool disableGrids = false;  // the grids take no input at all (the all-case-rates visit), not only no edits
+    bool visit;  // the visit's Actual column keeps the shares the memo takes, its TOTAL row is written
+    /// What an issued memo leaves of the two grids: no editing (the all-case-rates admission), no input
+    /// at all (the all-case-rates visit: a click on a doctor would price the fee again), or both as
+    /// they were (the dated screens).
+    enum class Grids { EditingOff, Disabled, AsTheyWere };
+    Grids grids = Grids::EditingOff;
 };
 /// The box changed (ticked or cleared, by the clerk or by code). Cleared: no memo (amounts 0, number
 /// emptied, the frame disabled; the grid keeps its amounts). Ticked while `loading`: a saved memo being
 /// restored (the flag is cleared). Otherwise, confirmed: the insurer's shares go into the memo, the
-/// patient bears the bill, the doctors' insurer fees are emptied and both grids are locked (or disabled); refused:
-/// the box is cleared again.
+/// patient bears the bill, the doctors' insurer fees are emptied and the grids are left as `grids` says;
+/// refused: the box is cleared again.
 void creditMemoChanged(ComputationForm& form, const CreditMemoControls& c, bool& loading);
 
 /// The re-validation of a guarded command: with the installation's switch on, a supervisor approves

@@ -315,8 +315,9 @@ QString frmMedComputationACR::GetCase() const {
 
 void frmMedComputationACR::cmdDistribute_Click() {
     mCloseAfterSave = false;
-    // the save runs first, with all its checks; the distribution opens only after it completed
-    if (save() != computation::screen::SaveOutcome::Saved) return;
+    // the save runs first, with all its checks; the distribution opens whether or not they let it
+    // through, but not after a save that failed
+    if (!computation::screen::distributesAfter(save())) return;
     ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), idNum_}});
     activate();
 }

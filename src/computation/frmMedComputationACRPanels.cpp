@@ -33,8 +33,11 @@
 void frmMedComputationACR::restoreCreditMemo() { form_.loadCreditMemo(idNum_); }
 
 void frmMedComputationACR::chkCM_Click() {
-    computation::screen::creditMemoChanged(form_, {chkCM, fraCM, txtCM, geCompute, geDoctor, mOutPatient, mOutPatient},
-                                           mLoading);
+    using Grids = computation::screen::CreditMemoControls::Grids;
+    computation::screen::creditMemoChanged(
+        form_,
+        {chkCM, fraCM, txtCM, geCompute, geDoctor, mOutPatient, mOutPatient ? Grids::Disabled : Grids::EditingOff},
+        mLoading);
 }
 
 // ---- the previous-confinement notices, the claim flags and the side buttons

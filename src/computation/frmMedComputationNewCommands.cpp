@@ -154,7 +154,8 @@ void frmMedComputationNew::LoadSOAPhicAmount() {
     // the visit's share counts every revenue, room and board's included
     computation::spreadCompensable(cells, grid, packages::statementShare(idNum_, visit()), grid.rowOf(1),
                                    patientShares());
-    RecomputeGrid();
+    // the visit's TOTAL row keeps its amounts until the next recalculation
+    if (grid.compensableSpreadRecalculates) RecomputeGrid();
 }
 
 bool frmMedComputationNew::CheckisDistribute() {
@@ -165,8 +166,10 @@ bool frmMedComputationNew::CheckisDistribute() {
 // ---- the credit memo
 
 void frmMedComputationNew::chkCM_Toggled(bool) {
-    // while loading, the tick restores a saved memo (its amounts come from the memo's row)
-    creditMemoChanged(form_, {chkCM, fraCM, txtCM, geCompute, geDoctor, visit()}, isLoading_);
+    // while loading, the tick restores a saved memo (its amounts come from the memo's row); an issued
+    // memo leaves both grids as they were
+    creditMemoChanged(form_, {chkCM, fraCM, txtCM, geCompute, geDoctor, visit(), CreditMemoControls::Grids::AsTheyWere},
+                      isLoading_);
 }
 
 // ---- the allocation hand-offs

@@ -215,8 +215,8 @@ void frmMedComputationNew::LoadTempAmounts(bool roomOnly) {
     if (!rates.found) return;
     ui::setStatus(QStringLiteral("Computing Medicare Deduction..."));
     GridCells cells(geCompute);
-    dated::applyLimits(cells, form_.options().grid, rates,
-                       {chosenCaseType(), txtDays->text(), lblRUV->text(), firstSchedule()}, roomOnly);
+    dated::applyLimits(cells, form_.options().grid, rates, {chosenCaseType(), txtDays->text(), lblRUV->text()},
+                       roomOnly);
     ui::setStatus(QString());
 }
 
@@ -302,9 +302,8 @@ void frmMedComputationNew::setUpComputeGrid() {
                                    : QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund"));
     const QStringList captions = form_.options().grid.categories + QStringList{QStringLiteral("TOTAL:")};
     for (int r = 0; r < captions.size(); ++r) geCompute->setCellText(r + 1, 0, captions[r]);
-    // a sixth of the width, a half to the even neighbour on the visit's and the first schedule's grids
-    const double sixth = geCompute->Width() / 6.0;
-    const int unit = int(fiveColumns ? roundHalfEven(sixth, 0) : roundHalfAway(sixth, 0));
+    // a sixth of the width, a half to the even neighbour
+    const int unit = int(roundHalfEven(geCompute->Width() / 6.0, 0));
     geCompute->setColumnWidth(1, unit);
     geCompute->setColumnWidth(0, 2 * unit);
     for (int c = 2; c <= 4; ++c) geCompute->setColumnWidth(c, unit);

@@ -116,6 +116,28 @@ private slots:
         w->hide();
     }
 
+    // The O.R. limit capped at an empty Actual is empty, and the patient bears the O.R.
+    void anEmptyORActualLeavesTheShareEmpty() {
+        const double bands[4][3] = {{0, 30, 1000}, {31, 80, 3000}, {81, 200, 7000}, {201, 500, 12000}};
+        for (const auto& band : bands)
+            fixture::insert(QStringLiteral("Medicare.tbMedNewORRates"),
+                            {{"Type", "1"},
+                             {"AppliedDate", QDateTime(QDate(2009, 4, 5), QTime())},
+                             {"FromRUV", band[0]},
+                             {"ToRUV", band[1]},
+                             {"RUVRate", band[2]}});
+        frmMedComputationNew* w = openDated(kClaim);
+        auto* grid = child::of<GridEntry>(w, "geCompute");
+        grid->setCellText(4, 4, QStringLiteral("2,000.00"));
+        child::of<QRadioButton>(w, "optIntensive")->click();
+        QCOMPARE(grid->CellText(4, 2), QString("2000.00"));  // the band's 3000 capped at the Actual's amount
+        grid->setCellText(4, 4, QString());
+        child::of<QRadioButton>(w, "optCatastrophic")->click();
+        QCOMPARE(grid->CellText(4, 2), QString());
+        QCOMPARE(grid->CellText(4, 3), QString("5000.00"));
+        w->hide();
+    }
+
     void savedComputationPrompt() {
         savedComputation();
         scripted::recorder().clear();
@@ -219,9 +241,8 @@ private slots:
     }
 
     // The grids are laid out before they take their widths: each unit is its grid's shown width (one
-    // sixth of the computation grid, a half to the even neighbour on the visit's; a fifth less 75 twips
-    // of the doctors' grid), and on the admission's
-    // window no titled column is narrower than its title.
+    // sixth of the computation grid, a half to the even neighbour; a fifth less 75 twips of the
+    // doctors' grid), and on the admission's window no titled column is narrower than its title.
     void gridsTakeTheirShownWidths_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("key");
@@ -236,10 +257,8 @@ private slots:
         QFETCH(bool, titlesFit);
         visitWithBill(QStringLiteral("2005B"), QDateTime(QDate(2010, 6, 1), QTime(8, 0)));
         auto* w = openScreen<frmMedComputationNew>(screen, key);
-        // the visit's sixth takes a half to the even neighbour
-        const double sixth = child::of<GridEntry>(w, "geCompute")->Width() / 6.0;
         QCOMPARE(child::of<GridEntry>(w, "geCompute")->ColumnWidth(1),
-                 screen == QLatin1String("frmMedComputationOPNew") ? int(roundHalfEven(sixth, 0)) : qRound(sixth));
+                 int(roundHalfEven(child::of<GridEntry>(w, "geCompute")->Width() / 6.0, 0)));
         QCOMPARE(child::of<GridEntry>(w, "geDoctor")->ColumnWidth(2),
                  qRound(child::of<GridEntry>(w, "geDoctor")->Width() / 5.0) - 75);
         for (const GridEntry* grid : {child::of<GridEntry>(w, "geCompute"), child::of<GridEntry>(w, "geDoctor")}) {
@@ -254,6 +273,13 @@ private slots:
                                         .arg(fm.horizontalAdvance(title))));
             }
         }
+        // a sixth ending in a half goes to the even neighbour
+        const int pixels = halfSixthWidth();
+        child::of<GridEntry>(w, "geCompute")->setFixedWidth(pixels);
+        w->hide();
+        w = openScreen<frmMedComputationNew>(screen, key);
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->ColumnWidth(1), twips::fromPixels(pixels) / 6);
+        QCOMPARE(child::of<GridEntry>(w, "geCompute")->ColumnWidth(0), 2 * (twips::fromPixels(pixels) / 6));
         w->hide();
     }
 

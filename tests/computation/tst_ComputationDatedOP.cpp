@@ -375,10 +375,21 @@ private slots:
             child::of<GridEntry>(w, "geCompute")->setCellText(r, 1, bill[r - 1]);
             child::of<GridEntry>(w, "geCompute")->setCellText(r, 2, shares[r - 1]);
         }
+        // the split writes Medicare and Actual alone: the Patient cells and the TOTAL row keep their
+        // amounts until the next recalculation
+        const QStringList patient = column(child::of<GridEntry>(w, "geCompute"), 3);
+        const auto totalRow = [w] {
+            QStringList texts;
+            for (int c = 1; c <= 4; ++c) texts << child::of<GridEntry>(w, "geCompute")->CellText(4, c);
+            return texts;
+        };
+        const QStringList totals = totalRow();
         child::of<QPushButton>(w, "cmdManual")->setEnabled(true);
         child::of<QPushButton>(w, "cmdManual")->click();
         QCOMPARE(medicare(w).mid(0, 3), split);
         QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 4).mid(0, 3), split);
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 3), patient);
+        QCOMPARE(totalRow(), totals);
         w->hide();
     }
 

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace computationtest;
@@ -367,6 +368,18 @@ private slots:
                  child::of<GridEntry>(w, "geCompute")->CellText(2, 1));
         QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 3), QString());
         QVERIFY(child::of<QGroupBox>(w, "fraCM")->isEnabled());
+        // both grids stay as they were: the clerk still types into the Medicare cells
+        const auto typeInto = [](GridEntry* g, int row, int col) {
+            QVERIFY(g->isEnabled());
+            g->setCurrentRow(row);
+            g->setCurrentColumn(col);
+            g->view()->setFocus();
+            for (QChar ch : QStringLiteral("25")) QTest::keyClick(g->view(), ch.toLatin1());
+            QTest::keyClick(g->view(), Qt::Key_Return);
+            QCOMPARE(computation::cellAmount(g->CellText(row, col)), Money::fromDouble(25));
+        };
+        typeInto(child::of<GridEntry>(w, "geCompute"), 2, 2);
+        typeInto(child::of<GridEntry>(w, "geDoctor"), 1, 3);
         child::of<QLineEdit>(w, "txtCM")->setText(QStringLiteral("CM-8"));
         child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
         child::of<QPushButton>(w, "cmdSave")->click();

@@ -679,6 +679,51 @@ private slots:
         QCOMPARE(requests.last().properties.value("WhatReport").toInt(), 66);
     }
 
+    // Distribute saves the visit and opens the distribution whether or not the save got past its checks
+    // (an endorsed account); a save that failed (another workstation saved meanwhile) opens nothing.
+    void distributeOpensAfterARefusedSaveNotAfterAFailedOne() {
+        visit(QStringLiteral("1008B"));
+        db::shared().execute(
+            QStringLiteral(
+                "UPDATE Patient_Data.tbOutPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = ?"),
+            {"1008B"});
+        frmMedComputationOPACR* w = open(QStringLiteral("1008B"));
+        auto* distribute = child::of<QPushButton>(w, "cmdDistribute");
+        distribute->setEnabled(true);
+        ui::screens().clearRequests();
+        distribute->click();
+        QCOMPARE(scripted::recorder().shown.last().text,
+                 QString("You cannot make any adjustments in this account because its already been endorsed. "
+                         "Kindly asked permission from KELO to Adjust the Account."));
+        QVERIFY(!w->SavedEntry());
+        QCOMPARE(actual(QStringLiteral("1008B")).rowCount(), 0);
+        QVERIFY(!ui::screens().requests().isEmpty());
+        QCOMPARE(ui::screens().requests().last().name, QString("frmPHICAmountNew"));
+        QCOMPARE(ui::screens().requests().last().properties.value("IdNum").toString(), QString("1008B"));
+        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET isAdjust = 1 WHERE IDNum = ?"),
+                             {"1008B"});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "1008B"}, {"UserID", "E02"}, {"ChangeStamp", 1}});
+        ui::screens().clearRequests();
+        distribute->click();
+        QVERIFY(!w->SavedEntry());
+        QVERIFY(scripted::recorder().shown.last().text.contains(QStringLiteral("after you opened it")));
+        for (const auto& r : ui::screens().requests()) QVERIFY(r.name != QLatin1String("frmPHICAmountNew"));
+        w->hide();
+    }
+
+    // The visit has no operation size: its save leaves the one stored with the claim.
+    void aSaveKeepsTheStoredOperationSize() {
+        visit(QStringLiteral("1009B"));
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "1009B"}, {"UserID", kUser}, {"OperationType", "2"}});
+        frmMedComputationOPACR* w = open(QStringLiteral("1009B"));
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSave")->click();
+        QVERIFY(w->SavedEntry());
+        QCOMPARE(actual(QStringLiteral("1009B")).text("OperationType"), QString("2"));
+    }
+
     void printStopsOnASaveError() {
         visit(QStringLiteral("1007B"));
         frmMedComputationOPACR* w = open(QStringLiteral("1007B"));

@@ -394,7 +394,8 @@ private slots:
         QCOMPARE(memo.text("UserID"), kUser);
     }
 
-    void distributeOpensOnlyAfterACompletedSave() {
+    // Distribute opens the distribution whether or not its save got past the checks.
+    void distributeOpensAfterItsSave() {
         g().isAllowSlashing = g().isAllowDistributeSlashing = true;
         admitted(QStringLiteral("2008"));
         db::shared().execute(
@@ -405,8 +406,10 @@ private slots:
         child::of<QPushButton>(w, "cmdDistribute")->setEnabled(true);
         child::of<QPushButton>(w, "cmdDistribute")->click();
         QVERIFY(!w->SavedEntry());
-        for (const auto& r : ui::screens().requests()) QVERIFY(r.name != QLatin1String("frmPHICAmountNew"));
+        QVERIFY(!ui::screens().requests().isEmpty());
+        QCOMPARE(ui::screens().requests().last().name, QString("frmPHICAmountNew"));
         // allowed again, the save completes, the screen stays open and the distribution opens
+        ui::screens().clearRequests();
         db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"),
                              {"2008"});
         child::of<QPushButton>(w, "cmdDistribute")->click();

@@ -94,6 +94,7 @@ Policy Policy::datedOutPatient() {
     p.patientSharesFirst = false;
     p.overBillShareRepriced = false;
     p.zeroTotalCopiesShares = true;
+    p.compensableSpreadRecalculates = false;
     return p;
 }
 
@@ -189,7 +190,7 @@ Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensabl
             grid.setText(r, Actual, fmt::number(cellMoney(grid, r, PhilHealth), kCategoryPattern));
         out.passes = 1;
         out.exact = true;
-        recalculate(grid, policy, patientShares);
+        if (policy.compensableSpreadRecalculates) recalculate(grid, policy, patientShares);
         return out;
     }
     if (actualTotal.isZero()) {
@@ -200,7 +201,7 @@ Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensabl
         }
         out.passes = 1;
         out.exact = out.target.isZero();
-        recalculate(grid, policy, patientShares);
+        if (policy.compensableSpreadRecalculates) recalculate(grid, policy, patientShares);
         return out;
     }
     const double base = out.target.toDouble();
@@ -244,7 +245,7 @@ Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensabl
             grid.setText(r, Actual, grid.text(r, PhilHealth));
         }
     }
-    recalculate(grid, policy, patientShares);
+    if (policy.compensableSpreadRecalculates) recalculate(grid, policy, patientShares);
     return out;
 }
 

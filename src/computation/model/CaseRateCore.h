@@ -73,6 +73,9 @@ struct Policy {
     /// into the compensable column (the dated visit); otherwise the shares are 0.00 and the patient
     /// bears the charges.
     bool zeroTotalCopiesShares = false;
+    /// The compensable spread recalculates the grid after its passes. Off (the dated visit): the
+    /// Patient cells and the TOTAL row keep their amounts until the next recalculation.
+    bool compensableSpreadRecalculates = true;
 
     int totalRow() const { return int(categories.size()) + 1; }
     /// The grid row of a charge kind (0 room and board, 1 drugs, 2 X-ray/laboratory/others, 3 O.R.);
@@ -121,8 +124,9 @@ Spread distribute(CellTable& grid, const Policy& policy, Money amount, const QVe
 
 /// Spreads the claim's compensable total over the rows `fromRow`..last category the same way, but a
 /// row whose share exceeds its actual is priced again at the next precision; writes the insurer and
-/// compensable columns ("########0.00"), then recalculates. Bounded at precision 22. A zero actual
-/// total writes 0.00 to the insurer's and compensable columns and gives the patient the bill.
+/// compensable columns ("########0.00"), then recalculates where the policy says so. Bounded at
+/// precision 22. A zero actual total writes 0.00 to the insurer's and compensable columns and gives
+/// the patient the bill.
 Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensable, int fromRow, bool patientShares);
 
 /// Removes the insurer's share: insurer and compensable 0.00, patient the actual charge, then

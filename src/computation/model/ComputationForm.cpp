@@ -95,6 +95,7 @@ FormOptions FormOptions::outPatient() {
     o.codesShownWithoutSlashing = true;
     o.searchEnablesSave = false;
     o.pickResetsCataract = false;
+    o.operationSize = false;  // the visit has no operation size: its save leaves the stored one
     return o;
 }
 
@@ -134,7 +135,6 @@ FormOptions FormOptions::datedRatesOutPatient() {
     o.hemodialysisDaysAllowance = 0;
     o.savedThroughClaimLibrary = true;
     o.packageStatement = false;
-    o.operationSize = false;
     o.saveAuditLine = false;
     return o;
 }

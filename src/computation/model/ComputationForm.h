@@ -59,8 +59,8 @@ struct FormOptions {
     /// The claim carries a package id, an operation size and a credit memo. Off (the first schedule,
     /// with caseRateSlots off): the save leaves those columns and the memo's row alone.
     bool packageAndCreditMemo = true;
-    /// The screen has the operation size, which the save writes (OperationType). Off (the dated visit,
-    /// which has no operation size): the save leaves the column alone.
+    /// The screen has the operation size, which the save writes (OperationType). Off (the visits, which
+    /// have no operation size): the save leaves the column alone.
     bool operationSize = true;
     /// The case-rate codes as shown are written whether or not the hospital slashes, after the statement
     /// of account (the visit); otherwise only by a slashing hospital, with its statement (the admission).

@@ -114,7 +114,7 @@ void applyLimits(CellTable& grid, const Policy& policy, const ScheduleRates& rat
         cap(others);
         if (cell(grid, orRow, Actual) < cell(grid, orRow, PhilHealth))
             grid.setText(orRow, PhilHealth,
-                         in.emptyActualEmpties && grid.text(orRow, Actual).trimmed().isEmpty()
+                         grid.text(orRow, Actual).trimmed().isEmpty()
                              ? QString()
                              : fmt::number(cell(grid, orRow, Actual), QStringLiteral("##0.00")));
     }

@@ -70,11 +70,11 @@ struct LimitInputs {
     const CaseType* caseType = nullptr;  // the chosen option; nullptr: none chosen (no limit written)
     QString days;                        // the days box (its leading number)
     QString ruv;                         // the RUV label's text
-    bool emptyActualEmpties = false;     // the first schedule: an O.R. share capped at an empty Actual is empty
 };
 
 /// Writes the insurer's limits of a schedule that was found into the grid (column Medicare) and caps
-/// them at the actual charges (column Actual), then the Patient column (Actual HB − Medicare).
+/// them at the actual charges (column Actual: its text; the O.R. its amount, an empty Actual leaving
+/// the share empty), then the Patient column (Actual HB − Medicare).
 /// `roomOnly`: room and board alone (the days changed). Rows are found by charge kind (Policy::rowOf).
 void applyLimits(CellTable& grid, const Policy& policy, const ScheduleRates& rates, const LimitInputs& in,
                  bool roomOnly);
