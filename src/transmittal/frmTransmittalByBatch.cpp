@@ -48,6 +48,8 @@ const int kBatchFlag = 2;  // the number lists' tick flag
 // the batch-kind options' places (twips): the first one's left and the step from one to the next
 const int kKindLeft = 120;
 const int kKindStep = 1300;
+// each kind as wide as its caption needs, side by side
+const int kKindLefts[] = {120, 1110, 2800, 3890, 4980}, kKindWidths[] = {990, 1690, 1090, 1090, 790};
 
 ListGrid* grid(QWidget* parent, const char* name) {
     auto* g = new ListGrid(parent);
@@ -111,7 +113,7 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget* parent) : ui::Screen(paren
     for (int i = 0; i < 5; ++i)
         OptCancer[i] =
             kit::place(kit::option(kinds, QStringLiteral("OptCancer%1").arg(i), QLatin1String(kindCaptions[i])),
-                       kKindLeft + i * kKindStep, 300, kKindStep - 60, 255);
+                       kKindLefts[i], 300, kKindWidths[i], 255);
     kinds->setMinimumSize(twips::toPixels(kKindLeft + 5 * kKindStep), twips::toPixels(600));
     f->addWidget(kinds, 1, 2, 1, 2);
     Frame2 = kit::frame(filters, QStringLiteral("Frame2"), QStringLiteral("Patient Type"));
@@ -234,7 +236,7 @@ void frmTransmittalByBatch::loadScreen() {
     // the batch kinds: all five for the client that has them, else Hemo and Chemo alone, moved
     for (int i = 0; i < 5; ++i) {
         OptCancer[i]->setVisible(client.allTherapyKinds || i == 0 || i == 2);
-        kit::place(OptCancer[i], kKindLeft + i * kKindStep, 300, kKindStep - 60, 255);
+        kit::place(OptCancer[i], kKindLefts[i], 300, kKindWidths[i], 255);
     }
     if (!client.allTherapyKinds) {
         kit::place(OptCancer[0], 1100, 300, kKindStep - 60, 255);

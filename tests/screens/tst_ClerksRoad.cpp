@@ -6,6 +6,7 @@
 #include "Document.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "LaptopScreen.h"
 #include "ListGrid.h"
 #include "ReportViewer.h"
 #include "Road.h"
@@ -21,7 +22,6 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -33,34 +33,6 @@
 #include <QTest>
 
 namespace {
-
-const QSize kLaptop(1366, 768);
-
-/// Runs one test function of this class again in a process of its own whose (offscreen) screen is a
-/// laptop's 1366×768; answers its output when it failed, "" when it passed.
-QString runOnALaptopScreen(const char* function) {
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("laptop.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write ") + config;
-    file.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("-only"), QStringLiteral("tst_ClerksRoad"), QLatin1String(function)});
-    if (!p.waitForFinished(300000)) {
-        p.kill();
-        p.waitForFinished();
-        return QStringLiteral("the run on a laptop's screen did not end in time");
-    }
-    const QString out = QString::fromLocal8Bit(p.readAll());
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? QString() : out;
-}
 
 /// The headings of a grid drawn cut: a heading needs its text (bold where the header marks the columns
 /// of the selected row, as a list does), with the blanks on the side it is aligned to, and the header's
@@ -174,8 +146,9 @@ private slots:
     // its frame lies inside the screen's work area and its Close button shows whole.
     void theEntryScreensFitALaptopScreen() {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        if (!screen || screen->availableGeometry().size() != kLaptop) {
-            const QString failed = runOnALaptopScreen("theEntryScreensFitALaptopScreen");
+        if (!laptop::onALaptopScreen()) {
+            const QString failed = laptop::runOnALaptopScreen(QStringLiteral("tst_ClerksRoad"),
+                                                              {QStringLiteral("theEntryScreensFitALaptopScreen")});
             QVERIFY2(failed.isEmpty(), qPrintable(failed));
             return;
         }
@@ -220,8 +193,9 @@ private slots:
     // tab, the employer's boxes among them), and the window still lies inside the work area.
     void theEntryScreensTabsShowTheirFieldsAcross() {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        if (!screen || screen->availableGeometry().size() != kLaptop) {
-            const QString failed = runOnALaptopScreen("theEntryScreensTabsShowTheirFieldsAcross");
+        if (!laptop::onALaptopScreen()) {
+            const QString failed = laptop::runOnALaptopScreen(
+                QStringLiteral("tst_ClerksRoad"), {QStringLiteral("theEntryScreensTabsShowTheirFieldsAcross")});
             QVERIFY2(failed.isEmpty(), qPrintable(failed));
             return;
         }

@@ -4,7 +4,9 @@
 // once the screen is shown and laid out, and every caption of a label, button, option, frame or display
 // box is drawn whole (wide enough for it, and no other control of its frame laid over it).
 // The main window's lists and the lists that load as their screen opens are walked loaded with the
-// demo's rows.
+// demo's rows, and the cells of the grids of the screens opened on a demo claim are whole. The walk is
+// taken again on a laptop's 1366×768 screen, where no caption or heading is cut by the edge of its
+// window or frame.
 #include "Child.h"
 #include "Components.h"
 #include "Connection.h"
@@ -12,13 +14,16 @@
 #include "Fixture.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "LaptopScreen.h"
 #include "ListGrid.h"
+#include "Road.h"
 #include "ScreenHost.h"
 #include "Settings.h"
 #include "Setup.h"
 #include "TestMain.h"
 #include "frmMedicare.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -29,6 +34,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -217,6 +223,23 @@ std::pair<QRect, QString> captionPlace(const QWidget* w) {
     return {};
 }
 
+/// The part of the room a caption takes, by its alignment, in its control's coordinates.
+QRect drawnPart(const QWidget* w, const QRect& place, int need) {
+    QRect drawn = place;
+    Qt::Alignment align = Qt::AlignLeft;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        align = l->alignment();
+    else if (qobject_cast<const QPushButton*>(w))
+        align = Qt::AlignHCenter;
+    if (align & Qt::AlignRight)
+        drawn.setLeft(place.right() - need);
+    else if (align & Qt::AlignHCenter)
+        drawn = QRect(place.center().x() - need / 2, place.y(), need, place.height());
+    else
+        drawn.setWidth(need);
+    return drawn.intersected(w->rect());
+}
+
 /// An overlap that hides some of a text: more than the pixel or two by which placed controls may touch.
 bool coversText(const QRect& overlap) { return overlap.width() > 2 && overlap.height() > 2; }
 
@@ -236,20 +259,7 @@ QStringList cutCaptions(QWidget* screen) {
             out << QStringLiteral("%1 \"%2\" (%3px of %4px)").arg(name, text).arg(place.width()).arg(need);
             continue;
         }
-        // the part of the room the caption takes, by its alignment
-        QRect drawn = place;
-        Qt::Alignment align = Qt::AlignLeft;
-        if (auto* l = qobject_cast<const QLabel*>(w))
-            align = l->alignment();
-        else if (qobject_cast<const QPushButton*>(w))
-            align = Qt::AlignHCenter;
-        if (align & Qt::AlignRight)
-            drawn.setLeft(place.right() - need);
-        else if (align & Qt::AlignHCenter)
-            drawn = QRect(place.center().x() - need / 2, place.y(), need, place.height());
-        else
-            drawn.setWidth(need);
-        drawn = drawn.intersected(w->rect());
+        const QRect drawn = drawnPart(w, place, need);
         // no later control of its frame lies over the caption (an edge that cuts it depends on the
         // screen the window opens on, and a page that scrolls brings it into sight)
         const QObjectList& siblings = w->parentWidget()->children();
@@ -257,6 +267,90 @@ QStringList cutCaptions(QWidget* screen) {
             if (other != w && other->isVisible() && siblings.indexOf(other) > siblings.indexOf(w) &&
                 coversText(other->geometry().intersected(drawn.translated(w->pos()))))
                 out << QStringLiteral("%1 \"%2\" under %3").arg(name, text, other->objectName());
+    }
+    return out;
+}
+
+/// What shows of a part of a control inside its window: the part cut by the edges of the frames that
+/// hold the control and of the window. A page that scrolls brings what its area hides into sight.
+QRect shownInTheWindow(const QWidget* w, QRect part) {
+    for (const QWidget* c = w; !c->isWindow() && c->parentWidget(); c = c->parentWidget()) {
+        const QWidget* p = c->parentWidget();
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+            break;
+        part = part.translated(c->pos()).intersected(p->rect());
+        if (part.isEmpty()) break;
+    }
+    return part;
+}
+
+/// Captions (of labels, buttons, options, frames, display boxes) and grid headings cut by the edge of
+/// the window or of a frame that holds them, on a laptop's screen (on a smaller screen a window may be
+/// given less than it needs). A control wholly outside is one its screen places when it loads.
+QStringList cutAtAnEdge(QWidget* screen) {
+    QStringList out;
+    if (!laptop::onALaptopScreen()) return out;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->width() <= 0) continue;
+        const QString name =
+            w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        if (auto* header = qobject_cast<QHeaderView*>(w); header && header->orientation() == Qt::Horizontal) {
+            const QAbstractItemModel* m = header->model();
+            for (int c = 0; m && c < m->columnCount(); ++c) {
+                const QString text = shownText(m, -1, c);
+                if (text.isEmpty() || header->isSectionHidden(c) || header->sectionSize(c) == 0) continue;
+                // a heading the grid scrolls out of its own sight is brought back by its scroll bar
+                const QRect section =
+                    QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c), header->height())
+                        .intersected(header->rect());
+                if (section.isEmpty()) continue;
+                const QRect shown = shownInTheWindow(header, section);
+                if (!shown.isEmpty() && shown.width() < section.width())
+                    out << QStringLiteral("%1 heading \"%2\" cut at an edge")
+                               .arg(header->parentWidget() ? header->parentWidget()->objectName() : name, text);
+            }
+            continue;
+        }
+        const auto [place, text] = captionPlace(w);
+        if (text.isEmpty()) continue;
+        const QRect drawn = drawnPart(w, place, textWidth(w->fontMetrics(), text.trimmed()));
+        const QRect shown = shownInTheWindow(w, drawn);
+        if (!shown.isEmpty() && shown.width() < drawn.width())
+            out << QStringLiteral("%1 \"%2\" cut at an edge").arg(name, text);
+    }
+    return out;
+}
+
+/// The cells of the screen's editable grids (each on its tab, a grid hidden on purpose passed over)
+/// narrower than the texts they show, past the fixed columns.
+QStringList cutCells(QWidget* screen) {
+    QStringList out;
+    for (GridEntry* grid : screen->findChildren<GridEntry*>()) {
+        bool shown = true;
+        for (const QWidget* c = grid; c && c != screen && shown; c = c->parentWidget())
+            shown = !c->isHidden() || qobject_cast<const QStackedWidget*>(c->parentWidget());
+        if (!shown) continue;
+        const QTableView* view = grid->view();
+        const QAbstractItemModel* m = view->model();
+        // the item's text margin on each side, as a grid cell draws its text
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        // the columns the clerk's texts go in (a fixed column's labels are the grid's own)
+        for (int c = grid->FixedColumnCount(); c < m->columnCount(); ++c) {
+            if (view->isColumnHidden(c) || view->columnWidth(c) == 0) continue;
+            for (int r = 0; r < m->rowCount(); ++r) {
+                const QString text = m->index(r, c).data(Qt::DisplayRole).toString();
+                const int need = view->fontMetrics().horizontalAdvance(text) + margins;
+                if (!text.trimmed().isEmpty() && view->columnWidth(c) < need) {
+                    out << QStringLiteral("%1 column %2 (%3px) cuts \"%4\" (%5px)")
+                               .arg(grid->objectName())
+                               .arg(c)
+                               .arg(view->columnWidth(c))
+                               .arg(text)
+                               .arg(need);
+                    break;
+                }
+            }
+        }
     }
     return out;
 }
@@ -330,13 +424,14 @@ private slots:
         QApplication::processEvents();
         const QStringList marks = captionsShowingTheirMark(w);
         QVERIFY2(marks.isEmpty(), qPrintable(marks.join(QLatin1String("; "))));
-        const QStringList cut = cutColumns(w) + cutHeadings(w) + cutCaptions(w);
+        const QStringList cut = cutColumns(w) + cutHeadings(w) + cutCaptions(w) + cutAtAnEdge(w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
         w->hide();
     }
 
     // The screens that lay out their grids when they open on a claim, each opened on a demo claim of its
-    // period as the program opens it: every heading whole once the screen shows.
+    // period as the program opens it: every heading whole once the screen shows, and on the entry screens
+    // the claim's texts in their grids (the diagnoses, the doctors) whole.
     void theWorkScreensOpenedOnAClaimShowTheirHeadings_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("key");
@@ -363,8 +458,9 @@ private slots:
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QApplication::processEvents();
-        const QStringList cut =
-            cutHeadings(w) + cutColumns(w) + cutCaptions(w) + gridsNotAtTheirFirstColumnOrMixingAmounts(w);
+        const bool entry = name.contains(QLatin1String("Entry")) || name == QLatin1String("frmDirect");
+        const QStringList cut = cutHeadings(w) + cutColumns(w) + (entry ? cutCells(w) : QStringList()) +
+                                cutCaptions(w) + cutAtAnEdge(w) + gridsNotAtTheirFirstColumnOrMixingAmounts(w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
         w->hide();
     }
@@ -429,9 +525,21 @@ private slots:
         auto* grid = w->findChild<ListGrid*>(list);
         QVERIFY(grid);
         QVERIFY2(grid->Rows() > 1 && !grid->TextMatrix(1, 1).trimmed().isEmpty(), "the list holds the demo's rows");
-        const QStringList cut = cutColumns(w) + cutCaptions(w);
+        const QStringList cut = cutColumns(w) + cutCaptions(w) + cutAtAnEdge(w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
         w->hide();
+    }
+
+    // The walk again on a laptop's 1366×768 screen, where no caption or heading may be cut by the edge
+    // of its window or frame either.
+    void theWalkOnALaptopScreen() {
+        QVERIFY(!laptop::onALaptopScreen());
+        const QString failed = laptop::runOnALaptopScreen(
+            QStringLiteral("tst_ScreenWalk"),
+            {QStringLiteral("everyScreen"), QStringLiteral("theWorkScreensOpenedOnAClaimShowTheirHeadings"),
+             QStringLiteral("theListsLoadedOnTheDemoShowTheirTextsWhole"),
+             QStringLiteral("theMainWindowsListsShowTheirRowsWhole")});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
     // The main window's five lists, each loaded with the demo's claims: dates, claim numbers and names whole.
@@ -445,7 +553,20 @@ private slots:
             QApplication::processEvents();
         }
         QVERIFY2(child::of<ListGrid>(w, "flexMSHList_", 4)->Rows() > 2, "the Posted list holds the demo's claims");
-        const QStringList cut = cutColumns(w);
+        QStringList cut = cutColumns(w);
+        // on a laptop's screen, each claim of the Computed and Posted lists selected in turn: the frames of
+        // its transmittal show
+        for (int tab : {3, 4}) {
+            if (!laptop::onALaptopScreen()) break;
+            child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(tab);
+            auto* list = child::of<ListGrid>(w, "flexMSHList_", tab);
+            for (int row = 1; row < list->Rows(); ++row) {
+                road::clickRow(list, row);
+                QApplication::processEvents();
+                cut += cutCaptions(w) + cutAtAnEdge(w);
+            }
+        }
+        cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
     }
 };
