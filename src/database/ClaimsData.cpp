@@ -104,13 +104,12 @@ std::optional<EntryRow> entryRow(db::Connection& c, const QString& key, const QS
 }
 
 void saveConsent(db::Connection& c, const QString& key, const Consent& v, const QString& caller) {
-    c.execute(
-        QStringLiteral("UPDATE Medicare.tbMedPatient SET AprDateSigned = ?, AprRelCode = ?, AprRelDesc = ?, "
-                       "AprReasonCode = ?, AprReasonDesc = ?, AprThumbmarkedBy = ?, APRSignedBy = ?, "
-                       "APRAuthRep = ? WHERE IDNum = ?"),
-        {dates::toDb(v.signedOn.isValid() ? v.signedOn : QDateTime(QDate(1900, 1, 1), QTime(0, 0))), v.relationship,
-         v.relationshipText, v.reason, v.reasonText, v.thumbmarkedBy, v.signedBy, v.representative, key},
-        caller);
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET AprDateSigned = ?, AprRelCode = ?, AprRelDesc = ?, "
+                             "AprReasonCode = ?, AprReasonDesc = ?, AprThumbmarkedBy = ?, APRSignedBy = ?, "
+                             "APRAuthRep = ? WHERE IDNum = ?"),
+              {dates::toDb(v.signedOn.isValid() ? v.signedOn : dates::emptyDate()), v.relationship, v.relationshipText,
+               v.reason, v.reasonText, v.thumbmarkedBy, v.signedBy, v.representative, key},
+              caller);
 }
 
 void setDischargeDate(db::Connection& c, const QString& key, const QDateTime& discharged, const QString& caller) {

@@ -46,7 +46,7 @@ QPlainTextEdit* framedBox(QWidget* parent, QVBoxLayout* layout, const QString& c
 
 QDate pickerDate(const QDateTimeEdit* picker) {
     const QDate d = picker->date();
-    return d <= emptyDate().date() ? QDate() : d;
+    return d <= dates::emptyDay() ? QDate() : d;
 }
 
 QLineEdit* ControlMaker::text(QWidget* parent, const QString& name, int maxLength) {
@@ -66,7 +66,7 @@ QDateTimeEdit* ControlMaker::date(QWidget* parent, const QString& name, const ch
     box->setObjectName(name);
     box->setDisplayFormat(QLatin1String(format));
     box->setMinimumDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
-    box->setDateTime(emptyDate());
+    box->setDateTime(dates::emptyDate());
     dates << box;
     return box;
 }
@@ -89,7 +89,7 @@ void ControlMaker::reset(bool enableTexts) const {
         }
     for (QDateTimeEdit* box : dates) {
         const QSignalBlocker block(box);
-        box->setDateTime(emptyDate());
+        box->setDateTime(dates::emptyDate());
         box->setEnabled(true);
     }
 }
@@ -203,11 +203,11 @@ void selectIndex(QComboBox* box, int index) { box->setCurrentIndex(index >= 0 &&
 
 void setPicker(QDateTimeEdit* picker, const QDateTime& value) {
     // the empty date is the picker's least value, shown as a blank
-    if (picker->minimumDateTime() != emptyDate()) {
-        picker->setMinimumDateTime(emptyDate());
+    if (picker->minimumDateTime() != dates::emptyDate()) {
+        picker->setMinimumDateTime(dates::emptyDate());
         picker->setSpecialValueText(QStringLiteral(" "));
     }
-    picker->setDateTime(value.isValid() ? value : emptyDate());
+    picker->setDateTime(value.isValid() ? value : dates::emptyDate());
 }
 
 QString daysText(const QDateTimeEdit* admitted, const QDateTimeEdit* discharged) {

@@ -49,8 +49,6 @@ inline QString shownCaseRate(const QString& computed, const QString& provisional
 }
 /// Selects entry `index` of a list; an index outside the list selects nothing.
 void selectIndex(QComboBox* box, int index);
-/// The empty date of the entry screens' pickers (01/01/1900).
-inline QDateTime emptyDate() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
 /// A picker's date; the empty date and earlier are no date.
 QDate pickerDate(const QDateTimeEdit* picker);
 /// The code of the option chosen in a group, by the group's order ("" when none).

@@ -53,7 +53,7 @@ void frmDirect::loadStoredClaim() {
     setPicker(dpAdmTime, store.ClaimAdmissionDateTime());
     // a discharge stored as the empty date shows the admission; its time picker keeps its value
     const QString discharge = store.ClaimDischargeDateTime().trimmed();
-    if (discharge == QLatin1String("01/01/1900")) {
+    if (discharge == dates::emptyDateText()) {
         setPicker(dtpDcr, store.ClaimAdmissionDateTime());
     } else {
         setPicker(dtpDcr, dates::parse(discharge));

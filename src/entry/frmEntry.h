@@ -30,8 +30,6 @@ public:
 
     /// The options of this screen for the installation's client (read at each use: the client is a setting).
     static entry::EntryOptions options() { return entry::EntryOptions::newFormat(); }
-    /// The empty date of the pickers ("1900-01-01").
-    static QDateTime emptyDate();
 
     // ---- the gate of a save and a print: the supervisor's re-validation (asked afresh each time; a
     // refusal ends the command silently), then on a save the confinement days

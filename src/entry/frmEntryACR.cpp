@@ -57,8 +57,6 @@ QString sqlCaller(const char* step) { return QStringLiteral("frmEntryACR.") + QL
 
 }  // namespace
 
-QDateTime frmEntryACR::emptyDate() { return entrysupport::emptyDate(); }
-
 // ---------------------------------------------------------------- design state
 
 void frmEntryACR::resetControls() {

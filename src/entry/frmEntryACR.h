@@ -52,8 +52,6 @@ public:
 
     /// The layout number of Claim Form 2 for the print options; `maternity` is set for variant #1 only.
     static int Form2Layout(bool prePrinted, int variant, bool maternityTicked, std::optional<bool>& maternity);
-    /// The empty date of the pickers ("1900-01-01").
-    static QDateTime emptyDate();
 
     // ---- the screen's state
     bool SkipTabFocusOnce = true;

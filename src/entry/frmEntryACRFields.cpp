@@ -72,9 +72,9 @@ void frmEntryACR::connectFieldHandlers() {
     connect(UpDownAgeUp, &QToolButton::clicked, this, &frmEntryACR::UpDownAge_UpClick);
     for (QWidget* w :
          {static_cast<QWidget*>(txtMemNumber), static_cast<QWidget*>(txtMember[3]), static_cast<QWidget*>(txtMember[6]),
-          static_cast<QWidget*>(cmdEmployerList), static_cast<QWidget*>(txtDays), static_cast<QWidget*>(cmbType)})
+          static_cast<QWidget*>(cmdEmployerList), static_cast<QWidget*>(txtDays)})
         w->installEventFilter(this);
-    if (cmbType->lineEdit()) cmbType->lineEdit()->installEventFilter(this);
+    ui::discardTypedKeys(cmbType);  // the member type is chosen from the list
     stMed->tabBar()->installEventFilter(this);
 
     // options and check boxes: each runs whenever its value changes, also when loading sets it
@@ -173,9 +173,6 @@ bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
                 if (ch.isNull() || ch.isDigit() || e->key() == Qt::Key_Backspace || ch.unicode() == 127) break;
                 if (ch == QLatin1Char('.') && !txtDays->text().contains(QLatin1Char('.'))) break;
                 return true;
-            } else if (watched == cmbType || watched == cmbType->lineEdit()) {
-                // the member type is chosen from the list: typed characters are dropped
-                if (!ch.isNull() && !isEnter(e) && ch.isPrint()) return true;
             }
             break;
         }

@@ -226,7 +226,7 @@ void frmEntryACR::LoadPatientPIN() {
     try {
         consentNow_ = db::shared().serverTime(caller("LoadPatientPIN"));
         const QDateTime today(consentNow_.date(), QTime(0, 0));
-        setPicker(dtpConsentDateSigned, options().consentDateEmpty ? emptyDate() : today);
+        setPicker(dtpConsentDateSigned, options().consentDateEmpty ? dates::emptyDate() : today);
         const std::optional<QString> pin =
             database::patients::ownPin(db::shared(), txtPatInfo[1]->text().trimmed(), caller("LoadPatientPIN"));
         if (pin) txtPatInfo[10]->setText(*pin);
@@ -237,7 +237,7 @@ void frmEntryACR::LoadPatientPIN() {
 
 void frmEntryACR::LoadConsent() {
     try {
-        setPicker(dtpConsentDateSigned, emptyDate());
+        setPicker(dtpConsentDateSigned, dates::emptyDate());
         entry::EntryForm form;
         form.loadConsent(opening_, consentNow_);
         if (!form.hasConsent) return;

@@ -37,8 +37,6 @@ using entrysupport::optionLine;
 
 }  // namespace
 
-QDateTime frmEntry::emptyDate() { return entrysupport::emptyDate(); }
-
 frmEntry::frmEntry(QWidget* parent)
     : entryfields::EntryScreen(parent,
                                {QStringLiteral("Are you sure to close this form?"), QStringLiteral("Medicare")}) {

@@ -29,8 +29,6 @@ public:
 
     /// The options of this screen for the installation's client (read at each use: the client is a setting).
     static entry::EntryOptions options() { return entry::EntryOptions::oldFormat(); }
-    /// The empty date of the pickers ("1900-01-01").
-    static QDateTime emptyDate();
 
     // ---- the handlers the tests drive (their controls run them too)
     void UpDownAge_DownClick();

@@ -59,8 +59,6 @@ QPushButton* dots(QWidget* parent, const QString& name) {
 
 }  // namespace
 
-QDateTime frmOldEntry::emptyDate() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
-
 frmOldEntry::frmOldEntry(QWidget* parent)
     : entryfields::EntryScreen(parent, {QStringLiteral("Are you sure to exit?"), {}}) {
     setObjectName(QStringLiteral("frmOldEntry"));

@@ -10,6 +10,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridHelpers.h"
+#include "Keys.h"
 #include "ListGrid.h"
 #include "ListLoad.h"
 #include "MainWindowOptions.h"
@@ -160,7 +161,7 @@ void frmMedicare::connectEvents() {
     for (QRadioButton* o : optInOut) connect(o, &QRadioButton::clicked, this, [this] { filter_Click(3); });
     for (QRadioButton* o : optPT) connect(o, &QRadioButton::clicked, this, [this] { filter_Click(4); });
     // the member type loads nothing by itself: the Posted list takes it at its next load
-    cmbType->installEventFilter(this);
+    ui::discardTypedKeys(cmbType);  // a type is only picked from the list
 
     for (QCheckBox* box : {chkHemo, chkChemo, chkRT})
         connect(box, &QCheckBox::clicked, this, [this, box] { chkTherapy_Click(box); });
@@ -208,8 +209,6 @@ bool frmMedicare::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         }
-        if (watched == cmbType)
-            return !key->text().isEmpty() && key->text().at(0).isPrint();  // a type is only picked from the list
         if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
             (std::find(flexMSHList.begin(), flexMSHList.end(), watched) != flexMSHList.end()))
             guarded("flexMSHList_KeyDown", [this] { flexMSHList_GotFocus(); });

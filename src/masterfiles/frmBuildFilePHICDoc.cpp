@@ -26,7 +26,7 @@ namespace acc = masterfiles::accreditation;
 namespace {
 QDateEdit* picker(QWidget* parent, const QString& name) {
     auto* d = ui::kit::datePicker(parent, name);
-    d->setMinimumDate(acc::emptyDay());
+    d->setMinimumDate(dates::emptyDay());
     return d;
 }
 }  // namespace
@@ -137,8 +137,8 @@ void frmBuildFilePHICDoc::clearDetails() {
     lblCode->clear();
     lblCode->hide();
     mskbPhicAccreNum->clear();
-    dpPHICValidStart->setDate(acc::emptyDay());
-    dpPHICValidEnd->setDate(acc::emptyDay());
+    dpPHICValidStart->setDate(dates::emptyDay());
+    dpPHICValidEnd->setDate(dates::emptyDay());
     clearing_ = true;
     txtSearch->clear();
     clearing_ = false;
@@ -156,8 +156,8 @@ void frmBuildFilePHICDoc::chooseRow(int row) {
         if (!a) return;
         mskbPhicAccreNum->setText(a->number);
         // a date the master holds none of shows the empty day
-        dpPHICValidEnd->setDate(a->validTo.isValid() ? a->validTo : acc::emptyDay());
-        dpPHICValidStart->setDate(a->validFrom.isValid() ? a->validFrom : acc::emptyDay());
+        dpPHICValidEnd->setDate(a->validTo.isValid() ? a->validTo : dates::emptyDay());
+        dpPHICValidStart->setDate(a->validFrom.isValid() ? a->validFrom : dates::emptyDay());
         lblName->setText(a->name);
         lblSpecialization->setText(a->specialization);
         lblCode->setText(a->code);

@@ -26,7 +26,7 @@ bool excludedCode(const QString& code) {
 }
 
 /// A date performed: "n/a" for no date and for the empty dates on or before 01/01/1900.
-QString performedText(const QDate& d) { return !d.isValid() || d <= QDate(1900, 1, 1) ? kNA : formDate(d); }
+QString performedText(const QDate& d) { return !d.isValid() || d <= dates::emptyDay() ? kNA : formDate(d); }
 
 /// "SEE ATTACHED" for a services text too long for its box, where the options say so (lengths without
 /// the leading and trailing blanks): over 137 characters, or over 110 when the box is the smaller one.

@@ -176,7 +176,7 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget* parent) : ui::Screen(paren
     dtSubmitDate->setObjectName(QStringLiteral("dtSubmitDate"));
     dtSubmitDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     dtSubmitDate->setCalendarPopup(true);
-    dtSubmitDate->setMinimumDate(QDate(1900, 1, 1));
+    dtSubmitDate->setMinimumDate(dates::emptyDay());
     cmdSaveSubmit = kit::button(this, QStringLiteral("cmdSaveSubmit"), QStringLiteral("Save"));
     cmdGenerate = kit::button(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Transmittal Report"));
     cmdClose = kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
@@ -573,7 +573,7 @@ void frmTransmittalByBatch::chkSubmitDate_Click() {
 void frmTransmittalByBatch::SubmissionDate() {
     const auto when = database::claims::latestSubmissionDate(db::shared(), chosenBatch());
     if (!when) return;
-    dtSubmitDate->setDate(when->isValid() ? when->date() : QDate(1900, 1, 1));
+    dtSubmitDate->setDate(when->isValid() ? when->date() : dates::emptyDay());
 }
 
 void frmTransmittalByBatch::cmdSaveSubmit_Click() {

@@ -127,8 +127,8 @@ private slots:
         // a doctor without dates shows the empty day
         scripted::recorder().answers.enqueue(true);
         w->chooseRow(2);
-        QCOMPARE(dpPHICValidStart(w)->date(), acc::emptyDay());
-        QCOMPARE(dpPHICValidEnd(w)->date(), acc::emptyDay());
+        QCOMPARE(dpPHICValidStart(w)->date(), dates::emptyDay());
+        QCOMPARE(dpPHICValidEnd(w)->date(), dates::emptyDay());
         // a search ends the choice
         QTest::keyClicks(txtSearch(w), "D");
         QVERIFY(!cmdSave(w)->isEnabled());
@@ -136,7 +136,7 @@ private slots:
         cmdCancel(w)->click();
         QVERIFY(lblCode(w)->text().isEmpty());
         QVERIFY(mskbPhicAccreNum(w)->text().isEmpty());
-        QCOMPARE(dpPHICValidStart(w)->date(), acc::emptyDay());
+        QCOMPARE(dpPHICValidStart(w)->date(), dates::emptyDay());
         QVERIFY(!cmdSave(w)->isEnabled());
         QCOMPARE(listed(w), (QStringList{"D001", "D002"}));
     }
@@ -147,7 +147,7 @@ private slots:
         QTest::addColumn<QDate>("from");
         QTest::addColumn<QDate>("to");
         QTest::addColumn<QString>("message");  // "" when the save goes on
-        const QDate a(2025, 1, 1), b(2027, 12, 31), none = acc::emptyDay();
+        const QDate a(2025, 1, 1), b(2027, 12, 31), none = dates::emptyDay();
         const QString badNumber = "Invalid PHIC Accreditation Number! Please verify.";
         const QString badDate = "Invalid Philhealth Validation Date! Please verify.";
         QTest::newRow("11 characters") << "12345678901" << a << b << badNumber;

@@ -3,6 +3,7 @@
 #include "Money.h"
 #include "TestMain.h"
 
+#include <QLocale>
 #include <QTest>
 
 class tst_Formats : public QObject {
@@ -71,6 +72,13 @@ private slots:
                                QDate(2026, 10, 9), QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-5, 6, 7)})
             QCOMPARE(dates::text(d), d.toString(QStringLiteral("MM/dd/yyyy")));
         QCOMPARE(dates::compareText(QDate(2009, 4, 5)), QString("2009/04/05"));
+        {
+            // the month's name is English on a workstation of another language
+            const QLocale before;
+            QLocale::setDefault(QLocale(QLocale::Filipino, QLocale::Philippines));
+            QCOMPARE(dates::monthYearText(QDate(2024, 3, 2)), QString("March 2024"));
+            QLocale::setDefault(before);
+        }
         QCOMPARE(dates::timeText(QDateTime(QDate(2012, 3, 1), QTime(14, 5, 9))), QString("14:05:09"));
         QCOMPARE(dates::parse("3/1/2012 2:05 PM"), QDateTime(QDate(2012, 3, 1), QTime(14, 5)));
         QCOMPARE(dates::parse("2012-03-01 08:00:00.250"), QDateTime(QDate(2012, 3, 1), QTime(8, 0, 0, 250)));

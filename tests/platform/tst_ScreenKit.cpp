@@ -69,6 +69,25 @@ private slots:
         QVERIFY(passed);
     }
 
+    // An editable box shows its choice in a text line: typing reaches neither the box nor the line.
+    void editableComboDiscardsTypedKeys() {
+        QWidget w;
+        auto* box = new QComboBox(&w);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->addItems({QStringLiteral("SSS"), QStringLiteral("GSIS"), QStringLiteral("OWWA")});
+        ui::discardTypedKeys(box);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        box->setCurrentIndex(1);
+        QTest::keyClicks(box, QStringLiteral("Os 1"));
+        QTest::keyClicks(box->lineEdit(), QStringLiteral("Os 1"));
+        QCOMPARE(box->currentText(), QStringLiteral("GSIS"));
+        QCOMPARE(box->currentIndex(), 1);
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->currentText(), QStringLiteral("OWWA"));
+    }
+
     void clearingAnOptionLeavesTheGroupWithNoneChosen() {
         QWidget w;
         QRadioButton* a = kit::option(&w, QStringLiteral("optA"), QStringLiteral("A"));

@@ -35,12 +35,7 @@ namespace road {
 namespace {
 void setUpOrFail(const QTemporaryDir& folder) {
     fixture::resetProgram();
-    database::loadDemoData(db::shared());
-    QVERIFY(CurrentUser().needsFirstAdministrator());
-    QVERIFY(CurrentUser().createFirstAdministrator(QStringLiteral("ADMIN"), QStringLiteral("ROSALES"),
-                                                   QStringLiteral("NINA"), QStringLiteral("s3cret")));
-    fixture::login(QStringLiteral("ADMIN"), QStringLiteral("s3cret"));
-    settings::LoadAll();
+    QVERIFY(screenstest::logInToTheDemo());
     g().AppPath = QStringLiteral(PHIC_SOURCE_DIR);  // the program folder holds Reports/
     screenstest::registerEveryScreen();
     // a workstation without a printer: a print goes to the PDF file the clerk names

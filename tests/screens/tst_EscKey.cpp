@@ -79,11 +79,7 @@ class tst_EscKey : public QObject {
 private slots:
     void init() {
         fixture::resetProgram();
-        database::loadDemoData(db::shared());
-        QVERIFY(CurrentUser().createFirstAdministrator(QStringLiteral("ADMIN"), QStringLiteral("ROSALES"),
-                                                       QStringLiteral("NINA"), QStringLiteral("s3cret")));
-        fixture::login(QStringLiteral("ADMIN"), QStringLiteral("s3cret"));
-        settings::LoadAll();
+        QVERIFY(screenstest::logInToTheDemo());
         screenstest::registerEveryScreen();  // the fixture's messages answer every question Yes
     }
     void cleanup() { ui::screens().reset(); }

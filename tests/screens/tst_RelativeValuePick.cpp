@@ -39,10 +39,7 @@ class tst_RelativeValuePick : public QObject {
 private slots:
     void init() {
         fixture::resetProgram();
-        database::loadDemoData(db::shared());
-        QVERIFY(CurrentUser().createFirstAdministrator("ADMIN", "ROSALES", "NINA", "s3cret"));
-        fixture::login("ADMIN", "s3cret");
-        settings::LoadAll();
+        QVERIFY(screenstest::logInToTheDemo());
         screenstest::registerEveryScreen();
     }
     void cleanup() { ui::screens().reset(); }

@@ -398,11 +398,7 @@ class tst_ScreenWalk : public QObject {
 private slots:
     void init() {
         fixture::resetProgram();
-        database::loadDemoData(db::shared());
-        QVERIFY(CurrentUser().createFirstAdministrator(QStringLiteral("ADMIN"), QStringLiteral("ROSALES"),
-                                                       QStringLiteral("NINA"), QStringLiteral("s3cret")));
-        fixture::login(QStringLiteral("ADMIN"), QStringLiteral("s3cret"));
-        settings::LoadAll();
+        QVERIFY(screenstest::logInToTheDemo());
         screenstest::registerEveryScreen();
     }
     void cleanup() { ui::screens().reset(); }

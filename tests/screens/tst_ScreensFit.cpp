@@ -113,11 +113,7 @@ private slots:
     void theEntryScreensOpenedOnAClaimFit() {
         QFETCH(QString, name);
         QFETCH(QString, key);
-        database::loadDemoData(db::shared());
-        QVERIFY(CurrentUser().createFirstAdministrator(QStringLiteral("ADMIN"), QStringLiteral("ROSALES"),
-                                                       QStringLiteral("NINA"), QStringLiteral("s3cret")));
-        fixture::login(QStringLiteral("ADMIN"), QStringLiteral("s3cret"));
-        settings::LoadAll();
+        QVERIFY(screenstest::logInToTheDemo());
         QWidget* w = ui::screens().open(name, {{QStringLiteral("IdNum"), key}}, ui::Modality::Modeless);
         QVERIFY(w && w->isVisible());
         QApplication::processEvents();

@@ -5,6 +5,7 @@
 #include "ClaimEntry.h"
 #include "Connection.h"
 #include "Errors.h"
+#include "Formats.h"
 #include "Procedures.h"
 #include "Registration.h"
 
@@ -43,7 +44,7 @@ db::Recordset saveRowDoctor(db::Connection& c, const db::ProcArgs& a, const QHas
     row.code = a.text(1);
     row.services = a.text(2);
     const QDate date = a.dateTime(3).date();
-    row.datePerformed = date.isValid() && date > QDate(1900, 1, 1) ? date : QDate();
+    row.datePerformed = date.isValid() && date > dates::emptyDay() ? date : QDate();
     row.actualPF = a.money(4);
     row.philHealthPF = a.money(5);
     row.patientPF = a.money(6);

@@ -134,7 +134,7 @@ Recordset MedicRep_Aging(Connection& c, const ProcArgs& a) {
                          trans.isValid() ? QVariant(trans) : QVariant(),
                          rs.at(i, 7),
                          month.isValid() ? month.toString(QStringLiteral("yyyy-MM")) : QString(),
-                         month.isValid() ? month.toString(QStringLiteral("MMMM yyyy")) : QString(),
+                         dates::monthYearText(month),
                          fmt::plain(claim),
                          fmt::plain(paid),
                          fmt::plain(balance),
@@ -196,7 +196,7 @@ Recordset MedicRep_MonthlyTransmittal(Connection& c, const ProcArgs& a) {
     const QString which = option == QLatin1String("A")   ? QStringLiteral(" AND NOT (%1)").arg(outPatient)
                           : option == QLatin1String("B") ? QStringLiteral(" AND %1").arg(outPatient)
                                                          : QString();
-    if (!from.isValid() || !to.isValid()) from = to = QDate(1900, 1, 1);  // no period: no claim
+    if (!from.isValid() || !to.isValid()) from = to = dates::emptyDay();  // no period: no claim
     return c.query(
         QStringLiteral(
             "SELECT p.IDNum, %1 AS PatientName, p.MemberNumber, COALESCE(t.Name, p.MemberType) AS MemberTypeName, "

@@ -39,7 +39,7 @@ bool isWholeNumber(const QString& text) {
 }
 
 /// The empty date of the pickers (01/01/1900) and before it: no date.
-QDate dateOrNone(const QDate& d) { return d.isValid() && d > QDate(1900, 1, 1) ? d : QDate(); }
+QDate dateOrNone(const QDate& d) { return d.isValid() && d > dates::emptyDay() ? d : QDate(); }
 
 /// A picker's date and time; the empty date is none.
 QDateTime dateTimeOrNone(const QDateTime& v) { return dateOrNone(v.date()).isValid() ? v : QDateTime(); }

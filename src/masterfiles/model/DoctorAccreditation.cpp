@@ -45,7 +45,7 @@ std::optional<DoctorAccreditation> load(const QString& code) {
 QString refusal(const QString& number, const QDate& validFrom, const QDate& validTo) {
     const qsizetype length = number.trimmed().size();
     if (length < 12 || length > 14) return QStringLiteral("Invalid PHIC Accreditation Number! Please verify.");
-    const auto empty = [](const QDate& d) { return !d.isValid() || d == emptyDay(); };
+    const auto empty = [](const QDate& d) { return !d.isValid() || d == dates::emptyDay(); };
     if (empty(validFrom) || empty(validTo)) return QStringLiteral("Invalid Philhealth Validation Date! Please verify.");
     return {};
 }

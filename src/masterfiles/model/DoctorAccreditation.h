@@ -25,9 +25,6 @@ db::Recordset search(const QString& text, const QString& field);
 /// The doctor's accreditation (Medic_LoadDoctorsInfo); nothing when the master does not hold the code.
 std::optional<DoctorAccreditation> load(const QString& code);
 
-/// The day the date pickers show for "no date".
-inline QDate emptyDay() { return QDate(1900, 1, 1); }
-
 /// Why a save of these values is refused, in the order of the checks; empty when it may go on.
 /// The number counts without the blanks at its ends and must have 12 to 14 characters; neither date
 /// may be the empty day. The order of the two dates is not checked.

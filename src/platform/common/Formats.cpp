@@ -140,6 +140,8 @@ QString dateTimeText(const QDateTime& d) {
     return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")) : QString();
 }
 QString compareText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("yyyy/MM/dd")) : QString(); }
+// a date's own formatting names the months in English, whatever the locale
+QString monthYearText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("MMMM yyyy")) : QString(); }
 
 namespace {
 QDateTime parseNoSentinel(const QString& raw) {
@@ -190,7 +192,7 @@ bool isEmptySentinel(const QString& raw) {
 }
 
 bool isEmptySentinelDay(const QDate& d) {
-    return d == QDate(1900, 1, 1) || d == QDate(1899, 12, 30) || d == QDate(1990, 1, 1);
+    return d == emptyDay() || d == QDate(1899, 12, 30) || d == QDate(1990, 1, 1);
 }
 
 QDateTime parse(const QString& text) { return isEmptySentinel(text) ? QDateTime() : parseNoSentinel(text); }

@@ -65,6 +65,8 @@ QString timeText(const QDateTime& d);
 QString dateTimeText(const QDateTime& d);
 /// "yyyy/mm/dd", the form dates are compared in as text.
 QString compareText(const QDate& d);
+/// The month's English name and the year ("March 2024").
+QString monthYearText(const QDate& d);
 
 /// Reads "mm/dd/yyyy" (also "m/d/yyyy", optionally followed by a time "hh:mm[:ss[.zzz]]" and AM/PM),
 /// "yyyy-mm-dd[ hh:mm:ss]" and the ISO form. The empty-date sentinels ("01/01/1900", "1/1/1900",
@@ -77,6 +79,10 @@ bool isEmptySentinel(const QString& text);
 /// True for the days those texts name (01/01/1900, 12/30/1899, 1/1/1990); the sentinel is the day at midnight.
 bool isEmptySentinelDay(const QDate& d);
 
+/// The empty date: the day a date picker holds, and a row stores, for "no date" (01/01/1900).
+inline QDate emptyDay() { return QDate(1900, 1, 1); }
+/// The empty date at midnight, as the pickers of date and time hold it.
+inline QDateTime emptyDate() { return QDateTime(emptyDay(), QTime(0, 0)); }
 /// The sentinel forms shown where a form or file prints the empty date.
 inline QString emptyDateText() { return QStringLiteral("01/01/1900"); }
 

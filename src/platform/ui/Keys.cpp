@@ -168,6 +168,7 @@ void upperCaseInput(QLineEdit* box) {
 void discardTypedKeys(QComboBox* box) {
     auto* filter = new TypedKeysFilter(box);
     box->installEventFilter(filter);
+    if (box->lineEdit()) box->lineEdit()->installEventFilter(filter);
     if (box->view()) box->view()->installEventFilter(filter);
 }
 

@@ -24,7 +24,8 @@ void upperCaseInput(QLineEdit* box);
 void maskTyping(QLineEdit* box, QChar mask);
 
 /// The combo box takes no typing: a typed character (a letter, a digit, a blank …) is discarded, in the
-/// box and in its open list, so that no item is chosen by its first letter. The keys that type nothing
+/// box (an editable box's text line included) and in its open list, so that no item is chosen by its
+/// first letter. The keys that type nothing
 /// pass: the arrows still change the choice, Enter and Esc reach the screen's own handling.
 void discardTypedKeys(QComboBox* box);
 

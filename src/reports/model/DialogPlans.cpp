@@ -3,7 +3,6 @@
 
 #include "Formats.h"
 
-#include <QLocale>
 #include <QStringList>
 
 namespace reports {
@@ -283,10 +282,7 @@ QString startCount(const QString& typed) {
     return !ok || value == 0 ? QStringLiteral("1") : typed;
 }
 
-QString monthText(const QDate& end) {
-    return QLatin1Char(' ') + QLocale(QLocale::English).standaloneMonthName(end.month()) + QLatin1Char(' ') +
-           end.toString(QStringLiteral("yyyy"));
-}
+QString monthText(const QDate& end) { return QLatin1Char(' ') + dates::monthYearText(end); }
 
 bool previousMonth(const QString& typed, int* count) {
     // the numeric value of the text (its leading number, 0 for none), rounded to a whole number with a
