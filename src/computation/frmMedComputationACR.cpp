@@ -102,6 +102,9 @@ QGroupBox* frmMedComputationACR::buildPatientFrame() {
     auto* fraCompute2 = kit::frame(Frame1, QStringLiteral("fraCompute2"), QStringLiteral("Ty&pe"), type);
     cmbType = new QComboBox(fraCompute2);
     cmbType->setObjectName(QStringLiteral("cmbType"));
+    // as wide as its longest member type, which load after the layout
+    cmbType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cmbType->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     type->addWidget(cmbType);
     info->addWidget(fraCompute1, 2, 0, 1, 2);
     // the visit names its days of the year; the admission shows the two numbers bare

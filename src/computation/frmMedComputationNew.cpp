@@ -10,6 +10,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "GridHelpers.h"
 #include "Kit.h"
 #include "Messages.h"
 #include "Programs.h"
@@ -23,6 +24,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -54,6 +57,12 @@ frmMedComputationNew::frmMedComputationNew(computation::FormOptions options, QWi
     Frame2 = kit::frame(this, QStringLiteral("Frame2"), QStringLiteral("&Computation"), compute);
     geCompute = new GridEntry(Frame2);
     geCompute->setObjectName(QStringLiteral("geCompute"));
+    // laid out wide enough for a sixth of it, an amount's column, to show each amount's heading whole:
+    // the program draws in a wider font than the one the window was measured in
+    int heading = 0;
+    for (const char* title : {"Actual HB ", "Medicare ", "Patient ", "Actual ", "Refund"})
+        heading = std::max(heading, headingWidth(*geCompute->view()->horizontalHeader(), 1, QLatin1String(title)));
+    geCompute->setMinimumWidth(6 * heading + 2 * geCompute->view()->frameWidth());
     compute->addWidget(geCompute);
     grids->addWidget(Frame2, 1);
     grids->addWidget(buildDoctors(), 1);
@@ -123,6 +132,9 @@ QWidget* frmMedComputationNew::buildOptions() {
     auto* fraCompute2 = kit::frame(row, QStringLiteral("fraCompute2"), QStringLiteral("Ty&pe"), type);
     cmbType = new QComboBox(fraCompute2);
     cmbType->setObjectName(QStringLiteral("cmbType"));
+    // as wide as its longest member type, which load after the layout
+    cmbType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cmbType->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     cmbType->installEventFilter(this);  // the member type changes by mouse only
     type->addWidget(cmbType);
     auto* packages = new QHBoxLayout;

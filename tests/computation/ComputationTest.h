@@ -62,10 +62,11 @@ public:
     QList<QVariantList> calls;
 };
 
-/// A grid width in pixels whose twips divided by 6 end in a half after an even number (3015 twips
-/// gives 502.5): rounded half to even it gives 502, half away from zero 503.
+/// A grid width in pixels whose twips divided by 6 end in a half after an even number (6615 twips
+/// gives 1102.5): rounded half to even it gives 1102, half away from zero 1103. Wide enough for a sixth
+/// to show the amounts' headings, which no grid is laid out narrower than.
 inline int halfSixthWidth() {
-    int pixels = 200;
+    int pixels = 440;
     while (twips::fromPixels(pixels) % 12 != 3) ++pixels;
     return pixels;
 }

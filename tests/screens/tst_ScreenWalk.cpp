@@ -2,7 +2,7 @@
 // shows the "&" that marks its access key, no column of a list is narrower than its heading or than
 // what it holds, and no column of any grid (lists, entry grids, tables) is narrower than its heading
 // once the screen is shown and laid out, and every caption of a label, button, option, frame or display
-// box is drawn whole (wide enough for it, and no other control of its frame laid over it).
+// box, and the choice a list box shows, is drawn whole (wide enough for it, and no other control of its frame laid over it).
 // The main window's lists and the lists that load as their screen opens are walked loaded with the
 // demo's rows, and the cells of the grids of the screens opened on a demo claim are whole. The walk is
 // taken again on a laptop's 1366×768 screen, where no caption or heading is cut by the edge of its
@@ -26,6 +26,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,6 +38,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionHeader>
@@ -206,6 +208,16 @@ std::pair<QRect, QString> captionPlace(const QWidget* w) {
             e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
         return {inside.adjusted(2, 0, -2, 0), e->text()};  // the box's own margin of 2 on each side
     }
+    if (auto* c = qobject_cast<const QComboBox*>(w)) {
+        // a list box shows its choice in its text field, as its style draws the label
+        if (c->isEditable() || c->currentText().trimmed().isEmpty()) return {};
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.currentText = c->currentText();
+        opt.frame = c->hasFrame();
+        const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        return {field.adjusted(1, 0, -1, 0), c->currentText()};
+    }
     if (auto* g = qobject_cast<const QGroupBox*>(w)) {
         if (g->title().trimmed().isEmpty()) return {};
         QStyleOptionGroupBox opt;
@@ -322,7 +334,7 @@ QStringList cutAtAnEdge(QWidget* screen) {
 }
 
 /// The cells of the screen's editable grids (each on its tab, a grid hidden on purpose passed over)
-/// narrower than the texts they show, past the fixed columns.
+/// narrower than the texts they show: the clerk's texts and the grid's own captions in its fixed columns.
 QStringList cutCells(QWidget* screen) {
     QStringList out;
     for (GridEntry* grid : screen->findChildren<GridEntry*>()) {
@@ -332,14 +344,40 @@ QStringList cutCells(QWidget* screen) {
         if (!shown) continue;
         const QTableView* view = grid->view();
         const QAbstractItemModel* m = view->model();
-        // the item's text margin on each side, as a grid cell draws its text
+        // the item's text margin on each side, as a grid cell draws it
         const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
-        // the columns the clerk's texts go in (a fixed column's labels are the grid's own)
-        for (int c = grid->FixedColumnCount(); c < m->columnCount(); ++c) {
+        // a grid without a sideways scroll bar shows every text whole within its frame: a column that
+        // runs past the grid's edge shows a text aligned to its left while the text fits, and no text
+        // aligned to its right
+        if (view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            for (int c = 0; c < m->columnCount(); ++c) {
+                const int left = view->horizontalHeader()->sectionPosition(c), room = view->viewport()->width() - left;
+                if (view->isColumnHidden(c) || view->columnWidth(c) <= room) continue;
+                for (int r = -1; r < m->rowCount(); ++r) {
+                    const QString text = shownText(m, r, c);
+                    const QVariant align =
+                        r < 0 ? m->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole) : m->index(r, c).data(Qt::TextAlignmentRole);
+                    const bool leftAligned = !align.isValid() || !(align.toInt() & (Qt::AlignRight | Qt::AlignHCenter));
+                    const int need = (r < 0 ? view->horizontalHeader()->fontMetrics() : view->fontMetrics())
+                                         .horizontalAdvance(text.trimmed()) + margins;
+                    if (!text.trimmed().isEmpty() && (!leftAligned || need > room)) {
+                        out << QStringLiteral("%1 column %2 runs past the grid's edge (%3px of %4px), cutting \"%5\"")
+                                   .arg(grid->objectName())
+                                   .arg(c)
+                                   .arg(left + view->columnWidth(c))
+                                   .arg(view->viewport()->width())
+                                   .arg(text);
+                        break;
+                    }
+                }
+            }
+        for (int c = 0; c < m->columnCount(); ++c) {
             if (view->isColumnHidden(c) || view->columnWidth(c) == 0) continue;
             for (int r = 0; r < m->rowCount(); ++r) {
                 const QString text = m->index(r, c).data(Qt::DisplayRole).toString();
-                const int need = view->fontMetrics().horizontalAdvance(text) + margins;
+                const QVariant font = m->index(r, c).data(Qt::FontRole);
+                const QFontMetrics metrics = font.isValid() ? QFontMetrics(font.value<QFont>()) : view->fontMetrics();
+                const int need = metrics.horizontalAdvance(text) + margins;
                 if (!text.trimmed().isEmpty() && view->columnWidth(c) < need) {
                     out << QStringLiteral("%1 column %2 (%3px) cuts \"%4\" (%5px)")
                                .arg(grid->objectName())
@@ -426,8 +464,8 @@ private slots:
     }
 
     // The screens that lay out their grids when they open on a claim, each opened on a demo claim of its
-    // period as the program opens it: every heading whole once the screen shows, and on the entry screens
-    // the claim's texts in their grids (the diagnoses, the doctors) whole.
+    // period as the program opens it: every heading whole once the screen shows, and the texts of their
+    // grids (the claim's diagnoses, doctors and amounts, the grids' own row captions) whole.
     void theWorkScreensOpenedOnAClaimShowTheirHeadings_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("key");
@@ -454,8 +492,7 @@ private slots:
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QApplication::processEvents();
-        const bool entry = name.contains(QLatin1String("Entry")) || name == QLatin1String("frmDirect");
-        const QStringList cut = cutHeadings(w) + cutColumns(w) + (entry ? cutCells(w) : QStringList()) +
+        const QStringList cut = cutHeadings(w) + cutColumns(w) + cutCells(w) +
                                 cutCaptions(w) + cutAtAnEdge(w) + gridsNotAtTheirFirstColumnOrMixingAmounts(w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
         w->hide();

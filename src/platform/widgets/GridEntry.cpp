@@ -280,7 +280,8 @@ void GridEntry::setCellText(int row, int col, const QString& text) {
     if (cells_[row][col] == text) return;
     cells_[row][col] = text;
     model_->cellChanged(row, col);
-    if (row == 0) applyColumnWidth(col);  // a longer heading widens its column
+    // a longer heading widens its column, and a longer caption its fixed column
+    if (row == 0 || (col < fixedCols_ && captionWidth(text) > view_->columnWidth(col))) applyColumnWidth(col);
 }
 
 void GridEntry::setCurrentRow(int row) {
@@ -349,6 +350,7 @@ void GridEntry::setColumnCount(int cols) {
 void GridEntry::setFixedColumnCount(int cols) {
     fixedCols_ = std::max(0, cols);
     if (editing_ && col_ < fixedCols_) cancelEdit();
+    for (int c = 0; c < std::min(fixedCols_, cols_); ++c) applyColumnWidth(c);
     model_->allChanged();
 }
 
@@ -387,12 +389,62 @@ void GridEntry::applyColumnWidth(int col) {
     applyingWidth_ = true;
     const int w = colWidth_[col];
     view_->setColumnHidden(col, w <= 0);
-    // the width the screen gave, never narrower than the heading: ColumnWidth answers the width given
-    if (w > 0)
-        view_->setColumnWidth(col, std::max({1, twips::toPixels(w),
-                                             headingWidth(*view_->horizontalHeader(), col, cells_[0].value(col))}));
+    // the width the screen gave, never narrower than the column's texts: ColumnWidth answers the width given
+    if (w > 0) view_->setColumnWidth(col, std::max(twips::toPixels(w), leastWidth(col)));
     applyingWidth_ = false;
+    fitWithin();
     placeEditor();
+}
+
+int GridEntry::leastWidth(int col) const {
+    // the heading, and in a fixed column the grid's own captions (the screens' widths were measured in a
+    // narrower font than the one the program draws with)
+    int least = std::max(1, headingWidth(*view_->horizontalHeader(), col, cells_[0].value(col)));
+    for (int r = 1; col < fixedCols_ && r < cells_.size(); ++r) least = std::max(least, captionWidth(cells_[r][col]));
+    return least;
+}
+
+void GridEntry::fitWithin() {
+    // A grid without a sideways scroll bar shows its columns within its frame: columns widened to their
+    // texts take the room from the caption columns' spare, and the grid asks its layout for the room
+    // its columns need at the least.
+    if (fitting_ || view_->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) return;
+    fitting_ = true;
+    const bool wasApplying = applyingWidth_;
+    applyingWidth_ = true;  // the widths given stay as given
+    int total = 0, least = 0;
+    for (int c = 0; c < cols_; ++c) {
+        if (colWidth_[c] <= 0) continue;
+        if (c < fixedCols_) view_->setColumnWidth(c, std::max(twips::toPixels(colWidth_[c]), leastWidth(c)));
+        total += view_->columnWidth(c);
+        least += c < fixedCols_ ? leastWidth(c) : view_->columnWidth(c);  // the screen's width, whole
+    }
+    for (int c = 0, over = total - view_->viewport()->width(); c < std::min(fixedCols_, cols_) && over > 0; ++c) {
+        if (colWidth_[c] <= 0) continue;
+        const int spare = std::min(over, view_->columnWidth(c) - leastWidth(c));
+        view_->setColumnWidth(c, view_->columnWidth(c) - spare);
+        over -= spare;
+    }
+    applyingWidth_ = wasApplying;
+    const int frame = width() - view_->viewport()->width();
+    if (least + frame != leastFit_) {
+        leastFit_ = least + frame;
+        updateGeometry();
+    }
+    fitting_ = false;
+}
+
+QSize GridEntry::minimumSizeHint() const {
+    QSize hint = QFrame::minimumSizeHint();
+    if (view_->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) hint.setWidth(std::max(hint.width(), leastFit_));
+    return hint;
+}
+
+int GridEntry::captionWidth(const QString& text) const {
+    if (text.trimmed().isEmpty()) return 0;
+    // the text and the item's margin on each side, as a cell draws it
+    const int margin = view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1;
+    return view_->fontMetrics().horizontalAdvance(text) + 2 * margin;
 }
 
 int GridEntry::RowHeight(int row) const {
@@ -425,6 +477,7 @@ void GridEntry::setScrollBarMode(int mode) {
     const bool vertical = mode == 2 || mode == 3;
     view_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     view_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    fitWithin();
 }
 
 void GridEntry::setEditingEnabled(bool on) {
@@ -782,5 +835,6 @@ void GridEntry::changeEvent(QEvent* event) {
 
 void GridEntry::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
+    fitWithin();
     placeEditor();
 }

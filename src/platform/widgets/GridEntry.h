@@ -88,6 +88,8 @@ public:
     bool CanFocus() const { return isEnabled() && isVisible(); }
     /// The grid's own width in twips.
     int Width() const;
+    /// A grid without a sideways scroll bar is never laid out narrower than its columns' texts.
+    QSize minimumSizeHint() const override;
     void SetFocus();
     /// Geometry of the current cell in twips, in the grid's own coordinates.
     int CellLeft() const;
@@ -205,6 +207,12 @@ private:
     void placeEditor();
     void syncView();
     void applyColumnWidth(int col);
+    /// The pixels a caption of a fixed column takes whole.
+    int captionWidth(const QString& text) const;
+    /// The least pixels a column shows its texts in: its heading and, in a fixed column, its captions.
+    int leastWidth(int col) const;
+    /// Keeps the columns of a grid without a sideways scroll bar within its frame (see the source).
+    void fitWithin();
     void applyRowHeight(int row);
     bool acceptsCharacter(int code) const;
     bool nextEditableCell(int& row, int& col) const;
@@ -240,5 +248,7 @@ private:
     bool pressOnCell_ = false;
     bool pressOnButton_ = false;
     bool applyingWidth_ = false;
+    bool fitting_ = false;
+    int leastFit_ = 0;  // the least width the grid's columns show whole in, its frame included
     QMetaObject::Connection focusWatch_;
 };
