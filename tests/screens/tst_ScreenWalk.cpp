@@ -2,11 +2,10 @@
 // shows the "&" that marks its access key, no column of a list is narrower than its heading or than
 // what it holds, and no column of any grid (lists, entry grids, tables) is narrower than its heading
 // once the screen is shown and laid out, and every caption of a label, button, option, frame or display
-// box, and the choice a list box shows, is drawn whole (wide enough for it, and no other control of its frame laid over it).
-// The main window's lists and the lists that load as their screen opens are walked loaded with the
-// demo's rows, and the cells of the grids of the screens opened on a demo claim are whole. The walk is
-// taken again on a laptop's 1366×768 screen, where no caption or heading is cut by the edge of its
-// window or frame.
+// box, and the choice a list box shows, is drawn whole (wide enough for it, and no other control of its frame laid over
+// it). The main window's lists and the lists that load as their screen opens are walked loaded with the demo's rows,
+// and the cells of the grids of the screens opened on a demo claim are whole. The walk is taken again on a laptop's
+// 1366×768 screen, where no caption or heading is cut by the edge of its window or frame.
 #include "Child.h"
 #include "Components.h"
 #include "Connection.h"
@@ -355,11 +354,12 @@ QStringList cutCells(QWidget* screen) {
                 if (view->isColumnHidden(c) || view->columnWidth(c) <= room) continue;
                 for (int r = -1; r < m->rowCount(); ++r) {
                     const QString text = shownText(m, r, c);
-                    const QVariant align =
-                        r < 0 ? m->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole) : m->index(r, c).data(Qt::TextAlignmentRole);
+                    const QVariant align = r < 0 ? m->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole)
+                                                 : m->index(r, c).data(Qt::TextAlignmentRole);
                     const bool leftAligned = !align.isValid() || !(align.toInt() & (Qt::AlignRight | Qt::AlignHCenter));
                     const int need = (r < 0 ? view->horizontalHeader()->fontMetrics() : view->fontMetrics())
-                                         .horizontalAdvance(text.trimmed()) + margins;
+                                         .horizontalAdvance(text.trimmed()) +
+                                     margins;
                     if (!text.trimmed().isEmpty() && (!leftAligned || need > room)) {
                         out << QStringLiteral("%1 column %2 runs past the grid's edge (%3px of %4px), cutting \"%5\"")
                                    .arg(grid->objectName())
@@ -492,8 +492,8 @@ private slots:
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QApplication::processEvents();
-        const QStringList cut = cutHeadings(w) + cutColumns(w) + cutCells(w) +
-                                cutCaptions(w) + cutAtAnEdge(w) + gridsNotAtTheirFirstColumnOrMixingAmounts(w);
+        const QStringList cut = cutHeadings(w) + cutColumns(w) + cutCells(w) + cutCaptions(w) + cutAtAnEdge(w) +
+                                gridsNotAtTheirFirstColumnOrMixingAmounts(w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
         w->hide();
     }
