@@ -30,6 +30,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace kit = ui::kit;
 
 namespace {
@@ -38,15 +40,22 @@ const int kState = 5;
 /// The picture of a row state: "0" an empty box (imgEmpty), "1" the For Transmittal mark (imgPrint),
 /// "2" the Already Ready mark (ImgPrinted).
 QIcon statePicture(const QString& state) {
-    QStyle* s = QApplication::style();
-    if (state == QLatin1String("1")) return s->standardIcon(QStyle::SP_DialogApplyButton);
-    if (state == QLatin1String("2")) return s->standardIcon(QStyle::SP_DialogYesButton);
-    QPixmap box(16, 16);
-    box.fill(Qt::transparent);
-    QPainter p(&box);
-    p.setPen(Qt::gray);
-    p.drawRect(2, 2, 11, 11);
-    return QIcon(box);
+    // drawn once: a list of thousands of claims shows one of the three on each row (kept for the
+    // program's life, as the style's own icons are)
+    static const auto* pictures = [] {
+        QStyle* s = QApplication::style();
+        QPixmap box(16, 16);
+        box.fill(Qt::transparent);
+        QPainter p(&box);
+        p.setPen(Qt::gray);
+        p.drawRect(2, 2, 11, 11);
+        p.end();
+        return new std::array<QIcon, 3>{QIcon(box), s->standardIcon(QStyle::SP_DialogApplyButton),
+                                        s->standardIcon(QStyle::SP_DialogYesButton)};
+    }();
+    if (state == QLatin1String("1")) return (*pictures)[1];
+    if (state == QLatin1String("2")) return (*pictures)[2];
+    return (*pictures)[0];
 }
 }  // namespace
 
