@@ -60,8 +60,8 @@ frmMedComputationNew::frmMedComputationNew(computation::FormOptions options, QWi
     // laid out wide enough for a sixth of it, an amount's column, to show each amount's heading whole:
     // the program draws in a wider font than the one the window was measured in
     int heading = 0;
-    for (const char* title : {"Actual HB ", "Medicare ", "Patient ", "Actual ", "Refund"})
-        heading = std::max(heading, headingWidth(*geCompute->view()->horizontalHeader(), 1, QLatin1String(title)));
+    for (const QString& title : computeHeaderFormat().split(QLatin1Char('|')).mid(1))
+        heading = std::max(heading, headingWidth(*geCompute->view()->horizontalHeader(), 1, title.mid(1)));
     geCompute->setMinimumWidth(6 * heading + 2 * geCompute->view()->frameWidth());
     compute->addWidget(geCompute);
     grids->addWidget(Frame2, 1);

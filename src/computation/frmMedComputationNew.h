@@ -231,6 +231,8 @@ protected:
     QMenuBar* buildEditMenu();
     void connectHandlers();
     void setUpComputeGrid();
+    /// The computation grid's headings: the visit's and the first schedule's have no Refund column.
+    QString computeHeaderFormat() const;
     void resetState();
     void loadPatient();
     void setDays(const QDate& admitted, const QDate& until);

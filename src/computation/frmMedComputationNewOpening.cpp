@@ -290,6 +290,11 @@ void frmMedComputationNew::txtDays_Change() { AskComputeUnderCaseType(true); }
 
 // ---- the opening
 
+QString frmMedComputationNew::computeHeaderFormat() const {
+    return visit() || firstSchedule() ? QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual")
+                                      : QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund");
+}
+
 void frmMedComputationNew::setUpComputeGrid() {
     // the visit's grid has no room-and-board row; the visit's and the first schedule's no Refund column
     const int total = form_.options().grid.totalRow();
@@ -297,9 +302,7 @@ void frmMedComputationNew::setUpComputeGrid() {
     geCompute->ClearCells();
     geCompute->setColumnCount(fiveColumns ? 5 : 8);
     geCompute->setRowCount(total + 1);
-    geCompute->setHeaderFormat(fiveColumns
-                                   ? QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual")
-                                   : QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund"));
+    geCompute->setHeaderFormat(computeHeaderFormat());
     const QStringList captions = form_.options().grid.categories + QStringList{QStringLiteral("TOTAL:")};
     for (int r = 0; r < captions.size(); ++r) geCompute->setCellText(r + 1, 0, captions[r]);
     // a sixth of the width, a half to the even neighbour

@@ -412,16 +412,20 @@ void GridEntry::fitWithin() {
     fitting_ = true;
     const bool wasApplying = applyingWidth_;
     applyingWidth_ = true;  // the widths given stay as given
+    // the caption columns at the widths given (never narrower than their texts), then narrowed to
+    // their texts as far as the other columns need
+    QList<int> captions;
     int total = 0, least = 0;
     for (int c = 0; c < cols_; ++c) {
+        if (c < fixedCols_) captions << (colWidth_[c] > 0 ? leastWidth(c) : 0);
         if (colWidth_[c] <= 0) continue;
-        if (c < fixedCols_) view_->setColumnWidth(c, std::max(twips::toPixels(colWidth_[c]), leastWidth(c)));
+        if (c < fixedCols_) view_->setColumnWidth(c, std::max(twips::toPixels(colWidth_[c]), captions[c]));
         total += view_->columnWidth(c);
-        least += c < fixedCols_ ? leastWidth(c) : view_->columnWidth(c);  // the screen's width, whole
+        least += c < fixedCols_ ? captions[c] : view_->columnWidth(c);  // the screen's width, whole
     }
-    for (int c = 0, over = total - view_->viewport()->width(); c < std::min(fixedCols_, cols_) && over > 0; ++c) {
+    for (int c = 0, over = total - view_->viewport()->width(); c < captions.size() && over > 0; ++c) {
         if (colWidth_[c] <= 0) continue;
-        const int spare = std::min(over, view_->columnWidth(c) - leastWidth(c));
+        const int spare = std::min(over, view_->columnWidth(c) - captions[c]);
         view_->setColumnWidth(c, view_->columnWidth(c) - spare);
         over -= spare;
     }
