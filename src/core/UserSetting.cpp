@@ -276,6 +276,32 @@ bool keptVisible(const menus::MenuEntry& e) {
     return kept.contains(&e);
 }
 
+// Visits the objects below `parent` in the order findChild() looks through them: a level's children
+// before their own children.
+void eachBelow(QObject* parent, const std::function<void(QObject*)>& visit) {
+    const QObjectList& children = parent->children();
+    for (QObject* child : children) visit(child);
+    for (QObject* child : children) eachBelow(child, visit);
+}
+
+// The named items of a window as findChild() finds them by name: the first action of the name, else
+// the item of the first menu of the name.
+QHash<QString, QPointer<QAction>> itemsByName(QWidget* w) {
+    QHash<QString, QPointer<QAction>> actions, menus;
+    eachBelow(w, [&](QObject* o) {
+        const QString name = o->objectName();
+        if (name.isEmpty()) return;
+        if (auto* a = qobject_cast<QAction*>(o)) {
+            if (!actions.contains(name)) actions.insert(name, a);
+        } else if (auto* m = qobject_cast<QMenu*>(o)) {
+            if (!menus.contains(name)) menus.insert(name, m->menuAction());
+        }
+    });
+    for (auto it = menus.cbegin(); it != menus.cend(); ++it)
+        if (!actions.contains(it.key())) actions.insert(it.key(), it.value());
+    return actions;
+}
+
 }  // namespace
 
 UserSetting& UserSetting::instance() {
@@ -298,8 +324,8 @@ QAction* UserSetting::item(const QString& window, const QString& name) {
     // window, which the start-up's pass builds, at each later opening)
     if (!ui::screens().isLoaded(window)) return nullptr;
     QWidget* w = ui::screens().screen(window);
-    // the items found, per window instance: a window of some two hundred items is searched once per
-    // name, not at every step of every opening
+    // the window's items by name, gathered in one walk per window instance: a window of some two hundred
+    // items is walked once, not searched once per name
     struct Found {
         QPointer<QWidget> window;
         QHash<QString, QPointer<QAction>> items;
@@ -308,9 +334,10 @@ QAction* UserSetting::item(const QString& window, const QString& name) {
     Found& f = found[window];
     if (f.window != w) {
         f.window = w;
-        f.items.clear();
+        f.items = itemsByName(w);
     }
     if (QAction* known = f.items.value(name)) return known;
+    // an item made after the walk
     QAction* a = w->findChild<QAction*>(name);
     if (!a)
         if (auto* m = w->findChild<QMenu*>(name)) a = m->menuAction();

@@ -94,13 +94,15 @@ QString Dialect::tableCountQuery() const {
     return QStringLiteral("SELECT COUNT(*) AS n ") + serverTables() + QStringLiteral("lower(n.nspname) = lower(?)");
 }
 
-QString Dialect::tableCountAndNamedQuery() const {
+QString Dialect::tableCountsAndNamedQuery() const {
     if (isSQLite())
         return QStringLiteral(
-            "SELECT COALESCE(SUM(type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'), 0) AS n, "
-            "COALESCE(SUM(lower(name) = lower(?)), 0) AS named FROM pragma_table_list WHERE lower(schema) = lower(?)");
-    return QStringLiteral("SELECT COUNT(*) AS n, COUNT(*) FILTER (WHERE lower(c.relname) = lower(?)) AS named ") +
-           serverTables() + QStringLiteral("lower(n.nspname) = lower(?)");
+            "SELECT lower(schema) AS db, COALESCE(SUM(type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'), 0) "
+            "AS n, COALESCE(SUM(lower(name) = lower(?)), 0) AS named FROM pragma_table_list GROUP BY lower(schema)");
+    return QStringLiteral(
+               "SELECT lower(n.nspname) AS db, COUNT(*) AS n, COUNT(*) FILTER (WHERE lower(c.relname) = lower(?)) AS "
+               "named ") +
+           serverTables() + QStringLiteral("TRUE GROUP BY lower(n.nspname)");
 }
 
 QString Dialect::upsert(const QString& table, const QStringList& columns, const QStringList& keys) const {

@@ -84,10 +84,11 @@ public:
     /// SQLite reads the file's own catalogue, so an unreadable file fails here.
     QString tableCountQuery() const;
 
-    /// Statement answering `n` as tableCountQuery() answers it and `named`, the number of the database's
-    /// tables and views whose name is `table` (as tableExistsQuery() finds them): the database's
-    /// catalogue read once. Bound values: `table`, then `schema`.
-    QString tableCountAndNamedQuery() const;
+    /// Statement answering, a row per database (`db`, its name in lower case), `n` as tableCountQuery()
+    /// answers it and `named`, the number of the database's tables and views whose name is `table` (as
+    /// tableExistsQuery() finds them): every database's catalogue read in one statement. Bound value:
+    /// `table`. A database without a table may have no row.
+    QString tableCountsAndNamedQuery() const;
 
     /// The program's one way to write a row that may already be there ("update, else insert"):
     /// INSERT INTO table (columns) VALUES (?, ...) ON CONFLICT (keys) DO UPDATE SET each column that is

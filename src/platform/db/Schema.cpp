@@ -42,12 +42,27 @@ struct FileState {
     QHash<QString, int> generations;  // per database: its own generation, or what this file knows of it
 };
 
-FileState readFile(Connection& c, const QString& name) {
+/// Each database's number of tables and whether it holds the mark table (by lower-case name), from
+/// the catalogues read in one statement.
+struct Catalogue {
+    int tables = 0;
+    bool marked = false;
+};
+QHash<QString, Catalogue> readCatalogues(Connection& c) {
+    QHash<QString, Catalogue> found;
+    const Recordset rs = c.query(c.dialect().tableCountsAndNamedQuery(), {kMarkTable}, kCaller);
+    const int db = rs.columnIndex(QStringLiteral("db")), n = rs.columnIndex(QStringLiteral("n")),
+              named = rs.columnIndex(QStringLiteral("named"));
+    for (int r = 0; r < rs.rowCount(); ++r)
+        found.insert(Recordset::toText(rs.at(r, db)), {rs.at(r, n).toInt(), rs.at(r, named).toInt() > 0});
+    return found;
+}
+
+FileState readFile(Connection& c, const QString& name, const Catalogue& catalogue) {
     FileState f;
     f.name = name;
-    const Recordset catalogue = c.query(c.dialect().tableCountAndNamedQuery(), {kMarkTable, name}, kCaller);
-    f.tables = catalogue.integer(QStringLiteral("n"));
-    if (f.tables > 0 && catalogue.integer(QStringLiteral("named")) > 0) {
+    f.tables = catalogue.tables;
+    if (f.tables > 0 && catalogue.marked) {
         const Recordset rs = c.query(QStringLiteral("SELECT * FROM %1.%2").arg(name, kMarkTable), {}, kCaller);
         f.marked = !rs.isEmpty();
         f.markedAs = rs.text(QStringLiteral("DatabaseName")).trimmed();
@@ -110,7 +125,8 @@ enum class Files { Agree, New, Unmarked };
 /// another database, or one restored alone from an older backup differs from the others.
 Files checkFiles(Connection& c) {
     QList<FileState> files;
-    for (const QString& name : databaseNames()) files << readFile(c, name);
+    const QHash<QString, Catalogue> catalogues = readCatalogues(c);
+    for (const QString& name : databaseNames()) files << readFile(c, name, catalogues.value(name.toLower()));
     bool anyTables = false, anyMarked = false, allTables = true;
     int steps = 0;
     for (const FileState& f : files) {
