@@ -649,7 +649,8 @@ QString idSearch(int tab) {
 
 // ---- start-up
 
-// The plain statements of start-up on a connection of its own: the connection (the eight databases),
+// The plain statements of start-up on a connection of its own, under a plain login window that is shown and
+// typed into: the connection (the eight databases),
 // the files' check under the schema lock (the eight marks and the steps applied), the login check and
 // the write it makes, the hospital settings, the member types, the menu and user rights rows, whether a
 // claim is nearly elapsed or returned, the expiring licences; then the main window a plain program shows with
@@ -661,6 +662,8 @@ Timed floorStartup() {
     qint64 rows = 0;
     StartupContent content;
     content.server = where.engine == db::Engine::SQLite ? QStringLiteral("(local)") : QStringLiteral("127.0.0.1");
+    // the login window, shown while the connection is made, as the program's
+    std::unique_ptr<QWidget> login = plainLoginWindow();
     {
         const QString name = QStringLiteral("bench-floor-startup");
         {
@@ -687,6 +690,7 @@ Timed floorStartup() {
                 rows += plainOn(d, QStringLiteral("SELECT * FROM %1.tbAppDatabaseFile").arg(schema)).size();
             rows += plainOn(d, QStringLiteral("SELECT Version FROM Medicare.tbAppSchemaVersion")).size();
             plainOn(d, QStringLiteral("COMMIT"));
+            typeLogin(login.get(), QLatin1String(kBenchUser), QLatin1String(kBenchPassword));
             // the login: the user's refusals (a locked-out user is refused before the password), the user
             // with the password typed, the refusals cleared
             rows += plainOn(d,
@@ -704,6 +708,7 @@ Timed floorStartup() {
             plainOn(d, QStringLiteral("DELETE FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"),
                     {QLatin1String(kBenchUser)});
             if (user.isEmpty()) throw db::DbError(QStringLiteral("the floor's login found no user"));
+            login.reset();  // the user is in: the window closes
             rows += user.size();
             if (!user.isEmpty())
                 content.user = user.first().value(4).toString() + QLatin1Char(' ') + user.first().value(3).toString();
@@ -1054,6 +1059,9 @@ Timed programRights() {
     const ScopedScript script(QStringLiteral("frmUserSetting"), [&rows](QWidget* widget) {
         auto* s = static_cast<frmUserSetting*>(widget);
         QCoreApplication::processEvents();
+        // the window as it opened, before the pick: kept on the untimed first run for the floor
+        if (!hasStageShape(QStringLiteral("frmUserSetting"), QStringLiteral("opened")))
+            stageShape(QStringLiteral("frmUserSetting"), QStringLiteral("opened"));
         control<ListGrid>(s, QStringLiteral("grdUsers"))->setRow(1);
         s->chooseEmployee();
         QCoreApplication::processEvents();
@@ -1068,8 +1076,12 @@ Timed programRights() {
 
 Timed floorRights() {
     session().handle();
+    if (!hasStageShape(QStringLiteral("frmUserSetting"), QStringLiteral("opened"))) programRights();
+    const ScreenShape& opened = stageShape(QStringLiteral("frmUserSetting"), QStringLiteral("opened"));
     const ScreenShape& shape = screenShape(QStringLiteral("frmUserSetting"));
-    releasePlainScreen(QStringLiteral("frmUserSetting"));  // the program builds its window anew at each opening
+    // the program builds its window anew at each opening
+    releasePlainScreen(opened.name);
+    releasePlainScreen(QStringLiteral("frmUserSetting"));
     Stopwatch clock;
     const PlainRows employees = session().plain(
         QStringLiteral("SELECT P.EmployeeID, UPPER(%1), M.DepartmentID FROM Password.tbPasswordMaster P "
@@ -1077,6 +1089,11 @@ Timed floorRights() {
                        "WHERE M.DepartmentID IN ('00', '8') ORDER BY UPPER(M.LastName)")
             .arg(personname::displaySql(QStringLiteral("P.LastName"), QStringLiteral("P.FirstName"),
                                         QStringLiteral("P.Initial"))));
+    // the window as it opens with the employees, painted before the clerk picks one; then the employee's
+    // rights, painted: the program's paints at each
+    PlainShow painted;
+    painted.paint = true;
+    showPlainScreen(opened, painted);
     qint64 rows = 0;
     if (!employees.isEmpty())
         rows = session()
@@ -1088,8 +1105,6 @@ Timed floorRights() {
                               "ORDER BY m.GroupLetter, m.SortOrder, m.MenuID"),
                           {employees.first().first()})
                    .size();
-    PlainShow painted;
-    painted.paint = true;  // the program's screen paints as the clerk picks the employee
     showPlainScreen(shape, painted);
     return {clock.seconds(), rows};
 }

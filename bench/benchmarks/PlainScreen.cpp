@@ -366,6 +366,29 @@ const ScreenShape& screenShape(const QString& name) {
     return *it;
 }
 
+namespace {
+QHash<QString, ScreenShape>& stageShapes() {
+    static QHash<QString, ScreenShape> shapes;
+    return shapes;
+}
+QString stageKey(const QString& name, const QString& stage) { return name + QLatin1Char('@') + stage; }
+}  // namespace
+
+const ScreenShape& stageShape(const QString& name, const QString& stage) {
+    const QString key = stageKey(name, stage);
+    auto it = stageShapes().find(key);
+    if (it == stageShapes().end()) {
+        ScreenShape shape = takeShape(name);
+        shape.name = key;
+        it = stageShapes().insert(key, shape);
+    }
+    return *it;
+}
+
+bool hasStageShape(const QString& name, const QString& stage) {
+    return stageShapes().contains(stageKey(name, stage));
+}
+
 void showPlainScreen(const ScreenShape& shape, const PlainShow& show) {
     // PHIC_BENCH_PAINTS set: each showing's time, to the error stream (what the plain window costs alone)
     static const bool timeIt = qEnvironmentVariableIsSet("PHIC_BENCH_PAINTS");

@@ -59,6 +59,14 @@ struct ScreenShape {
 /// run in turns, the program first), or built once when that side has not run. Taken once and kept.
 const ScreenShape& screenShape(const QString& name);
 
+/// The shape of the program's window `name` as it stands at a stage of a path that shows the clerk more
+/// than one state of the window, each painted (the window as it opens, before the clerk's choice): taken
+/// at the stage's first call, from the program's side's untimed first run, and kept. Its name is
+/// "name@stage", so its plain window is one of its own.
+const ScreenShape& stageShape(const QString& name, const QString& stage);
+/// Whether the program's side has kept that stage.
+bool hasStageShape(const QString& name, const QString& stage);
+
 /// How the floor shows a plain window, as the program's path shows its own.
 struct PlainShow {
     QList<PlainRows> tables;  // what the floor read for the tables, in the shape's order (else the shape's)

@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QDateTime>
 #include <QFrame>
 #include <QGroupBox>
@@ -348,6 +351,32 @@ std::unique_ptr<QWidget> plainMainWindow(const StartupContent& content) {
     size = size.boundedTo(QSize(1366, 728) - frame);
     window->resize(size);
     return window;
+}
+
+std::unique_ptr<QWidget> plainLoginWindow() {
+    auto window = std::make_unique<QDialog>();
+    window->setWindowTitle(QStringLiteral("Login"));
+    auto* column = new QVBoxLayout(window.get());
+    auto* form = new QFormLayout;
+    auto* user = new QLineEdit;
+    user->setObjectName(QStringLiteral("user"));
+    auto* password = new QLineEdit;
+    password->setObjectName(QStringLiteral("password"));
+    password->setEchoMode(QLineEdit::Password);
+    form->addRow(QStringLiteral("User Code / ID"), user);
+    form->addRow(QStringLiteral("Password"), password);
+    column->addLayout(form);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    column->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, window.get(), &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, window.get(), &QDialog::reject);
+    window->show();
+    return window;
+}
+
+void typeLogin(QWidget* window, const QString& user, const QString& password) {
+    window->findChild<QLineEdit*>(QStringLiteral("user"))->setText(user);
+    window->findChild<QLineEdit*>(QStringLiteral("password"))->setText(password);
 }
 
 }  // namespace bench

@@ -24,4 +24,10 @@ struct StartupContent {
 /// headings, the status bar's panels. Not shown yet.
 std::unique_ptr<QWidget> plainMainWindow(const StartupContent& content);
 
+/// The login window a plain program asks the user in before its main window: the user's code and password
+/// boxes under their labels, OK and Cancel, shown; the clerk's typing is `type`.
+std::unique_ptr<QWidget> plainLoginWindow();
+/// Types the user's code and password into the window plainLoginWindow() built.
+void typeLogin(QWidget* window, const QString& user, const QString& password);
+
 }  // namespace bench
