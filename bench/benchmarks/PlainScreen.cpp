@@ -385,9 +385,7 @@ const ScreenShape& stageShape(const QString& name, const QString& stage) {
     return *it;
 }
 
-bool hasStageShape(const QString& name, const QString& stage) {
-    return stageShapes().contains(stageKey(name, stage));
-}
+bool hasStageShape(const QString& name, const QString& stage) { return stageShapes().contains(stageKey(name, stage)); }
 
 void showPlainScreen(const ScreenShape& shape, const PlainShow& show) {
     // PHIC_BENCH_PAINTS set: each showing's time, to the error stream (what the plain window costs alone)
