@@ -1059,9 +1059,8 @@ Timed programRights() {
     const ScopedScript script(QStringLiteral("frmUserSetting"), [&rows](QWidget* widget) {
         auto* s = static_cast<frmUserSetting*>(widget);
         QCoreApplication::processEvents();
-        // the window as it opened, before the pick: kept on the untimed first run for the floor
-        if (!hasStageShape(QStringLiteral("frmUserSetting"), QStringLiteral("opened")))
-            stageShape(QStringLiteral("frmUserSetting"), QStringLiteral("opened"));
+        // the window as it opened, before the pick: taken on the untimed first run and kept, for the floor
+        stageShape(QStringLiteral("frmUserSetting"), QStringLiteral("opened"));
         control<ListGrid>(s, QStringLiteral("grdUsers"))->setRow(1);
         s->chooseEmployee();
         QCoreApplication::processEvents();

@@ -25,7 +25,7 @@ struct StartupContent {
 std::unique_ptr<QWidget> plainMainWindow(const StartupContent& content);
 
 /// The login window a plain program asks the user in before its main window: the user's code and password
-/// boxes under their labels, OK and Cancel, shown; the clerk's typing is `type`.
+/// boxes under their labels, OK and Cancel, shown; the clerk's typing is typeLogin().
 std::unique_ptr<QWidget> plainLoginWindow();
 /// Types the user's code and password into the window plainLoginWindow() built.
 void typeLogin(QWidget* window, const QString& user, const QString& password);
