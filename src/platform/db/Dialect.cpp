@@ -98,10 +98,11 @@ QString Dialect::tableCountsAndNamedQuery() const {
     if (isSQLite())
         return QStringLiteral(
             "SELECT lower(schema) AS db, COALESCE(SUM(type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'), 0) "
-            "AS n, COALESCE(SUM(lower(name) = lower(?)), 0) AS named FROM pragma_table_list GROUP BY lower(schema)");
+            "AS n, COALESCE(SUM(lower(name) = lower(?)), 0) AS named, COALESCE(SUM(lower(name) = lower(?)), 0) AS "
+            "named2 FROM pragma_table_list GROUP BY lower(schema)");
     return QStringLiteral(
                "SELECT lower(n.nspname) AS db, COUNT(*) AS n, COUNT(*) FILTER (WHERE lower(c.relname) = lower(?)) AS "
-               "named ") +
+               "named, COUNT(*) FILTER (WHERE lower(c.relname) = lower(?)) AS named2 ") +
            serverTables() + QStringLiteral("TRUE GROUP BY lower(n.nspname)");
 }
 

@@ -85,9 +85,9 @@ public:
     QString tableCountQuery() const;
 
     /// Statement answering, a row per database (`db`, its name in lower case), `n` as tableCountQuery()
-    /// answers it and `named`, the number of the database's tables and views whose name is `table` (as
-    /// tableExistsQuery() finds them): every database's catalogue read in one statement. Bound value:
-    /// `table`. A database without a table may have no row.
+    /// answers it, `named` and `named2`, the numbers of the database's tables and views whose name is
+    /// `table` and `table2` (as tableExistsQuery() finds them): every database's catalogue read in one
+    /// statement. Bound values: `table`, `table2`. A database without a table may have no row.
     QString tableCountsAndNamedQuery() const;
 
     /// The program's one way to write a row that may already be there ("update, else insert"):

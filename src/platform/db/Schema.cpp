@@ -38,23 +38,26 @@ struct FileState {
     QString markedAs;                 // the database its mark names
     int steps = 0;                    // the schema steps its mark counts
     bool hasGenerations = false;      // the mark carries the installation id and the generations
+    bool carriesGenerations = false;  // the mark has the generation columns (see marksCarryGenerations())
     QString installation;             // the installation its mark names
     QHash<QString, int> generations;  // per database: its own generation, or what this file knows of it
 };
 
-/// Each database's number of tables and whether it holds the mark table (by lower-case name), from
-/// the catalogues read in one statement.
+/// Each database's number of tables and whether it holds the mark table and the version table (by
+/// lower-case name), from the catalogues read in one statement.
 struct Catalogue {
     int tables = 0;
     bool marked = false;
+    bool versions = false;
 };
 QHash<QString, Catalogue> readCatalogues(Connection& c) {
     QHash<QString, Catalogue> found;
-    const Recordset rs = c.query(c.dialect().tableCountsAndNamedQuery(), {kMarkTable}, kCaller);
+    const Recordset rs = c.query(c.dialect().tableCountsAndNamedQuery(), {kMarkTable, kVersionTable}, kCaller);
     const int db = rs.columnIndex(QStringLiteral("db")), n = rs.columnIndex(QStringLiteral("n")),
-              named = rs.columnIndex(QStringLiteral("named"));
+              named = rs.columnIndex(QStringLiteral("named")), named2 = rs.columnIndex(QStringLiteral("named2"));
     for (int r = 0; r < rs.rowCount(); ++r)
-        found.insert(Recordset::toText(rs.at(r, db)), {rs.at(r, n).toInt(), rs.at(r, named).toInt() > 0});
+        found.insert(Recordset::toText(rs.at(r, db)),
+                     {rs.at(r, n).toInt(), rs.at(r, named).toInt() > 0, rs.at(r, named2).toInt() > 0});
     return found;
 }
 
@@ -67,8 +70,8 @@ FileState readFile(Connection& c, const QString& name, const Catalogue& catalogu
         f.marked = !rs.isEmpty();
         f.markedAs = rs.text(QStringLiteral("DatabaseName")).trimmed();
         f.steps = rs.integer(QStringLiteral("Steps"));
-        f.hasGenerations = f.marked && rs.columnIndex(generationColumn(QStringLiteral("REPORTS"))) >= 0 &&
-                           rs.columnIndex(kInstallation) >= 0;
+        f.carriesGenerations = rs.columnIndex(generationColumn(QStringLiteral("REPORTS"))) >= 0;
+        f.hasGenerations = f.marked && f.carriesGenerations && rs.columnIndex(kInstallation) >= 0;
         if (f.hasGenerations) {
             f.installation = rs.text(kInstallation).trimmed();
             for (const QString& other : databaseNames()) f.generations[other] = rs.integer(generationColumn(other));
@@ -110,6 +113,14 @@ QStringList generationProblems(Connection& c, const QList<FileState>& files) {
 
 enum class Files { Agree, New, Unmarked };
 
+/// What the files' check found: how the files stand, and of Medicare whether it holds the schema
+/// versions and whether its mark carries commit generations.
+struct FilesFound {
+    Files state = Files::New;
+    bool versions = false;
+    bool generations = false;
+};
+
 [[noreturn]] void refuse(const QStringList& problems) {
     throw DbError(QStringLiteral("The database files do not agree: %1. Nothing was changed. Put back the file "
                                  "from the backup taken with the others, or move all the database files "
@@ -123,10 +134,11 @@ enum class Files { Agree, New, Unmarked };
 /// tbAppDatabaseFile: its own name and the number of schema steps applied, which each step raises
 /// in the same commit in all eight. A file that is new or empty while others hold data, a file of
 /// another database, or one restored alone from an older backup differs from the others.
-Files checkFiles(Connection& c) {
+FilesFound checkFiles(Connection& c) {
     QList<FileState> files;
     const QHash<QString, Catalogue> catalogues = readCatalogues(c);
     for (const QString& name : databaseNames()) files << readFile(c, name, catalogues.value(name.toLower()));
+    const bool versions = catalogues.value(QStringLiteral("medicare")).versions;
     bool anyTables = false, anyMarked = false, allTables = true;
     int steps = 0;
     for (const FileState& f : files) {
@@ -135,13 +147,13 @@ Files checkFiles(Connection& c) {
         allTables = allTables && f.tables > 0;
         if (f.marked) steps = qMax(steps, f.steps);
     }
-    if (!anyTables) return Files::New;
+    if (!anyTables) return {Files::New};
     QStringList problems;
     if (!anyMarked) {
         // a database made before the marks: every file holds tables, Medicare its schema versions
-        if (allTables && c.tableExists(QStringLiteral("Medicare"), kVersionTable)) return Files::Unmarked;
+        if (allTables && versions) return {Files::Unmarked, true};
         for (const FileState& f : files)
-            if (f.tables == 0 || (f.name == QLatin1String("Medicare") && !c.tableExists(f.name, kVersionTable)))
+            if (f.tables == 0 || (f.name == QLatin1String("Medicare") && !versions))
                 problems << c.location(f.name) + QStringLiteral(" is new or empty while the other files hold data");
         if (problems.isEmpty())
             problems << c.location(QStringLiteral("Medicare")) + QStringLiteral(" holds no schema versions");
@@ -166,7 +178,9 @@ Files checkFiles(Connection& c) {
     if (std::all_of(files.cbegin(), files.cend(), [](const FileState& f) { return f.hasGenerations; }))
         problems = generationProblems(c, files);
     if (!problems.isEmpty()) refuse(problems);
-    return Files::Agree;
+    const auto medicare = std::find_if(files.cbegin(), files.cend(),
+                                       [](const FileState& f) { return f.name == QLatin1String("Medicare"); });
+    return {Files::Agree, versions, medicare != files.cend() && medicare->carriesGenerations};
 }
 
 /// Gives a new database its schemas (PostgreSQL), its version table and the eight marks; a database
@@ -204,21 +218,26 @@ bool marksCarryGenerations(Connection& c) {
     return rs.columnIndex(generationColumn(QStringLiteral("REPORTS"))) >= 0;
 }
 
-QSet<int> appliedSteps(Connection& c) {
+/// The steps recorded in the version table, which is there.
+QSet<int> readAppliedSteps(Connection& c) {
     QSet<int> applied;
-    if (!c.tableExists(QStringLiteral("Medicare"), kVersionTable)) return applied;
     const Recordset rs = c.query(QStringLiteral("SELECT Version FROM Medicare.tbAppSchemaVersion"), {},
                                  QStringLiteral("schema.upgrade"));
     for (int r = 0; r < rs.rowCount(); ++r) applied.insert(rs.at(r, 0).toInt());
     return applied;
 }
 
+QSet<int> appliedSteps(Connection& c) {
+    if (!c.tableExists(QStringLiteral("Medicare"), kVersionTable)) return {};
+    return readAppliedSteps(c);
+}
+
 /// The steps the database does not have yet, in number order; refuses a database holding a step
-/// this program does not know.
-QList<UpgradeStep> pendingSteps(Connection& c, const QList<UpgradeStep>& steps) {
+/// this program does not know. `versions`: whether Medicare holds the version table.
+QList<UpgradeStep> pendingSteps(Connection& c, const QList<UpgradeStep>& steps, bool versions) {
     // every step is recorded on its own, so a step numbered below one already applied (work of
     // another area landing later) still runs
-    const QSet<int> applied = appliedSteps(c);
+    const QSet<int> applied = versions ? readAppliedSteps(c) : QSet<int>();
     QSet<int> known;
     for (const UpgradeStep& s : steps) known.insert(s.number);
     for (int v : applied)
@@ -246,11 +265,14 @@ int upgrade(Connection& c, const QList<UpgradeStep>& steps) {
     // Everything is read under the schema lock: another workstation may be making the same database,
     // and reads outside it could see one file before its commit and another after.
     QList<UpgradeStep> todo;
+    FilesFound found;
     {
         Transaction t(c, kCaller, Transaction::SchemaChange);
-        const Files state = checkFiles(c);
+        found = checkFiles(c);
+        const Files state = found.state;
         if (state != Files::Agree) markFiles(c, state);
-        todo = pendingSteps(c, steps);
+        // a new database has its version table now, one from before the marks had it
+        todo = pendingSteps(c, steps, state != Files::Agree || found.versions);
         // files that agree are only read: the lock is let go without a commit, which on SQLite would make
         // and sync a super-journal across the files (the main database is a file) for nothing written
         if (state == Files::Agree)
@@ -278,7 +300,8 @@ int upgrade(Connection& c, const QList<UpgradeStep>& steps) {
         // "SELECT *" whose table gained a column)
         c.clearStatementCache();
     }
-    c.setCommitGenerations(marksCarryGenerations(c));
+    // files that agreed and took no step: their marks were read above
+    c.setCommitGenerations(found.state == Files::Agree && applied == 0 ? found.generations : marksCarryGenerations(c));
     return applied;
 }
 
