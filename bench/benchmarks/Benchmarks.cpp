@@ -650,7 +650,7 @@ QString idSearch(int tab) {
 // ---- start-up
 
 // The plain statements of start-up on a connection of its own, under a plain login window that is shown and
-// typed into: the connection (the eight databases),
+// typed into, then a plain loading window: the connection (the eight databases),
 // the files' check under the schema lock (the eight marks and the steps applied), the login check and
 // the write it makes, the hospital settings, the member types, the menu and user rights rows, whether a
 // claim is nearly elapsed or returned, the expiring licences; then the main window a plain program shows with
@@ -664,6 +664,7 @@ Timed floorStartup() {
     content.server = where.engine == db::Engine::SQLite ? QStringLiteral("(local)") : QStringLiteral("127.0.0.1");
     // the login window, shown while the connection is made, as the program's
     std::unique_ptr<QWidget> login = plainLoginWindow();
+    std::unique_ptr<QWidget> splash;  // shown from the login until the main window
     {
         const QString name = QStringLiteral("bench-floor-startup");
         {
@@ -709,6 +710,8 @@ Timed floorStartup() {
                     {QLatin1String(kBenchUser)});
             if (user.isEmpty()) throw db::DbError(QStringLiteral("the floor's login found no user"));
             login.reset();  // the user is in: the window closes
+            splash = plainSplashWindow();
+            finishSplash(splash.get());
             rows += user.size();
             if (!user.isEmpty())
                 content.user = user.first().value(4).toString() + QLatin1Char(' ') + user.first().value(3).toString();
@@ -757,6 +760,7 @@ Timed floorStartup() {
         QSqlDatabase::removeDatabase(name);
     }
     std::unique_ptr<QWidget> window = plainMainWindow(content);
+    splash.reset();
     window->show();
     window->raise();
     QCoreApplication::processEvents();

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -28,6 +29,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVector>
+#include <QWindow>
 
 namespace bench {
 
@@ -377,6 +379,35 @@ std::unique_ptr<QWidget> plainLoginWindow() {
 void typeLogin(QWidget* window, const QString& user, const QString& password) {
     window->findChild<QLineEdit*>(QStringLiteral("user"))->setText(user);
     window->findChild<QLineEdit*>(QStringLiteral("password"))->setText(password);
+}
+
+std::unique_ptr<QWidget> plainSplashWindow() {
+    auto window = std::make_unique<QWidget>(nullptr, Qt::SplashScreen);
+    auto* column = new QVBoxLayout(window.get());
+    auto* name = new QLabel(QStringLiteral("PHIC Claims"));
+    QFont big = name->font();
+    big.setPointSize(big.pointSize() + 8);
+    big.setBold(true);
+    name->setFont(big);
+    name->setAlignment(Qt::AlignCenter);
+    column->addWidget(name);
+    column->addWidget(new QLabel(QStringLiteral(" Loading...")));
+    auto* bar = new QProgressBar;
+    bar->setRange(0, 12);
+    bar->setValue(0);
+    column->addWidget(bar);
+    window->resize(420, 160);
+    window->show();
+    // painted now: no event loop runs while the program loads
+    const QWindow* shown = window->windowHandle();
+    if (!shown || !shown->isExposed()) window->repaint();
+    return window;
+}
+
+void finishSplash(QWidget* window) {
+    auto* bar = window->findChild<QProgressBar*>();
+    bar->setValue(12);
+    bar->repaint();
 }
 
 }  // namespace bench

@@ -30,4 +30,10 @@ std::unique_ptr<QWidget> plainLoginWindow();
 /// Types the user's code and password into the window plainLoginWindow() built.
 void typeLogin(QWidget* window, const QString& user, const QString& password);
 
+/// The window a plain program shows while it loads after the login: its name, " Loading..." and a bar of
+/// twelve steps at nought, shown and painted.
+std::unique_ptr<QWidget> plainSplashWindow();
+/// Fills the bar of the window plainSplashWindow() built and paints the bar once, as the loading ends.
+void finishSplash(QWidget* window);
+
 }  // namespace bench
