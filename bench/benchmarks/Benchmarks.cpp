@@ -316,9 +316,9 @@ Timed loadList(int tab, const QString& search, bool firstScreen = false) {
     frmMedicare* w = session().window();
     const QString page = QString::number(tab);
     auto* pages = control<QTabWidget>(w, QStringLiteral("ssTabMed"));
+    if (pages->currentIndex() != tab) pages->setCurrentIndex(tab);
     auto* list = control<ListGrid>(w, QStringLiteral("flexMSHList_") + page);
     auto* button = control<QPushButton>(w, QStringLiteral("cmdSearch_") + page);
-    if (pages->currentIndex() != tab) pages->setCurrentIndex(tab);
     control<QLineEdit>(w, QStringLiteral("txtSearch_") + page)->setText(search);
     // each load starts from an empty list, as the first search of the day does
     list->clearRows();
@@ -534,9 +534,11 @@ ListFloor postedFirstRows(int firstRows) {
 Timed floorList(int tab, Search search, const QString& text, int firstRows = 0) {
     // the program is up (untimed); the plain views take its grids' sizes
     frmMedicare* w = session().window();
+    auto* pages = control<QTabWidget>(w, QStringLiteral("ssTabMed"));
+    if (pages->currentIndex() != tab) pages->setCurrentIndex(tab);  // the page shown, its grids placed
     const QString listName = QStringLiteral("flexMSHList_") + QString::number(tab);
     const QSize listSize = control<ListGrid>(w, listName)->size();
-    const QSize subSize = control<ListGrid>(w, QStringLiteral("flexMSHSubList"))->size();
+    const QSize subSize = tab == 2 ? control<ListGrid>(w, QStringLiteral("flexMSHSubList"))->size() : QSize();
     // `planned`: a first page planned for its values, as the program's list load reads it (a plan kept
     // for any LIMIT reads the walks as for the whole answer); the plain statements keep the kept plan,
     // their cheaper here (planned for 200 rows, the Discharge list's ROW_NUMBER() statement took 3–4 s
@@ -786,9 +788,9 @@ Timed programStartup() {
 std::pair<double, qint64> programPostedMemory() {
     frmMedicare* w = session().window();
     auto* pages = control<QTabWidget>(w, QStringLiteral("ssTabMed"));
+    if (pages->currentIndex() != 4) pages->setCurrentIndex(4);
     auto* list = control<ListGrid>(w, QStringLiteral("flexMSHList_4"));
     auto* button = control<QPushButton>(w, QStringLiteral("cmdSearch_4"));
-    if (pages->currentIndex() != 4) pages->setCurrentIndex(4);
     control<QLineEdit>(w, QStringLiteral("txtSearch_4"))->setText(QString());
     list->clearRows();
     button->setEnabled(true);

@@ -75,6 +75,17 @@ void keepPlace(QGroupBox* frame, int chars) {
     frame->setFixedWidth(frame->fontMetrics().averageCharWidth() * chars + 24);
 }
 
+// The pages' captions.
+const char* const searchCaptions[] = {"&A. Type Lastname or Admission No. to search ",
+                                      "&C. Type Lastname or OPD no. to search",
+                                      "&G. Type Lastname or Hospital no. to search",
+                                      "&K. Type Lastname or Admission no.", "&O. Type Lastname or Admission no."};
+const char* const listCaptions[] = {
+    "&B. List of currently confined patients", "&F. List of patients registered as out-patient",
+    "&I. List of discharged / billed patients", "&N. List of patients with computed medicare",
+    "&R. List of patients with computed medicare"};
+const char* const sexCaptions[] = {"&E. List by", "&H. List by", "&M. List by"};
+
 }  // namespace
 
 frmMedicare::frmMedicare(QWidget* parent) : QMainWindow(parent) {
@@ -85,13 +96,11 @@ frmMedicare::frmMedicare(QWidget* parent) : QMainWindow(parent) {
     buildStatusBar();
     buildPages();
     buildTimers();
-    showEmptyLists();
     connectEvents();
+    ensurePage(ssTabMed->currentIndex());
     ui::resizeWithinScreen(this, QSize(1024, 720));
     mainwindow::installClaimPrintouts(ssTabMed);
     Form_Load();
-    comp::fields::limit(
-        this, {{"txtSearch_0"}, {"txtSearch_1"}, {"txtSearch_2"}, {"txtSearch_3"}, {"txtSearch_4"}});  // searches
 }
 
 frmMedicare::~frmMedicare() { ui::setStatusSink({}); }
@@ -204,121 +213,148 @@ void frmMedicare::buildPages() {
     }
 
     ssTabMed = named(new QTabWidget(centre), "ssTabMed");
-    static const char* searchCaptions[] = {"&A. Type Lastname or Admission No. to search ",
-                                           "&C. Type Lastname or OPD no. to search",
-                                           "&G. Type Lastname or Hospital no. to search",
-                                           "&K. Type Lastname or Admission no.", "&O. Type Lastname or Admission no."};
-    static const char* listCaptions[] = {
-        "&B. List of currently confined patients", "&F. List of patients registered as out-patient",
-        "&I. List of discharged / billed patients", "&N. List of patients with computed medicare",
-        "&R. List of patients with computed medicare"};
-    static const char* sexCaptions[] = {"&E. List by", "&H. List by", "&M. List by"};
-    for (int i = 0; i < 5; ++i) {
-        auto* page = new QWidget;
-        ssTabMed->addTab(page, QLatin1String(buttons[i]));
-        frmMain[size_t(i)] = named(new QFrame(page), "frmMain", i);
-        frmMain[size_t(i)]->setFrameShape(QFrame::NoFrame);
-        QFrame* main = frmMain[size_t(i)];
-
-        auto* strip = new QWidget(main);
-        strip->setObjectName(QStringLiteral("strip_%1").arg(i));
-        auto* stripRow = new QHBoxLayout(strip);
-        stripRow->setContentsMargins(0, 0, 0, 0);
-        auto* searchRow = new QHBoxLayout;
-        txtSearch[size_t(i)] = named(new QLineEdit, "txtSearch", i);
-        cmdSearch[size_t(i)] = named(new QPushButton(QStringLiteral("Search")), "cmdSearch", i);
-        searchRow->addWidget(txtSearch[size_t(i)], 1);
-        searchRow->addWidget(cmdSearch[size_t(i)]);
-        fraSearch[size_t(i)] =
-            named(kit::frame(main, QString(), QLatin1String(searchCaptions[i]), searchRow), "fraSearch", i);
-        stripRow->addWidget(fraSearch[size_t(i)], 2);
-
-        auto optionFrame = [&](const QString& caption, std::initializer_list<QRadioButton*> options) {
-            auto* r = new QHBoxLayout;
-            for (QRadioButton* o : options) r->addWidget(o);
-            QGroupBox* g = kit::frame(main, QString(), caption, r);
-            stripRow->addWidget(g);
-            return g;
-        };
-        auto sexGroup = [&](int k) {
-            optAll[size_t(k)] = named(new QRadioButton(QStringLiteral("All")), "optAll", k);
-            optMale[size_t(k)] = named(new QRadioButton(QStringLiteral("Male")), "optMale", k);
-            optFemale[size_t(k)] = named(new QRadioButton(QStringLiteral("Female")), "optFemale", k);
-            optAll[size_t(k)]->setChecked(true);
-            optionFrame(QLatin1String(sexCaptions[k]), {optAll[size_t(k)], optMale[size_t(k)], optFemale[size_t(k)]});
-        };
-        if (i == 1) {
-            optCurrent = named(new QRadioButton(QStringLiteral("Current")), "optCurrent");
-            optPast = named(new QRadioButton(QStringLiteral("Past")), "optPast");
-            optCurrent->setChecked(true);
-            optionFrame(QStringLiteral("&D. Registration"), {optCurrent, optPast});
-            sexGroup(0);
-        } else if (i == 2) {
-            sexGroup(1);
-        } else if (i == 3) {
-            optInOut[0] = named(new QRadioButton(QStringLiteral("I.P.")), "optInOut", 0);
-            optInOut[1] = named(new QRadioButton(QStringLiteral("O.P")), "optInOut", 1);
-            optInOut[0]->setChecked(true);
-            optionFrame(QStringLiteral("&L. Patient Type"), {optInOut[0], optInOut[1]});
-            sexGroup(2);
-            auto* transRow = new QHBoxLayout;
-            lblTransDate = named(new QLabel, "lblTransDate");
-            transRow->addWidget(lblTransDate);
-            Frame2 = named(kit::frame(main, QString(), QStringLiteral("Transmittal Date"), transRow), "Frame2");
-            Frame2->setVisible(false);
-            keepPlace(Frame2, 12);
-            stripRow->addWidget(Frame2);
-            cmdPrintCM = named(new QPushButton(QStringLiteral("&Print CM"), main), "cmdPrintCM");
-            stripRow->addWidget(cmdPrintCM);
-        } else if (i == 4) {
-            optPT[0] = named(new QRadioButton(QStringLiteral("I.P.")), "optPT", 0);
-            optPT[1] = named(new QRadioButton(QStringLiteral("O.P.")), "optPT", 1);
-            optPT[2] = named(new QRadioButton(QStringLiteral("Direct Filer")), "optPT", 2);
-            optPT[0]->setChecked(true);
-            optionFrame(QStringLiteral("&P. Patient Type"), {optPT[0], optPT[1], optPT[2]});
-            auto* typeRow = new QHBoxLayout;
-            cmbType = named(new QComboBox, "cmbType");
-            cmbType->setMinimumContentsLength(18);
-            typeRow->addWidget(cmbType);
-            stripRow->addWidget(kit::frame(main, QString(), QStringLiteral("&Q. Type"), typeRow));
-            auto* byRow = new QHBoxLayout;
-            lblDeied = named(new QLabel(QStringLiteral("Denied")), "lblDeied");
-            lblRTH = named(new QLabel(QStringLiteral("RTH")), "lblRTH");
-            lblName = named(new QLabel, "lblName");
-            for (QLabel* l : {lblDeied, lblRTH}) {
-                l->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-                l->setVisible(false);
-            }
-            byRow->addWidget(lblName);
-            byRow->addWidget(lblDeied);
-            byRow->addWidget(lblRTH);
-            Frame3 = named(kit::frame(main, QString(), QStringLiteral("Transmitted by"), byRow), "Frame3");
-            Frame3->setVisible(false);
-            keepPlace(Frame3, 40);
-            stripRow->addWidget(Frame3);
-        }
-        stripRow->addStretch(0);
-        strip->setGeometry(0, 0, 900, twips::toPixels(kStripHeight));
-
-        fraList[size_t(i)] = named(new QGroupBox(QLatin1String(listCaptions[i]), main), "fraList", i);
-        flexMSHList[size_t(i)] = named(new ListGrid(fraList[size_t(i)]), "flexMSHList", i);
-        flexMSHList[size_t(i)]->setContextMenuPolicy(Qt::CustomContextMenu);
-        if (i == 3)
-            chkRecent = named(new QCheckBox(QStringLiteral("Show patients computed today"), fraList[3]), "chkRecent");
-        if (i == 4)
-            chkWithPayments = named(new QCheckBox(QStringLiteral("Show patients with posted payments"), fraList[4]),
-                                    "chkWithPayments");
-        if (i == 2) {
-            fraList[5] = named(new QGroupBox(QStringLiteral("&J. List of Confinements"), main), "fraList", 5);
-            flexMSHSubList = named(new ListGrid(fraList[5]), "flexMSHSubList");
-        }
-    }
-    chkRecent->setChecked(true);
-    chkWithPayments->setChecked(false);
+    for (int i = 0; i < 5; ++i) ssTabMed->addTab(new QWidget, QLatin1String(buttons[i]));
+    // a page's controls are built when it is first shown or its list first loaded
+    connect(ssTabMed, &QTabWidget::currentChanged, this, [this](int i) { ensurePage(i); });
     for (int k = 0; k < 5; ++k)
         vkCommand[size_t(k)]->setStyleSheet(
             QStringLiteral("QPushButton { color: %1; background: #ffffc0; border: 1px solid #000080; padding: 3px }")
                 .arg(k == 0 ? QStringLiteral("#000040") : QStringLiteral("#0000ff")));
+}
+
+// One page's controls: its strip of search and filter frames and its list (the Discharge page its two).
+void frmMedicare::buildPage(int i) {
+    QFrame* main = frmMain[size_t(i)] = named(new QFrame(ssTabMed->widget(i)), "frmMain", i);
+    main->setFrameShape(QFrame::NoFrame);
+
+    auto* strip = new QWidget(main);
+    strip->setObjectName(QStringLiteral("strip_%1").arg(i));
+    auto* stripRow = new QHBoxLayout(strip);
+    stripRow->setContentsMargins(0, 0, 0, 0);
+    auto* searchRow = new QHBoxLayout;
+    txtSearch[size_t(i)] = named(new QLineEdit, "txtSearch", i);
+    cmdSearch[size_t(i)] = named(new QPushButton(QStringLiteral("Search")), "cmdSearch", i);
+    searchRow->addWidget(txtSearch[size_t(i)], 1);
+    searchRow->addWidget(cmdSearch[size_t(i)]);
+    fraSearch[size_t(i)] =
+        named(kit::frame(main, QString(), QLatin1String(searchCaptions[i]), searchRow), "fraSearch", i);
+    stripRow->addWidget(fraSearch[size_t(i)], 2);
+
+    auto optionFrame = [&](const QString& caption, std::initializer_list<QRadioButton*> options) {
+        auto* r = new QHBoxLayout;
+        for (QRadioButton* o : options) r->addWidget(o);
+        QGroupBox* g = kit::frame(main, QString(), caption, r);
+        stripRow->addWidget(g);
+        return g;
+    };
+    auto sexGroup = [&](int k) {
+        optAll[size_t(k)] = named(new QRadioButton(QStringLiteral("All")), "optAll", k);
+        optMale[size_t(k)] = named(new QRadioButton(QStringLiteral("Male")), "optMale", k);
+        optFemale[size_t(k)] = named(new QRadioButton(QStringLiteral("Female")), "optFemale", k);
+        optAll[size_t(k)]->setChecked(true);
+        optionFrame(QLatin1String(sexCaptions[k]), {optAll[size_t(k)], optMale[size_t(k)], optFemale[size_t(k)]});
+    };
+    if (i == 1) {
+        optCurrent = named(new QRadioButton(QStringLiteral("Current")), "optCurrent");
+        optPast = named(new QRadioButton(QStringLiteral("Past")), "optPast");
+        optCurrent->setChecked(true);
+        optionFrame(QStringLiteral("&D. Registration"), {optCurrent, optPast});
+        sexGroup(0);
+    } else if (i == 2) {
+        sexGroup(1);
+    } else if (i == 3) {
+        optInOut[0] = named(new QRadioButton(QStringLiteral("I.P.")), "optInOut", 0);
+        optInOut[1] = named(new QRadioButton(QStringLiteral("O.P")), "optInOut", 1);
+        optInOut[0]->setChecked(true);
+        optionFrame(QStringLiteral("&L. Patient Type"), {optInOut[0], optInOut[1]});
+        sexGroup(2);
+        auto* transRow = new QHBoxLayout;
+        lblTransDate = named(new QLabel, "lblTransDate");
+        transRow->addWidget(lblTransDate);
+        Frame2 = named(kit::frame(main, QString(), QStringLiteral("Transmittal Date"), transRow), "Frame2");
+        Frame2->setVisible(false);
+        keepPlace(Frame2, 12);
+        stripRow->addWidget(Frame2);
+        cmdPrintCM = named(new QPushButton(QStringLiteral("&Print CM"), main), "cmdPrintCM");
+        stripRow->addWidget(cmdPrintCM);
+    } else if (i == 4) {
+        optPT[0] = named(new QRadioButton(QStringLiteral("I.P.")), "optPT", 0);
+        optPT[1] = named(new QRadioButton(QStringLiteral("O.P.")), "optPT", 1);
+        optPT[2] = named(new QRadioButton(QStringLiteral("Direct Filer")), "optPT", 2);
+        optPT[0]->setChecked(true);
+        optionFrame(QStringLiteral("&P. Patient Type"), {optPT[0], optPT[1], optPT[2]});
+        auto* typeRow = new QHBoxLayout;
+        cmbType = named(new QComboBox, "cmbType");
+        cmbType->setMinimumContentsLength(18);
+        typeRow->addWidget(cmbType);
+        stripRow->addWidget(kit::frame(main, QString(), QStringLiteral("&Q. Type"), typeRow));
+        auto* byRow = new QHBoxLayout;
+        lblDeied = named(new QLabel(QStringLiteral("Denied")), "lblDeied");
+        lblRTH = named(new QLabel(QStringLiteral("RTH")), "lblRTH");
+        lblName = named(new QLabel, "lblName");
+        for (QLabel* l : {lblDeied, lblRTH}) {
+            l->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+            l->setVisible(false);
+        }
+        byRow->addWidget(lblName);
+        byRow->addWidget(lblDeied);
+        byRow->addWidget(lblRTH);
+        Frame3 = named(kit::frame(main, QString(), QStringLiteral("Transmitted by"), byRow), "Frame3");
+        Frame3->setVisible(false);
+        keepPlace(Frame3, 40);
+        stripRow->addWidget(Frame3);
+    }
+    stripRow->addStretch(0);
+    strip->setGeometry(0, 0, 900, twips::toPixels(kStripHeight));
+
+    fraList[size_t(i)] = named(new QGroupBox(QLatin1String(listCaptions[i]), main), "fraList", i);
+    flexMSHList[size_t(i)] = named(new ListGrid(fraList[size_t(i)]), "flexMSHList", i);
+    flexMSHList[size_t(i)]->setContextMenuPolicy(Qt::CustomContextMenu);
+    if (i == 3)
+        chkRecent = named(new QCheckBox(QStringLiteral("Show patients computed today"), fraList[3]), "chkRecent");
+    if (i == 4)
+        chkWithPayments =
+            named(new QCheckBox(QStringLiteral("Show patients with posted payments"), fraList[4]), "chkWithPayments");
+    if (i == 2) {
+        fraList[5] = named(new QGroupBox(QStringLiteral("&J. List of Confinements"), main), "fraList", 5);
+        flexMSHSubList = named(new ListGrid(fraList[5]), "flexMSHSubList");
+    }
+    if (i == 3) {
+        chkRecent->setChecked(true);
+        if (!mainwindow::mainWindowOptions().creditMemoPrint) cmdPrintCM->setVisible(false);
+    }
+    if (i == 4) {
+        chkWithPayments->setChecked(false);
+        showMemberTypes();
+    }
+}
+
+bool frmMedicare::pageBuilt(int tab) const { return tab >= 0 && tab < 5 && frmMain[size_t(tab)]; }
+
+void frmMedicare::ensurePage(int tab) {
+    if (tab < 0 || tab > 4 || pageBuilt(tab)) return;
+    buildPage(tab);
+    showEmptyLists(tab);
+    connectPage(tab);
+    static const char* const searches[] = {"txtSearch_0", "txtSearch_1", "txtSearch_2", "txtSearch_3", "txtSearch_4"};
+    comp::fields::limit(this, {{searches[tab]}});  // the search
+    placePage(tab);
+    if (searchesOff_) cmdSearch[size_t(tab)]->setEnabled(false);  // Auto Search took the Search buttons
+    frmMain[size_t(tab)]->setEnabled(tab == ssTabMed->currentIndex());
+    frmMain[size_t(tab)]->show();
+}
+
+void frmMedicare::enablePages() {
+    for (int i = 0; i < 5; ++i)
+        if (pageBuilt(i)) frmMain[size_t(i)]->setEnabled(i == ssTabMed->currentIndex());
+}
+
+void frmMedicare::showMemberTypes() {
+    if (!cmbType) return;
+    cmbType->clear();
+    cmbType->addItem(QStringLiteral("ALL"), 0);
+    for (const auto& [name, code] : memberTypes_) cmbType->addItem(name, code);
+    cmbType->setCurrentIndex(0);
 }
 
 void frmMedicare::buildTimers() {
@@ -348,14 +384,14 @@ void frmMedicare::Form_Load() {
     startClock();
     EnableDisableOptions(ssTabMed->currentIndex());
 
-    cmbType->clear();
-    cmbType->addItem(QStringLiteral("ALL"), 0);
+    memberTypes_.clear();
     const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
-    for (int n = 1; n <= types.Count(); ++n) cmbType->addItem(types.Item(n).TypeName, types.Item(n).MemberTypeCode);
-    cmbType->setCurrentIndex(0);
+    for (int n = 1; n <= types.Count(); ++n)
+        memberTypes_.append({types.Item(n).TypeName, types.Item(n).MemberTypeCode});
+    showMemberTypes();
 
     if (!mainwindow::mainWindowOptions().slashingMenu) menuItem(QStringLiteral("mnuSlashing"))->setVisible(false);
-    for (int i = 0; i < 5; ++i) frmMain[size_t(i)]->setEnabled(i == ssTabMed->currentIndex());
+    enablePages();
     showExpiringLicences();
     if (g().isAllowShowElapsedClaims) CheckNearlyElapsedClaims();
     if (g().isAllowShowRTHClaims) TimerRTH->start();
@@ -366,7 +402,6 @@ void frmMedicare::Form_Load() {
     const QVersionNumber v = QVersionNumber::fromString(QCoreApplication::applicationVersion());
     setWindowTitle(windowTitle() +
                    QStringLiteral(" v.%1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion()));
-    if (!mainwindow::mainWindowOptions().creditMemoPrint) cmdPrintCM->setVisible(false);
 }
 
 // The expiring-licences indicator: a doctor whose accreditation ends exactly 60 days after the
@@ -400,23 +435,32 @@ void frmMedicare::Form_Resize() {
         vkCommand[size_t(k)]->setGeometry(toPixels(100) + k * (buttonWidth + 4), toPixels(150), buttonWidth,
                                           toPixels(600));
     ssTabMed->setGeometry(toPixels(100), toPixels(kTabTop), toPixels(tabWidth), toPixels(tabHeight));
+    for (int i = 0; i < 5; ++i) placePage(i);
+}
+
+// A built page's frames and lists in the tab control as the window's size places them.
+void frmMedicare::placePage(int i) {
+    using twips::toPixels;
+    if (!pageBuilt(i)) return;
+    const double height = twips::fromPixels(this->height());
+    const double top = twips::fromPixels(centralWidget()->y()) + kTabTop;
+    const double tabWidth = twips::fromPixels(this->width()) - 200, tabHeight = height - top - 1200;
     const double w = std::round(tabWidth - 150), h = std::round(tabHeight - 540);
-    if (w <= 900 || h <= 1300) return;
-    for (int i = 0; i < 5; ++i) {
-        frmMain[size_t(i)]->setGeometry(toPixels(60), toPixels(60), toPixels(w), toPixels(h));
-        fraList[size_t(i)]->setGeometry(toPixels(30), toPixels(kStripHeight), toPixels(w - 90), toPixels(h - 700));
-        flexMSHList[size_t(i)]->setGeometry(toPixels(150), toPixels(300), toPixels(w - 400), toPixels(h - 1200));
+    if (tabWidth <= 0 || tabHeight <= 0 || w <= 900 || h <= 1300) return;
+    frmMain[size_t(i)]->setGeometry(toPixels(60), toPixels(60), toPixels(w), toPixels(h));
+    fraList[size_t(i)]->setGeometry(toPixels(30), toPixels(kStripHeight), toPixels(w - 90), toPixels(h - 700));
+    flexMSHList[size_t(i)]->setGeometry(toPixels(150), toPixels(300), toPixels(w - 400), toPixels(h - 1200));
+    if (i == 3) chkRecent->move(toPixels(w - 4500), toPixels(0));
+    if (i == 4) chkWithPayments->move(toPixels(w - 4800), toPixels(0));
+    if (i == 2) {
+        const double half = (h - 700) / 2.0;
+        fraList[2]->setGeometry(toPixels(30), toPixels(kStripHeight), toPixels(w - 90), toPixels(half));
+        fraList[5]->setGeometry(toPixels(30), toPixels(half + 795), toPixels(w - 90), toPixels(half));
+        flexMSHList[2]->setGeometry(toPixels(150), toPixels(300), toPixels(w - 400), toPixels((h - 1200) / 2.15));
+        flexMSHSubList->setGeometry(toPixels(150), toPixels(300), flexMSHList[2]->width(), toPixels((h - 1200) / 2.15));
     }
-    chkRecent->move(toPixels(w - 4500), toPixels(0));
-    chkWithPayments->move(toPixels(w - 4800), toPixels(0));
-    const double half = (h - 700) / 2.0;
-    fraList[2]->setGeometry(toPixels(30), toPixels(kStripHeight), toPixels(w - 90), toPixels(half));
-    fraList[5]->setGeometry(toPixels(30), toPixels(half + 795), fraList[4]->width(), toPixels(half));
-    flexMSHList[2]->setGeometry(toPixels(150), toPixels(300), toPixels(w - 400), toPixels((h - 1200) / 2.15));
-    flexMSHSubList->setGeometry(toPixels(150), toPixels(300), flexMSHList[2]->width(), toPixels((h - 1200) / 2.15));
-    for (int i = 0; i < 5; ++i)
-        if (QWidget* strip = frmMain[size_t(i)]->findChild<QWidget*>(QStringLiteral("strip_%1").arg(i)))
-            strip->setGeometry(0, 0, toPixels(w), toPixels(kStripHeight));
+    if (QWidget* strip = frmMain[size_t(i)]->findChild<QWidget*>(QStringLiteral("strip_%1").arg(i)))
+        strip->setGeometry(0, 0, toPixels(w), toPixels(kStripHeight));
 }
 
 void frmMedicare::resizeEvent(QResizeEvent* e) {

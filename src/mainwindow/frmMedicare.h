@@ -239,17 +239,32 @@ private:
 
     // ---- window state
     bool RepaintPending = false;
+    bool searchesOff_ = false;  // Auto Search disabled the pages' Search buttons
 
-    QDateTime clockBase_;         // the server's time the clock started from
-    QElapsedTimer clockRunning_;  // the time since
+    QList<QPair<QString, int>> memberTypes_;  // the member types read at loading: name, code
+    QDateTime clockBase_;                     // the server's time the clock started from
+    QElapsedTimer clockRunning_;              // the time since
     void buildMenu();
     void buildToolbar();
     void buildStatusBar();
+    /// The page buttons and the five pages, each without its controls until ensurePage().
     void buildPages();
+    void buildPage(int tab);
+    /// Builds a page's controls the first time it is shown or its list loaded: the clerk who never opens
+    /// a page does not wait for it at start-up.
+    void ensurePage(int tab);
+    bool pageBuilt(int tab) const;
+    /// Only the shown page's controls take the clerk's input.
+    void enablePages();
     void buildTimers();
     void connectEvents();
-    /// Every list empty (its heading and one blank row), as before the first search.
-    void showEmptyLists();
+    /// The events of a page's controls.
+    void connectPage(int tab);
+    /// A page's lists empty (their heading and one blank row), as before the first search.
+    void showEmptyLists(int tab);
+    /// The Posted page's member types: "ALL" and the types read at loading.
+    void showMemberTypes();
+    void placePage(int tab);
     void Form_Load();
     /// Starts panel 4's clock at the server's time now held (ServerDate).
     void startClock();

@@ -125,8 +125,6 @@ void frmMedicare::connectCommands() {
     on("mnuSOAMaternity", [this] { printStatement(1); });
     on("mnuPHICSummaryVer1", [this] { printPhicSummary(2); });
     on("mnuPHICSummaryVer2", [this] { printPhicSummary(5); });
-    connect(cmdPrintCM, &QPushButton::clicked, this,
-            [this] { guarded("cmdPrintCM_Click", [this] { cmdPrintCM_Click(); }); });
 
     on("mnu_CF1_Template", [this] { printFormWithName(91, 1); });
     on("mnu_CF1_Complete", [this] { printFormWithName(91, 2); });

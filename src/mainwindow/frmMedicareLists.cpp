@@ -130,39 +130,50 @@ db::ListLoad::Read limitedCall(const QString& procedure, const QVariantList& arg
 
 }  // namespace
 
-void frmMedicare::showEmptyLists() {
-    for (int i = 0; i < 5; ++i) showEmpty(flexMSHList[size_t(i)], kEmpty[i]);
-    showEmpty(flexMSHSubList, kEmpty[5]);
+void frmMedicare::showEmptyLists(int tab) {
+    showEmpty(flexMSHList[size_t(tab)], kEmpty[tab]);
+    if (tab == 2) showEmpty(flexMSHSubList, kEmpty[5]);
+}
+
+void frmMedicare::connectPage(int i) {
+    connect(cmdSearch[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdSearch_Click(i); });
+    connect(txtSearch[size_t(i)], &QLineEdit::textChanged, this, [this, i] { txtSearch_Change(i); });
+    txtSearch[size_t(i)]->installEventFilter(this);
+    ListGrid* grid = flexMSHList[size_t(i)];
+    grid->installEventFilter(this);
+    connect(grid, &ListGrid::rowClicked, this, [this, i] { flexMSHList_Click(i); });
+    connect(grid, &ListGrid::rowDoubleClicked, this, [this, i] { flexMSHList_DblClick(i); });
+    connect(grid, &ListGrid::cellEntered, this, [this, i] { flexMSHList_EnterCell(i); });
+    connect(grid, &QWidget::customContextMenuRequested, this, [this] {
+        if (QMenu* m = findChild<QMenu*>(QStringLiteral("mnuDataEntry"))) m->popup(QCursor::pos());
+    });
+    if (i == 2) {
+        flexMSHSubList->installEventFilter(this);
+        connect(flexMSHSubList, &ListGrid::rowClicked, this, [this] { flexMSHSubList_Click(); });
+        connect(flexMSHSubList, &ListGrid::cellEntered, this, [this] { setGridCellForeColor(flexMSHSubList); });
+    }
+    if (i == 1)
+        for (QRadioButton* o : {optCurrent, optPast})
+            connect(o, &QRadioButton::clicked, this, [this] { filter_Click(1); });
+    if (i >= 1 && i <= 3) {
+        const int k = i - 1;  // the page's sex options
+        for (QRadioButton* o : {optAll[size_t(k)], optMale[size_t(k)], optFemale[size_t(k)]})
+            connect(o, &QRadioButton::clicked, this, [this, k] { filter_Click(k + 1); });
+    }
+    if (i == 3) {
+        for (QRadioButton* o : optInOut) connect(o, &QRadioButton::clicked, this, [this] { filter_Click(3); });
+        connect(cmdPrintCM, &QPushButton::clicked, this,
+                [this] { guarded("cmdPrintCM_Click", [this] { cmdPrintCM_Click(); }); });
+    }
+    if (i == 4) {
+        for (QRadioButton* o : optPT) connect(o, &QRadioButton::clicked, this, [this] { filter_Click(4); });
+        // the member type loads nothing by itself: the Posted list takes it at its next load
+        ui::discardTypedKeys(cmbType);  // a type is only picked from the list
+    }
 }
 
 void frmMedicare::connectEvents() {
     connect(ssTabMed, &QTabWidget::currentChanged, this, [this] { ssTabMed_Click(); });
-    for (int i = 0; i < 5; ++i) {
-        connect(cmdSearch[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdSearch_Click(i); });
-        connect(txtSearch[size_t(i)], &QLineEdit::textChanged, this, [this, i] { txtSearch_Change(i); });
-        txtSearch[size_t(i)]->installEventFilter(this);
-        ListGrid* grid = flexMSHList[size_t(i)];
-        grid->installEventFilter(this);
-        connect(grid, &ListGrid::rowClicked, this, [this, i] { flexMSHList_Click(i); });
-        connect(grid, &ListGrid::rowDoubleClicked, this, [this, i] { flexMSHList_DblClick(i); });
-        connect(grid, &ListGrid::cellEntered, this, [this, i] { flexMSHList_EnterCell(i); });
-        connect(grid, &QWidget::customContextMenuRequested, this, [this] {
-            if (QMenu* m = findChild<QMenu*>(QStringLiteral("mnuDataEntry"))) m->popup(QCursor::pos());
-        });
-    }
-    flexMSHSubList->installEventFilter(this);
-    connect(flexMSHSubList, &ListGrid::rowClicked, this, [this] { flexMSHSubList_Click(); });
-    connect(flexMSHSubList, &ListGrid::cellEntered, this, [this] { setGridCellForeColor(flexMSHSubList); });
-
-    for (QRadioButton* o : {optCurrent, optPast}) connect(o, &QRadioButton::clicked, this, [this] { filter_Click(1); });
-    for (int k = 0; k < 3; ++k)
-        for (QRadioButton* o : {optAll[size_t(k)], optMale[size_t(k)], optFemale[size_t(k)]})
-            connect(o, &QRadioButton::clicked, this, [this, k] { filter_Click(k + 1); });
-    for (QRadioButton* o : optInOut) connect(o, &QRadioButton::clicked, this, [this] { filter_Click(3); });
-    for (QRadioButton* o : optPT) connect(o, &QRadioButton::clicked, this, [this] { filter_Click(4); });
-    // the member type loads nothing by itself: the Posted list takes it at its next load
-    ui::discardTypedKeys(cmbType);  // a type is only picked from the list
-
     for (QCheckBox* box : {chkHemo, chkChemo, chkRT})
         connect(box, &QCheckBox::clicked, this, [this, box] { chkTherapy_Click(box); });
     for (int k = 0; k < 5; ++k)
@@ -225,7 +236,7 @@ bool frmMedicare::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString frmMedicare::cell(const ListGrid* grid, int col) const {
-    if (grid->Rows() < 2 || col >= grid->Cols()) return {};
+    if (!grid || grid->Rows() < 2 || col >= grid->Cols()) return {};
     const int row = grid->Row() > 0 ? grid->Row() : 1;
     return grid->TextMatrix(row, col);
 }
@@ -245,6 +256,7 @@ int frmMedicare::optPatientType() const {
 
 void frmMedicare::LoadLists(int tab) {
     if (tab < 0 || tab > 4) return;
+    ensurePage(tab);
     {
         ui::Busy busy(QStringLiteral("Loading List..."));
         showLoadingNow();
@@ -523,7 +535,9 @@ void frmMedicare::mnuRefresh_Click() { LoadLists(ssTabMed->currentIndex()); }
 void frmMedicare::mnuAutoSearch_Click() {
     // the item's check mark is already toggled by the click
     const bool on = menuItem(QStringLiteral("mnuAutoSearch"))->isChecked();
-    for (QPushButton* b : cmdSearch) b->setEnabled(!on);
+    searchesOff_ = on;
+    for (QPushButton* b : cmdSearch)
+        if (b) b->setEnabled(!on);
 }
 
 void frmMedicare::txtSearch_Change(int index) {
@@ -544,7 +558,7 @@ void frmMedicare::filter_Click(int tab) {
 
 void frmMedicare::ssTabMed_Click() {
     const int tab = ssTabMed->currentIndex();
-    for (int i = 0; i < 5; ++i) frmMain[size_t(i)]->setEnabled(i == tab);
+    enablePages();
     guarded("ssTabMed_Click", [this, tab] {
         EnableDisableOptions(tab);
         if (menuItem(QStringLiteral("mnuAutoSearch"))->isChecked()) LoadLists(tab);

@@ -123,7 +123,7 @@ private slots:
         frmMedicare* w = mainfixture::window(client);
         confinementDays(0, 0);
         page(w, tab, rowWith(tab, key));
-        child::of<QRadioButton>(w, "optInOut_", computedOP ? 1 : 0)->setChecked(true);
+        if (tab == 3) child::of<QRadioButton>(w, "optInOut_", computedOP ? 1 : 0)->setChecked(true);
         if (tab == 2) mainfixture::form1(key);
         run(w, "mnuAutomaticComputation");
         QCOMPARE(requested(), QStringList{screen});
@@ -175,7 +175,7 @@ private slots:
         }
         frmMedicare* w = mainfixture::window();
         page(w, tab, rows);
-        child::of<QRadioButton>(w, "optInOut_", computedOP ? 1 : 0)->setChecked(true);
+        if (tab == 3) child::of<QRadioButton>(w, "optInOut_", computedOP ? 1 : 0)->setChecked(true);
         ListGrid* grid =
             tab == 2 ? child::of<ListGrid>(w, "flexMSHSubList") : child::of<ListGrid>(w, "flexMSHList_", tab);
         const int keyColumn = tab == 0 ? 4 : tab == 2 ? 3 : 1;

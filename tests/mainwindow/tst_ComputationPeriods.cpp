@@ -70,7 +70,6 @@ private slots:
         });
         page(w, visit ? 1 : 0,
              {visit ? QStringList{"DELA CRUZ, JUAN", key} : QStringList{"DELA CRUZ, JUAN", "", "", "A-1", key}});
-        child::of<QRadioButton>(w, "optInOut_", visit ? 1 : 0)->setChecked(true);
         scripted::recorder().clear();
         run(w, "mnuAutomaticComputation");
         ui::screens().unscript(screen);

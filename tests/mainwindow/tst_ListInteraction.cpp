@@ -78,6 +78,7 @@ private slots:
         QTest::keyClicks(child::of<QLineEdit>(w, "txtSearch_", 2), "x");
         QVERIFY(child::of<QPushButton>(w, "cmdSearch_", 2)->isEnabled());
         // each filter enables its own page's button
+        for (int page : {1, 3, 4}) child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(page);
         for (QPushButton* b : child::all<QPushButton>(w, "cmdSearch_", 5)) b->setEnabled(false);
         child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(1);
         child::of<QRadioButton>(w, "optPast")->click();
@@ -112,6 +113,7 @@ private slots:
 
     void autoSearchReloadsOnEveryChange() {
         frmMedicare* w = window();
+        for (int page : {1, 2, 3, 4, 0}) child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(page);
         countLoads();
         QAction* autoSearch = w->menuItem("mnuAutoSearch");
         autoSearch->trigger();
@@ -134,6 +136,18 @@ private slots:
         QCOMPARE(loads, 5);
     }
 
+    // a page first shown while Auto Search is on loads at once and has its Search button off
+    void aPageShownFirstUnderAutoSearch() {
+        frmMedicare* w = window();
+        countLoads();
+        w->menuItem("mnuAutoSearch")->trigger();
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(3);
+        QCOMPARE(loads, 1);
+        QVERIFY(!on(w, 3));
+        w->menuItem("mnuAutoSearch")->trigger();
+        QVERIFY(on(w, 3));
+    }
+
     void searchBoxKeys() {
         frmMedicare* w = window();
         countLoads();
@@ -146,6 +160,7 @@ private slots:
         QCOMPARE(loads, 1);
         QVERIFY(!child::of<QPushButton>(w, "cmdSearch_", 0)->isEnabled());
         QCOMPARE(w->GetIDNUM(), QString("2612000001"));
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
         QTest::keyClicks(child::of<QComboBox>(w, "cmbType"), "z");  // a type is only picked from the list
         QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentIndex(), 0);
     }
@@ -217,8 +232,8 @@ private slots:
                {{"TransDate", QDateTime(QDate(2026, 11, 3), QTime(9, 0))}, {"TransUserID", "SENDER"}, {"isTagRTH", 1}});
         computed("2612000002", "SENDER", today().addSecs(3600));
         frmMedicare* w = window();
-        child::of<QCheckBox>(w, "chkWithPayments")->setChecked(true);
         child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
+        child::of<QCheckBox>(w, "chkWithPayments")->setChecked(true);
         w->LoadLists(4);
         clickRow(child::of<ListGrid>(w, "flexMSHList_", 4), 1);
         QVERIFY(!child::of<QGroupBox>(w, "Frame3")->isHidden());
@@ -255,8 +270,8 @@ private slots:
             QApplication::processEvents();
         };
         auto x = [&](QWidget* option) { return option->mapTo(w, QPoint(0, 0)).x(); };
-        child::of<QCheckBox>(w, "chkWithPayments")->setChecked(true);
         child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
+        child::of<QCheckBox>(w, "chkWithPayments")->setChecked(true);
         QApplication::processEvents();
         const int patientType = x(child::of<QRadioButton>(w, "optPT_", 0));
         search(4, "2612000002");
@@ -325,9 +340,9 @@ private slots:
         clickRow(child::of<ListGrid>(w, "flexMSHList_", 0), 2);
         QVERIFY(child::of<QCheckBox>(w, "chkHemo")->isChecked());
         // an out-patient claim of the Posted list writes its visit
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
         child::of<QCheckBox>(w, "chkWithPayments")->setChecked(true);
         child::of<QRadioButton>(w, "optPT_", 1)->setChecked(true);
-        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
         w->LoadLists(4);
         clickRow(child::of<ListGrid>(w, "flexMSHList_", 4), 1);
         child::of<QCheckBox>(w, "chkRT")->click();
@@ -413,9 +428,9 @@ private slots:
     void therapyBoxWithoutItsRecord() {
         posted("2612000099D", {{"LastName", "EVANGELISTA"}});
         frmMedicare* w = window();
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
         child::of<QCheckBox>(w, "chkWithPayments")->setChecked(true);
         child::of<QRadioButton>(w, "optPT_", 2)->setChecked(true);
-        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
         w->LoadLists(4);
         clickRow(child::of<ListGrid>(w, "flexMSHList_", 4), 1);
         child::of<QCheckBox>(w, "chkHemo")->click();
@@ -440,9 +455,9 @@ private slots:
         g().AllowDataEntry = right;
         frmMedicare* w = window();
         g().AllowDataEntry = right;
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
         child::of<QCheckBox>(w, "chkWithPayments")->setChecked(true);
         child::of<QRadioButton>(w, "optPT_", 2)->setChecked(true);
-        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
         w->LoadLists(4);
         child::of<QPushButton>(w, "cmdSearch_", 4)->setEnabled(true);
         const int logs = db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs", {}, "n");

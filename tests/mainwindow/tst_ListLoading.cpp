@@ -142,8 +142,8 @@ private slots:
         QFETCH(bool, paged);
         hospital();
         frmMedicare* w = window();
-        if (everyDay) child::of<QCheckBox>(w, "chkRecent")->setChecked(false);
         child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(tab);
+        if (everyDay) child::of<QCheckBox>(w, "chkRecent")->setChecked(false);
         ListGrid* grid = child::of<ListGrid>(w, "flexMSHList_", tab);
         child::of<QLineEdit>(w, "txtSearch_", tab)->setText(search);
         QPushButton* find = child::of<QPushButton>(w, "cmdSearch_", tab);
@@ -245,6 +245,7 @@ private slots:
         frmMedicare* w = window();
         w->resize(1340, 700);
         w->show();
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(3);
         child::of<QCheckBox>(w, "chkRecent")->setChecked(false);
         child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(tab);
         QApplication::processEvents();
@@ -273,8 +274,8 @@ private slots:
         commands::confinementDays(0, 0);
         hospital();
         frmMedicare* w = window();
-        child::of<QCheckBox>(w, "chkRecent")->setChecked(false);
         child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(3);
+        child::of<QCheckBox>(w, "chkRecent")->setChecked(false);
         ListGrid* grid = child::of<ListGrid>(w, "flexMSHList_", 3);
         db::ListLoad::setPageSize(3);
         child::of<QPushButton>(w, "cmdSearch_", 3)->click();
@@ -334,6 +335,7 @@ private slots:
         const QStringList before = QSqlDatabase::connectionNames();
         QSet<QString> readers;
         db::ListLoad::setPageSize(3);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(3);
         child::of<QCheckBox>(w, "chkRecent")->setChecked(false);  // every day's computed claims: a long list
         for (int tab : {2, 3, 4, 2}) {
             child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(tab);

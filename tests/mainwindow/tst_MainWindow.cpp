@@ -43,20 +43,13 @@ private slots:
         QCOMPARE(child::of<QLabel>(w, "Panel_", 3)->text(), QString(" Current User :CRUZ , ANA"));
         QCOMPARE(child::of<QLabel>(w, "Panel_", 4)->text(), g().ServerDate.toString("MM/dd/yyyy hh:mm:ss AP"));
         QCOMPARE(w->windowTitle(), QString("VELQUA PhilHealth v.1.4.2"));
-        QCOMPARE(child::of<QComboBox>(w, "cmbType")->count(), 3);
-        QCOMPARE(child::of<QComboBox>(w, "cmbType")->itemText(0), QString("ALL"));
-        QCOMPARE(child::of<QComboBox>(w, "cmbType")->itemText(2), QString("Individually Paying"));
-        QCOMPARE(child::of<QComboBox>(w, "cmbType")->itemData(2).toInt(), 3);  // the type's code, not its place
-        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentIndex(), 0);
-        QVERIFY(child::of<QPushButton>(w, "cmdPrintCM")->isHidden());
         QVERIFY(!w->menuItem("mnuSlashing")->isVisible());
         QVERIFY(!w->menuItem("mnuFeeAdjustment")->isVisible() && !w->menuItem("mnuViewResults")->isVisible() &&
                 !w->menuItem("mnuSOAMaternity")->isVisible());
         QVERIFY(!w->menuItem("mnuPHICReceived")->isEnabled());
         QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuReason")));
         QVERIFY(!w->menuItem("mnuAutoSearch")->isChecked());
-        QVERIFY(child::of<QFrame>(w, "frmMain_", 0)->isEnabled() && !child::of<QFrame>(w, "frmMain_", 1)->isEnabled() &&
-                !child::of<QFrame>(w, "frmMain_", 4)->isEnabled());
+        QVERIFY(child::of<QFrame>(w, "frmMain_", 0)->isEnabled());
         QVERIFY(w->LoadComplete && w->SkipSearchFocus);
         // nothing fills a list when the window opens
         QCOMPARE(child::of<ListGrid>(w, "flexMSHList_", 0)->Rows(), 2);
@@ -65,10 +58,25 @@ private slots:
         QVERIFY(!child::of<QToolButton>(w, "btnRTH")->isVisibleTo(w) && !child::of<QTimer>(w, "TimerRTH")->isActive());
         QVERIFY(!child::of<QToolButton>(w, "btnNotification")->isHidden() &&
                 !child::of<QTimer>(w, "timerImg")->isActive());
+        // the other pages as the clerk first opens them: the member types as loading read them, no credit
+        // memo button for this client, only the page shown taking input
+        fixture::insert("Medicare.tbMedType", {{"Code", 5}, {"Name", "Sponsored"}});
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(4);
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->count(), 3);
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->itemText(0), QString("ALL"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->itemText(2), QString("Individually Paying"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->itemData(2).toInt(), 3);  // the type's code, not its place
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentIndex(), 0);
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(3);
+        QVERIFY(child::of<QPushButton>(w, "cmdPrintCM")->isHidden());
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(0);
+        QVERIFY(child::of<QFrame>(w, "frmMain_", 0)->isEnabled() && !child::of<QFrame>(w, "frmMain_", 3)->isEnabled() &&
+                !child::of<QFrame>(w, "frmMain_", 4)->isEnabled());
     }
 
     void clientVariantsOfLoading() {
         frmMedicare* w = window("RAVO");
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(3);
         QVERIFY(!child::of<QPushButton>(w, "cmdPrintCM")->isHidden());
         QCOMPARE(child::of<QPushButton>(w, "cmdPrintCM")->text(), QString("&Print CM"));
         ui::screens().reset();
