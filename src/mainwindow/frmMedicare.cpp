@@ -310,21 +310,16 @@ void frmMedicare::buildPage(int i) {
     fraList[size_t(i)] = named(new QGroupBox(QLatin1String(listCaptions[i]), main), "fraList", i);
     flexMSHList[size_t(i)] = named(new ListGrid(fraList[size_t(i)]), "flexMSHList", i);
     flexMSHList[size_t(i)]->setContextMenuPolicy(Qt::CustomContextMenu);
-    if (i == 3)
-        chkRecent = named(new QCheckBox(QStringLiteral("Show patients computed today"), fraList[3]), "chkRecent");
-    if (i == 4)
-        chkWithPayments =
-            named(new QCheckBox(QStringLiteral("Show patients with posted payments"), fraList[4]), "chkWithPayments");
     if (i == 2) {
         fraList[5] = named(new QGroupBox(QStringLiteral("&J. List of Confinements"), main), "fraList", 5);
         flexMSHSubList = named(new ListGrid(fraList[5]), "flexMSHSubList");
-    }
-    if (i == 3) {
+    } else if (i == 3) {
+        chkRecent = named(new QCheckBox(QStringLiteral("Show patients computed today"), fraList[3]), "chkRecent");
         chkRecent->setChecked(true);
         if (!mainwindow::mainWindowOptions().creditMemoPrint) cmdPrintCM->setVisible(false);
-    }
-    if (i == 4) {
-        chkWithPayments->setChecked(false);
+    } else if (i == 4) {
+        chkWithPayments =
+            named(new QCheckBox(QStringLiteral("Show patients with posted payments"), fraList[4]), "chkWithPayments");
         showMemberTypes();
     }
 }
@@ -423,12 +418,15 @@ void frmMedicare::showExpiringLicences() {
 }
 
 // Sizes in twips, as the system lays the window out; a step that cannot be made is skipped.
+QSizeF frmMedicare::tabArea() const {
+    const double top = twips::fromPixels(centralWidget()->y()) + kTabTop;
+    return {twips::fromPixels(width()) - 200, twips::fromPixels(height()) - top - 1200};
+}
+
 void frmMedicare::Form_Resize() {
     using twips::toPixels;
-    const double width = twips::fromPixels(this->width());
-    const double height = twips::fromPixels(this->height());
-    const double top = twips::fromPixels(centralWidget()->y()) + kTabTop;
-    const double tabWidth = width - 200, tabHeight = height - top - 1200;
+    const QSizeF area = tabArea();
+    const double tabWidth = area.width(), tabHeight = area.height();
     if (tabWidth <= 0 || tabHeight <= 0) return;
     const int buttonWidth = toPixels(1800);
     for (int k = 0; k < 5; ++k)
@@ -442,11 +440,9 @@ void frmMedicare::Form_Resize() {
 void frmMedicare::placePage(int i) {
     using twips::toPixels;
     if (!pageBuilt(i)) return;
-    const double height = twips::fromPixels(this->height());
-    const double top = twips::fromPixels(centralWidget()->y()) + kTabTop;
-    const double tabWidth = twips::fromPixels(this->width()) - 200, tabHeight = height - top - 1200;
-    const double w = std::round(tabWidth - 150), h = std::round(tabHeight - 540);
-    if (tabWidth <= 0 || tabHeight <= 0 || w <= 900 || h <= 1300) return;
+    const QSizeF area = tabArea();
+    const double w = std::round(area.width() - 150), h = std::round(area.height() - 540);
+    if (area.width() <= 0 || area.height() <= 0 || w <= 900 || h <= 1300) return;
     frmMain[size_t(i)]->setGeometry(toPixels(60), toPixels(60), toPixels(w), toPixels(h));
     fraList[size_t(i)]->setGeometry(toPixels(30), toPixels(kStripHeight), toPixels(w - 90), toPixels(h - 700));
     flexMSHList[size_t(i)]->setGeometry(toPixels(150), toPixels(300), toPixels(w - 400), toPixels(h - 1200));

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
+#include <QSizeF>
 #include <array>
 #include <functional>
 
@@ -265,6 +266,8 @@ private:
     /// The Posted page's member types: "ALL" and the types read at loading.
     void showMemberTypes();
     void placePage(int tab);
+    /// The tab control's width and height in twips, as the window's size gives them.
+    QSizeF tabArea() const;
     void Form_Load();
     /// Starts panel 4's clock at the server's time now held (ServerDate).
     void startClock();
