@@ -335,7 +335,7 @@ void frmMedicare::ensurePage(int tab) {
     comp::fields::limit(this, {{searches[tab]}});  // the search
     placePage(tab);
     if (searchesOff_) cmdSearch[size_t(tab)]->setEnabled(false);  // Auto Search took the Search buttons
-    frmMain[size_t(tab)]->setEnabled(tab == ssTabMed->currentIndex());
+    enablePages();
     frmMain[size_t(tab)]->show();
 }
 
