@@ -65,9 +65,10 @@ void OverMedicationScreen::LoadInfo() {
 
 bool OverMedicationScreen::bindRows(const QVariantList& args) {
     const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_LoadCompensable"), args);
-    if (rs.isEmpty()) return false;  // the grid keeps what it showed
+    if (rs.isEmpty()) return false;  // the grid keeps what it showed, and what Update compares it with
     grdMedication->setEnabled(true);
     grdMedication->bind(rs);
+    bound_ = true;
     return true;
 }
 
@@ -77,7 +78,10 @@ void OverMedicationScreen::initGrid(int columns, const QString& format, const QL
     for (int c = 0; c < columns; ++c) grdMedication->setColWidthTwips(c, widths.value(c));
     for (int r = 1; r <= dataRows(); ++r)
         grdMedication->setTextMatrix(r, om::Number, QLatin1Char(' ') + QString::number(r));
-    loaded_ = om::snapshot(GridCells(grdMedication), dataRows());
+    // the rows just loaded are the ones edits are told against; rows kept from an earlier choice (a
+    // category without rows) keep theirs, so that Update writes the edits they show
+    if (bound_) loaded_ = om::snapshot(GridCells(grdMedication), dataRows());
+    bound_ = false;
 }
 
 void OverMedicationScreen::ComputeAllowedAmount(int row) {

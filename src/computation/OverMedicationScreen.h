@@ -57,6 +57,7 @@ protected:
 
     QVBoxLayout* layout_ = nullptr;
     computation::overmed::Snapshot loaded_;
+    bool bound_ = false;  // rows were bound since the last layout
 
 private:
     bool storeEntry();
