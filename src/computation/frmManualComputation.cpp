@@ -144,6 +144,8 @@ frmManualComputation::frmManualComputation(QWidget* parent) : ui::Screen(parent)
     });
     connect(grdRevenueCenters, &ListGrid::rowClicked, this, &frmManualComputation::grdRevenueCenters_Click);
     connect(grdManualAllocation, &ListGrid::cellEntered, this, &frmManualComputation::grdManualAllocation_EnterCell);
+    // a click on the current cell enters no cell: the click itself places the entry box
+    connect(grdManualAllocation, &ListGrid::rowClicked, this, &frmManualComputation::grdManualAllocation_Click);
     connect(grdManualAllocation, &ListGrid::rowDoubleClicked, this,
             &frmManualComputation::grdManualAllocation_DblClick);
     connect(cmdAutoAllocate, &QPushButton::clicked, this, &frmManualComputation::cmdAutoAllocate_Click);
@@ -301,14 +303,18 @@ void frmManualComputation::ShowAmountEntry() {
 }
 
 void frmManualComputation::grdManualAllocation_EnterCell() {
-    // leaving a row: an empty allocation reads 0.00
-    if (previousRow_ > 0 && previousRow_ < grdManualAllocation->Rows() &&
-        grdManualAllocation->TextMatrix(previousRow_, Allocation).isEmpty()) {
-        grdManualAllocation->setTextMatrix(previousRow_, Allocation, QStringLiteral("0.00"));
+    // leaving a cell: an empty allocation of its row reads 0.00, and "Total:" is refreshed
+    if (previousRow_ > 0 && previousRow_ < grdManualAllocation->Rows()) {
+        if (grdManualAllocation->TextMatrix(previousRow_, Allocation).isEmpty())
+            grdManualAllocation->setTextMatrix(previousRow_, Allocation, QStringLiteral("0.00"));
         showTotal();
     }
     previousRow_ = grdManualAllocation->Row();
-    if (grdManualAllocation->Col() == Allocation) {
+    grdManualAllocation_Click();
+}
+
+void frmManualComputation::grdManualAllocation_Click() {
+    if (grdManualAllocation->Row() > 0 && grdManualAllocation->Col() == Allocation) {
         ShowAmountEntry();
     } else {
         txtPHICAmount->setVisible(false);

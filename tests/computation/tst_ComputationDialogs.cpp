@@ -323,6 +323,44 @@ private slots:
                             {"PackageAmount", QVariant::fromValue(Money::fromCentavos(500000))}});
     }
 
+    // "Total:" follows every cell left; a click on the current allocation cell brings the entry box back
+    void manualAllocationTotalAndClick() {
+        dumpItem(QStringLiteral("3001"), QStringLiteral("RB"), QStringLiteral("I1"), 300);
+        dumpItem(QStringLiteral("3001"), QStringLiteral("RB"), QStringLiteral("I2"), 1000);
+        fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"),
+                        {{"RevenueID", "RB"}, {"ItemName", "ROOM"}, {"LGRP", "1"}});
+        ui::screens().script(QStringLiteral("frmManualComputation"), [&](QWidget*) {
+            auto* w = screen<frmManualComputation>("frmManualComputation");
+            ListGrid* g = grdManualAllocation(w);
+            QCOMPARE(lblTotalAmount(w)->text(), QString("0.00"));
+            g->setCurrentCell(0, frmManualComputation::Allocation);
+            QVERIFY(!txtPHICAmount(w)->isHidden());
+            QTest::keyClick(txtPHICAmount(w), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(txtPHICAmount(w), QStringLiteral("100"));
+            QTest::keyClick(txtPHICAmount(w), Qt::Key_Down);
+            QCOMPARE(g->Row(), 2);
+            QCOMPARE(lblTotalAmount(w)->text(), QString("100.00"));
+            QCOMPARE(soaRows("3001"), QStringList{});  // a move writes nothing
+            QTest::keyClick(txtPHICAmount(w), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(txtPHICAmount(w), QStringLiteral("50"));
+            QTest::keyClick(txtPHICAmount(w), Qt::Key_Return);
+            QVERIFY(txtPHICAmount(w)->isHidden());
+            QCOMPARE(lblTotalAmount(w)->text(), QString("150.00"));
+            // the same cell clicked again
+            const QRect cell = g->visualRect(g->model()->index(1, frmManualComputation::Allocation));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+            QCOMPARE(g->Row(), 2);
+            QVERIFY(!txtPHICAmount(w)->isHidden());
+            QCOMPARE(txtPHICAmount(w)->text(), QString("50"));
+        });
+        ui::screens().open(QStringLiteral("frmManualComputation"),
+                           {{"IdNum", "3001"},
+                            {"PackageID", "5"},
+                            {"Package", "DENGUE FEVER"},
+                            {"PackageAmount", QVariant::fromValue(Money::fromCentavos(500000))}});
+        QCOMPARE(soaRows("3001"), QStringList{"RB/I2/L1 50.00"});
+    }
+
     void aChangedPackageAsksToDropTheAllocations_data() {
         QTest::addColumn<bool>("yes");
         QTest::newRow("yes") << true;
