@@ -28,7 +28,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -101,10 +100,8 @@ frmLookUp::frmLookUp(QWidget* parent) : ui::Screen(parent) {
     auto* bottom = new QHBoxLayout;
     auto* rep = new QHBoxLayout;
     Frame3 = kit::frame(this, QStringLiteral("Frame3"), QStringLiteral("No. of repetition:"), rep);
+    // any text: the pick reads the number it begins with
     txtRepitition = kit::textBox(Frame3, QStringLiteral("txtRepitition"));
-    // a count of repetitions: digits and one decimal point
-    txtRepitition->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}(\\.\\d{0,2})?")), txtRepitition));
     rep->addWidget(txtRepitition);
     bottom->addWidget(Frame3);
     bottom->addStretch(1);
@@ -281,10 +278,7 @@ bool frmLookUp::caseRateTermsInForce(const QString& admissionDate) const {
 
 void frmLookUp::cmdSelect_Click() {
     try {
-        // an empty list has nothing to pick
-        if (!flxPackage->isEnabled() || flxPackage->Rows() < 2 ||
-            flxPackage->TextMatrix(std::max(1, flxPackage->Row()), 0).trimmed().isEmpty())
-            return;
+        // an empty list's pick is its blank row
         computation::CaseRateCaller* caller = callingScreen();
         if (!caller) {
             unload();

@@ -356,16 +356,59 @@ private slots:
         ui::screens().unregisterScreen(QStringLiteral("frmMedComputationOPACR"));
     }
 
-    void selectOnAnEmptyListDoesNothing() {
+    // Select on an empty list takes its blank row: the blank case rate is written and priced with "-1"
+    void selectOnAnEmptyListPicksTheBlankRow() {
         frmMedComputationACR* w = openClaim(QStringLiteral("2001"));
         searchAndPick(w, 0, {}, {}, [](frmLookUp* s) {
             txtSearch(s)->setText(QStringLiteral("NO SUCH CASE"));
             QVERIFY(!flxPackage(s)->isEnabled());
             cmdOptions(s, 1)->click();
-            QVERIFY(s->isVisible());
+            QVERIFY(!s->isVisible());
         });
-        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("NONE"));
-        QCOMPARE(child::of<QComboBox>(w, "cmbPackageID", 0)->currentText(), QString());
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString());
+        QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode1")->text(), QString());
+        QVERIFY(child::of<QPushButton>(w, "cmdLookPackage", 1)->isEnabled());  // not "NONE"
+        QCOMPARE(lookUp()->ICDRVSCode, QString());
+        // the package id the screen is given: the blank one less one
+        ui::screens().registerScreen(QStringLiteral("frmMedComputationOPACR"), [] { return new OutPatientStandIn; });
+        auto* op = qobject_cast<OutPatientStandIn*>(ui::screens().screen(QStringLiteral("frmMedComputationOPACR")));
+        ui::screens().script(QStringLiteral("frmLookUp"), [](QWidget*) {
+            txtSearch(lookUp())->setText(QStringLiteral("NO SUCH CASE"));
+            cmdOptions(lookUp(), 1)->click();
+        });
+        ui::screens().open(QStringLiteral("frmLookUp"),
+                           {{"strCase", "1"}, {"strPatType", "OUTPATIENT"}, {"IdNum", "2001B"}});
+        QCOMPARE(op->calls, (QStringList{"first x1", "price 0 -1 fee ''"}));
+        ui::screens().unregisterScreen(QStringLiteral("frmMedComputationOPACR"));
+    }
+
+    // the repetition box takes any text; the pick reads the number it begins with
+    void theRepetitionsAreTheLeadingNumber_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("multiplier");
+        QTest::addColumn<QString>("fee");  // 350 a time
+        QTest::newRow("two sessions") << "2 sessions" << 2 << "700";
+        QTest::newRow("two and a half") << "2.5x" << 2 << "875";
+        QTest::newRow("no number") << "twice" << 0 << "0";
+    }
+    void theRepetitionsAreTheLeadingNumber() {
+        QFETCH(QString, typed);
+        QFETCH(int, multiplier);
+        QFETCH(QString, fee);
+        frmMedComputationACR* w = openClaim(QStringLiteral("2001"));
+        searchAndPick(w, 0, {}, {}, [&](frmLookUp* s) {
+            optSearchType(s, 2)->click();
+            txtSearch(s)->setText(QStringLiteral("90935"));
+            ListGrid* g = flxPackage(s);
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 1)).center());
+            txtRepitition(s)->selectAll();
+            QTest::keyClicks(txtRepitition(s), typed);
+            QCOMPARE(txtRepitition(s)->text(), typed);
+            cmdOptions(s, 1)->click();
+        });
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("HEMODIALYSIS"));
+        QCOMPARE(w->firstMultiplier(), multiplier);
+        QCOMPARE(w->slotFee(0), Money::fromText(fee));
     }
 
     void closeSetsTheScreensButtons() {
