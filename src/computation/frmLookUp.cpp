@@ -117,8 +117,8 @@ frmLookUp::frmLookUp(QWidget* parent) : ui::Screen(parent) {
     connect(txtSearch, &QLineEdit::textChanged, this, &frmLookUp::txtSearch_Change);
     for (int i = 0; i < 3; ++i)
         connect(optSearchType[size_t(i)], &QRadioButton::clicked, this, [this, i] { optSearchType_Click(i); });
+    // only a click on a row sets the repetition frame: the list's fill and the arrow keys leave it
     connect(flxPackage, &ListGrid::rowClicked, this, &frmLookUp::flxPackage_Click);
-    connect(flxPackage, &ListGrid::cellEntered, this, &frmLookUp::flxPackage_Click);
     connect(flxPackage, &ListGrid::rowDoubleClicked, this, &frmLookUp::cmdSelect_Click);
     connect(cmdOptions[1], &QPushButton::clicked, this, &frmLookUp::cmdSelect_Click);
     connect(cmdOptions[0], &QPushButton::clicked, this, &frmLookUp::cmdClose_Click);

@@ -382,6 +382,40 @@ private slots:
         ui::screens().unregisterScreen(QStringLiteral("frmMedComputationOPACR"));
     }
 
+    // the repetition frame follows a click on a row only: not the list's fill, a search or the arrow keys
+    void theRepetitionFrameFollowsARowClick() {
+        ui::screens().script(QStringLiteral("frmLookUp"), [](QWidget*) {
+            frmLookUp* s = lookUp();
+            ListGrid* g = flxPackage(s);
+            auto* frame = child::of<QGroupBox>(s, "Frame3");
+            const auto click = [g](const QString& code) {
+                for (int r = 1; r < g->Rows(); ++r)
+                    if (g->TextMatrix(r, 1) == code)
+                        return QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                                                 g->visualRect(g->model()->index(r - 1, 1)).center());
+                QFAIL(qPrintable(QStringLiteral("no row ") + code));
+            };
+            QVERIFY(!frame->isEnabled());
+            optSearchType(s, 2)->click();
+            txtSearch(s)->setText(QStringLiteral("90935"));  // a case rate that may be repeated, first row
+            QCOMPARE(g->TextMatrix(1, 1), QString("90935"));
+            QVERIFY(!frame->isEnabled());
+            txtSearch(s)->clear();
+            g->setFocus();
+            for (int i = 0; i < g->Rows(); ++i) QTest::keyClick(g, Qt::Key_Down);
+            QTest::keyClick(g, Qt::Key_Up);
+            QVERIFY(!frame->isEnabled());
+            click(QStringLiteral("90935"));
+            QVERIFY(frame->isEnabled());
+            QTest::keyClicks(txtRepitition(s), QStringLiteral("x2"));
+            click(QStringLiteral("A91"));
+            QVERIFY(!frame->isEnabled());
+            QCOMPARE(txtRepitition(s)->text(), QString("1x2"));  // the box keeps its text
+            cmdOptions(s, 0)->click();
+        });
+        ui::screens().open(QStringLiteral("frmLookUp"), {{"strCase", "1"}, {"IdNum", "2001"}});
+    }
+
     // the repetition box takes any text; the pick reads the number it begins with
     void theRepetitionsAreTheLeadingNumber_data() {
         QTest::addColumn<QString>("typed");
