@@ -330,16 +330,6 @@ void frmLookUp::cmdSelect_Click() {
         const double factor = fmt::leadingNumber(txtRepitition->text());
         const int count = txtRepitition->text().trimmed().isEmpty() ? 1 : to16Bit(roundHalfEven(factor, 0));
         Money fee = fmt::leadingMoney(pf).times(factor);
-        if (first && code == QLatin1String("OPER1")) {
-            const bool emergent = ui::yesNo(
-                inPatient
-                    ? QStringLiteral(
-                          "CLICK YES IF ED CONSULTATION IS EMERGENT ER, CLICK NO IF ED CONSULTATION IS URGENT ER?")
-                    : QStringLiteral(
-                          "Click YES if ED CONSULTATION is EMERGENT ER, Click NO if ED CONSULTATION is URGENT ER?"),
-                QStringLiteral("Warning"), ui::Icon::None);
-            fee = GetERConsultationFee(emergent);
-        }
         const QString lessOne = fmt::shortest(fmt::leadingNumber(packageId) - 1);
         const QString pattern = QStringLiteral("###,###,##0.00");
 
@@ -353,6 +343,16 @@ void frmLookUp::cmdSelect_Click() {
             ICDRVSCode = code;
             ctl.txtIcdCode[0]->setText(ICDRVSCode);
             ctl.cmdLookPackage1->setEnabled(description != QLatin1String("NONE"));
+            if (ICDRVSCode == QLatin1String("OPER1")) {
+                const bool emergent = ui::yesNo(
+                    inPatient
+                        ? QStringLiteral(
+                              "CLICK YES IF ED CONSULTATION IS EMERGENT ER, CLICK NO IF ED CONSULTATION IS URGENT ER?")
+                        : QStringLiteral(
+                              "Click YES if ED CONSULTATION is EMERGENT ER, Click NO if ED CONSULTATION is URGENT ER?"),
+                    QStringLiteral("Warning"), ui::Icon::None);
+                fee = GetERConsultationFee(emergent);
+            }
             *ctl.fee[0] = fee;
             ctl.lblfirstPF->setText(fmt::shortest(fee.toDouble()));
             ctl.lblPF->setText(fmt::number(*ctl.fee[0], pattern));

@@ -60,6 +60,7 @@ public:
     void setFirstProcMultiplier(int v) override { calls << QStringLiteral("first x%1").arg(v); }
     void setSecondProcMultiplier(int v) override { calls << QStringLiteral("second x%1").arg(v); }
     void ComputePackage(int index, const QString& id) override {
+        if (index == 0) questionsAtFirstPricing = int(scripted::recorder().asked.size());
         const Money fee = fees[size_t(index)];
         calls << QStringLiteral("price %1 %2 fee '%3'")
                      .arg(index)
@@ -68,6 +69,7 @@ public:
     computation::CaseRateSlotControls c;
     std::array<Money, 2> fees{};
     QStringList calls;
+    int questionsAtFirstPricing = -1;
 };
 
 namespace {
@@ -346,6 +348,8 @@ private slots:
         pick(QStringLiteral("1"), 1, QStringLiteral("OPER1"));
         QCOMPARE(lastQuestion(),
                  QString("Click YES if ED CONSULTATION is EMERGENT ER, Click NO if ED CONSULTATION is URGENT ER?"));
+        QCOMPARE(scripted::recorder().asked.last().title, QString("Warning"));
+        QCOMPARE(op->questionsAtFirstPricing, 0);  // asked after the pricing, for the fee
         pick(QStringLiteral("2"), 2, QStringLiteral("90935"));
         // the second case rate is priced after its fee is written
         QCOMPARE(op->calls, (QStringList{"first x1", "price 0 7 fee ''", "second x1", "price 1 6 fee '350'"}));
