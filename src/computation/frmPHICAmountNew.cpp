@@ -344,7 +344,7 @@ bool frmPHICAmountNew::save() {
         return false;
     }
     if (ui::yesNo(QStringLiteral("Successfully saved! Do you want to exit?"), QStringLiteral("MESSAGE"),
-                  ui::Icon::Question)) {
+                  ui::Icon::None)) {
         unload();
         return true;
     }

@@ -434,6 +434,8 @@ private slots:
         });
         ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{"IdNum", "3001"}});
         QCOMPARE(lastQuestion(), QString("Successfully saved! Do you want to exit?"));
+        QCOMPARE(scripted::recorder().asked.last().title, QString("MESSAGE"));
+        QCOMPARE(scripted::recorder().asked.last().icon, ui::Icon::None);
         const db::Recordset rs =
             db::shared().query(QStringLiteral("SELECT Code, PHICAmount, isDistribute FROM Medicare.Medic_Compensable "
                                               "WHERE IDNum = '3001' ORDER BY Code"));
