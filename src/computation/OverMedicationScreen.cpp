@@ -178,7 +178,7 @@ QVector<int> OverMedicationScreen::allRows() const {
 }
 
 bool OverMedicationScreen::writeRows(const QString& remarks, const QVector<int>& rows, const om::Target& target) {
-    if (!revalidation::approve(remarks, IdNum)) return false;
+    if (!revalidation::approve(remarks)) return false;
     try {
         const GridCells cells(grdMedication);
         om::writeRows(db::shared(), target, cells, rows, objectName() + QStringLiteral(".Update"));

@@ -463,7 +463,7 @@ void frmManualComputation::cmdSave_Click() {
 void frmManualComputation::cmdRecompute_Click() {
     if (g().IsAllowUserVerification) {
         g().UserValidated = false;
-        revalidation::approve(QStringLiteral("Computation - Recompute"), IdNum);
+        revalidation::approve(QStringLiteral("Computation - Recompute"));
         if (!g().UserValidated) return;
     }
     try {

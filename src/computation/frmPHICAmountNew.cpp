@@ -304,7 +304,7 @@ bool frmPHICAmountNew::eventFilter(QObject* watched, QEvent* event) {
 bool frmPHICAmountNew::save() {
     if (g().IsAllowUserVerification) {
         g().UserValidated = false;
-        revalidation::approve(QStringLiteral("Save PHIC Amount"), IdNum);
+        revalidation::approve(QStringLiteral("Save PHIC Amount"));
         if (!g().UserValidated) return false;
     }
     // the amount left shown for the category of the last cell entered must be 0 (the "All" client

@@ -388,6 +388,44 @@ private slots:
         QCOMPARE(lblAllocatableAmount(w)->text(), yes ? QString("900.00") : QString("800.00"));
     }
 
+    // the re-validations of the allocation's Recompute and the distribution's Save leave the dialog's
+    // claim-key box empty
+    void theRevalidationsLeaveTheClaimKeyBoxEmpty() {
+        g().IsAllowUserVerification = true;
+        ui::screens().registerScreen(QStringLiteral("frmTransaction_UserValidation"), [] {
+            auto* d = new ui::Screen;
+            d->setObjectName(QStringLiteral("frmTransaction_UserValidation"));
+            return d;
+        });
+        ui::screens().script(QStringLiteral("frmTransaction_UserValidation"),
+                             [](QWidget*) { g().UserValidated = true; });  // a supervisor signs in
+        g().ClientName = QStringLiteral("TUVO");
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "3001"}, {"UserID", kUser}, {"MedDrug", 1000}});
+        compensable(QStringLiteral("3001"), QStringLiteral("D1"), QStringLiteral("2"), 400);
+        ui::screens().script(QStringLiteral("frmPHICAmountNew"), [](QWidget* w) {
+            cmdDistribute(w)->click();
+            scripted::recorder().answers.enqueue(true);
+            cmdSave(w)->click();
+        });
+        ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{"IdNum", "3001"}});
+        QCOMPARE(soaRows("3001"), QStringList{"R2/D1/L1 400.00"});
+        ui::screens().script(QStringLiteral("frmManualComputation"),
+                             [](QWidget* w) { child::of<QPushButton>(w, "cmdRecompute")->click(); });
+        ui::screens().open(QStringLiteral("frmManualComputation"),
+                           {{"IdNum", "3001"},
+                            {"PackageID", "5"},
+                            {"Package", "DENGUE FEVER"},
+                            {"PackageAmount", QVariant::fromValue(Money::fromCentavos(500000))}});
+        QCOMPARE(soaRows("3001"), QStringList{});
+        QStringList asked;
+        for (const auto& r : ui::screens().requests())
+            if (r.name == QLatin1String("frmTransaction_UserValidation"))
+                asked << r.properties.value("Remarks").toString() + "|" + r.properties.value("IdNum").toString();
+        QCOMPARE(asked, (QStringList{"Save PHIC Amount|", "Computation - Recompute|"}));
+        ui::screens().unregisterScreen(QStringLiteral("frmTransaction_UserValidation"));
+    }
+
     // ---- distribution of the insurer's amount
 
     void theDistributionIsGreedyInGridOrder() {

@@ -251,6 +251,8 @@ private slots:
                                     QVERIFY(!s->isVisible());
                                 });
         QCOMPARE(hidden, QString("CBCXRAY"));
+        // the dialog's claim-key box stays empty
+        QCOMPARE(revalidations(), (QStringList{"Update Over Medication|", "Update Over Medication|"}));
         // every user's rows of the item at that location
         QCOMPARE(allowed("AMOX"), QString("3.00/75.00/0 3.00/75.00/0"));
         QCOMPARE(allowed("PARA"), QString("20.00/450.00/1"));

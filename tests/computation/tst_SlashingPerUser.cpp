@@ -307,6 +307,35 @@ private slots:
         });
     }
 
+    // the re-validations of the per-user screens leave the dialog's claim-key box empty
+    void theRevalidationsLeaveTheClaimKeyBoxEmpty() {
+        slashingtest::bill();
+        g().IsAllowUserVerification = true;
+        g().isAllowUpdateSlashingCharges = true;
+        ui::screens().script(QStringLiteral("frmOverMedicationNew"), [](QWidget* w) {
+            cmdSave(w)->click();  // "&Update"
+            child::of<QPushButton>(w, "cmdCancel")->click();
+        });
+        ui::screens().clearRequests();
+        FakeComputation first(true);
+        openFirst(first, [&](frmSlashing* s) {
+            cmdActivate(s)->click();
+            cmdUpdate(s)->click();
+            cmdExit(s)->click();
+        });
+        FakeComputation fake(true);
+        open(fake, [&](frmNewSlashing* s) {
+            cmdActivate(s)->click();
+            cmdSave(s)->click();
+            scripted::recorder().answers.enqueue(false);  // the recompute's warning
+            cmdRecompute(s)->click();
+            cmdExit(s)->click();
+        });
+        ui::screens().unscript(QStringLiteral("frmOverMedicationNew"));
+        QCOMPARE(revalidations(), (QStringList{"Update Charges|", "Updated Over Medication|", "Save Slashed Items|",
+                                               "Recompute Slashed Items|"}));
+    }
+
     void firstScreenTagsTheUsersOwnRows() {
         // an empty claim: ACTIVATE only reloads the list
         FakeComputation empty(true);
