@@ -445,15 +445,22 @@ private slots:
         QCOMPARE(
             db::shared().query("SELECT CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = '3001'").text("CaseType"),
             QString("I"));
-        // an admission that cannot be found is refused: no empty key goes on
+        // an admission that cannot be opened: the case type is still recorded under the key, and the
+        // slashing screen opens with an empty one, without a message of the entry's own
         ui::screens().clearRequests();
+        const int shown = int(scripted::recorder().shown.size());
         run("9999", [&](frmSlashingInfo* s) {
+            ChkRecompute(s)->setChecked(true);
             cmdSlashing(s)->click();
-            QCOMPARE(scripted::recorder().texts().last(), QString("Admission not found!"));
             cmdExit(s)->click();
         });
-        QCOMPARE(ui::screens().requests().size(), 1);  // the entry itself
-        QCOMPARE(count("Medicare.tbMedPatientCase", "IDNum = '9999'"), 0);
+        QCOMPARE(scripted::recorder().shown.size(), shown);
+        QCOMPARE(count("Medicare.tbMedPatientCase", "IDNum = '9999'"), 1);
+        QCOMPARE(count("Medicare.Medic_DumpCompensable"), 1);  // the empty key's pharmacy rows: none of 3001's
+        const ui::ScreenRequest slashing = ui::screens().requests().last();
+        QCOMPARE(slashing.name, QString("frmSlashingNew"));
+        QCOMPARE(slashing.properties.value("IdNum").toString(), QString());
+        QCOMPARE(slashing.properties.value("Department").toString(), QString("PHARMA"));
     }
 };
 
