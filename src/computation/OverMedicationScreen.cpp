@@ -54,6 +54,15 @@ OverMedicationScreen::OverMedicationScreen(const QString& name, const QString& c
     connect(grdMedication, &ListGrid::cellEntered, this, [this] { enterCell(); });
 }
 
+void OverMedicationScreen::startLoading() {
+    // nothing of the last opening carries over: a claim without rows shows none
+    txtEntry->setVisible(false);
+    grdMedication->clearRows();
+    grdMedication->setEnabled(false);
+    loaded_ = {};
+    bound_ = false;
+}
+
 int OverMedicationScreen::dataRows() const { return grdMedication->Rows() - 1; }
 
 bool OverMedicationScreen::rowHidden(int row) const { return grdMedication->RowHeightTwips(row) <= 0; }

@@ -296,6 +296,29 @@ private slots:
         QCOMPARE(allowed("CBC"), QString("1.00/300.00/N"));
     }
 
+    // each opening loads afresh: a claim without work rows shows none of the claim opened before, and
+    // neither button writes
+    void eachOpeningStartsFromItsClaim() {
+        workRow(kUser, "AMOX", "DR", "P1", "20", "2", 4, 100);
+        open<frmOverMedicationNew>("frmOverMedicationNew", {{"UserID", kUser}, {"IdNum", "3001"}},
+                                   [&](frmOverMedicationNew* s) {
+                                       QCOMPARE(s->dataRows(), 1);
+                                       type(s, 1, om::MedQty, "3");
+                                       cmdCancel(s)->click();
+                                   });
+        open<frmOverMedicationNew>("frmOverMedicationNew", {{"UserID", kUser}, {"IdNum", "3002"}},
+                                   [&](frmOverMedicationNew* s) {
+                                       QCOMPARE(s->dataRows(), 0);
+                                       QVERIFY(!grdMedication(s)->isEnabled());
+                                       cmdUpdate(s)->click();
+                                   });
+        QCOMPARE(allowed("AMOX"), QString("4.00/100.00/N"));
+        open<frmOverMedication>("frmOverMedication", {{"Department", "PHARMA"}, {"IdNum", "3001"}},
+                                [&](frmOverMedication* s) { cmdCancel(s)->click(); });
+        open<frmOverMedication>("frmOverMedication", {{"Department", "PHARMA"}, {"IdNum", "3002"}},
+                                [&](frmOverMedication* s) { QCOMPARE(s->dataRows(), 0); });
+    }
+
     // a category without rows leaves the grid as it was: what it shows is what "&Update" writes
     void aCategoryWithoutRowsKeepsTheEditsToWrite() {
         workRow(kUser, "AMOX", "DR", "P1", "20", "2", 4, 100);
