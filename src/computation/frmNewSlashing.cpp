@@ -280,8 +280,7 @@ void frmNewSlashing::OptSearch_Click(int index) {
     } else {
         if (IsActivationPending) return;
         if (!IsSaved) {
-            if (ui::yesNo(QStringLiteral("Changes have been made! Do you want to save it?"), QString(),
-                          ui::Icon::Question))
+            if (ui::yesNo(QStringLiteral("Changes have been made! Do you want to save it?"), QString(), ui::Icon::None))
                 cmdSave_Click();
             else
                 IsSaved = true;
@@ -359,7 +358,7 @@ void frmNewSlashing::handBack() {
         return;
     }
     if (!IsSaved &&
-        ui::yesNo(QStringLiteral("Changes have been made! Do you want to save it?"), QString(), ui::Icon::Question))
+        ui::yesNo(QStringLiteral("Changes have been made! Do you want to save it?"), QString(), ui::Icon::None))
         cmdSave_Click();
     if (receiver) {
         receiver->setSlashingCommand(Command::Save, true);

@@ -378,6 +378,7 @@ private slots:
         });
         QVERIFY(scripted::recorder().asked.last().text.startsWith("Items already been post by "));
         QCOMPARE(scripted::recorder().asked.last().title, QString("Notice"));
+        QCOMPARE(scripted::recorder().asked.last().icon, ui::Icon::None);
         QCOMPARE(scripted::recorder().shown.last().text,
                  QString("You are not allowed to slash! This is a Viewing Only!"));
         QCOMPARE(scripted::recorder().shown.last().title, QString("Slashing Message"));

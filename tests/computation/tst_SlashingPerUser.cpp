@@ -253,6 +253,8 @@ private slots:
         });
         QCOMPARE(scripted::recorder().asked.size(), 1);
         QCOMPARE(scripted::recorder().asked.first().text, QString("Changes have been made! Do you want to save it?"));
+        QCOMPARE(scripted::recorder().asked.first().title, QString());
+        QCOMPARE(scripted::recorder().asked.first().icon, ui::Icon::None);
         QCOMPARE(lines("AMOX"), QString("E01:P1=1/0.00/0.00"));
         QCOMPARE(fake.commands[0], 1);
         QCOMPARE(fake.commands[1], 1);
