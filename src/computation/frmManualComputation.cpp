@@ -358,16 +358,19 @@ bool frmManualComputation::UpdateCurrentItem() {
         db::Connection& c = db::shared();
         db::Transaction t(c, objectName() + QStringLiteral(".UpdateCurrentItem"), db::Transaction::Allocation);
         lockClaim(c, IdNum, objectName() + QStringLiteral(".UpdateCurrentItem"));
+        // a refused allocation: the cell takes back the item's saved amount, as a plain number
+        const auto takeBackSaved = [&] {
+            grdManualAllocation->setTextMatrix(row, Allocation,
+                                               fmt::shortest(GetAllocatedAmount(QStringLiteral("3")).toDouble()));
+        };
         if (allocation < Money()) {
             ui::msg(kNegative, ui::Icon::Information, QStringLiteral("MESSAGE"));
-            grdManualAllocation->setTextMatrix(row, Allocation,
-                                               fmt::number(GetAllocatedAmount(QStringLiteral("3")), kAmount));
+            takeBackSaved();
             return false;
         }
         if (packageAmount() < GetAllocatedAmount(QStringLiteral("1")) + allocation) {
             ui::msg(kInsufficient, ui::Icon::Information, QStringLiteral("MESSAGE"));
-            grdManualAllocation->setTextMatrix(row, Allocation,
-                                               fmt::number(GetAllocatedAmount(QStringLiteral("3")), kAmount));
+            takeBackSaved();
             return false;
         }
         writeItem(row, currentRevenue(), allocation);

@@ -361,6 +361,34 @@ private slots:
         QCOMPARE(soaRows("3001"), QStringList{"RB/I2/L1 50.00"});
     }
 
+    // Enter over the package amount: refused, the cell takes back the item's saved amount
+    void anAllocationOverThePackageTakesBackTheSavedAmount() {
+        dumpItem(QStringLiteral("3001"), QStringLiteral("RB"), QStringLiteral("I1"), 300);
+        fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"),
+                        {{"RevenueID", "RB"}, {"ItemName", "ROOM"}, {"LGRP", "1"}});
+        fixture::insert(
+            QStringLiteral("Medicare.tbMedSOA"),
+            {{"IDNum", "3001"}, {"RevenueID", "RB"}, {"ItemID", "I1"}, {"LocationID", "L1"}, {"PHICAmount", 40}});
+        ui::screens().script(QStringLiteral("frmManualComputation"), [&](QWidget*) {
+            auto* w = screen<frmManualComputation>("frmManualComputation");
+            ListGrid* g = grdManualAllocation(w);
+            g->setCurrentCell(0, frmManualComputation::Allocation);
+            QTest::keyClick(txtPHICAmount(w), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(txtPHICAmount(w), QStringLiteral("150"));
+            QTest::keyClick(txtPHICAmount(w), Qt::Key_Return);
+            QCOMPARE(scripted::recorder().shown.last().text, QString("Insufficient allocatable amount!"));
+            QCOMPARE(scripted::recorder().shown.last().title, QString("MESSAGE"));
+            QCOMPARE(scripted::recorder().shown.last().icon, ui::Icon::Information);
+            QCOMPARE(g->TextMatrix(1, frmManualComputation::Allocation), QString("40"));
+        });
+        ui::screens().open(QStringLiteral("frmManualComputation"),
+                           {{"IdNum", "3001"},
+                            {"PackageID", "5"},
+                            {"Package", "DENGUE FEVER"},
+                            {"PackageAmount", QVariant::fromValue(Money::fromCentavos(10000))}});
+        QCOMPARE(soaRows("3001"), QStringList{"RB/I1/L1 40.00"});
+    }
+
     void aChangedPackageAsksToDropTheAllocations_data() {
         QTest::addColumn<bool>("yes");
         QTest::newRow("yes") << true;
