@@ -54,6 +54,15 @@ OverMedicationScreen::OverMedicationScreen(const QString& name, const QString& c
     connect(grdMedication, &ListGrid::cellEntered, this, [this] { enterCell(); });
 }
 
+void OverMedicationScreen::startLoading() {
+    // nothing of the last opening carries over: a claim without rows shows none
+    txtEntry->setVisible(false);
+    grdMedication->clearRows();
+    grdMedication->setEnabled(false);
+    loaded_ = {};
+    bound_ = false;
+}
+
 int OverMedicationScreen::dataRows() const { return grdMedication->Rows() - 1; }
 
 bool OverMedicationScreen::rowHidden(int row) const { return grdMedication->RowHeightTwips(row) <= 0; }
@@ -65,9 +74,10 @@ void OverMedicationScreen::LoadInfo() {
 
 bool OverMedicationScreen::bindRows(const QVariantList& args) {
     const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_LoadCompensable"), args);
-    if (rs.isEmpty()) return false;  // the grid keeps what it showed
+    if (rs.isEmpty()) return false;  // the grid keeps what it showed, and what Update compares it with
     grdMedication->setEnabled(true);
     grdMedication->bind(rs);
+    bound_ = true;
     return true;
 }
 
@@ -77,7 +87,10 @@ void OverMedicationScreen::initGrid(int columns, const QString& format, const QL
     for (int c = 0; c < columns; ++c) grdMedication->setColWidthTwips(c, widths.value(c));
     for (int r = 1; r <= dataRows(); ++r)
         grdMedication->setTextMatrix(r, om::Number, QLatin1Char(' ') + QString::number(r));
-    loaded_ = om::snapshot(GridCells(grdMedication), dataRows());
+    // the rows just loaded are the ones edits are told against; rows kept from an earlier choice (a
+    // category without rows) keep theirs, so that Update writes the edits they show
+    if (bound_) loaded_ = om::snapshot(GridCells(grdMedication), dataRows());
+    bound_ = false;
 }
 
 void OverMedicationScreen::ComputeAllowedAmount(int row) {
@@ -174,7 +187,7 @@ QVector<int> OverMedicationScreen::allRows() const {
 }
 
 bool OverMedicationScreen::writeRows(const QString& remarks, const QVector<int>& rows, const om::Target& target) {
-    if (!revalidation::approve(remarks, IdNum)) return false;
+    if (!revalidation::approve(remarks)) return false;
     try {
         const GridCells cells(grdMedication);
         om::writeRows(db::shared(), target, cells, rows, objectName() + QStringLiteral(".Update"));

@@ -43,6 +43,8 @@ protected:
     QLineEdit* txtEntry = nullptr;
 
     OverMedicationScreen(const QString& name, const QString& caption, QWidget* parent);
+    /// The start of each opening: the entry box hidden, the grid empty and disabled.
+    void startLoading();
     /// The grid's layout: columns, headings, widths, row numbers.
     void initGrid(int columns, const QString& format, const QList<int>& widths);
     /// Binds the grid to the procedure's rows when there are any; answers whether there were.
@@ -57,6 +59,7 @@ protected:
 
     QVBoxLayout* layout_ = nullptr;
     computation::overmed::Snapshot loaded_;
+    bool bound_ = false;  // rows were bound since the last layout
 
 private:
     bool storeEntry();

@@ -263,7 +263,7 @@ void SlashingScreen::startOpening() {
 bool SlashingScreen::viewsOthersPosting() {
     if (!ui::yesNo(QStringLiteral("Items already been post by ") + modLookup::GetUserName(PostedBy) +
                        QStringLiteral(". Do you want to view?"),
-                   QStringLiteral("Notice"), ui::Icon::Question))
+                   QStringLiteral("Notice"), ui::Icon::None))
         return false;
     sbMode->setText(QStringLiteral("Viewing Mode"));
     IsViewingOnly = true;

@@ -28,7 +28,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -101,10 +100,8 @@ frmLookUp::frmLookUp(QWidget* parent) : ui::Screen(parent) {
     auto* bottom = new QHBoxLayout;
     auto* rep = new QHBoxLayout;
     Frame3 = kit::frame(this, QStringLiteral("Frame3"), QStringLiteral("No. of repetition:"), rep);
+    // any text: the pick reads the number it begins with
     txtRepitition = kit::textBox(Frame3, QStringLiteral("txtRepitition"));
-    // a count of repetitions: digits and one decimal point
-    txtRepitition->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}(\\.\\d{0,2})?")), txtRepitition));
     rep->addWidget(txtRepitition);
     bottom->addWidget(Frame3);
     bottom->addStretch(1);
@@ -120,8 +117,8 @@ frmLookUp::frmLookUp(QWidget* parent) : ui::Screen(parent) {
     connect(txtSearch, &QLineEdit::textChanged, this, &frmLookUp::txtSearch_Change);
     for (int i = 0; i < 3; ++i)
         connect(optSearchType[size_t(i)], &QRadioButton::clicked, this, [this, i] { optSearchType_Click(i); });
+    // only a click on a row sets the repetition frame: the list's fill and the arrow keys leave it
     connect(flxPackage, &ListGrid::rowClicked, this, &frmLookUp::flxPackage_Click);
-    connect(flxPackage, &ListGrid::cellEntered, this, &frmLookUp::flxPackage_Click);
     connect(flxPackage, &ListGrid::rowDoubleClicked, this, &frmLookUp::cmdSelect_Click);
     connect(cmdOptions[1], &QPushButton::clicked, this, &frmLookUp::cmdSelect_Click);
     connect(cmdOptions[0], &QPushButton::clicked, this, &frmLookUp::cmdClose_Click);
@@ -281,10 +278,7 @@ bool frmLookUp::caseRateTermsInForce(const QString& admissionDate) const {
 
 void frmLookUp::cmdSelect_Click() {
     try {
-        // an empty list has nothing to pick
-        if (!flxPackage->isEnabled() || flxPackage->Rows() < 2 ||
-            flxPackage->TextMatrix(std::max(1, flxPackage->Row()), 0).trimmed().isEmpty())
-            return;
+        // an empty list's pick is its blank row
         computation::CaseRateCaller* caller = callingScreen();
         if (!caller) {
             unload();
@@ -336,16 +330,6 @@ void frmLookUp::cmdSelect_Click() {
         const double factor = fmt::leadingNumber(txtRepitition->text());
         const int count = txtRepitition->text().trimmed().isEmpty() ? 1 : to16Bit(roundHalfEven(factor, 0));
         Money fee = fmt::leadingMoney(pf).times(factor);
-        if (first && code == QLatin1String("OPER1")) {
-            const bool emergent = ui::yesNo(
-                inPatient
-                    ? QStringLiteral(
-                          "CLICK YES IF ED CONSULTATION IS EMERGENT ER, CLICK NO IF ED CONSULTATION IS URGENT ER?")
-                    : QStringLiteral(
-                          "Click YES if ED CONSULTATION is EMERGENT ER, Click NO if ED CONSULTATION is URGENT ER?"),
-                QStringLiteral("Warning"), ui::Icon::None);
-            fee = GetERConsultationFee(emergent);
-        }
         const QString lessOne = fmt::shortest(fmt::leadingNumber(packageId) - 1);
         const QString pattern = QStringLiteral("###,###,##0.00");
 
@@ -359,6 +343,16 @@ void frmLookUp::cmdSelect_Click() {
             ICDRVSCode = code;
             ctl.txtIcdCode[0]->setText(ICDRVSCode);
             ctl.cmdLookPackage1->setEnabled(description != QLatin1String("NONE"));
+            if (ICDRVSCode == QLatin1String("OPER1")) {
+                const bool emergent = ui::yesNo(
+                    inPatient
+                        ? QStringLiteral(
+                              "CLICK YES IF ED CONSULTATION IS EMERGENT ER, CLICK NO IF ED CONSULTATION IS URGENT ER?")
+                        : QStringLiteral(
+                              "Click YES if ED CONSULTATION is EMERGENT ER, Click NO if ED CONSULTATION is URGENT ER?"),
+                    QStringLiteral("Warning"), ui::Icon::None);
+                fee = GetERConsultationFee(emergent);
+            }
             *ctl.fee[0] = fee;
             ctl.lblfirstPF->setText(fmt::shortest(fee.toDouble()));
             ctl.lblPF->setText(fmt::number(*ctl.fee[0], pattern));

@@ -144,6 +144,8 @@ frmManualComputation::frmManualComputation(QWidget* parent) : ui::Screen(parent)
     });
     connect(grdRevenueCenters, &ListGrid::rowClicked, this, &frmManualComputation::grdRevenueCenters_Click);
     connect(grdManualAllocation, &ListGrid::cellEntered, this, &frmManualComputation::grdManualAllocation_EnterCell);
+    // a click on the current cell enters no cell: the click itself places the entry box
+    connect(grdManualAllocation, &ListGrid::rowClicked, this, &frmManualComputation::grdManualAllocation_Click);
     connect(grdManualAllocation, &ListGrid::rowDoubleClicked, this,
             &frmManualComputation::grdManualAllocation_DblClick);
     connect(cmdAutoAllocate, &QPushButton::clicked, this, &frmManualComputation::cmdAutoAllocate_Click);
@@ -301,14 +303,18 @@ void frmManualComputation::ShowAmountEntry() {
 }
 
 void frmManualComputation::grdManualAllocation_EnterCell() {
-    // leaving a row: an empty allocation reads 0.00
-    if (previousRow_ > 0 && previousRow_ < grdManualAllocation->Rows() &&
-        grdManualAllocation->TextMatrix(previousRow_, Allocation).isEmpty()) {
-        grdManualAllocation->setTextMatrix(previousRow_, Allocation, QStringLiteral("0.00"));
+    // leaving a cell: an empty allocation of its row reads 0.00, and "Total:" is refreshed
+    if (previousRow_ > 0 && previousRow_ < grdManualAllocation->Rows()) {
+        if (grdManualAllocation->TextMatrix(previousRow_, Allocation).isEmpty())
+            grdManualAllocation->setTextMatrix(previousRow_, Allocation, QStringLiteral("0.00"));
         showTotal();
     }
     previousRow_ = grdManualAllocation->Row();
-    if (grdManualAllocation->Col() == Allocation) {
+    grdManualAllocation_Click();
+}
+
+void frmManualComputation::grdManualAllocation_Click() {
+    if (grdManualAllocation->Row() > 0 && grdManualAllocation->Col() == Allocation) {
         ShowAmountEntry();
     } else {
         txtPHICAmount->setVisible(false);
@@ -352,16 +358,19 @@ bool frmManualComputation::UpdateCurrentItem() {
         db::Connection& c = db::shared();
         db::Transaction t(c, objectName() + QStringLiteral(".UpdateCurrentItem"), db::Transaction::Allocation);
         lockClaim(c, IdNum, objectName() + QStringLiteral(".UpdateCurrentItem"));
+        // a refused allocation: the cell takes back the item's saved amount, as a plain number
+        const auto takeBackSaved = [&] {
+            grdManualAllocation->setTextMatrix(row, Allocation,
+                                               fmt::shortest(GetAllocatedAmount(QStringLiteral("3")).toDouble()));
+        };
         if (allocation < Money()) {
             ui::msg(kNegative, ui::Icon::Information, QStringLiteral("MESSAGE"));
-            grdManualAllocation->setTextMatrix(row, Allocation,
-                                               fmt::number(GetAllocatedAmount(QStringLiteral("3")), kAmount));
+            takeBackSaved();
             return false;
         }
         if (packageAmount() < GetAllocatedAmount(QStringLiteral("1")) + allocation) {
             ui::msg(kInsufficient, ui::Icon::Information, QStringLiteral("MESSAGE"));
-            grdManualAllocation->setTextMatrix(row, Allocation,
-                                               fmt::number(GetAllocatedAmount(QStringLiteral("3")), kAmount));
+            takeBackSaved();
             return false;
         }
         writeItem(row, currentRevenue(), allocation);
@@ -457,7 +466,7 @@ void frmManualComputation::cmdSave_Click() {
 void frmManualComputation::cmdRecompute_Click() {
     if (g().IsAllowUserVerification) {
         g().UserValidated = false;
-        revalidation::approve(QStringLiteral("Computation - Recompute"), IdNum);
+        revalidation::approve(QStringLiteral("Computation - Recompute"));
         if (!g().UserValidated) return;
     }
     try {

@@ -90,6 +90,7 @@ private:
     void startAlert(const QString& text);
     void grdRevenueCenters_Click();
     void grdManualAllocation_EnterCell();
+    void grdManualAllocation_Click();
     void grdManualAllocation_DblClick();
     void cmdAutoAllocate_Click();
     void cmdSave_Click();

@@ -280,8 +280,7 @@ void frmNewSlashing::OptSearch_Click(int index) {
     } else {
         if (IsActivationPending) return;
         if (!IsSaved) {
-            if (ui::yesNo(QStringLiteral("Changes have been made! Do you want to save it?"), QString(),
-                          ui::Icon::Question))
+            if (ui::yesNo(QStringLiteral("Changes have been made! Do you want to save it?"), QString(), ui::Icon::None))
                 cmdSave_Click();
             else
                 IsSaved = true;
@@ -295,7 +294,7 @@ void frmNewSlashing::OptSearch_Click(int index) {
 }
 
 void frmNewSlashing::cmdSave_Click() {
-    if (!revalidation::approve(QStringLiteral("Save Slashed Items"), IdNum)) return;
+    if (!revalidation::approve(QStringLiteral("Save Slashed Items"))) return;
     try {
         ui::Busy busy;
         sl::saveListed(db::shared(), IdNum.trimmed(), employee(), ListCells(grdCompensable), dataRows());
@@ -308,7 +307,7 @@ void frmNewSlashing::cmdSave_Click() {
 }
 
 void frmNewSlashing::cmdRecompute_Click() {
-    if (!revalidation::approve(QStringLiteral("Recompute Slashed Items"), IdNum)) return;
+    if (!revalidation::approve(QStringLiteral("Recompute Slashed Items"))) return;
     if (!ui::yesNo(QStringLiteral("Late charges has been found! Charges will be consolidated and it will require "
                                   "reslashing of the items.\r\nAre you sure do you want to recompute charges?"),
                    QStringLiteral("WARNING"), ui::Icon::Critical))
@@ -359,7 +358,7 @@ void frmNewSlashing::handBack() {
         return;
     }
     if (!IsSaved &&
-        ui::yesNo(QStringLiteral("Changes have been made! Do you want to save it?"), QString(), ui::Icon::Question))
+        ui::yesNo(QStringLiteral("Changes have been made! Do you want to save it?"), QString(), ui::Icon::None))
         cmdSave_Click();
     if (receiver) {
         receiver->setSlashingCommand(Command::Save, true);

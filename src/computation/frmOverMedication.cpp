@@ -34,8 +34,7 @@ frmOverMedication::frmOverMedication(QWidget* parent)
 }
 
 void frmOverMedication::loadScreen() {
-    txtEntry->setVisible(false);
-    grdMedication->setEnabled(false);
+    startLoading();
     try {
         LoadInfo();
         Load_Grid();

@@ -47,8 +47,7 @@ frmOverMedicationNew::frmOverMedicationNew(QWidget* parent)
 }
 
 void frmOverMedicationNew::loadScreen() {
-    txtEntry->setVisible(false);
-    grdMedication->setEnabled(false);
+    startLoading();
     kit::setOption(optSearch[0], true);
     try {
         LoadInfo();

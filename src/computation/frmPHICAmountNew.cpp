@@ -304,7 +304,7 @@ bool frmPHICAmountNew::eventFilter(QObject* watched, QEvent* event) {
 bool frmPHICAmountNew::save() {
     if (g().IsAllowUserVerification) {
         g().UserValidated = false;
-        revalidation::approve(QStringLiteral("Save PHIC Amount"), IdNum);
+        revalidation::approve(QStringLiteral("Save PHIC Amount"));
         if (!g().UserValidated) return false;
     }
     // the amount left shown for the category of the last cell entered must be 0 (the "All" client
@@ -344,7 +344,7 @@ bool frmPHICAmountNew::save() {
         return false;
     }
     if (ui::yesNo(QStringLiteral("Successfully saved! Do you want to exit?"), QStringLiteral("MESSAGE"),
-                  ui::Icon::Question)) {
+                  ui::Icon::None)) {
         unload();
         return true;
     }

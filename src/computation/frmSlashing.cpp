@@ -165,7 +165,7 @@ void frmSlashing::cmbSearch_Click(int index) {
 }
 
 void frmSlashing::cmdUpdate_Click() {
-    if (!revalidation::approve(QStringLiteral("Update Charges"), IdNum)) return;
+    if (!revalidation::approve(QStringLiteral("Update Charges"))) return;
     ui::screens().open(QStringLiteral("frmOverMedicationNew"),
                        {{QStringLiteral("UserID"), listUser()}, {QStringLiteral("IdNum"), IdNum}});
     ui::safely([this] { reloadSaved(); });

@@ -95,7 +95,6 @@ void frmSlashingInfo::loadScreen() {
 
 void frmSlashingInfo::LoadInfo() {
     for (QLabel* l : lblPatInfo) l->clear();
-    found_ = false;
     workKey_.clear();
     const QString key = IdNum.trimmed();
     auto name = [this](const comp::PatientRecord& r) {
@@ -105,7 +104,6 @@ void frmSlashingInfo::LoadInfo() {
     if (claimkey::isInPatient(key)) {
         comp::Admission& adm = PatientLibrary().clsAdmission();
         if (!adm.OpenAdmission(key)) return;
-        found_ = true;
         name(adm);
         lblPatInfo[4]->setText(QLatin1Char(' ') + adm.Account.Number);
         if (adm.AdmissionDate.isValid())
@@ -119,7 +117,6 @@ void frmSlashingInfo::LoadInfo() {
     }
     comp::OutPatientVisit& visit = PatientLibrary().clsOutPatient();
     if (!visit.OpenOutPatient(key)) return;
-    found_ = true;
     name(visit);
     lblPatInfo[4]->setText(visit.Account.Company);
     lblPatInfo[1]->setText(dates::text(visit.AdmissionDate.date()));
@@ -147,11 +144,8 @@ QString frmSlashingInfo::caseCode() const {
 }
 
 void frmSlashingInfo::cmdSlashing_Click() {
-    // without the admission or visit there is no claim to slash
-    if (!found_ || workKey_.isEmpty()) {
-        ui::msg(QStringLiteral("Admission not found!"), ui::Icon::Exclamation, QStringLiteral("Pharmacy's Slashing"));
-        return;
-    }
+    // an admission or visit that could not be opened leaves the "Adm. #" empty: the case type is still
+    // recorded under the claim key, and the clearing and the slashing screen take the empty number
     const QString code = caseCode();
     try {
         sl::recordCaseType(db::shared(), IdNum, code, ChkRecompute->isChecked(), workKey_);

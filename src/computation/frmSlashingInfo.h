@@ -41,6 +41,5 @@ private:
     QPushButton* cmdSlashing = nullptr;
     QPushButton* cmdExit = nullptr;
 
-    bool found_ = false;
     QString workKey_;  // the admission's or visit's number the slashing works under (shown in lblPatInfo[3])
 };

@@ -128,6 +128,16 @@ inline bool opened(const QString& screen) {
     return false;
 }
 
+/// The re-validations asked since the host's requests were last cleared: "remark|claim key box".
+inline QStringList revalidations() {
+    QStringList out;
+    for (const auto& r : ui::screens().requests())
+        if (r.name == QLatin1String("frmTransaction_UserValidation"))
+            out << r.properties.value(QStringLiteral("Remarks")).toString() + QLatin1Char('|') +
+                       r.properties.value(QStringLiteral("IdNum")).toString();
+    return out;
+}
+
 /// A rate row of the dated schedule for member type 1, in force from 04/05/2009.
 inline void datedRate(const QString& letter, double room, double drugs, double others) {
     fixture::insert(QStringLiteral("Medicare.tbMedNewRates"), {{"Type", "1"},

@@ -323,6 +323,72 @@ private slots:
                             {"PackageAmount", QVariant::fromValue(Money::fromCentavos(500000))}});
     }
 
+    // "Total:" follows every cell left; a click on the current allocation cell brings the entry box back
+    void manualAllocationTotalAndClick() {
+        dumpItem(QStringLiteral("3001"), QStringLiteral("RB"), QStringLiteral("I1"), 300);
+        dumpItem(QStringLiteral("3001"), QStringLiteral("RB"), QStringLiteral("I2"), 1000);
+        fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"),
+                        {{"RevenueID", "RB"}, {"ItemName", "ROOM"}, {"LGRP", "1"}});
+        ui::screens().script(QStringLiteral("frmManualComputation"), [&](QWidget*) {
+            auto* w = screen<frmManualComputation>("frmManualComputation");
+            ListGrid* g = grdManualAllocation(w);
+            QCOMPARE(lblTotalAmount(w)->text(), QString("0.00"));
+            g->setCurrentCell(0, frmManualComputation::Allocation);
+            QVERIFY(!txtPHICAmount(w)->isHidden());
+            QTest::keyClick(txtPHICAmount(w), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(txtPHICAmount(w), QStringLiteral("100"));
+            QTest::keyClick(txtPHICAmount(w), Qt::Key_Down);
+            QCOMPARE(g->Row(), 2);
+            QCOMPARE(lblTotalAmount(w)->text(), QString("100.00"));
+            QCOMPARE(soaRows("3001"), QStringList{});  // a move writes nothing
+            QTest::keyClick(txtPHICAmount(w), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(txtPHICAmount(w), QStringLiteral("50"));
+            QTest::keyClick(txtPHICAmount(w), Qt::Key_Return);
+            QVERIFY(txtPHICAmount(w)->isHidden());
+            QCOMPARE(lblTotalAmount(w)->text(), QString("150.00"));
+            // the same cell clicked again
+            const QRect cell = g->visualRect(g->model()->index(1, frmManualComputation::Allocation));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+            QCOMPARE(g->Row(), 2);
+            QVERIFY(!txtPHICAmount(w)->isHidden());
+            QCOMPARE(txtPHICAmount(w)->text(), QString("50"));
+        });
+        ui::screens().open(QStringLiteral("frmManualComputation"),
+                           {{"IdNum", "3001"},
+                            {"PackageID", "5"},
+                            {"Package", "DENGUE FEVER"},
+                            {"PackageAmount", QVariant::fromValue(Money::fromCentavos(500000))}});
+        QCOMPARE(soaRows("3001"), QStringList{"RB/I2/L1 50.00"});
+    }
+
+    // Enter over the package amount: refused, the cell takes back the item's saved amount
+    void anAllocationOverThePackageTakesBackTheSavedAmount() {
+        dumpItem(QStringLiteral("3001"), QStringLiteral("RB"), QStringLiteral("I1"), 300);
+        fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"),
+                        {{"RevenueID", "RB"}, {"ItemName", "ROOM"}, {"LGRP", "1"}});
+        fixture::insert(
+            QStringLiteral("Medicare.tbMedSOA"),
+            {{"IDNum", "3001"}, {"RevenueID", "RB"}, {"ItemID", "I1"}, {"LocationID", "L1"}, {"PHICAmount", 40}});
+        ui::screens().script(QStringLiteral("frmManualComputation"), [&](QWidget*) {
+            auto* w = screen<frmManualComputation>("frmManualComputation");
+            ListGrid* g = grdManualAllocation(w);
+            g->setCurrentCell(0, frmManualComputation::Allocation);
+            QTest::keyClick(txtPHICAmount(w), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(txtPHICAmount(w), QStringLiteral("150"));
+            QTest::keyClick(txtPHICAmount(w), Qt::Key_Return);
+            QCOMPARE(scripted::recorder().shown.last().text, QString("Insufficient allocatable amount!"));
+            QCOMPARE(scripted::recorder().shown.last().title, QString("MESSAGE"));
+            QCOMPARE(scripted::recorder().shown.last().icon, ui::Icon::Information);
+            QCOMPARE(g->TextMatrix(1, frmManualComputation::Allocation), QString("40"));
+        });
+        ui::screens().open(QStringLiteral("frmManualComputation"),
+                           {{"IdNum", "3001"},
+                            {"PackageID", "5"},
+                            {"Package", "DENGUE FEVER"},
+                            {"PackageAmount", QVariant::fromValue(Money::fromCentavos(10000))}});
+        QCOMPARE(soaRows("3001"), QStringList{"RB/I1/L1 40.00"});
+    }
+
     void aChangedPackageAsksToDropTheAllocations_data() {
         QTest::addColumn<bool>("yes");
         QTest::newRow("yes") << true;
@@ -348,6 +414,44 @@ private slots:
         QCOMPARE(lblPackageName(w)->text(), yes ? QString("NEW PACKAGE") : QString("OLD PACKAGE"));
         QCOMPARE(soaRows("3001").size(), yes ? 0 : 1);
         QCOMPARE(lblAllocatableAmount(w)->text(), yes ? QString("900.00") : QString("800.00"));
+    }
+
+    // the re-validations of the allocation's Recompute and the distribution's Save leave the dialog's
+    // claim-key box empty
+    void theRevalidationsLeaveTheClaimKeyBoxEmpty() {
+        g().IsAllowUserVerification = true;
+        ui::screens().registerScreen(QStringLiteral("frmTransaction_UserValidation"), [] {
+            auto* d = new ui::Screen;
+            d->setObjectName(QStringLiteral("frmTransaction_UserValidation"));
+            return d;
+        });
+        ui::screens().script(QStringLiteral("frmTransaction_UserValidation"),
+                             [](QWidget*) { g().UserValidated = true; });  // a supervisor signs in
+        g().ClientName = QStringLiteral("TUVO");
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "3001"}, {"UserID", kUser}, {"MedDrug", 1000}});
+        compensable(QStringLiteral("3001"), QStringLiteral("D1"), QStringLiteral("2"), 400);
+        ui::screens().script(QStringLiteral("frmPHICAmountNew"), [](QWidget* w) {
+            cmdDistribute(w)->click();
+            scripted::recorder().answers.enqueue(true);
+            cmdSave(w)->click();
+        });
+        ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{"IdNum", "3001"}});
+        QCOMPARE(soaRows("3001"), QStringList{"R2/D1/L1 400.00"});
+        ui::screens().script(QStringLiteral("frmManualComputation"),
+                             [](QWidget* w) { child::of<QPushButton>(w, "cmdRecompute")->click(); });
+        ui::screens().open(QStringLiteral("frmManualComputation"),
+                           {{"IdNum", "3001"},
+                            {"PackageID", "5"},
+                            {"Package", "DENGUE FEVER"},
+                            {"PackageAmount", QVariant::fromValue(Money::fromCentavos(500000))}});
+        QCOMPARE(soaRows("3001"), QStringList{});
+        QStringList asked;
+        for (const auto& r : ui::screens().requests())
+            if (r.name == QLatin1String("frmTransaction_UserValidation"))
+                asked << r.properties.value("Remarks").toString() + "|" + r.properties.value("IdNum").toString();
+        QCOMPARE(asked, (QStringList{"Save PHIC Amount|", "Computation - Recompute|"}));
+        ui::screens().unregisterScreen(QStringLiteral("frmTransaction_UserValidation"));
     }
 
     // ---- distribution of the insurer's amount
@@ -396,6 +500,8 @@ private slots:
         });
         ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{"IdNum", "3001"}});
         QCOMPARE(lastQuestion(), QString("Successfully saved! Do you want to exit?"));
+        QCOMPARE(scripted::recorder().asked.last().title, QString("MESSAGE"));
+        QCOMPARE(scripted::recorder().asked.last().icon, ui::Icon::None);
         const db::Recordset rs =
             db::shared().query(QStringLiteral("SELECT Code, PHICAmount, isDistribute FROM Medicare.Medic_Compensable "
                                               "WHERE IDNum = '3001' ORDER BY Code"));

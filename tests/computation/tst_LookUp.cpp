@@ -60,6 +60,7 @@ public:
     void setFirstProcMultiplier(int v) override { calls << QStringLiteral("first x%1").arg(v); }
     void setSecondProcMultiplier(int v) override { calls << QStringLiteral("second x%1").arg(v); }
     void ComputePackage(int index, const QString& id) override {
+        if (index == 0) questionsAtFirstPricing = int(scripted::recorder().asked.size());
         const Money fee = fees[size_t(index)];
         calls << QStringLiteral("price %1 %2 fee '%3'")
                      .arg(index)
@@ -68,6 +69,7 @@ public:
     computation::CaseRateSlotControls c;
     std::array<Money, 2> fees{};
     QStringList calls;
+    int questionsAtFirstPricing = -1;
 };
 
 namespace {
@@ -346,6 +348,8 @@ private slots:
         pick(QStringLiteral("1"), 1, QStringLiteral("OPER1"));
         QCOMPARE(lastQuestion(),
                  QString("Click YES if ED CONSULTATION is EMERGENT ER, Click NO if ED CONSULTATION is URGENT ER?"));
+        QCOMPARE(scripted::recorder().asked.last().title, QString("Warning"));
+        QCOMPARE(op->questionsAtFirstPricing, 0);  // asked after the pricing, for the fee
         pick(QStringLiteral("2"), 2, QStringLiteral("90935"));
         // the second case rate is priced after its fee is written
         QCOMPARE(op->calls, (QStringList{"first x1", "price 0 7 fee ''", "second x1", "price 1 6 fee '350'"}));
@@ -356,16 +360,93 @@ private slots:
         ui::screens().unregisterScreen(QStringLiteral("frmMedComputationOPACR"));
     }
 
-    void selectOnAnEmptyListDoesNothing() {
+    // Select on an empty list takes its blank row: the blank case rate is written and priced with "-1"
+    void selectOnAnEmptyListPicksTheBlankRow() {
         frmMedComputationACR* w = openClaim(QStringLiteral("2001"));
         searchAndPick(w, 0, {}, {}, [](frmLookUp* s) {
             txtSearch(s)->setText(QStringLiteral("NO SUCH CASE"));
             QVERIFY(!flxPackage(s)->isEnabled());
             cmdOptions(s, 1)->click();
-            QVERIFY(s->isVisible());
+            QVERIFY(!s->isVisible());
         });
-        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("NONE"));
-        QCOMPARE(child::of<QComboBox>(w, "cmbPackageID", 0)->currentText(), QString());
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString());
+        QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode1")->text(), QString());
+        QVERIFY(child::of<QPushButton>(w, "cmdLookPackage", 1)->isEnabled());  // not "NONE"
+        QCOMPARE(lookUp()->ICDRVSCode, QString());
+        // the package id the screen is given: the blank one less one
+        ui::screens().registerScreen(QStringLiteral("frmMedComputationOPACR"), [] { return new OutPatientStandIn; });
+        auto* op = qobject_cast<OutPatientStandIn*>(ui::screens().screen(QStringLiteral("frmMedComputationOPACR")));
+        ui::screens().script(QStringLiteral("frmLookUp"), [](QWidget*) {
+            txtSearch(lookUp())->setText(QStringLiteral("NO SUCH CASE"));
+            cmdOptions(lookUp(), 1)->click();
+        });
+        ui::screens().open(QStringLiteral("frmLookUp"),
+                           {{"strCase", "1"}, {"strPatType", "OUTPATIENT"}, {"IdNum", "2001B"}});
+        QCOMPARE(op->calls, (QStringList{"first x1", "price 0 -1 fee ''"}));
+        ui::screens().unregisterScreen(QStringLiteral("frmMedComputationOPACR"));
+    }
+
+    // the repetition frame follows a click on a row only: not the list's fill, a search or the arrow keys
+    void theRepetitionFrameFollowsARowClick() {
+        ui::screens().script(QStringLiteral("frmLookUp"), [](QWidget*) {
+            frmLookUp* s = lookUp();
+            ListGrid* g = flxPackage(s);
+            auto* frame = child::of<QGroupBox>(s, "Frame3");
+            const auto click = [g](const QString& code) {
+                for (int r = 1; r < g->Rows(); ++r)
+                    if (g->TextMatrix(r, 1) == code)
+                        return QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                                                 g->visualRect(g->model()->index(r - 1, 1)).center());
+                QFAIL(qPrintable(QStringLiteral("no row ") + code));
+            };
+            QVERIFY(!frame->isEnabled());
+            optSearchType(s, 2)->click();
+            txtSearch(s)->setText(QStringLiteral("90935"));  // a case rate that may be repeated, first row
+            QCOMPARE(g->TextMatrix(1, 1), QString("90935"));
+            QVERIFY(!frame->isEnabled());
+            txtSearch(s)->clear();
+            g->setFocus();
+            for (int i = 0; i < g->Rows(); ++i) QTest::keyClick(g, Qt::Key_Down);
+            QTest::keyClick(g, Qt::Key_Up);
+            QVERIFY(!frame->isEnabled());
+            click(QStringLiteral("90935"));
+            QVERIFY(frame->isEnabled());
+            QTest::keyClicks(txtRepitition(s), QStringLiteral("x2"));
+            click(QStringLiteral("A91"));
+            QVERIFY(!frame->isEnabled());
+            QCOMPARE(txtRepitition(s)->text(), QString("1x2"));  // the box keeps its text
+            cmdOptions(s, 0)->click();
+        });
+        ui::screens().open(QStringLiteral("frmLookUp"), {{"strCase", "1"}, {"IdNum", "2001"}});
+    }
+
+    // the repetition box takes any text; the pick reads the number it begins with
+    void theRepetitionsAreTheLeadingNumber_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("multiplier");
+        QTest::addColumn<QString>("fee");  // 350 a time
+        QTest::newRow("two sessions") << "2 sessions" << 2 << "700";
+        QTest::newRow("two and a half") << "2.5x" << 2 << "875";
+        QTest::newRow("no number") << "twice" << 0 << "0";
+    }
+    void theRepetitionsAreTheLeadingNumber() {
+        QFETCH(QString, typed);
+        QFETCH(int, multiplier);
+        QFETCH(QString, fee);
+        frmMedComputationACR* w = openClaim(QStringLiteral("2001"));
+        searchAndPick(w, 0, {}, {}, [&](frmLookUp* s) {
+            optSearchType(s, 2)->click();
+            txtSearch(s)->setText(QStringLiteral("90935"));
+            ListGrid* g = flxPackage(s);
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 1)).center());
+            txtRepitition(s)->selectAll();
+            QTest::keyClicks(txtRepitition(s), typed);
+            QCOMPARE(txtRepitition(s)->text(), typed);
+            cmdOptions(s, 1)->click();
+        });
+        QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("HEMODIALYSIS"));
+        QCOMPARE(w->firstMultiplier(), multiplier);
+        QCOMPARE(w->slotFee(0), Money::fromText(fee));
     }
 
     void closeSetsTheScreensButtons() {

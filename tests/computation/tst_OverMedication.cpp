@@ -20,6 +20,7 @@
 
 // The screens' controls, found by their object names.
 namespace {
+QPushButton* cmdCancel(const QObject* w) { return child::of<QPushButton>(w, "cmdCancel"); }
 QPushButton* cmdSave(const QObject* w) { return child::of<QPushButton>(w, "cmdSave"); }
 ListGrid* grdMedication(const QObject* w) { return child::of<ListGrid>(w, "grdMedication"); }
 QRadioButton* optSearch(const QObject* w, int i) { return child::of<QRadioButton>(w, "optSearch_", i); }
@@ -250,6 +251,8 @@ private slots:
                                     QVERIFY(!s->isVisible());
                                 });
         QCOMPARE(hidden, QString("CBCXRAY"));
+        // the dialog's claim-key box stays empty
+        QCOMPARE(revalidations(), (QStringList{"Update Over Medication|", "Update Over Medication|"}));
         // every user's rows of the item at that location
         QCOMPARE(allowed("AMOX"), QString("3.00/75.00/0 3.00/75.00/0"));
         QCOMPARE(allowed("PARA"), QString("20.00/450.00/1"));
@@ -291,6 +294,54 @@ private slots:
                 QVERIFY(!s->isVisible());
             });
         QCOMPARE(allowed("CBC"), QString("1.00/300.00/N"));
+    }
+
+    // each opening loads afresh: a claim without work rows shows none of the claim opened before, and
+    // neither button writes
+    void eachOpeningStartsFromItsClaim() {
+        workRow(kUser, "AMOX", "DR", "P1", "20", "2", 4, 100);
+        open<frmOverMedicationNew>("frmOverMedicationNew", {{"UserID", kUser}, {"IdNum", "3001"}},
+                                   [&](frmOverMedicationNew* s) {
+                                       QCOMPARE(s->dataRows(), 1);
+                                       type(s, 1, om::MedQty, "3");
+                                       cmdCancel(s)->click();
+                                   });
+        open<frmOverMedicationNew>("frmOverMedicationNew", {{"UserID", kUser}, {"IdNum", "3002"}},
+                                   [&](frmOverMedicationNew* s) {
+                                       QCOMPARE(s->dataRows(), 0);
+                                       QVERIFY(!grdMedication(s)->isEnabled());
+                                       cmdUpdate(s)->click();
+                                   });
+        QCOMPARE(allowed("AMOX"), QString("4.00/100.00/N"));
+        open<frmOverMedication>("frmOverMedication", {{"Department", "PHARMA"}, {"IdNum", "3001"}},
+                                [&](frmOverMedication* s) { cmdCancel(s)->click(); });
+        open<frmOverMedication>("frmOverMedication", {{"Department", "PHARMA"}, {"IdNum", "3002"}},
+                                [&](frmOverMedication* s) { QCOMPARE(s->dataRows(), 0); });
+    }
+
+    // a category without rows leaves the grid as it was: what it shows is what "&Update" writes
+    void aCategoryWithoutRowsKeepsTheEditsToWrite() {
+        workRow(kUser, "AMOX", "DR", "P1", "20", "2", 4, 100);
+        workRow(kUser, "CBC", "LB", "L1", "40", "3", 1, 300);
+        open<frmOverMedicationNew>("frmOverMedicationNew", {{"UserID", kUser}, {"IdNum", "3001"}},
+                                   [&](frmOverMedicationNew* s) {
+                                       ListGrid* g = grdMedication(s);
+                                       const int amox = rowOf(g, "AMOX");
+                                       g->setCurrentCell(amox - 1, om::MedQty);
+                                       QVERIFY(txtEntry(s)->isVisible());
+                                       QTest::keyClicks(txtEntry(s), "3");
+                                       QTest::keyClick(txtEntry(s), Qt::Key_Return);
+                                       QCOMPARE(g->TextMatrix(amox, om::MedAmount), QString("75.00"));
+                                       optSearch(s, 4)->click();  // "OR": the claim has no operating-room rows
+                                       QCOMPARE(s->category(), QString("4"));
+                                       QCOMPARE(g->TextMatrix(amox, om::MedQty), QString("3"));
+                                       QCOMPARE(g->TextMatrix(amox, om::MedAmount), QString("75.00"));
+                                       cmdSave(s)->click();
+                                       QVERIFY(s->isVisible());
+                                       QCOMPARE(allowed("AMOX"), QString("3.00/75.00/N"));
+                                       QCOMPARE(allowed("CBC"), QString("1.00/300.00/N"));
+                                       cmdCancel(s)->click();
+                                   });
     }
 };
 

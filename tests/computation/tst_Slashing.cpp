@@ -235,7 +235,7 @@ private slots:
         const sl::CopyContext context{"3001", " O ", " 1", kUser};
         const QVariantList first = sl::insertArguments(t, 1, context);
         QCOMPARE(first.size(), 13);
-        QCOMPARE(first[1].toString(), QString("CHILDREN'S SYRUP"));  // kept: every value is bound
+        QCOMPARE(first[1].toString(), QString("CHILDRENS SYRUP"));  // copied with its apostrophes removed
         QCOMPARE(first[2].toDouble(), 10.0);
         QCOMPARE(Money::fromVariant(first[3]), Money::fromText("1000.50"));
         QCOMPARE(first[7].toString(), QString("E09"));  // a pharmacy item's own user
@@ -264,6 +264,11 @@ private slots:
             cmdActivate(s)->click();
             QVERIFY(!cmdActivate(s)->isVisible());
             QCOMPARE(count("Medicare.Medic_DumpCompensable", "IDNum = '3001' AND UserID = 'E01'"), 5);
+            // the description is copied without its apostrophe
+            QCOMPARE(db::shared()
+                         .query("SELECT Description FROM Medicare.Medic_DumpCompensable WHERE Code = 'AMOX'")
+                         .text("Description"),
+                     QString("CHILDRENS AMOXICILLIN"));
             afterActivation = QString::number(count("Medicare.Medic_DumpCharges"));
             tag(s, "AMOX");
             afterTag = workRow("AMOX", "isCompensable, QtyAllowed, AmountAllowed");
@@ -373,6 +378,7 @@ private slots:
         });
         QVERIFY(scripted::recorder().asked.last().text.startsWith("Items already been post by "));
         QCOMPARE(scripted::recorder().asked.last().title, QString("Notice"));
+        QCOMPARE(scripted::recorder().asked.last().icon, ui::Icon::None);
         QCOMPARE(scripted::recorder().shown.last().text,
                  QString("You are not allowed to slash! This is a Viewing Only!"));
         QCOMPARE(scripted::recorder().shown.last().title, QString("Slashing Message"));

@@ -253,6 +253,8 @@ private slots:
         });
         QCOMPARE(scripted::recorder().asked.size(), 1);
         QCOMPARE(scripted::recorder().asked.first().text, QString("Changes have been made! Do you want to save it?"));
+        QCOMPARE(scripted::recorder().asked.first().title, QString());
+        QCOMPARE(scripted::recorder().asked.first().icon, ui::Icon::None);
         QCOMPARE(lines("AMOX"), QString("E01:P1=1/0.00/0.00"));
         QCOMPARE(fake.commands[0], 1);
         QCOMPARE(fake.commands[1], 1);
@@ -305,6 +307,35 @@ private slots:
             QCOMPARE(grdCompensable(s)->Rows(), rows);
             cmdExit(s)->click();
         });
+    }
+
+    // the re-validations of the per-user screens leave the dialog's claim-key box empty
+    void theRevalidationsLeaveTheClaimKeyBoxEmpty() {
+        slashingtest::bill();
+        g().IsAllowUserVerification = true;
+        g().isAllowUpdateSlashingCharges = true;
+        ui::screens().script(QStringLiteral("frmOverMedicationNew"), [](QWidget* w) {
+            cmdSave(w)->click();  // "&Update"
+            child::of<QPushButton>(w, "cmdCancel")->click();
+        });
+        ui::screens().clearRequests();
+        FakeComputation first(true);
+        openFirst(first, [&](frmSlashing* s) {
+            cmdActivate(s)->click();
+            cmdUpdate(s)->click();
+            cmdExit(s)->click();
+        });
+        FakeComputation fake(true);
+        open(fake, [&](frmNewSlashing* s) {
+            cmdActivate(s)->click();
+            cmdSave(s)->click();
+            scripted::recorder().answers.enqueue(false);  // the recompute's warning
+            cmdRecompute(s)->click();
+            cmdExit(s)->click();
+        });
+        ui::screens().unscript(QStringLiteral("frmOverMedicationNew"));
+        QCOMPARE(revalidations(), (QStringList{"Update Charges|", "Updated Over Medication|", "Save Slashed Items|",
+                                               "Recompute Slashed Items|"}));
     }
 
     void firstScreenTagsTheUsersOwnRows() {
@@ -416,15 +447,22 @@ private slots:
         QCOMPARE(
             db::shared().query("SELECT CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = '3001'").text("CaseType"),
             QString("I"));
-        // an admission that cannot be found is refused: no empty key goes on
+        // an admission that cannot be opened: the case type is still recorded under the key, and the
+        // slashing screen opens with an empty one, without a message of the entry's own
         ui::screens().clearRequests();
+        const int shown = int(scripted::recorder().shown.size());
         run("9999", [&](frmSlashingInfo* s) {
+            ChkRecompute(s)->setChecked(true);
             cmdSlashing(s)->click();
-            QCOMPARE(scripted::recorder().texts().last(), QString("Admission not found!"));
             cmdExit(s)->click();
         });
-        QCOMPARE(ui::screens().requests().size(), 1);  // the entry itself
-        QCOMPARE(count("Medicare.tbMedPatientCase", "IDNum = '9999'"), 0);
+        QCOMPARE(scripted::recorder().shown.size(), shown);
+        QCOMPARE(count("Medicare.tbMedPatientCase", "IDNum = '9999'"), 1);
+        QCOMPARE(count("Medicare.Medic_DumpCompensable"), 1);  // the empty key's pharmacy rows: none of 3001's
+        const ui::ScreenRequest slashing = ui::screens().requests().last();
+        QCOMPARE(slashing.name, QString("frmSlashingNew"));
+        QCOMPARE(slashing.properties.value("IdNum").toString(), QString());
+        QCOMPARE(slashing.properties.value("Department").toString(), QString("PHARMA"));
     }
 };
 

@@ -63,9 +63,9 @@ QVariantList insertArguments(const CellTable& list, int row, const CopyContext& 
     const QString position = cell(list, row, Position), rowUser = cell(list, row, User);
     const QString user =
         !context.currentUserOnly && !rowUser.isEmpty() && position == QLatin1String("2") ? rowUser : context.employee;
-    // the description keeps its apostrophes: every value is bound
+    // the description is copied with every apostrophe removed
     return {cell(list, row, Code),
-            cell(list, row, Description),
+            cell(list, row, Description).remove(QLatin1Char('\'')),
             typed(cell(list, row, Quantity)),
             db::money(typedAmount(cell(list, row, Amount))),
             cell(list, row, Revenue),
