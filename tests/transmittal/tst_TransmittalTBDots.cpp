@@ -132,6 +132,23 @@ private slots:
         QCOMPARE(flexMSHEntry(w)->Rows(), 4);
     }
 
+    // a click on the date picker loads the list of its date again, as a change of the date does: lines
+    // added and not generated go, claims transmitted meanwhile show
+    void aClickOnTheDatePickerReloadsTheList() {
+        frmTransmittalTBDots* w = window();
+        add(w, "1001");
+        QCOMPARE(keys(flexMSHEntry(w)), QStringList{"1001"});
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET TransDate = ? WHERE IDNum = '1002'",
+                             {QDateTime(QDate::currentDate(), QTime(8, 0))});
+        auto* picker = child::of<QDateEdit>(w, "dpTransDate");
+        QLineEdit* text = picker->findChild<QLineEdit*>();
+        QVERIFY(text);
+        QTest::mouseClick(text, Qt::LeftButton);
+        QCOMPARE(picker->date(), QDate::currentDate());
+        QCOMPARE(keys(flexMSHEntry(w)), QStringList{"1002"});
+        QCOMPARE(flexMSHEntry(w)->Rows(), 3);
+    }
+
     void generateFailingAtItsLastClaimWritesNothing() {
         frmTransmittalTBDots* w = window();
         add(w, "1001");
