@@ -99,9 +99,9 @@ bool frmPHICReceived::LoadReceivedDates() {
     const auto dates = database::claims::receivedDates(db::shared(), IdNum.trimmed(),
                                                        objectName() + QStringLiteral(".LoadReceivedDates"));
     if (!dates) return false;
-    // the dates already recorded show; a claim without one shows now
+    // the received date already recorded shows (now when none is); the re-filed picker is never loaded
+    // from the claim: it opens at now
     if (dates->received.isValid()) dtpDateReceived->setDateTime(dates->received);
-    if (dates->refiled && dates->refiledReceived.isValid()) dtpRefiledDateReceived->setDateTime(dates->refiledReceived);
     return dates->refiled;
 }
 

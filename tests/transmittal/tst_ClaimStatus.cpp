@@ -198,6 +198,21 @@ private slots:
         QCOMPARE(row("1001").dateTime(untouched), refiled ? at(recorded, 10) : QDateTime());
     }
 
+    // The re-filed picker is never loaded from the claim: a refiled claim with a re-filed date recorded
+    // opens it at now, the received date at the one recorded.
+    void refiledPickerOpensAtNow() {
+        claim("1001", "SANTOS", at(QDate(2024, 1, 30)),
+              {{"TagRefiled", 1},
+               {"PHICReceived", at(QDate(2024, 2, 3), 10)},
+               {"PHICRefiledReceived", at(QDate(2024, 4, 8))}});
+        auto* w = screen<frmPHICReceived>("frmPHICReceived");
+        w->IdNum = "1001";
+        w->loadScreen();
+        QVERIFY(!fraRefiled(w)->isHidden());
+        QCOMPARE(dtpDateReceived(w)->date(), QDate(2024, 2, 3));
+        QCOMPARE(dtpRefiledDateReceived(w)->date(), QDate::currentDate());
+    }
+
     // A save another workstation made meanwhile refuses this one with its message; nothing is written.
     void singleReceivedDateRefusedAfterAnotherSave() {
         claim("1001", "SANTOS", at(QDate(2024, 1, 30)));
