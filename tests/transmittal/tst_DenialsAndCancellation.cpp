@@ -218,6 +218,30 @@ private slots:
         QVERIFY(grdClaims(w)->TextMatrix(1, 4).isEmpty());  // listed again: nothing remains
     }
 
+    // The totals stay out of view until a list with rows comes back; a later empty list leaves them
+    // showing the figures from before.
+    void batchDenialTotalsComeWithTheFirstRows() {
+        const int old = QDate::currentDate().year() - 2;
+        oldClaim("1001", "ALBA", at(old, 3, 1), 1000000);  // unpaid
+        auto* w = screen<frmBatchUpdateDeniedClaims>("frmBatchUpdateDeniedClaims");
+        w->loadScreen();
+        QGroupBox* totals = child::of<QGroupBox>(w, "frmTotal");
+        QVERIFY(totals->isHidden());
+        child::press(w, "cmdSearch");  // underpaid without breakdown: none
+        QCOMPARE(grdClaims(w)->TextMatrix(1, 4), QString());
+        QVERIFY(totals->isHidden());
+        optUnderPaid(w, 1)->setChecked(true);
+        child::press(w, "cmdSearch");
+        QCOMPARE(grdClaims(w)->TextMatrix(1, 4), QString("1001"));
+        QVERIFY(!totals->isHidden());
+        QCOMPARE(lblClaim(w)->text(), QString("10,000.00"));
+        optUnderPaid(w, 0)->setChecked(true);
+        child::press(w, "cmdSearch");
+        QCOMPARE(grdClaims(w)->TextMatrix(1, 4), QString());
+        QVERIFY(!totals->isHidden());
+        QCOMPARE(lblClaim(w)->text(), QString("10,000.00"));
+    }
+
     void cancellation_data() {
         QTest::addColumn<QString>("client");
         QTest::newRow("with the quality-objective row") << "XEB";
