@@ -242,6 +242,47 @@ private slots:
         QCOMPARE(lblClaim(w)->text(), QString("10,000.00"));
     }
 
+    // While the reason panel is open, a double-click or Space acts on the current row: another active
+    // row is marked and its remarks come into the reason box; "&OK" cancels the current row. The row
+    // marked first was never cancelled: a double-click takes its mark off and writes nothing.
+    void actsOnTheCurrentRowWhileTheReasonIsAsked() {
+        for (const char* key : {"1001", "1002"}) {
+            fixture::insert("Medicare.tbMedPatient",
+                            {{"IDNum", key}, {"LastName", key == QLatin1String("1001") ? "ALBA" : "BRAVO"}});
+            fixture::insert("Medicare.tbMedForm1", {{"IDNum", key},
+                                                    {"MemberNumber", QString("M") + key},
+                                                    {"Cancelled", "0"},
+                                                    {"CancelledRemarks", key == QLatin1String("1002") ? "OLD" : ""}});
+        }
+        auto* w = screen<frmCancellation>("frmCancellation");
+        w->loadScreen();
+        ListGrid* grid = grdCancel(w);
+        QCOMPARE(grid->TextMatrix(2, 2), QString("1002"));
+        QCOMPARE(grid->Row(), 2);  // the pictures drawn row by row leave the last row current
+        grid->setRow(1);
+        emit grid->rowDoubleClicked(1);
+        QVERIFY(!pc1(w)->isHidden());
+        txtRemarks(w)->setText("FIRST");
+        grid->setRow(2);
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(grid->TextMatrix(2, 7), QString("1"));
+        QCOMPARE(txtRemarks(w)->text(), QString("OLD"));
+        QVERIFY(!pc1(w)->isHidden());
+        txtRemarks(w)->setText("DUPLICATE");
+        child::press(w, "cmdOk");
+        QCOMPARE(row("Medicare.tbMedForm1", "1002").text("Cancelled"), QString("1"));
+        QCOMPARE(row("Medicare.tbMedForm1", "1002").text("CancelledRemarks"), QString("DUPLICATE"));
+        QCOMPARE(grid->RowHeightTwips(2), 0);
+        QCOMPARE(grid->TextMatrix(1, 7), QString("1"));  // still marked on screen
+        grid->setRow(1);
+        emit grid->rowDoubleClicked(1);
+        QCOMPARE(grid->TextMatrix(1, 7), QString("0"));
+        const db::Recordset f = row("Medicare.tbMedForm1", "1001");
+        QCOMPARE(f.text("Cancelled"), QString("0"));
+        QVERIFY(f.isNull("UncancelledDate"));
+        QVERIFY(f.isNull("CancelledDate"));
+    }
+
     void cancellation_data() {
         QTest::addColumn<QString>("client");
         QTest::newRow("with the quality-objective row") << "XEB";
