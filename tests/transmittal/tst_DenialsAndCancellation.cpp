@@ -150,25 +150,29 @@ private slots:
     void deniedLetters() {
         fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1001"}});
         frmDenied* w = openDenied("1001");
-        child::press(w, "cmdPrintDenied");
+        // the mark is set before the letter is shown, also when the viewer does not open
+        child::press(w, "cmdPrintRTH");
+        QVERIFY(g().PrintRTH);
+        QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrintedRTH"), 1);
         QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrinted"), 0);
         ui::screens().registerScreen("frmView2", [] {
             auto* s = new ui::Screen;
             s->setObjectName("frmView2");
             return s;
         });
-        child::press(w, "cmdPrintRTH");
-        QVERIFY(g().PrintRTH);
-        ui::ScreenRequest letter = ui::screens().requests().last();
-        QCOMPARE(letter.properties.value("WhatReport").toInt(), 29);
-        QCOMPARE(letter.properties.value("ReportType").toInt(), 1);
-        QCOMPARE(letter.properties.value("IdNum").toString(), QString("1001"));
-        QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrintedRTH"), 1);
-        QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrinted"), 0);
+        int markWhileShown = -1;
+        ui::screens().script("frmView2", [&markWhileShown](QWidget*) {
+            markWhileShown = row("Medicare.tbMedPatient", "1001").integer("isLetterPrinted");
+        });
         child::press(w, "cmdPrintDenied");
         QVERIFY(!g().PrintRTH);
-        QCOMPARE(ui::screens().requests().last().properties.value("ReportType").toInt(), 2);
-        QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrinted"), 1);
+        const ui::ScreenRequest letter = ui::screens().requests().last();
+        QCOMPARE(letter.properties.value("WhatReport").toInt(), 29);
+        QCOMPARE(letter.properties.value("ReportType").toInt(), 2);
+        QCOMPARE(letter.properties.value("IdNum").toString(), QString("1001"));
+        QCOMPARE(markWhileShown, 1);
+        child::press(w, "cmdPrintRTH");
+        QCOMPARE(ui::screens().requests().last().properties.value("ReportType").toInt(), 1);
     }
 
     // The old claims of each kind with their totals; the ticked ones are tagged denied after the
