@@ -170,8 +170,8 @@ bool frmDenied::eventFilter(QObject* o, QEvent* e) {
 
 bool frmDenied::save(bool close) {
     const bool rth = optLetter[0]->isChecked(), denied = optLetter[1]->isChecked();
-    if (!revalidation::approve(
-            QStringLiteral("Print Letter - ") + (rth ? QStringLiteral("RTH") : QStringLiteral("Denied")), key()))
+    if (!revalidation::approve(QStringLiteral("Print Letter - ") +
+                               (rth ? QStringLiteral("RTH") : QStringLiteral("Denied"))))
         return false;
     for (QLineEdit* b : {dtDenied, dtAppeal, dtApproved, dtDeniedMan, dtRTHDate}) {
         if (ValidDate(dateText(b))) continue;

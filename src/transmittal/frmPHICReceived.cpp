@@ -106,7 +106,7 @@ bool frmPHICReceived::LoadReceivedDates() {
 }
 
 bool frmPHICReceived::CmdSave_Click() {
-    if (!revalidation::approve(QStringLiteral("Save PHIC Received"), IdNum.trimmed())) return false;
+    if (!revalidation::approve(QStringLiteral("Save PHIC Received"))) return false;
     const QString key = IdNum.trimmed();
     const QString caller = objectName() + QStringLiteral(".CmdSave_Click");
     const bool saved = claimstatus::saveAll(caller, [&](db::Connection& c) {

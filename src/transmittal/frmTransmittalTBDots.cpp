@@ -264,7 +264,7 @@ void frmTransmittalTBDots::cmdDelete_Click() {
     const int row = flexMSHEntry->Row();
     const QString key = row > 0 ? flexMSHEntry->TextMatrix(row, 1).trimmed() : QString();
     if (key.isEmpty()) return;  // the entry line: no claim to take out
-    if (!revalidation::approve(QStringLiteral("Deleted TBDots Patient for transmittal"), key)) return;
+    if (!revalidation::approve(QStringLiteral("Deleted TBDots Patient for transmittal"))) return;
     if (!ui::yesNo(QStringLiteral("Are you sure to delete?"), kMessage, ui::Icon::Question)) return;
     db::Connection& c = db::shared();
     try {

@@ -211,6 +211,14 @@ private slots:
         QVERIFY(!fraRefiled(w)->isHidden());
         QCOMPARE(dtpDateReceived(w)->date(), QDate(2024, 2, 3));
         QCOMPARE(dtpRefiledDateReceived(w)->date(), QDate::currentDate());
+        // the save's re-validation: its remark, the claim-key box left empty
+        g().IsAllowUserVerification = true;
+        ui::screens().clearRequests();
+        child::press(w, "CmdSave");
+        const ui::ScreenRequest& asked = ui::screens().requests().last();
+        QCOMPARE(asked.name, QString("frmTransaction_UserValidation"));
+        QCOMPARE(asked.properties.value("Remarks").toString(), QString("Save PHIC Received"));
+        QCOMPARE(asked.properties.value("IdNum").toString(), QString());
     }
 
     // A save another workstation made meanwhile refuses this one with its message; nothing is written.
@@ -244,6 +252,7 @@ private slots:
         const QList<ui::ScreenRequest>& requests = ui::screens().requests();
         QCOMPARE(requests.last().name, QString("frmTransaction_UserValidation"));
         QCOMPARE(requests.last().properties.value("Remarks").toString(), QString("Save - Deferred Claims"));
+        QCOMPARE(requests.last().properties.value("IdNum").toString(), QString());  // its claim-key box empty
         QCOMPARE(row("1001").integer("isTagRTH"), 1);
         QCOMPARE(row("1001").dateTime("RTHDate"), at(QDate(2024, 3, 4)));
         QCOMPARE(row("1001").text("RTHReason"), QString("NO SIGNATURE"));

@@ -120,7 +120,14 @@ private slots:
         w = openDenied("1001");
         QCOMPARE(dtDenied(w)->text(), QString("02/03/2024"));
         optLetter(w, 1)->setChecked(true);
+        g().IsAllowUserVerification = true;
+        ui::screens().clearRequests();
         QVERIFY(w->save());
+        // the re-validation with its remark; its claim-key box stays empty
+        const ui::ScreenRequest asked = ui::screens().requests().first();
+        QCOMPARE(asked.name, QString("frmTransaction_UserValidation"));
+        QCOMPARE(asked.properties.value("Remarks").toString(), QString("Print Letter - Denied"));
+        QCOMPARE(asked.properties.value("IdNum").toString(), QString());
         QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("PaymentDenied"), 1);
         QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isTagRTH"), 0);
     }

@@ -189,10 +189,14 @@ private slots:
         scripted::recorder().answers.enqueue(yes);
         flexMSHEntry(w)->setRow(1);
         child::press(w, "cmdDelete");
-        QString remarks;
+        QString remarks, claimKey = "none";
         for (const auto& r : ui::screens().requests())
-            if (r.name == "frmTransaction_UserValidation") remarks = r.properties.value("Remarks").toString();
+            if (r.name == "frmTransaction_UserValidation") {
+                remarks = r.properties.value("Remarks").toString();
+                claimKey = r.properties.value("IdNum").toString();
+            }
         QCOMPARE(remarks, QString("Deleted TBDots Patient for transmittal"));
+        QCOMPARE(claimKey, QString());  // the dialog's claim-key box stays empty
         QCOMPARE(keys(flexMSHEntry(w)), removed ? QStringList{"1002"} : (QStringList{"1001", "1002"}));
         QCOMPARE(flexMSHEntry(w)->TextMatrix(1, 0), QString("1"));
         QCOMPARE(
