@@ -70,7 +70,7 @@ void openStatement(frmView& v, const QString& file, bool report58) {
     v.SetDatabaseName(QStringLiteral("BILLING"));
     if (rs.isEmpty()) return;  // a claim the patient record does not know: no report
     v.setWindowTitle(QStringLiteral("Summarized Statement Of Accounts"));
-    v.OpenReportFile(file);
+    if (!file.isEmpty()) v.OpenReportFile(file);
     v.SetHospitalTexts();
     const auto col = [&](const char* c) { return QVariant(rs.text(QLatin1String(c))); };
     frmView::FillParameters(*v.mainReport(), report58 ? statementFields(v, rs, col("RoomID"), col("RoomRate"),
@@ -174,16 +174,16 @@ void Report58(frmView& v) {
         {"BILLING..sp_KELO_LoadSOA_PHIC_SPLIT", "SOA_Summarized_Columns_PHIC_New_Split_ER_ESOA.rpt"},
     };
     const int type = v.get_ReportType();
-    // a layout no command chooses runs nothing: the statement procedures would run for no report
-    if (type < 1 || type > 8)
-        throw report::ReportError(QStringLiteral("There is no statement of account of type %1.").arg(type));
-    const Layout& layout = layouts[type - 1];
     db::Connection& c = db::shared();
     c.call(QStringLiteral("Medicare..Medic_SaveDiscount"), {v.get_IdNum()});
     c.call(QStringLiteral("Medicare..Medic_SaveHMO"), {v.get_IdNum()});
-    c.call(QLatin1String(layout.procedure),
-           {v.get_IdNum(), QString(), QStringLiteral("Y"), CurrentUser().EmployeeCode()});
-    openStatement(v, QLatin1String(layout.file), true);
+    // a type outside 1 to 8 has no statement procedure and no report file: the load ends where the
+    // report's texts are set, after the caption
+    const bool known = type >= 1 && type <= 8;
+    if (known)
+        c.call(QLatin1String(layouts[type - 1].procedure),
+               {v.get_IdNum(), QString(), QStringLiteral("Y"), CurrentUser().EmployeeCode()});
+    openStatement(v, known ? QLatin1String(layouts[type - 1].file) : QString(), true);
 }
 
 void Report60(frmView& v) {

@@ -26,8 +26,9 @@ namespace printing {
 QString partVType(const QString& idNum) {
     if (core::claimForm2Values().IsPrePrinted) return QStringLiteral("1");
     if (claimkey::isInPatient(idNum)) return QStringLiteral("2");
-    return ui::yesNo(QStringLiteral("Do you want Preprinted Part 5?"), ui::appTitle()) ? QStringLiteral("4")
-                                                                                       : QStringLiteral("2");
+    return ui::yesNo(QStringLiteral("Do you want Preprinted Part 5?"), ui::appTitle(), ui::Icon::None)
+               ? QStringLiteral("4")
+               : QStringLiteral("2");
 }
 
 namespace {
@@ -86,7 +87,7 @@ QString secondSheetIndex(int page) { return QString(QChar(QLatin1Char('A').unico
 void hospitalClaimAnswer(report::Report& r, const QString& idNum) {
     Globals& gl = g();
     if (mdlMembers::CheckPTB(idNum)) {
-        gl.HospitalClaimAnswer = ui::yesNo(QStringLiteral("Is it Hospital Claim?"), ui::appTitle())
+        gl.HospitalClaimAnswer = ui::yesNo(QStringLiteral("Is it Hospital Claim?"), ui::appTitle(), ui::Icon::None)
                                      ? QStringLiteral("Y")
                                      : QStringLiteral("N");
         put(r, cf2::field::HospitalClaimAnswer, gl.HospitalClaimAnswer);

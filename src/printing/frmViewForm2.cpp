@@ -85,7 +85,7 @@ void frmViewForm2::CRViewer1_PrintButtonClicked(bool* useDefault) {
                 if (!ui::yesNo(
                         QStringLiteral(
                             "You have already printed this form! \nAre you sure do you want to print another copy?"),
-                        QStringLiteral("MESSAGES")))
+                        QStringLiteral("MESSAGES"), ui::Icon::None))
                     return;
                 ui::msg(QStringLiteral("Please ask assistance to Billing head for the security pass. Thank you."),
                         ui::Icon::None, QStringLiteral("MESSAGES"));

@@ -136,7 +136,6 @@ void frmBatchUpdateDeniedClaims::ClearSelectionMarks() {
 }
 
 void frmBatchUpdateDeniedClaims::cmdSearch_Click() {
-    frmTotal->show();
     if (!optUnderPaid[0]->isChecked())
         strtype = QStringLiteral("1");
     else
@@ -156,6 +155,8 @@ void frmBatchUpdateDeniedClaims::GetList() {
     grdClaims->bind(rs);
     SetUpClaimsGrid();
     ClearSelectionMarks();
+    // the totals come into view with the first list that has rows, and stay
+    frmTotal->show();
     resize(width(), std::max(height(), twips::toPixels(6870)));
     LoadInfo();
 }

@@ -100,6 +100,7 @@ void frmCancellation::loadScreen() {
     cmbSearch->addItems({QStringLiteral("LastName"), QStringLiteral("Adm. #"), QStringLiteral("Member #")});
     cmbSearch->setCurrentIndex(0);
     pc1->hide();
+    marked_.clear();
     try {
         LoadGridInfo(QString());
     } catch (const std::exception& e) {
@@ -132,12 +133,21 @@ void frmCancellation::setStatus(int row, bool cancelled) {
 }
 
 void frmCancellation::SetGrid() {
+    int last = 0;
     for (int r = 1; r < grdCancel->Rows(); ++r) {
         if (grdCancel->TextMatrix(r, kKeyCol).trimmed().isEmpty()) continue;
         grdCancel->setCellPicture(
             r, 0,
             style()->standardIcon(grdCancel->TextMatrix(r, kFlagCol).toInt() != 0 ? QStyle::SP_DialogCancelButton
                                                                                   : QStyle::SP_DialogApplyButton));
+        last = r;
+    }
+    // each row is made current in turn as its picture is drawn, so the last one stays current; the
+    // view keeps its place
+    if (last > 0) {
+        const int top = grdCancel->TopRow();
+        grdCancel->setRow(last);
+        grdCancel->setTopRow(top);
     }
 }
 
@@ -150,17 +160,16 @@ void frmCancellation::ChkHideShow_Click() {
 }
 
 void frmCancellation::grdCancel_DblClick() {
+    // the current row, also while the reason panel is open
     const int row = grdCancel->Row();
-    if (!grdCancel->isEnabled() || row < 1 || grdCancel->TextMatrix(row, kKeyCol).trimmed().isEmpty() ||
-        !pc1->isHidden())
-        return;
+    if (!grdCancel->isEnabled() || row < 1 || grdCancel->TextMatrix(row, kKeyCol).trimmed().isEmpty()) return;
     if (grdCancel->TextMatrix(row, kFlagCol) == QLatin1String("1")) {
         restore(row);
         return;
     }
-    previousRemarks_ = grdCancel->TextMatrix(row, kRemarksCol);
+    marked_.insert(row, grdCancel->TextMatrix(row, kRemarksCol));
     setStatus(row, true);
-    txtRemarks->setText(previousRemarks_);
+    txtRemarks->setText(grdCancel->TextMatrix(row, kRemarksCol));
     pc1->show();
     txtRemarks->setFocus();
 }
@@ -181,6 +190,12 @@ bool frmCancellation::write(int row, bool cancel) {
 }
 
 bool frmCancellation::restore(int row) {
+    // a claim only marked on screen was never cancelled: a restore would record an undoing of nothing
+    if (marked_.contains(row)) {
+        setStatus(row, false);
+        grdCancel->setTextMatrix(row, kRemarksCol, marked_.take(row));
+        return true;
+    }
     const QString remarks = grdCancel->TextMatrix(row, kRemarksCol);
     setStatus(row, false);
     grdCancel->setTextMatrix(row, kRemarksCol, QString());
@@ -194,14 +209,23 @@ bool frmCancellation::restore(int row) {
 bool frmCancellation::cmdOk_Click() {
     const int row = grdCancel->Row();
     if (pc1->isHidden() || row < 1) return false;
+    const QString before = grdCancel->TextMatrix(row, kRemarksCol);
+    const bool wasMarked = grdCancel->TextMatrix(row, kFlagCol) == QLatin1String("1");
     grdCancel->setTextMatrix(row, kRemarksCol, txtRemarks->text().trimmed());
     pc1->hide();
     grdCancel->setFocus();
     if (!write(row, true)) {
-        setStatus(row, false);
-        grdCancel->setTextMatrix(row, kRemarksCol, previousRemarks_);
+        // nothing was written: the row shows the claim as it stands
+        if (marked_.contains(row)) {
+            setStatus(row, false);
+            grdCancel->setTextMatrix(row, kRemarksCol, marked_.take(row));
+        } else {
+            setStatus(row, wasMarked);
+            grdCancel->setTextMatrix(row, kRemarksCol, before);
+        }
         return false;
     }
+    marked_.remove(row);
     grdCancel->setRowHeightTwips(row, 0);
     return true;
 }
@@ -209,8 +233,7 @@ bool frmCancellation::cmdOk_Click() {
 void frmCancellation::abandon() {
     pc1->hide();
     grdCancel->setFocus();
-    const int row = grdCancel->Row();
-    if (row >= 1) setStatus(row, false);
+    grdCancel_DblClick();
 }
 
 bool frmCancellation::eventFilter(QObject* o, QEvent* e) {

@@ -3,6 +3,8 @@
 
 #include "ScreenHost.h"
 
+#include <QHash>
+
 class ListGrid;
 class QCheckBox;
 class QComboBox;
@@ -20,17 +22,18 @@ public:
 
     void LoadGridInfo(const QString& category);
     void SetGrid();
-    /// Esc in the reason box: the row is unmarked on screen only; nothing is written.
+    /// Esc in the reason box: the panel hides and the current row is acted on as by a double-click.
     void abandon();
-    /// Restores the current row's claim, in one transaction.
+    /// Restores the claim of `row`, in one transaction; a row only marked on screen (never written as
+    /// cancelled) is unmarked, and nothing is written.
     bool restore(int row);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    /// The double-click or Space on the current row: marks an active claim for cancellation (the
-    /// reason panel opens), restores a cancelled one.
+    /// The double-click or Space on the current row, the reason panel open or not: marks an active claim
+    /// for cancellation (the reason panel opens), restores a cancelled one.
     void grdCancel_DblClick();
     /// "&OK": cancels the marked claim with the reason, in one transaction.
     bool cmdOk_Click();
@@ -50,5 +53,6 @@ private:
     void setStatus(int row, bool cancelled);
     /// The quality-objective row (with that trail) and the Claim Form 1 row of the claim on `row`.
     bool write(int row, bool cancel);
-    QString previousRemarks_;
+    /// The rows marked for cancellation and not written yet, with the remarks they showed before.
+    QHash<int, QString> marked_;
 };

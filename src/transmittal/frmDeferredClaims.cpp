@@ -130,7 +130,7 @@ bool frmDeferredClaims::CheckRTH() {
 }
 
 bool frmDeferredClaims::UpdateRTH() {
-    if (!revalidation::approve(kRemarks, IdNum.trimmed())) return false;
+    if (!revalidation::approve(kRemarks)) return false;
     const QString key = IdNum.trimmed();
     const QString caller = objectName() + QStringLiteral(".UpdateRTH");
     return claimstatus::saveAll(caller, [&](db::Connection& c) {

@@ -170,8 +170,8 @@ bool frmDenied::eventFilter(QObject* o, QEvent* e) {
 
 bool frmDenied::save(bool close) {
     const bool rth = optLetter[0]->isChecked(), denied = optLetter[1]->isChecked();
-    if (!revalidation::approve(
-            QStringLiteral("Print Letter - ") + (rth ? QStringLiteral("RTH") : QStringLiteral("Denied")), key()))
+    if (!revalidation::approve(QStringLiteral("Print Letter - ") +
+                               (rth ? QStringLiteral("RTH") : QStringLiteral("Denied"))))
         return false;
     for (QLineEdit* b : {dtDenied, dtAppeal, dtApproved, dtDeniedMan, dtRTHDate}) {
         if (ValidDate(dateText(b))) continue;
@@ -197,14 +197,15 @@ bool frmDenied::save(bool close) {
 
 bool frmDenied::printLetter(int reportType) {
     const ui::Busy busy;
-    if (!ui::screens().open(QStringLiteral("frmView2"), {{QStringLiteral("ReportType"), reportType},
-                                                         {QStringLiteral("IdNum"), key()},
-                                                         {QStringLiteral("WhatReport"), 29}}))
-        return false;  // the host has told the user the letter's window is not available
-    // the letter opened: its mark is set now, never before
+    // the letter's mark is set first, and stays set whatever the viewer then does with the letter
     const QString caller = objectName() + QStringLiteral(".printLetter");
-    return claimstatus::saveAll(
-        caller, [&](db::Connection& c) { database::claims::markLetterPrinted(c, key(), reportType == 1, caller); });
+    if (!claimstatus::saveAll(
+            caller, [&](db::Connection& c) { database::claims::markLetterPrinted(c, key(), reportType == 1, caller); }))
+        return false;
+    ui::screens().open(QStringLiteral("frmView2"), {{QStringLiteral("ReportType"), reportType},
+                                                    {QStringLiteral("IdNum"), key()},
+                                                    {QStringLiteral("WhatReport"), 29}});
+    return true;
 }
 
 void frmDenied::cmdPrintRTH_Click() {

@@ -99,14 +99,14 @@ bool frmPHICReceived::LoadReceivedDates() {
     const auto dates = database::claims::receivedDates(db::shared(), IdNum.trimmed(),
                                                        objectName() + QStringLiteral(".LoadReceivedDates"));
     if (!dates) return false;
-    // the dates already recorded show; a claim without one shows now
+    // the received date already recorded shows (now when none is); the re-filed picker is never loaded
+    // from the claim: it opens at now
     if (dates->received.isValid()) dtpDateReceived->setDateTime(dates->received);
-    if (dates->refiled && dates->refiledReceived.isValid()) dtpRefiledDateReceived->setDateTime(dates->refiledReceived);
     return dates->refiled;
 }
 
 bool frmPHICReceived::CmdSave_Click() {
-    if (!revalidation::approve(QStringLiteral("Save PHIC Received"), IdNum.trimmed())) return false;
+    if (!revalidation::approve(QStringLiteral("Save PHIC Received"))) return false;
     const QString key = IdNum.trimmed();
     const QString caller = objectName() + QStringLiteral(".CmdSave_Click");
     const bool saved = claimstatus::saveAll(caller, [&](db::Connection& c) {

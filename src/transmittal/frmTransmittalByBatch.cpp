@@ -475,11 +475,12 @@ void frmTransmittalByBatch::LoadTransmittalList2() {
 
 void frmTransmittalByBatch::grdTransmittalList_Click(int row) {
     if (!g().IsAllowDeleteTransmittal || row < 1 || row >= grdTransmittalList->Rows()) return;
+    // an emptied first row is asked about like any other; the procedure then gets the empty key
     const QString key = grdTransmittalList->TextMatrix(row, 1).trimmed();
-    if (key.isEmpty()) return;  // an emptied first row: no claim to take out
-    setTick(grdTransmittalList, row, kFlag, false);
+    if (grdTransmittalList->TextMatrix(row, kFlag) == QLatin1String("1"))
+        setTick(grdTransmittalList, row, kFlag, false);
     if (!ui::yesNo(QStringLiteral("Are you sure you want to exclude this patient?"), QStringLiteral("WARNING"),
-                   ui::Icon::Warning)) {
+                   ui::Icon::None)) {
         setTick(grdTransmittalList, row, kFlag, true);
         return;
     }
@@ -509,10 +510,9 @@ void frmTransmittalByBatch::grdTransmittalList2_Click(int row) {
 
 void frmTransmittalByBatch::cmdUpdate_Click() {
     int numberRow = 0;
+    // the first ticked number, the empty number (the claims of the date without one) included
     for (int r = 1; r < grdBatch2->Rows() && numberRow == 0; ++r)
-        if (grdBatch2->TextMatrix(r, kBatchFlag) == QLatin1String("1") &&
-            !grdBatch2->TextMatrix(r, 1).trimmed().isEmpty())
-            numberRow = r;
+        if (grdBatch2->TextMatrix(r, kBatchFlag) == QLatin1String("1")) numberRow = r;
     if (numberRow == 0) {
         ui::msg(QStringLiteral("Mark check the batch number to allocate."), ui::Icon::Information,
                 QStringLiteral("MESSAGE"));

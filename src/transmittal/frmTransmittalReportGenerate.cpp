@@ -31,11 +31,9 @@ const QString kMessage = QStringLiteral("MESSAGE");
 
 }  // namespace
 
-bool frmTransmittalReport::ThereAreEntries() const {
-    for (int r = 1; r < flexMSHEntry->Rows(); ++r)
-        if (!flexMSHEntry->TextMatrix(r, 1).isEmpty()) return true;
-    return false;
-}
+// A key of blanks alone is no key: such a row (it comes only from data written outside the program) is
+// skipped by every step, as an empty one is, so no claim, number or letter row is written for it.
+bool frmTransmittalReport::ThereAreEntries() const { return !gridKeys().isEmpty(); }
 
 bool frmTransmittalReport::CheckRow() const {
     for (int r = 1; r < flexMSHEntry->Rows(); ++r)
@@ -142,9 +140,9 @@ void frmTransmittalReport::cmdGenerate_Click() {
         if (entries) {
             if (!transmittal::transmittalOptions().caseTypes) MedicareTypeLibrary().SelectMemberType(o.memberTypeCode);
             ClaimLibrary().RefreshTransmittalLetter(employee, date);
-            // the batch's index number, kept for the window's life once given
+            // the batch's index number, read from the grid's first row, kept for the window's life once given
             if (g().IsAllowIndexNumber && BatchIndexNumber.isEmpty())
-                BatchIndexNumber = transmittal::batchIndexNumber(c, keys.first(), o.transDate);
+                BatchIndexNumber = transmittal::batchIndexNumber(c, flexMSHEntry->TextMatrix(1, 1), o.transDate);
             transmittal::BatchNumbering numbering(newBatch, many, gridHasNumbers, taken, batchTransmittalNum_);
             for (const QString& key : keys) {
                 // a picked claim's earlier number of this kind goes now that it is generated

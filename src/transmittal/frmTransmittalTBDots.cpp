@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -81,7 +82,10 @@ frmTransmittalTBDots::frmTransmittalTBDots(QWidget* parent) : ui::Screen(parent)
     connect(txtAdmNum, &QLineEdit::textChanged, this, [this] {
         if (cmdAdd->text() == QLatin1String("&Add")) cmdAdd->setEnabled(!txtAdmNum->text().isEmpty());
     });
+    // the list is loaded again at each change of the date and at each click on the picker
     connect(dpTransDate, &QDateEdit::dateChanged, this, [this](const QDate& d) { LoadList(d); });
+    dpTransDate->installEventFilter(this);
+    for (QLineEdit* text : dpTransDate->findChildren<QLineEdit*>()) text->installEventFilter(this);
     connect(flexMSHEntry, &ListGrid::cellClicked, this, [this] { buttonMode(); });
     connect(flexMSHEntry, &ListGrid::cellEntered, this, [this] { buttonMode(); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
@@ -260,7 +264,7 @@ void frmTransmittalTBDots::cmdDelete_Click() {
     const int row = flexMSHEntry->Row();
     const QString key = row > 0 ? flexMSHEntry->TextMatrix(row, 1).trimmed() : QString();
     if (key.isEmpty()) return;  // the entry line: no claim to take out
-    if (!revalidation::approve(QStringLiteral("Deleted TBDots Patient for transmittal"), key)) return;
+    if (!revalidation::approve(QStringLiteral("Deleted TBDots Patient for transmittal"))) return;
     if (!ui::yesNo(QStringLiteral("Are you sure to delete?"), kMessage, ui::Icon::Question)) return;
     db::Connection& c = db::shared();
     try {
@@ -278,6 +282,11 @@ void frmTransmittalTBDots::cmdDelete_Click() {
 }
 
 bool frmTransmittalTBDots::eventFilter(QObject* o, QEvent* e) {
+    // a click on the picker, in its text or on its button (the press: the button's press opens the calendar,
+    // which then takes the release)
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+        (o == dpTransDate || o->parent() == dpTransDate) && dpTransDate->isEnabled())
+        LoadList(dpTransDate->date());
     if (o == txtAdmNum && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {

@@ -107,11 +107,6 @@ private slots:
         QTest::newRow("37 empty kind") << QVariantMap{{"WhatReport", 37}, {"IdNum", "240001"}} << none << QStringList{};
         QTest::newRow("37 kind 6") << QVariantMap{{"WhatReport", 37}, {"MedicType", "6"}, {"IdNum", "240001"}} << none
                                    << QStringList{};
-        // a statement of account of no layout runs none of its procedures
-        QTest::newRow("58 no type") << QVariantMap{{"WhatReport", 58}, {"IdNum", "240001"}}
-                                    << "There is no statement of account of type 0." << QStringList{};
-        QTest::newRow("58 type 9") << QVariantMap{{"WhatReport", 58}, {"ReportType", 9}, {"IdNum", "240001"}}
-                                   << "There is no statement of account of type 9." << QStringList{};
         QTest::newRow("58 unknown claim")
             << QVariantMap{{"WhatReport", 58}, {"ReportType", 1}, {"IdNum", "999999"}} << none
             << QStringList{"Medic_SaveDiscount", "Medic_SaveHMO", "sp_KELO_LoadSOA", "sp_adm_loadoutpatient_phic",
@@ -133,6 +128,26 @@ private slots:
         openView(properties);
         QCOMPARE(scripted::recorder().texts(), QStringList{message});
         QCOMPARE(procedureCalls(), procedures);
+    }
+
+    // a statement of account of no layout (no type given, or one past 8): the discount and HMO procedures
+    // and the patient record run, the caption is set, and the load fails where the report's texts are
+    // set, with that failure's description and no statement procedure run
+    void aStatementOfNoLayoutFailsAfterItsCaption_data() {
+        QTest::addColumn<QVariantMap>("properties");
+        QTest::newRow("no type") << QVariantMap{{"WhatReport", 58}, {"IdNum", "240001"}};
+        QTest::newRow("type 9") << QVariantMap{{"WhatReport", 58}, {"ReportType", 9}, {"IdNum", "240001"}};
+    }
+    void aStatementOfNoLayoutFailsAfterItsCaption() {
+        QFETCH(QVariantMap, properties);
+        const Opened o = openReport(properties);
+        QCOMPARE(o.failure, QString("There is no report to fill."));
+        QCOMPARE(o.caption, QString("Summarized Statement Of Accounts"));
+        QCOMPARE(o.file, QString());
+        QCOMPARE(o.procedures, (QStringList{"Medic_SaveDiscount", "Medic_SaveHMO", "sp_adm_loadoutpatient_phic",
+                                            "Medic_GetPatientInfoForSOA"}));
+        QCOMPARE(scripted::recorder().texts(), QStringList{"There is no report to fill."});
+        QCOMPARE(scripted::recorder().shown.first().icon, ui::Icon::None);
     }
 
     void partFivePrintsTheClaimTheAnswerAndTheAmounts() {

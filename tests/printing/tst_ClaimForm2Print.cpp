@@ -9,6 +9,7 @@
 #include "ClaimForm2Print.h"
 #include "ClaimPeriod.h"
 #include "ClaimStore.h"
+#include "Claims.h"
 #include "Code128.h"
 #include "Components.h"
 #include "Connection.h"
@@ -339,6 +340,29 @@ private slots:
         QCOMPARE(requests(),
                  (QStringList{"frmViewForm2 1", "frmViewForm2 2", "frmView 37", "frmView 45", "frmView 48"}));
         QCOMPARE(cf2fixture::pages()[1].file, QStringLiteral("ClaimNewPart4.rpt"));
+    }
+
+    // the driver's questions of an out-patient claim whose computation does not answer the first: "Is it
+    // Hospital Claim?", then "Do you want Preprinted Part 5?", each without a title of its own or an icon
+    void driverQuestionsHaveNoIcon() {
+        setPeriod(Period::BeforeForms);
+        g().isAllowPrintPartV = true;
+        claim(QStringLiteral("240001B"), 1);
+        claims::visit(QStringLiteral("240001B"), QStringLiteral("H-1"), QDateTime(QDate(2024, 3, 1), QTime(8, 30)));
+        requests();
+        scripted::recorder().clear();
+        scripted::recorder().answers.enqueue(true);
+        scripted::recorder().answers.enqueue(false);
+        PrintClaimForm2(QStringLiteral("240001B"), 3, false);
+        QStringList asked;
+        for (const scripted::Message& m : scripted::recorder().asked) {
+            asked << m.text;
+            QCOMPARE(m.title, ui::appTitle());
+            QCOMPARE(m.icon, ui::Icon::None);
+        }
+        QCOMPARE(asked, (QStringList{"Is it Hospital Claim?", "Do you want Preprinted Part 5?"}));
+        QCOMPARE(g().HospitalClaimAnswer, QStringLiteral("Y"));
+        QVERIFY(requests().contains(QStringLiteral("frmView 37")));
     }
 
     // client TUVO: the second copy, then Parts III and IV of the claim

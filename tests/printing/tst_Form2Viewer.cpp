@@ -198,6 +198,10 @@ private slots:
         PasswordStandIn::answer = true;
         show({{"WhatReport", 1}, {"IdNum", "240001"}, {"Index", "1"}}, 2);
         QCOMPARE(scripted::recorder().asked.size(), 2);
+        for (const scripted::Message& m : scripted::recorder().asked) {  // Yes and No, no icon
+            QCOMPARE(m.title, QString("MESSAGES"));
+            QCOMPARE(m.icon, ui::Icon::None);
+        }
         QCOMPARE(PasswordStandIn::shown, 1);
         QCOMPARE(printer_->printed.size(), 1);
     }

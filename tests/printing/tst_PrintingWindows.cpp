@@ -8,6 +8,7 @@
 #include "ClaimForm2Fixture.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimForm2Print.h"
+#include "Claims.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -202,6 +203,29 @@ private slots:
         QCOMPARE(p.barcode, tracking);
         QVERIFY(!p.bars.isEmpty());
         QVERIFY(scripted::recorder().asked.isEmpty());
+    }
+
+    // a page of an out-patient claim whose computation does not answer the first question: "Is it Hospital
+    // Claim?", then "Do you want Preprinted Part 5?", each without a title of its own or an icon
+    void chooserQuestionsHaveNoIcon() {
+        g().isAllowPrintPartV = true;
+        claim("240001B", 1, -1, false);
+        claims::visit("240001B", "H-1", QDateTime(QDate(2024, 3, 1), QTime(8, 30)));
+        g().CurrentIDNum = "240001B";
+        scripted::recorder().clear();
+        scripted::recorder().answers.enqueue(false);
+        scripted::recorder().answers.enqueue(true);
+        ui::screens().script("frmForm2", [](QWidget* w) { child::of<QPushButton>(w, "cmdPart", 0)->click(); });
+        ui::screens().open("frmForm2", {{"FormCount", 2}, {"Preprinted", false}, {"HideDoctor", false}});
+        QStringList asked;
+        for (const scripted::Message& m : scripted::recorder().asked) {
+            asked << m.text;
+            QCOMPARE(m.title, ui::appTitle());
+            QCOMPARE(m.icon, ui::Icon::None);
+        }
+        QCOMPARE(asked, (QStringList{"Is it Hospital Claim?", "Do you want Preprinted Part 5?"}));
+        QCOMPARE(field(pages().first(), 85), QStringLiteral("N"));
+        QCOMPARE(ViewStandIn::shown.first().value("MedicType").toString(), QStringLiteral("4"));
     }
 
     // client TUVO before the forms: the second sheet has its own index, Parts III and IV follow and the

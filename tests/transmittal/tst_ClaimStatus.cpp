@@ -198,6 +198,29 @@ private slots:
         QCOMPARE(row("1001").dateTime(untouched), refiled ? at(recorded, 10) : QDateTime());
     }
 
+    // The re-filed picker is never loaded from the claim: a refiled claim with a re-filed date recorded
+    // opens it at now, the received date at the one recorded.
+    void refiledPickerOpensAtNow() {
+        claim("1001", "SANTOS", at(QDate(2024, 1, 30)),
+              {{"TagRefiled", 1},
+               {"PHICReceived", at(QDate(2024, 2, 3), 10)},
+               {"PHICRefiledReceived", at(QDate(2024, 4, 8))}});
+        auto* w = screen<frmPHICReceived>("frmPHICReceived");
+        w->IdNum = "1001";
+        w->loadScreen();
+        QVERIFY(!fraRefiled(w)->isHidden());
+        QCOMPARE(dtpDateReceived(w)->date(), QDate(2024, 2, 3));
+        QCOMPARE(dtpRefiledDateReceived(w)->date(), QDate::currentDate());
+        // the save's re-validation: its remark, the claim-key box left empty
+        g().IsAllowUserVerification = true;
+        ui::screens().clearRequests();
+        child::press(w, "CmdSave");
+        const ui::ScreenRequest& asked = ui::screens().requests().last();
+        QCOMPARE(asked.name, QString("frmTransaction_UserValidation"));
+        QCOMPARE(asked.properties.value("Remarks").toString(), QString("Save PHIC Received"));
+        QCOMPARE(asked.properties.value("IdNum").toString(), QString());
+    }
+
     // A save another workstation made meanwhile refuses this one with its message; nothing is written.
     void singleReceivedDateRefusedAfterAnotherSave() {
         claim("1001", "SANTOS", at(QDate(2024, 1, 30)));
@@ -229,6 +252,7 @@ private slots:
         const QList<ui::ScreenRequest>& requests = ui::screens().requests();
         QCOMPARE(requests.last().name, QString("frmTransaction_UserValidation"));
         QCOMPARE(requests.last().properties.value("Remarks").toString(), QString("Save - Deferred Claims"));
+        QCOMPARE(requests.last().properties.value("IdNum").toString(), QString());  // its claim-key box empty
         QCOMPARE(row("1001").integer("isTagRTH"), 1);
         QCOMPARE(row("1001").dateTime("RTHDate"), at(QDate(2024, 3, 4)));
         QCOMPARE(row("1001").text("RTHReason"), QString("NO SIGNATURE"));

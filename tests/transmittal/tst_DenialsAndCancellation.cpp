@@ -120,7 +120,14 @@ private slots:
         w = openDenied("1001");
         QCOMPARE(dtDenied(w)->text(), QString("02/03/2024"));
         optLetter(w, 1)->setChecked(true);
+        g().IsAllowUserVerification = true;
+        ui::screens().clearRequests();
         QVERIFY(w->save());
+        // the re-validation with its remark; its claim-key box stays empty
+        const ui::ScreenRequest asked = ui::screens().requests().first();
+        QCOMPARE(asked.name, QString("frmTransaction_UserValidation"));
+        QCOMPARE(asked.properties.value("Remarks").toString(), QString("Print Letter - Denied"));
+        QCOMPARE(asked.properties.value("IdNum").toString(), QString());
         QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("PaymentDenied"), 1);
         QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isTagRTH"), 0);
     }
@@ -150,25 +157,29 @@ private slots:
     void deniedLetters() {
         fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1001"}});
         frmDenied* w = openDenied("1001");
-        child::press(w, "cmdPrintDenied");
+        // the mark is set before the letter is shown, also when the viewer does not open
+        child::press(w, "cmdPrintRTH");
+        QVERIFY(g().PrintRTH);
+        QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrintedRTH"), 1);
         QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrinted"), 0);
         ui::screens().registerScreen("frmView2", [] {
             auto* s = new ui::Screen;
             s->setObjectName("frmView2");
             return s;
         });
-        child::press(w, "cmdPrintRTH");
-        QVERIFY(g().PrintRTH);
-        ui::ScreenRequest letter = ui::screens().requests().last();
-        QCOMPARE(letter.properties.value("WhatReport").toInt(), 29);
-        QCOMPARE(letter.properties.value("ReportType").toInt(), 1);
-        QCOMPARE(letter.properties.value("IdNum").toString(), QString("1001"));
-        QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrintedRTH"), 1);
-        QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrinted"), 0);
+        int markWhileShown = -1;
+        ui::screens().script("frmView2", [&markWhileShown](QWidget*) {
+            markWhileShown = row("Medicare.tbMedPatient", "1001").integer("isLetterPrinted");
+        });
         child::press(w, "cmdPrintDenied");
         QVERIFY(!g().PrintRTH);
-        QCOMPARE(ui::screens().requests().last().properties.value("ReportType").toInt(), 2);
-        QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrinted"), 1);
+        const ui::ScreenRequest letter = ui::screens().requests().last();
+        QCOMPARE(letter.properties.value("WhatReport").toInt(), 29);
+        QCOMPARE(letter.properties.value("ReportType").toInt(), 2);
+        QCOMPARE(letter.properties.value("IdNum").toString(), QString("1001"));
+        QCOMPARE(markWhileShown, 1);
+        child::press(w, "cmdPrintRTH");
+        QCOMPARE(ui::screens().requests().last().properties.value("ReportType").toInt(), 1);
     }
 
     // The old claims of each kind with their totals; the ticked ones are tagged denied after the
@@ -216,6 +227,71 @@ private slots:
         QCOMPARE(r.text("ReasonDenied"), QString::number(old) + " Downwards");
         QCOMPARE(r.text("UpdateUserID"), QString("CLERK"));
         QVERIFY(grdClaims(w)->TextMatrix(1, 4).isEmpty());  // listed again: nothing remains
+    }
+
+    // The totals stay out of view until a list with rows comes back; a later empty list leaves them
+    // showing the figures from before.
+    void batchDenialTotalsComeWithTheFirstRows() {
+        const int old = QDate::currentDate().year() - 2;
+        oldClaim("1001", "ALBA", at(old, 3, 1), 1000000);  // unpaid
+        auto* w = screen<frmBatchUpdateDeniedClaims>("frmBatchUpdateDeniedClaims");
+        w->loadScreen();
+        QGroupBox* totals = child::of<QGroupBox>(w, "frmTotal");
+        QVERIFY(totals->isHidden());
+        child::press(w, "cmdSearch");  // underpaid without breakdown: none
+        QCOMPARE(grdClaims(w)->TextMatrix(1, 4), QString());
+        QVERIFY(totals->isHidden());
+        optUnderPaid(w, 1)->setChecked(true);
+        child::press(w, "cmdSearch");
+        QCOMPARE(grdClaims(w)->TextMatrix(1, 4), QString("1001"));
+        QVERIFY(!totals->isHidden());
+        QCOMPARE(lblClaim(w)->text(), QString("10,000.00"));
+        optUnderPaid(w, 0)->setChecked(true);
+        child::press(w, "cmdSearch");
+        QCOMPARE(grdClaims(w)->TextMatrix(1, 4), QString());
+        QVERIFY(!totals->isHidden());
+        QCOMPARE(lblClaim(w)->text(), QString("10,000.00"));
+    }
+
+    // While the reason panel is open, a double-click or Space acts on the current row: another active
+    // row is marked and its remarks come into the reason box; "&OK" cancels the current row. The row
+    // marked first was never cancelled: a double-click takes its mark off and writes nothing.
+    void actsOnTheCurrentRowWhileTheReasonIsAsked() {
+        for (const char* key : {"1001", "1002"}) {
+            fixture::insert("Medicare.tbMedPatient",
+                            {{"IDNum", key}, {"LastName", key == QLatin1String("1001") ? "ALBA" : "BRAVO"}});
+            fixture::insert("Medicare.tbMedForm1", {{"IDNum", key},
+                                                    {"MemberNumber", QString("M") + key},
+                                                    {"Cancelled", "0"},
+                                                    {"CancelledRemarks", key == QLatin1String("1002") ? "OLD" : ""}});
+        }
+        auto* w = screen<frmCancellation>("frmCancellation");
+        w->loadScreen();
+        ListGrid* grid = grdCancel(w);
+        QCOMPARE(grid->TextMatrix(2, 2), QString("1002"));
+        QCOMPARE(grid->Row(), 2);  // the pictures drawn row by row leave the last row current
+        grid->setRow(1);
+        emit grid->rowDoubleClicked(1);
+        QVERIFY(!pc1(w)->isHidden());
+        txtRemarks(w)->setText("FIRST");
+        grid->setRow(2);
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(grid->TextMatrix(2, 7), QString("1"));
+        QCOMPARE(txtRemarks(w)->text(), QString("OLD"));
+        QVERIFY(!pc1(w)->isHidden());
+        txtRemarks(w)->setText("DUPLICATE");
+        child::press(w, "cmdOk");
+        QCOMPARE(row("Medicare.tbMedForm1", "1002").text("Cancelled"), QString("1"));
+        QCOMPARE(row("Medicare.tbMedForm1", "1002").text("CancelledRemarks"), QString("DUPLICATE"));
+        QCOMPARE(grid->RowHeightTwips(2), 0);
+        QCOMPARE(grid->TextMatrix(1, 7), QString("1"));  // still marked on screen
+        grid->setRow(1);
+        emit grid->rowDoubleClicked(1);
+        QCOMPARE(grid->TextMatrix(1, 7), QString("0"));
+        const db::Recordset f = row("Medicare.tbMedForm1", "1001");
+        QCOMPARE(f.text("Cancelled"), QString("0"));
+        QVERIFY(f.isNull("UncancelledDate"));
+        QVERIFY(f.isNull("CancelledDate"));
     }
 
     void cancellation_data() {

@@ -325,6 +325,33 @@ private slots:
         QCOMPARE(keys(grdTransmittalList2(w)), (QStringList{"1004", "1005"}));
     }
 
+    // the empty number of the date (the claims without one) ticked: "&Update" gives the ticked claims the
+    // empty number, says nothing and makes it the chosen batch
+    void updateWithTheEmptyNumber() {
+        g().isAllowNewTransmital = true;
+        frmTransmittalByBatch* w = window();
+        QCOMPARE(grdBatch2(w)->TextMatrix(1, 1), QString());
+        clickRow(grdBatch(w), 2);  // 0042 chosen
+        clickRow(grdBatch2(w), 1);
+        const int claimRow = keys(grdTransmittalList2(w)).indexOf("1004") + 1;
+        QVERIFY(claimRow > 0);
+        clickRow(grdTransmittalList2(w), claimRow);
+        scripted::recorder().clear();
+        pressUpdate(w);
+        QCOMPARE(scripted::recorder().texts(), QStringList{});
+        QCOMPARE(db::lookupText("SELECT COALESCE(TransmittalNum, 'none') AS v FROM Medicare.tbMedPatient "
+                                "WHERE IDNum = '1004'",
+                                {}, "v"),
+                 QString(""));
+        QCOMPARE(db::lookupText("SELECT COALESCE(TransmittalNum, 'none') AS v FROM Medicare.tbMedPatient "
+                                "WHERE IDNum = '1005'",
+                                {}, "v"),
+                 QString("none"));
+        QCOMPARE(grdBatch(w)->TextMatrix(1, 2), QString("1"));
+        QCOMPARE(grdBatch(w)->TextMatrix(2, 2), QString("0"));
+        QCOMPARE(grdBatch(w)->Row(), 1);
+    }
+
     // the first listed claim sets "&Package": ticked for a claim with a package; taken off for one
     // without, which leaves no patient-type option chosen
     void packageOptionFollowsTheFirstClaim() {
@@ -407,6 +434,44 @@ private slots:
         QCOMPARE(grdTransmittalList(w)->Rows(), listed.size() == 1 && row == 1 ? 3 : listed.size() + 1);
         QCOMPARE(column(key, "TransmittalNum"), (yes && allowed) ? QString() : QString("0042"));
         if (!(yes && allowed)) QCOMPARE(grdTransmittalList(w)->TextMatrix(row, 6), QString("1"));
+    }
+
+    // a click on the emptied first row is a click on a row: the question, then No ticks it, Yes unticks
+    // it and takes the empty key out of its transmittal
+    void exclusionOfTheEmptiedRow() {
+        frmTransmittalByBatch* w = window();
+        ListGrid* list = grdTransmittalList(w);
+        scripted::recorder().answers.enqueue(true);
+        clickRow(list, 1);  // 1001 taken out: its row emptied
+        QCOMPARE(list->TextMatrix(1, 1), QString());
+        scripted::recorder().clear();
+        scripted::recorder().answers.enqueue(false);
+        clickRow(list, 1);
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        const scripted::Message& q = scripted::recorder().asked.first();
+        QCOMPARE(q.text, QString("Are you sure you want to exclude this patient?"));
+        QCOMPARE(q.title, QString("WARNING"));
+        QCOMPARE(q.icon, ui::Icon::None);
+        QCOMPARE(list->TextMatrix(1, 6), QString("1"));
+        const auto ticked = [list] {
+            return list->model()->index(0, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        };
+        QVERIFY(ticked());
+
+        db::ProcedureRegistry& r = db::ProcedureRegistry::instance();
+        QStringList calls;
+        r.add("Medic_DeleteTransmittal", [&calls](db::Connection&, const db::ProcArgs& a) -> db::Recordset {
+            calls << a.text(0) + "|" + a.text(1);
+            return {};
+        });
+        scripted::recorder().answers.enqueue(true);
+        clickRow(list, 1);
+        database::procedures::registerTransmittal(r);
+        QCOMPARE(scripted::recorder().asked.size(), 2);
+        QCOMPARE(calls, QStringList{"|0"});
+        QVERIFY(!ticked());
+        QCOMPARE(keys(list), QStringList{"1002"});
+        QCOMPARE(column("1002", "TransmittalNum"), QString("0042"));
     }
 
     void submissionDateRoundTrips() {

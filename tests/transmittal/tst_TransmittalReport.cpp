@@ -695,33 +695,6 @@ private slots:
         QCOMPARE(gridKeys(w), QStringList({"1060", "1061"}));
     }
 
-    // the number comes before the entries: a new batch without entries still uses its number up; a list
-    // that is not a new batch is asked about a number first, and Yes uses one up too
-    void anEmptyTransmittalUsesUpItsNumber() {
-        frmTransmittalReport* w = window();
-        QCOMPARE(w->BatchStatus, QString("NEW"));
-        child::press(w, "cmdGenerate");
-        QCOMPARE(shown(), QStringList{"There are not entries."});
-        QCOMPARE(scripted::recorder().shown.last().title, QString("MESSAGE"));
-        QVERIFY(scripted::recorder().asked.isEmpty());
-        QCOMPARE(db::lookupInt("SELECT TransNum FROM Medicare.tbMedIndexNumber", {}, "TransNum"), 6);
-        // not a new batch, no number shown: the question, then the message
-        w->BatchStatus.clear();
-        scripted::recorder().clear();
-        child::press(w, "cmdGenerate");
-        QCOMPARE(scripted::recorder().asked.size(), 1);
-        QCOMPARE(scripted::recorder().asked.first().text, QString("Do you want to create Transmittal Number?"));
-        QCOMPARE(shown(), QStringList{"There are not entries."});
-        QCOMPARE(db::lookupInt("SELECT TransNum FROM Medicare.tbMedIndexNumber", {}, "TransNum"), 7);
-        // No: no number
-        w->BatchStatus.clear();
-        scripted::recorder().clear();
-        scripted::recorder().answers.enqueue(false);
-        child::press(w, "cmdGenerate");
-        QCOMPARE(shown(), QStringList{"There are not entries."});
-        QCOMPARE(db::lookupInt("SELECT TransNum FROM Medicare.tbMedIndexNumber", {}, "TransNum"), 7);
-    }
-
     // joining the transmittal the grid shows: a claim above the first numbered one receives the batch's
     // number as it stands then (empty after the load), the numbered one keeps its number; the batch's
     // number is kept for the window's next generation

@@ -132,6 +132,23 @@ private slots:
         QCOMPARE(flexMSHEntry(w)->Rows(), 4);
     }
 
+    // a click on the date picker loads the list of its date again, as a change of the date does: lines
+    // added and not generated go, claims transmitted meanwhile show
+    void aClickOnTheDatePickerReloadsTheList() {
+        frmTransmittalTBDots* w = window();
+        add(w, "1001");
+        QCOMPARE(keys(flexMSHEntry(w)), QStringList{"1001"});
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET TransDate = ? WHERE IDNum = '1002'",
+                             {QDateTime(QDate::currentDate(), QTime(8, 0))});
+        auto* picker = child::of<QDateEdit>(w, "dpTransDate");
+        QLineEdit* text = picker->findChild<QLineEdit*>();
+        QVERIFY(text);
+        QTest::mouseClick(text, Qt::LeftButton);
+        QCOMPARE(picker->date(), QDate::currentDate());
+        QCOMPARE(keys(flexMSHEntry(w)), QStringList{"1002"});
+        QCOMPARE(flexMSHEntry(w)->Rows(), 3);
+    }
+
     void generateFailingAtItsLastClaimWritesNothing() {
         frmTransmittalTBDots* w = window();
         add(w, "1001");
@@ -172,10 +189,14 @@ private slots:
         scripted::recorder().answers.enqueue(yes);
         flexMSHEntry(w)->setRow(1);
         child::press(w, "cmdDelete");
-        QString remarks;
+        QString remarks, claimKey = "none";
         for (const auto& r : ui::screens().requests())
-            if (r.name == "frmTransaction_UserValidation") remarks = r.properties.value("Remarks").toString();
+            if (r.name == "frmTransaction_UserValidation") {
+                remarks = r.properties.value("Remarks").toString();
+                claimKey = r.properties.value("IdNum").toString();
+            }
         QCOMPARE(remarks, QString("Deleted TBDots Patient for transmittal"));
+        QCOMPARE(claimKey, QString());  // the dialog's claim-key box stays empty
         QCOMPARE(keys(flexMSHEntry(w)), removed ? QStringList{"1002"} : (QStringList{"1001", "1002"}));
         QCOMPARE(flexMSHEntry(w)->TextMatrix(1, 0), QString("1"));
         QCOMPARE(
