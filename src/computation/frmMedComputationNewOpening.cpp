@@ -674,8 +674,8 @@ void frmMedComputationNew::loadScreen() {
     }
     if (!visit()) cmdRecompute->setEnabled(modLookup::HasMenuRight(QStringLiteral("211")));
     // the manual allocation: the saved amounts, and slashing or the allocation by the package (the
-    // dated schedule's; the first schedule's admission has no packages)
-    if (form_.clients().manualAllocation && !firstScheduleAdmission()) {
+    // dated schedule's; the first schedule's screens have no packages)
+    if (form_.clients().manualAllocation && !firstSchedule()) {
         LoadSavedMedicareAmounts(idNum_);
         packageButtons();
     }

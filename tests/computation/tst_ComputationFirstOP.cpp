@@ -158,6 +158,25 @@ private slots:
         w->hide();
     }
 
+    // ZUH's visit opens as every client's: no manual allocation on this schedule. Without slashing
+    // Save and Part 3 and 4 are enabled and the grid shows the saved computation; the save stores the
+    // cataract answer as it stands ("No").
+    void zuhOpensAsEveryClient() {
+        g().ClientName = QStringLiteral("ZUH");
+        g().isAllowSlashing = false;
+        visitOf(true, QStringLiteral("O"), false);
+        frmMedComputationOP* w = openVisit();
+        QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
+        QVERIFY(!child::of<QPushButton>(w, "cmdManual")->isVisibleTo(w));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 2), (QStringList{"111.00", "22.00", "3.00", "136.00"}));
+        QVERIFY(child::of<QRadioButton>(w, "optCataract", 1)->isChecked());
+        child::of<QPushButton>(w, "cmdSave")->click();
+        QVERIFY(w->SavedEntry());
+        QCOMPARE(stored(QStringLiteral("isCataract")), QString("0"));
+        QCOMPARE(stored(QStringLiteral("CaseType")), QString("O"));
+    }
+
     // The first schedule's limits (O.R. the fixed amount of the case number, whatever the RUV); the case
     // type's answer refreshes the Patient cells of a computation and nothing more: the saved patient
     // shares stay as saved and the TOTAL row as it stood. A Yes is not remembered. Three saved doctors
