@@ -255,7 +255,13 @@ SaveOutcome runSave(QWidget* screen, ComputationForm& form, const QString& key, 
     }
     bind();
     // the checks: a refused save keeps its computation log where the log keeps every attempt
-    if (const std::optional<Failure> refused = form.checks()) {
+    if (const std::optional<Failure> refused = form.endorsedAccount()) {
+        if (form.options().attemptsLogged) form.writeComputedLog();
+        ui::setStatus(QString());
+        show(*refused, screen);
+        return SaveOutcome::Endorsed;
+    }
+    if (const std::optional<Failure> refused = form.unpaidBill()) {
         if (form.options().attemptsLogged) form.writeComputedLog();
         ui::setStatus(QString());
         show(*refused, screen);

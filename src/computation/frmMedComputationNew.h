@@ -99,7 +99,7 @@ protected:
     /// The claim's compensable items carry a stored distribution.
     Q_INVOKABLE bool CheckisDistribute();
     /// The Save command: the schedule's own amount check, then the shared save run; its outcome
-    /// (Distribute goes on after a completed one only, see goesOnAfter; Part 3 and 4 see printsAfter).
+    /// (what Distribute and Part 3 and 4 do after it: distributesAfter, printsAfter).
     computation::screen::SaveOutcome save();
 
     // the commands of the save, slashing and prints
@@ -221,9 +221,6 @@ protected:
     void packageButtons();
     void chkCM_Toggled(bool ticked);
     void cmdManual_Click();
-    /// Distribute goes on only after a save that completed: a save refused by a check (an endorsed
-    /// account) or failed stops it, on every schedule.
-    bool goesOnAfter(computation::screen::SaveOutcome outcome) const;
     void cmdRecompute_Click();
     QWidget* buildOptions();
     QWidget* buildDoctors();

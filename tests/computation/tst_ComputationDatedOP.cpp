@@ -424,8 +424,8 @@ private slots:
         w->hide();
     }
 
-    // Distribute goes on only after a save that completed: nothing after a save the supervisor refused,
-    // the endorsed account refused, or that failed. Part 3 and 4 prints after the endorsed account's
+    // Distribute goes on after a save the supervisor refused (the distribution asks its own), never after
+    // the endorsed account's refusal or a failed save. Part 3 and 4 prints after the endorsed account's
     // refusal all the same; not after its own re-validation refused, nor after a failed save.
     void printAndDistributeAfterAnUnfinishedSave_data() {
         QTest::addColumn<QString>("command");
@@ -470,7 +470,9 @@ private slots:
         ui::screens().unscript(QStringLiteral("frmTransaction_UserValidation"));
         g().IsAllowUserVerification = false;
         QVERIFY(!w->SavedEntry());
-        QCOMPARE(opened(screen), command == QLatin1String("cmdPrint34") && stop == QLatin1String("endorsed"));
+        QCOMPARE(opened(screen), command == QLatin1String("cmdPrint34")
+                                     ? stop == QLatin1String("endorsed")
+                                     : stop == QLatin1String("re-validation refused"));
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual"), kVisit), 0);
         w->hide();
     }
