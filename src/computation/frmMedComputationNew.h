@@ -34,6 +34,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class UpDown;
 
 /// One confinement's benefit under the dated rate schedule: the limits of the case type, member type,
 /// days and date capped at the actual charges, the grid's edits and re-capping, the doctors' fees of
@@ -127,8 +128,7 @@ protected:
     QRadioButton* optCatastrophic = nullptr;
     QRadioButton* optD = nullptr;
     QLineEdit* txtDays = nullptr;
-    QPushButton* UpDownUp = nullptr;
-    QPushButton* UpDownDown = nullptr;
+    ::UpDown* UpDown = nullptr;  // the days' up-down control
     QComboBox* cmbType = nullptr;
     QComboBox* cmbPackage = nullptr;          // the package names, shown
     QComboBox* cmbPackageID = nullptr;        // hidden, parallel: the package ids ("1" none)

@@ -118,6 +118,9 @@ private slots:
         QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 3).mid(0, 3),
                  (QStringList{"150.00", "100.00", "100.00"}));
         QCOMPARE(child::of<GridEntry>(w, "geDoctor")->ColumnCount(), 5);
+        // the cataract options in their own frame "Cataract "
+        QCOMPARE(child::of<QRadioButton>(w, "optCataract", 0)->parentWidget(), child::of<QGroupBox>(w, "fraCataract"));
+        QCOMPARE(child::of<QGroupBox>(w, "fraCataract")->title(), QString("Cataract "));
         // no days, operation size or package box; without a saved case row the memo's number box stays open
         for (const char* hidden : {"fraCompute1", "fraOperation", "chkPackage", "cmdDistribute"})
             QVERIFY2(w->findChild<QWidget*>(QLatin1String(hidden))->isHidden(), hidden);

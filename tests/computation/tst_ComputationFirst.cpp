@@ -11,6 +11,7 @@
 #include "GridEntry.h"
 #include "Programs.h"
 #include "TestMain.h"
+#include "UpDown.h"
 #include "frmMedComputation.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace computationtest;
 
@@ -585,7 +587,7 @@ private slots:
         QCOMPARE(column(w, 2).mid(0, 3), (QStringList{"1500.00", "8,000.00", "6,000.00"}));
         // a Yes is not remembered: the days ask again, and so does C chosen again after B
         scripted::recorder().answers.enqueue(true);
-        child::of<QPushButton>(w, "UpDownUp")->click();
+        child::of<UpDown>(w, "UpDown")->upArrow()->click();
         QCOMPARE(asked().size(), 3);
         QCOMPARE(asked().last(), QString("Do you want to compute under Catastrophic Case"));
         QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("1800.00"));  // six days

@@ -13,6 +13,7 @@
 #include "frmMedComputationOP.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -228,6 +229,11 @@ private slots:
             if (child::of<QLabel>(w, "lblPatCaption", i)->isVisibleTo(w))
                 captions << child::of<QLabel>(w, "lblPatCaption", i)->text();
         QCOMPARE(captions, (QStringList{"Name", "Registered", "Adm. #", "Account #"}));
+        // the cataract options in their frame "Cataract ", no package frame
+        QCOMPARE(child::of<QRadioButton>(w, "optCataract", 0)->parentWidget(), child::of<QGroupBox>(w, "fraCataract"));
+        QVERIFY(child::of<QGroupBox>(w, "fraCataract")->isVisibleTo(w));
+        QCOMPARE(child::of<QGroupBox>(w, "fraCataract")->title(), QString("Cataract "));
+        QVERIFY(!child::of<QGroupBox>(w, "fraCompute3")->isVisibleTo(w));
         QCOMPARE(child::of<GridEntry>(w, "geCompute")->ScrollBarMode(), 0);
         auto* doctors = child::of<GridEntry>(w, "geDoctor");
         QCOMPARE(doctors->ScrollBarMode(), 2);
