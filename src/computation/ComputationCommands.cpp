@@ -261,13 +261,13 @@ SaveOutcome runSave(QWidget* screen, ComputationForm& form, const QString& key, 
         show(*refused, screen);
         return SaveOutcome::Endorsed;
     }
+    ui::setStatus(QStringLiteral("Saving Medicare Computations..."));
     if (const std::optional<Failure> refused = form.unpaidBill()) {
         if (form.options().attemptsLogged) form.writeComputedLog();
-        ui::setStatus(QString());
+        if (!form.options().unpaidBillKeepsStatus) ui::setStatus(QString());
         show(*refused, screen);
         return SaveOutcome::Refused;
     }
-    ui::setStatus(QStringLiteral("Saving Medicare Computations..."));
     // the rows in one transaction, with the computation log and the audit line
     try {
         db::Transaction t(db::shared(), screen->objectName() + QStringLiteral(".cmdSave"), db::Transaction::Allocation);

@@ -1,5 +1,6 @@
 // A save refused or failed on every computation screen (the all-case-rates, dated-rate and first-schedule
-// ones, admission and visit): what Distribute does after it.
+// ones, admission and visit): what Distribute does after it, and the status bar after the unpaid bill.
+#include "Busy.h"
 #include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
@@ -116,6 +117,35 @@ private slots:
             QVERIFY(scripted::recorder().texts().contains(QString("This patient has an unpaid bill! ")));
         QCOMPARE(opened(QStringLiteral("frmPHICAmountNew")), distributes);
         QVERIFY(w->isVisible());
+        w->hide();
+    }
+
+    // The unpaid bill's refusal leaves "Saving Medicare Computations..." in the status bar on the dated
+    // and first schedules' admissions; the all-case-rates admission clears it before the message.
+    void unpaidBillStatus_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("all case rates") << "frmMedComputationACR"
+                                        << "";
+        QTest::newRow("dated rates") << "frmMedComputationNew"
+                                     << "Saving Medicare Computations...";
+        QTest::newRow("first schedule") << "frmMedComputation"
+                                        << "Saving Medicare Computations...";
+    }
+    void unpaidBillStatus() {
+        QFETCH(QString, screen);
+        QFETCH(QString, status);
+        const QString key = claimOf(screen, QStringLiteral("12345"));
+        QWidget* w = shown(screen, key);
+        child::of<QRadioButton>(w, "optPTB", 0)->click();
+        ui::setStatus(QString());
+        scripted::recorder().clear();
+        child::of<QPushButton>(w, "cmdSave")->setEnabled(true);
+        child::of<QPushButton>(w, "cmdSave")->click();
+        QCOMPARE(scripted::recorder().shown.last().text, QString("This patient has an unpaid bill! "));
+        QCOMPARE(ui::statusText(), status);
+        QVERIFY(!w->property("SavedEntry").toBool());
+        ui::setStatus(QString());
         w->hide();
     }
 };
