@@ -209,14 +209,18 @@ private slots:
         QTest::addColumn<QString>("client");
         QTest::addColumn<bool>("slashing");        // isAllowSlashing
         QTest::addColumn<bool>("showDistribute");  // isAllowDistributeSlashing
-        QTest::addColumn<QString>("stored");       // "", "compensable", "cataract", "hosp claim No", "memo"
-        QTest::addColumn<QString>("enabled");      // Save, Part 3 and 4, Slashing, Distribute: 1 enabled
+        QTest::addColumn<QString>(
+            "stored");  // "", "compensable", "package statement", "cataract", "hosp claim No", "memo"
+        QTest::addColumn<QString>("enabled");  // Save, Part 3 and 4, Slashing, Distribute: 1 enabled
         QTest::addColumn<bool>("distributeShown");
         QTest::addColumn<QString>("package");  // "hidden", "disabled", "enabled"
         QTest::newRow("slashing, no compensable items") << "TEST" << true << false << ""
                                                         << "0010" << false << "hidden";
         QTest::newRow("slashing, compensable items") << "TEST" << true << false << "compensable"
                                                      << "1111" << false << "hidden";
+        QTest::newRow("slashing, a package's statement rows: no compensable items")
+            << "TEST" << true << false << "package statement"
+            << "0010" << false << "hidden";
         QTest::newRow("slashing, Distribute shown") << "TEST" << true << true << ""
                                                     << "0010" << true << "hidden";
         QTest::newRow("TUVO, compensable items") << "TUVO" << true << true << "compensable"
@@ -253,6 +257,17 @@ private slots:
             fixture::insert(
                 QStringLiteral("Medicare.Medic_DumpCompensable"),
                 {{"IDNum", kClaim}, {"UserID", kUser}, {"Code", "I1"}, {"RevenueID", "DR"}, {"RefNum", "R"}});
+        if (stored == QLatin1String("package statement")) {
+            // the compensable items are the slashing work rows alone, whatever the claim's package
+            db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = '5' WHERE IDNum = ?"),
+                                 {kClaim});
+            fixture::insert(QStringLiteral("Medicare.tbMedSOA"), {{"IDNum", kClaim},
+                                                                  {"UserID", kUser},
+                                                                  {"RevenueID", "DR"},
+                                                                  {"ItemID", "I1"},
+                                                                  {"LocationID", "L1"},
+                                                                  {"PHICAmount", 99}});
+        }
         if (stored == QLatin1String("cataract"))
             db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isCataract = 1 WHERE IDNum = ?"),
                                  {kClaim});
