@@ -146,8 +146,9 @@ private slots:
         w->hide();
     }
 
-    // The O.R. limit capped at an empty Actual is empty, and the patient bears the O.R.
-    void anEmptyORActualLeavesTheShareEmpty() {
+    // A limit capped at an empty Actual: drugs take the Actual's empty text, the O.R. its amount 0 in
+    // the O.R. cap's pattern, "0.00"; the patient bears both.
+    void limitsCappedAtAnEmptyActual() {
         const double bands[4][3] = {{0, 30, 1000}, {31, 80, 3000}, {81, 200, 7000}, {201, 500, 12000}};
         for (const auto& band : bands)
             fixture::insert(QStringLiteral("Medicare.tbMedNewORRates"),
@@ -162,9 +163,12 @@ private slots:
         child::of<QRadioButton>(w, "optIntensive")->click();
         QCOMPARE(grid->CellText(4, 2), QString("2000.00"));  // the band's 3000 capped at the Actual's amount
         grid->setCellText(4, 4, QString());
+        grid->setCellText(2, 4, QString());
         child::of<QRadioButton>(w, "optCatastrophic")->click();
-        QCOMPARE(grid->CellText(4, 2), QString());
+        QCOMPARE(grid->CellText(4, 2), QString("0.00"));
         QCOMPARE(grid->CellText(4, 3), QString("5000.00"));
+        QCOMPARE(grid->CellText(2, 2), QString());
+        QCOMPARE(grid->CellText(2, 3), QString("8000.00"));
         w->hide();
     }
 

@@ -629,14 +629,18 @@ private slots:
         w->hide();
     }
 
-    // A share capped at an empty Actual is empty: the O.R. limit at the opening, drugs after slashing.
-    void anEmptyActualLeavesTheShareEmpty() {
+    // A share capped at an empty Actual: by the limits, others take the Actual's empty text and the O.R.
+    // its amount 0 in the O.R. cap's pattern ("0.00"); after slashing drugs are empty.
+    void anEmptyActualCapsTheShare() {
         frmMedComputation* w = openFirst(kClaim);
         auto* grid = child::of<GridEntry>(w, "geCompute");
         grid->setCellText(4, 4, QString());
+        grid->setCellText(3, 4, QString());
         child::of<QRadioButton>(w, "optIntensive")->click();
-        QCOMPARE(grid->CellText(4, 2), QString());
+        QCOMPARE(grid->CellText(4, 2), QString("0.00"));
         QCOMPARE(grid->CellText(4, 3), QString("5000.00"));  // the patient bears the O.R.
+        QCOMPARE(grid->CellText(3, 2), QString());
+        grid->setCellText(3, 4, QStringLiteral("4,000.00"));
         grid->setCellText(2, 4, QString());
         w->LoadTypeFixedAmount();
         QCOMPARE(grid->CellText(2, 2), QString());
