@@ -246,6 +246,30 @@ private slots:
         w->hide();
     }
 
+    // From 2009/04/01 the RVS is picked in frmRVS: the label shows the picked code trimmed, after a blank.
+    void rvsPickedFromTheScaleIsTrimmed() {
+        const QString visit = QStringLiteral("2009040B");
+        fixture::visit(visit, QStringLiteral("H-1"), QDateTime(QDate(2009, 4, 2), QTime(9, 0)));
+        fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", visit}, {"HospNum", "H-1"}});
+        ui::screens().registerScreen(QStringLiteral("frmRVS"), [] {
+            auto* scale = new QWidget;
+            scale->setObjectName(QStringLiteral("frmRVS"));
+            return scale;
+        });
+        ui::screens().script(QStringLiteral("frmRVS"), [](QWidget* scale) {
+            scale->setProperty("RVSCode", QStringLiteral(" 47600 "));
+            scale->setProperty("RVSPoints", 5.0);
+        });
+        auto* w = openScreen<frmMedComputationOP>(QStringLiteral("frmMedComputationOP"), visit);
+        w->show();
+        child::of<QPushButton>(w, "cmdRUV")->click();
+        ui::screens().unscript(QStringLiteral("frmRVS"));
+        ui::screens().unregisterScreen(QStringLiteral("frmRVS"));
+        QCOMPARE(child::of<QLabel>(w, "lblRVS")->text(), QString(" 47600"));
+        QCOMPARE(child::of<QLabel>(w, "lblRUV")->text(), QString(" 5"));
+        w->hide();
+    }
+
     // The save: the claims library's computation, the flags with the cataract, flag F; then a save
     // that fails half-way leaves the visit as it was, and Part 3 and 4 prints nothing after it; an amount
     // that does not read stops the save before anything is written.
