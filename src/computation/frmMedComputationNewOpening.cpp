@@ -149,9 +149,10 @@ QString frmMedComputationNew::CaseType(const QString&) {
 }
 
 bool frmMedComputationNew::CheckCompensable() {
-    // the visit asks the slashing work rows only
+    // the visits and the first schedule ask the slashing work rows only; the dated admission with a
+    // package its statement-of-account rows
     const QString caller = objectName() + QStringLiteral(".CheckCompensable");
-    return !visit() && modLookup::HasPackage(idNum_)
+    return !visit() && !firstSchedule() && modLookup::HasPackage(idNum_)
                ? database::charges::hasStatementRows(db::shared(), shownKey(), employee(), caller)
                : database::slashing::hasWorkRows(db::shared(), shownKey(), employee(), caller);
 }
@@ -674,8 +675,8 @@ void frmMedComputationNew::loadScreen() {
     }
     if (!visit()) cmdRecompute->setEnabled(modLookup::HasMenuRight(QStringLiteral("211")));
     // the manual allocation: the saved amounts, and slashing or the allocation by the package (the
-    // dated schedule's; the first schedule's admission has no packages)
-    if (form_.clients().manualAllocation && !firstScheduleAdmission()) {
+    // dated schedule's; the first schedule's screens have no packages)
+    if (form_.clients().manualAllocation && !firstSchedule()) {
         LoadSavedMedicareAmounts(idNum_);
         packageButtons();
     }

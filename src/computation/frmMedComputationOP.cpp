@@ -28,9 +28,8 @@ frmMedComputationOP::frmMedComputationOP(QWidget* parent)
     setObjectName(QStringLiteral("frmMedComputationOP"));
     // four patient labels: no age
     for (QLabel* l : {lblPatCaption[5], lblPatInfo[5]}) l->setVisible(false);
-    // of the package frame only the cataract options are this schedule's
-    for (const char* name : {"cmbPackage", "lblZBenefits", "lblCaseRate1", "lblCaseRates"})
-        if (auto* w = findChild<QWidget*>(QLatin1String(name))) w->setVisible(false);
+    // no package frame: of the package choice only the cataract options (in their own frame) are this schedule's
+    findChild<QWidget*>(QStringLiteral("fraCompute3"))->setVisible(false);
     cmdRecompute->setVisible(false);
     cmdDetails->setVisible(false);
 }

@@ -679,9 +679,10 @@ private slots:
         QCOMPARE(requests.last().properties.value("WhatReport").toInt(), 66);
     }
 
-    // Distribute saves the visit and opens the distribution whether or not the save got past its checks
-    // (an endorsed account); a save that failed (another workstation saved meanwhile) opens nothing.
-    void distributeOpensAfterARefusedSaveNotAfterAFailedOne() {
+    // Distribute saves the visit first: after the endorsed account's refusal the distribution does not
+    // open (it would adjust the account), nor after a save that failed (another workstation saved
+    // meanwhile).
+    void distributeOpensNeitherAfterAnEndorsedAccountNorAfterAFailedSave() {
         visit(QStringLiteral("1008B"));
         db::shared().execute(
             QStringLiteral(
@@ -697,9 +698,7 @@ private slots:
                          "Kindly asked permission from KELO to Adjust the Account."));
         QVERIFY(!w->SavedEntry());
         QCOMPARE(actual(QStringLiteral("1008B")).rowCount(), 0);
-        QVERIFY(!ui::screens().requests().isEmpty());
-        QCOMPARE(ui::screens().requests().last().name, QString("frmPHICAmountNew"));
-        QCOMPARE(ui::screens().requests().last().properties.value("IdNum").toString(), QString("1008B"));
+        for (const auto& r : ui::screens().requests()) QVERIFY(r.name != QLatin1String("frmPHICAmountNew"));
         db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET isAdjust = 1 WHERE IDNum = ?"),
                              {"1008B"});
         fixture::insert(QStringLiteral("Medicare.tbMedActual"),

@@ -108,6 +108,7 @@ FormOptions FormOptions::datedRatesInPatient() {
     o.statementRemovedUnlessClaimed = true;
     o.rvsAsShownWhenNotClaimed = true;
     o.saveAuditLine = false;
+    o.unpaidBillKeepsStatus = true;
     return o;
 }
 
@@ -122,6 +123,7 @@ FormOptions FormOptions::firstScheduleInPatient() {
     o.rvsAsShownWhenNotClaimed = true;
     o.cataractFlag = false;
     o.saveAuditLine = false;
+    o.unpaidBillKeepsStatus = true;
     // the first schedule's bill carries the doctors' fees as 'MF' lines
     o.dailyBillRevenue = QStringLiteral("MF");
     return o;

@@ -75,6 +75,9 @@ struct FormOptions {
     /// A save refused by the form's checks, or failed, still writes its computation log line (the log
     /// keeps every attempt, as the system's log written before the checks).
     bool attemptsLogged = true;
+    /// A save refused for the unpaid bill leaves "Saving Medicare Computations..." in the status bar (the
+    /// dated and first schedules' admissions); otherwise the refusal clears it.
+    bool unpaidBillKeepsStatus = false;
     /// The computation of a claim the hospital does not claim sends the RVS label as shown, leading
     /// blank and all (the dated and first schedules' admissions); otherwise the code trimmed.
     bool rvsAsShownWhenNotClaimed = false;
