@@ -203,6 +203,7 @@ void frmMedicare::connectEvents() {
 }
 
 bool frmMedicare::eventFilter(QObject* watched, QEvent* event) {
+    if (pageKey(watched, event)) return true;
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         for (int i = 0; i < 5; ++i) {
