@@ -86,6 +86,7 @@ const QList<std::pair<QString, QVariantMap>>& claimTables() {
         {"tbMedicOutDischarges", {{"DocID", "D1"}, {"OrderNum", 1}}},
         {"tbMedConfinementInfo", {}},
         {"tbMedCF5Diagnosis", {{"DiagID", 1}}},
+        {"tbMedCF5Stamp", {}},
         {"tbMedCF4", {}},
         {"tbMedCF4Course", {{"OrderNum", 1}}},
         {"tbMedSOA", {{"RevenueID", "PH"}, {"ItemID", "I1"}, {"LocationID", "L1"}}},
