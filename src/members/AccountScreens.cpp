@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +45,7 @@ AccountScreen::AccountScreen(availment::Kind kind, const QString& name, const QS
     layout->addLayout(searchRow);
     grdSearch = new ListGrid(this);
     grdSearch->setObjectName(QStringLiteral("grdSearch"));
+    grdSearch->horizontalHeader()->hide();  // the pick list has no heading row
     grdSearch->setMaximumHeight(twips::toPixels(2500));
     grdSearch->hide();
     layout->addWidget(grdSearch);

@@ -39,7 +39,7 @@ namespace {
 QString employee() { return CurrentUser().EmployeeCode(); }
 
 // The two blues of the tab buttons (the system's 4194304 and 16711680, blue 64 and blue 255).
-const char* const kPressedTab = "color: rgb(0, 0, 64); font-weight: bold";
+const char* const kPressedTab = "color: rgb(0, 0, 64)";
 const char* const kOtherTab = "color: rgb(0, 0, 255)";
 
 void paint(QWidget* w, bool red) {
@@ -345,6 +345,10 @@ void frmForm1Entry::ClearMemberFields() {
     closeEditors();
     grid_.InitOtherHospitalGrid();
     showGrid();
+    // every cell, headings included; the next load of the grid lays its headings again
+    geList->Clear();
+    geList->setRows(2);
+    gridHeadingsCleared_ = true;
     grdListConsultation->Clear();
     grdListConsultation->setRows(2);
     grdMemberAccountList->Clear();
@@ -623,7 +627,7 @@ void frmForm1Entry::cmbType_DropDown() {
     }
 }
 
-void frmForm1Entry::cmdCal_Click() { ui::startCalculator(ui::ProgramWindow::Normal); }
+void frmForm1Entry::cmdCal_Click() { ui::startCalculator(ui::ProgramWindow::Minimized); }
 
 // ---- the online member check ----
 

@@ -413,6 +413,28 @@ private slots:
                  QString("Exit Claim Form 1"));
     }
 
+    // The patient frame's own pair shows: "&Save" does nothing, its "&Close" closes without an audit row.
+    void thePatientFramesSaveAndClose() {
+        frmForm1Entry* w = openFilled();
+        auto* save = child::of<QPushButton>(w, "cmdSave");
+        auto* cancel = child::of<QPushButton>(w, "cmdCancel");
+        QVERIFY(save->isVisibleTo(w) && cancel->isVisibleTo(w));
+        QVERIFY(w->findChild<QGroupBox*>("fraMember")->isAncestorOf(save));
+        QVERIFY(w->findChild<QGroupBox*>("fraMember")->isAncestorOf(cancel));
+        QCOMPARE(save->text(), QString("&Save"));
+        QCOMPARE(save->toolTip(), QString("Save Entries"));
+        QCOMPARE(cancel->text(), QString("&Close"));
+        QCOMPARE(cancel->toolTip(), QString("Close Window"));
+        const QString before = written();
+        save->click();
+        QVERIFY(w->isVisible());
+        QCOMPARE(written(), before);
+        QVERIFY(scripted::recorder().shown.isEmpty() && scripted::recorder().asked.isEmpty());
+        cancel->click();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(written(), before);  // no audit row
+    }
+
     // under ActivatePhase1 the screen stays open without a message, and its next save passes the stamp
     void savedAgainUnderPhase1() {
         g().ActivatePhase1 = true;
