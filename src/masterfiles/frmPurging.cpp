@@ -137,7 +137,8 @@ void frmPurging::Load_Marked() {
     ui::Busy busy;
     const db::Recordset rs = purging::load(db::shared(), DTstart->date(), DTend->date(), PurgeType, txtName->text());
     if (rs.isEmpty()) {
-        gridPurging->clearRows();
+        // the cells emptied, headings included: the earlier rows stay as empty rows
+        gridPurging->Clear();
         ui::msg(QStringLiteral("No record found."), ui::Icon::Information, kTitle);
     } else {
         gridPurging->bind(rs);

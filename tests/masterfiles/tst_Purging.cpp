@@ -256,7 +256,8 @@ private slots:
         QCOMPARE(keys(rs), (QStringList{"100", "600", "810", "840"}));
     }
 
-    // The combo's entries send their category; a search without rows says so and empties the list.
+    // The combo's entries send their category; a search without rows says so and empties the list's
+    // cells, its earlier rows staying as empty rows.
     void searchSendsTheCategory() {
         open();
         QCOMPARE(cmbPurging(w)->count(), 5);
@@ -278,7 +279,17 @@ private slots:
         cmdSearch(w)->click();
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QCOMPARE(scripted::recorder().shown[0].text, QString("No record found."));
-        QCOMPARE(gridPurging(w)->Rows(), 1);
+        // the earlier rows stay as empty rows, under the headings set again
+        QCOMPARE(gridPurging(w)->Rows(), 3);
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 0; c < gridPurging(w)->Cols(); ++c) QVERIFY(gridPurging(w)->TextMatrix(r, c).isEmpty());
+        QCOMPARE(gridPurging(w)->TextMatrix(0, 2).trimmed(), QString("ADM #"));
+        // such a row names no claim: a tag says so and shows no mark
+        gridPurging(w)->setRow(1);
+        scripted::recorder().answers.enqueue(true);
+        cmdTag(w)->click();
+        QCOMPARE(scripted::recorder().shown.last().text, QString("No claim was tagged: the row holds no claim."));
+        QVERIFY(gridPurging(w)->TextMatrix(1, 1).isEmpty());
     }
 
     // Tagging a row that shows "*" untags it; the mark and the employee are written.
@@ -325,8 +336,10 @@ private slots:
         QCOMPARE(claims::rows("Medicare.tbMedPatient", "300"), 1);
         QCOMPARE(claims::rows("Medicare.tbMedActual", "300"), 1);
         QCOMPARE(claims::rows("Medicare.tbMedActual", "100"), 0);
-        // the list is loaded again: nothing tagged is left
-        QCOMPARE(gridPurging(w)->Rows(), 1);
+        // the list is loaded again: nothing tagged is left, the four rows stay as empty rows
+        QCOMPARE(scripted::recorder().shown.last().text, QString("No record found."));
+        QCOMPARE(gridPurging(w)->Rows(), 5);
+        for (int r = 1; r < gridPurging(w)->Rows(); ++r) QVERIFY(gridPurging(w)->TextMatrix(r, 2).isEmpty());
         // an empty key is never handed to the purge
         QVERIFY(!AdditionalClass::shared().PurgeData("  "));
     }
