@@ -152,7 +152,7 @@ void frmPurging::cmdTag_Click() {
     if (row < 1) return;
     const QString key = gridPurging->TextMatrix(row, kKeyCol);
     if (!ui::yesNo(QStringLiteral("Are sure you want to Tag/Untaged this record for purging?"),
-                   QStringLiteral("QUESTION"))) {
+                   QStringLiteral("QUESTION"), ui::Icon::Question)) {
         ui::msg(QStringLiteral("Cancelled"), ui::Icon::None);
         return;
     }
@@ -170,7 +170,7 @@ void frmPurging::cmdDelete_Click() {
     const int row = gridPurging->Row();
     if (row < 1 || gridPurging->TextMatrix(row, kMarkCol) != QLatin1String("*")) return;
     const QString key = gridPurging->TextMatrix(row, kKeyCol);
-    if (!ui::yesNo(QStringLiteral("Permanently delete this record?"), kTitle)) {
+    if (!ui::yesNo(QStringLiteral("Permanently delete this record?"), kTitle, ui::Icon::Question)) {
         ui::msg(QStringLiteral("Cancelled"), ui::Icon::Information);
         return;
     }
@@ -185,7 +185,7 @@ void frmPurging::cmdDelete_Click() {
 
 void frmPurging::cmdDeleteAll_Click() {
     if (!revalidation::approve(QStringLiteral("Delete All"))) return;
-    if (!ui::yesNo(QStringLiteral("Permanently delete this all marked record?"), kTitle)) {
+    if (!ui::yesNo(QStringLiteral("Permanently delete this all marked record?"), kTitle, ui::Icon::Question)) {
         ui::msg(QStringLiteral("Cancelled"), ui::Icon::Information);
         return;
     }

@@ -170,9 +170,8 @@ void frmForm1Entry::loadScreen() {
         // the member list and the billing footer
         initGridMember();
         LoadBillingFooter();
-    } catch (const std::exception& e) {
-        // the loading ends here; what was filled stays on the screen
-        ui::showError(e);
+    } catch (const std::exception&) {
+        // an error ends the loading at once, without a message; what was filled stays on the screen
     }
 }
 
@@ -674,9 +673,9 @@ void frmForm1Entry::cmdDelete_Click() {
 void frmForm1Entry::btnRefresh_Click() {
     if (g().IsAllowUserVerification) {
         g().UserValidated = false;
-        if (!revalidation::approve(QStringLiteral("Refresh Form 1"), txtPatInfo[0]->text())) return;
+        if (!revalidation::approve(QStringLiteral("Refresh Form 1"))) return;
     }
-    if (!ui::yesNo(QStringLiteral("Are you sure?"), QStringLiteral("WARNING"))) return;
+    if (!ui::yesNo(QStringLiteral("Are you sure?"), QStringLiteral("WARNING"), ui::Icon::None)) return;
     try {
         db::shared().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0]->text().trimmed()});
     } catch (const std::exception& e) {
@@ -724,7 +723,7 @@ void frmForm1Entry::cmdCheckMDR_Click() {
 bool frmForm1Entry::SaveForm1() {
     if (g().IsAllowUserVerification) {
         g().UserValidated = false;
-        if (!revalidation::approve(QStringLiteral("Save Form 1"), txtPatInfo[0]->text())) return false;
+        if (!revalidation::approve(QStringLiteral("Save Form 1"))) return false;
     }
     // a number of blanks is no number: nothing is written
     if (txtMemNumber->text().trimmed().isEmpty()) {

@@ -4,6 +4,7 @@
 #include "ClaimKey.h"
 #include "Components.h"
 #include "CurrentUser.h"
+#include "Errors.h"
 #include "FieldLimits.h"
 #include "Fit.h"
 #include "Formats.h"
@@ -411,7 +412,7 @@ bool frmMaternity::LoadMaternity() {
         stamp_ = r->changeStamp;
         return true;
     } catch (const std::exception& e) {
-        ui::showError(e, QStringLiteral("ERROR"));
+        ui::msg(errorText(e), ui::Icon::None, QStringLiteral("ERROR"));
         return false;
     }
 }
@@ -505,7 +506,7 @@ bool frmMaternity::SaveMaternity() {
         stamp_ = maternity::save(IdNum, values(), CurrentUser().EmployeeCode());
         return true;
     } catch (const std::exception& e) {
-        ui::showError(e, QStringLiteral("ERROR"));
+        ui::msg(errorText(e), ui::Icon::None, QStringLiteral("ERROR"));
         return false;
     }
 }

@@ -298,7 +298,13 @@ private slots:
         cmbPurging(w)->setCurrentIndex(1);
         cmdSearch(w)->click();
         gridPurging(w)->setRow(1);
+        scripted::recorder().clear();
         cmdTag(w)->click();
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QCOMPARE(scripted::recorder().asked[0].text,
+                 QString("Are sure you want to Tag/Untaged this record for purging?"));
+        QCOMPARE(scripted::recorder().asked[0].title, QString("QUESTION"));
+        QCOMPARE(scripted::recorder().asked[0].icon, ui::Icon::Question);
         QCOMPARE(marks(), (QStringList{"100:*", "600:*"}));
         QCOMPARE(mark("100"), QString("1"));
         QCOMPARE(db::lookupText("SELECT UpdateUserID AS u FROM Medicare.tbMedPatient WHERE IDNum = '100'", {}, "u"),
@@ -307,6 +313,8 @@ private slots:
         scripted::recorder().answers.enqueue(false);  // "Cancelled": nothing written
         cmdTag(w)->click();
         QCOMPARE(mark("600"), QString("1"));
+        QCOMPARE(scripted::recorder().shown.last().text, QString("Cancelled"));
+        QCOMPARE(scripted::recorder().shown.last().icon, ui::Icon::None);
         cmdTag(w)->click();
         QCOMPARE(marks(), (QStringList{"100:*", "600:"}));
         QCOMPARE(mark("600"), QString("0"));
@@ -328,9 +336,22 @@ private slots:
         cmbPurging(w)->setCurrentIndex(0);  // every claim tagged: 100, 200, 300, 600
         cmdSearch(w)->click();
         QCOMPARE(marks(), (QStringList{"100:*", "200:*", "300:*", "600:*"}));
+        // a tagged row: the question, and No cancels
+        gridPurging(w)->setRow(1);
+        scripted::recorder().answers.enqueue(false);
+        cmdDelete(w)->click();
+        QCOMPARE(scripted::recorder().asked.last().text, QString("Permanently delete this record?"));
+        QCOMPARE(scripted::recorder().asked.last().title, QString("Message"));
+        QCOMPARE(scripted::recorder().asked.last().icon, ui::Icon::Question);
+        QCOMPARE(scripted::recorder().shown.last().text, QString("Cancelled"));
+        QCOMPARE(scripted::recorder().shown.last().icon, ui::Icon::Information);
+        QCOMPARE(claims::rows("Medicare.tbMedPatient", "100"), 1);
         purging::tag(db::shared(), "300", false, "OTHER");  // another workstation untags it
         scripted::recorder().shown.clear();
         cmdDeleteAll(w)->click();
+        QCOMPARE(scripted::recorder().asked.last().text, QString("Permanently delete this all marked record?"));
+        QCOMPARE(scripted::recorder().asked.last().title, QString("Message"));
+        QCOMPARE(scripted::recorder().asked.last().icon, ui::Icon::Question);
         QCOMPARE(scripted::recorder().shown.first().text, QString("3  Record Deleted!"));
         for (const QString key : {"100", "200", "600"}) QCOMPARE(claims::rows("Medicare.tbMedPatient", key), 0);
         QCOMPARE(claims::rows("Medicare.tbMedPatient", "300"), 1);

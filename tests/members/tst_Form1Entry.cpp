@@ -212,6 +212,19 @@ private slots:
         QCOMPARE(child::of<QLineEdit>(w, "txtAttdngDr")->text(), QString(switchOn && doctor ? "DR. JOSE RIZAL" : ""));
     }
 
+    // An error anywhere in the loading ends it at once, without a message: what was filled stays.
+    void aFailedLoadingEndsWithoutAMessage() {
+        fullClaim();
+        db::shared().execute("ALTER TABLE Billing.tbBillFooter RENAME TO tbBillFooter_away");  // the last step
+        frmForm1Entry* w = open("2024001");
+        db::shared().execute("ALTER TABLE Billing.tbBillFooter_away RENAME TO tbBillFooter");
+        QVERIFY(w->isVisible());
+        QVERIFY(scripted::recorder().shown.isEmpty());
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 0)->text(), QString("2024001"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMemNumber")->text(), QString("01-0500-1"));
+        QVERIFY(child::of<QLineEdit>(w, "txtFooter_CF1")->text().isEmpty());
+    }
+
     void saveCaptionAndTabs() {
         g().ActivatePhase1 = true;
         frmForm1Entry* w = open("");

@@ -247,6 +247,7 @@ private slots:
         child::press(w, "cmdSave");
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QCOMPARE(scripted::recorder().shown[0].title, QString("ERROR"));
+        QCOMPARE(scripted::recorder().shown[0].icon, ui::Icon::None);
         QVERIFY2(scripted::recorder().shown[0].text.contains("was saved by NURSE"),
                  qPrintable(scripted::recorder().shown[0].text));
         QVERIFY(ui::screens().requests().isEmpty());
