@@ -333,9 +333,10 @@ private slots:
     }
 
     void logbookNumbers() {
-        for (const char* zero : {"", "0", "000", " "})
+        for (const char* zero : {"", "0", "000", " ", "00000000000000000000000"})
             QCOMPARE(logbook::startCount(QLatin1String(zero)), QStringLiteral("1"));
         QCOMPARE(logbook::startCount(QStringLiteral("007")), QStringLiteral("007"));
+        QCOMPARE(logbook::startCount(QStringLiteral("12345678901234567890")), QStringLiteral("12345678901234567890"));
         QCOMPARE(logbook::monthText(QDate(2024, 3, 2)), QStringLiteral(" March 2024"));  // the end date alone
     }
 
@@ -693,6 +694,42 @@ private slots:
         QTest::keyClick(txtNumber(w), Qt::Key_Backspace);
         QTest::keyClicks(txtNumber(w), QStringLiteral("7"));
         QCOMPARE(txtNumber(w)->text(), QStringLiteral("007"));
+    }
+
+    // The starting number is passed on whatever its size: only a value of 0 becomes "1".
+    void aStartingNumberOfAnySizeIsPassedOn_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        const QString nineteen = QStringLiteral("9999999999999999999");
+        const QString forty = QStringLiteral("9876543210987654321098765432109876543210");
+        QTest::newRow("laboratory, 19 digits") << "frmReportLog" << 1 << nineteen << nineteen;
+        QTest::newRow("laboratory, 40 digits") << "frmReportLog" << 1 << forty << forty;
+        QTest::newRow("admission, 20 digits with zeros first") << "frmReportLogNew" << 1 << "00012345678901234567890"
+                                                               << "00012345678901234567890";
+        QTest::newRow("insurer, 25 digits") << "frmReportLogOthers" << 1 << "1000000000000000000000000"
+                                            << "1000000000000000000000000";
+        QTest::newRow("laboratory, 25 zeros") << "frmReportLog" << 1 << QString(25, QLatin1Char('0')) << "1";
+    }
+    void aStartingNumberOfAnySizeIsPassedOn() {
+        QFETCH(QString, dialog);
+        QFETCH(int, type);
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        ui::screens().script(dialog, [&](QWidget* w) {
+            txtNumber(w)->clear();
+            QTest::keyClicks(txtNumber(w), typed);
+            QCOMPARE(txtNumber(w)->text(), typed);
+            child::press(w, dialog == QLatin1String("frmReportLogOthers") ? "cmdGenerate_0" : "cmdGenerate");
+            QCOMPARE(txtNumber(w)->text(), sent);  // the box corrected as the viewer receives it
+        });
+        ui::screens().clearRequests();
+        ui::screens().open(dialog, {{"ReportType", type}});
+        ui::screens().unscript(dialog);
+        const ui::ScreenRequest& r = ui::screens().requests().last();
+        QCOMPARE(r.name, QStringLiteral("frmView"));
+        QCOMPARE(r.properties.value("StartCount").toString(), sent);
     }
 
     // ---- the procedures ----
