@@ -135,12 +135,6 @@ bool frmReportList::isReachable(const QString& name) const {
     return false;
 }
 
-void frmReportList::hideItemsWithoutReport() {
-    const QList<reports::menu::Entry>& table = reports::menu::table();
-    for (int i = 0; i < table.size(); ++i)
-        if (reports::menu::withoutReport(table[i])) lines_[i]->setVisible(false);
-}
-
 void frmReportList::restoreDesign() {
     const QList<reports::menu::Entry>& table = reports::menu::table();
     for (int i = 0; i < table.size(); ++i) {
@@ -162,5 +156,4 @@ void frmReportList::loadScreen() {
         UserSetting::instance().applyAll();
     }
     setProperty(UserSetting::kRightsOfStartUp, false);
-    hideItemsWithoutReport();
 }

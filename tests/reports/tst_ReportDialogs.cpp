@@ -623,6 +623,65 @@ private slots:
         QCOMPARE(viewer.properties.value("strPatientType").toString(), letter);
     }
 
+    // The items whose viewer has no report for them open their dialog like every item, and Generate asks
+    // the viewer as the dialog does everywhere: the daily summary the third viewer's report 23, payment
+    // collection and claims in progress (at a client outside the six) the first viewer's report 5.
+    void itemsWithoutAReportOpenTheirDialog_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("generate");
+        QTest::addColumn<QString>("viewer");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("reportType");
+        QTest::newRow("Daily Summary Of Philhealth Claims") << "mnuDailySummOfPhicClaims"
+                                                            << "frmDailyReport"
+                                                            << "Medicare Deductions/Claims"
+                                                            << "cmdGenerate_1"
+                                                            << "frmView3" << 23 << 0;
+        QTest::newRow("Payment Collection Received") << "mnuPaymentCollection"
+                                                     << "frmReport"
+                                                     << "PhilHealth Reports"
+                                                     << "cmdGenerate"
+                                                     << "frmView" << 5 << 14;
+        QTest::newRow("Claims in Progress Report") << "mnuBackLog"
+                                                   << "frmReport"
+                                                   << "Claims in Progress Report"
+                                                   << "cmdGenerate"
+                                                   << "frmView" << 5 << 15;
+    }
+    void itemsWithoutAReportOpenTheirDialog() {
+        QFETCH(QString, item);
+        QFETCH(QString, dialog);
+        QFETCH(QString, caption);
+        QFETCH(QString, generate);
+        QFETCH(QString, viewer);
+        QFETCH(int, number);
+        QFETCH(int, reportType);
+        g().ClientName = QStringLiteral("WAM");
+        reportsfixture::everythingAllowed();
+        frmReportList* list = reportsfixture::open();
+        QVERIFY(list->isReachable(item));
+        QString shownCaption;
+        ui::screens().script(dialog, [&](QWidget* w) {
+            shownCaption = w->windowTitle();
+            child::press(w, generate);
+        });
+        ui::screens().clearRequests();
+        list->menuItem(item)->trigger();
+        ui::screens().unscript(dialog);
+        QCOMPARE(shownCaption, caption);
+        const auto& requests = ui::screens().requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.first().name, dialog);
+        const ui::ScreenRequest& r = requests.last();
+        QCOMPARE(r.name, viewer);
+        QCOMPARE(r.properties.value("WhatReport").toInt(), number);
+        if (reportType) QCOMPARE(r.properties.value("ReportType").toInt(), reportType);
+        if (viewer == QLatin1String("frmView3"))
+            QCOMPARE(r.properties.value("UserID").toString(), QStringLiteral("CLERK"));
+    }
+
     void paymentListOffersThePaymentWindow() {
         scripted::recorder().answers.enqueue(true);
         ui::screens().script(QStringLiteral("frmReportWPatienttype"), [](QWidget* w) {

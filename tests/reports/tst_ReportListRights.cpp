@@ -59,10 +59,15 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("never shown: ") + never))
                 << "TEST" << QStringList{"all"} << none << never << false
                 << (QLatin1String(never) != "mnuPaymentAPVPosted");
-        QTest::newRow("report 23 that does not exist: item hidden")
-            << "TEST" << QStringList{"all"} << none << "mnuDailySummOfPhicClaims" << false << true;
-        QTest::newRow("payment collection without a report here")
-            << "TEST" << QStringList{"all"} << none << "mnuPaymentCollection" << false << true;
+        QTest::newRow("daily summary, its row True")
+            << "TEST" << QStringList{"all"} << none << "mnuDailySummOfPhicClaims" << true << true;
+        QTest::newRow("daily summary, its row False")
+            << "TEST" << QStringList{"188:True", "200:True", "230:False"} << QStringList{"230:True"}
+            << "mnuDailySummOfPhicClaims" << false << true;
+        QTest::newRow("payment collection at a client outside the six")
+            << "TEST" << QStringList{"all"} << none << "mnuPaymentCollection" << true << true;
+        QTest::newRow("claims in progress at a client outside the six")
+            << "WAM" << QStringList{"all"} << none << "mnuBackLog" << true << true;
         QTest::newRow("payment collection at a client with its report")
             << "ZEH" << QStringList{"all"} << none << "mnuPaymentCollection" << true << true;
         QTest::newRow("claims in progress at a client with its report")
