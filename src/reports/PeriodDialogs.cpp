@@ -159,7 +159,9 @@ frmReportRange::frmReportRange()
               return period::reportRange(static_cast<const frmReportRange&>(d).WhatReport, d.inputs());
           };
           return o;
-      }()) {}
+      }()) {
+    failureEndsClick();  // any error during OK ends the click silently
+}
 
 // ---- the yearly reports of all patients ----
 

@@ -56,6 +56,7 @@ void MemberTypeDialog::resetInputs() {
 
 frmReport::frmReport(QWidget* parent)
     : MemberTypeDialog(QStringLiteral("frmReport"), QStringLiteral("&Generate Report"), parent) {
+    failureEndsClick();  // an error during Generate ends it without a message and without the clean-up
     chkPerDoctor = kit::checkBox(this, QStringLiteral("chkPerDoctor"), QStringLiteral("Per Doctor"));
     layout_->insertWidget(layout_->indexOf(Period) + 1, chkPerDoctor);
 }

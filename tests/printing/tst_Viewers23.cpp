@@ -304,7 +304,8 @@ private slots:
         QCOMPARE(frmView::safeFileName("../up"), QString("___up"));
     }
 
-    void theUsersExportsCancelOrShowTheirFailure() {
+    // The user's exports: a cancelled file dialog cancels; a failing export ends without a message.
+    void theUsersExportsCancelOrEndSilently() {
         auto& m = scripted::recorder();
         const QString xlsx = home() + "/mine.xlsx";
         QFile::remove(xlsx);
@@ -318,10 +319,10 @@ private slots:
         ui::screens().open("frmView2", period(27));
         ui::screens().unscript("frmView2");
         QVERIFY(QFile::exists(xlsx));
-        QCOMPARE(m.shown.size(), 2);
+        QCOMPARE(m.shown.size(), 1);
         QCOMPARE(m.shown[0].text, "Report was successfully exported to " + xlsx);
-        QVERIFY(!m.shown[1].text.isEmpty());
-        QCOMPARE(m.shown[1].icon, ui::Icon::Critical);
+        QCOMPARE(m.shown[0].icon, ui::Icon::Information);
+        QCOMPARE(m.shown[0].title, QString("Information"));
     }
 
     void theListsPrintTheFixturesClaims() {

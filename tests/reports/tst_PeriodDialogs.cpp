@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <stdexcept>
 
 namespace {
 // The screen's controls, found by their object names.
@@ -187,6 +188,19 @@ private slots:
         const QVariantMap p = lastRequestOf("frmView2").properties;
         QCOMPARE(p.value("WhatReport").toInt(), 41);
         QCOMPARE(p.value("Agency").toString(), QString("EMPLOYED"));
+    }
+
+    // "Payment by Date": any error during OK ends the click silently; the dialog stays open.
+    void aFailureOfTheDateRangeDialogEndsTheClickSilently() {
+        ui::screens().script("frmView2", [](QWidget*) { throw std::runtime_error("the viewer could not be made"); });
+        bool open = false;
+        show<PeriodDialog>("frmReportRange", {{"WhatReport", "1"}}, [&](PeriodDialog* d) {
+            click(d, "cmdOk");
+            open = d->isVisible();
+        });
+        QVERIFY(open);
+        QVERIFY(scripted::recorder().shown.isEmpty());
+        QCOMPARE(lastRequestOf("frmView2").properties.value("WhatReport").toInt(), 38);
     }
 
     // The sections of the operating room; Generate keeps the date and the section, which the report

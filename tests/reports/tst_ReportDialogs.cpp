@@ -19,6 +19,7 @@
 #include "frmReportOthers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -510,26 +511,67 @@ private slots:
         QCOMPARE(r.properties.value("UserID").toString(), QStringLiteral("CLERK"));
     }
 
-    void aFailingStatementIsShownAndTheRowsAreStillCleared() {
+    // The general dialog and the payment status dialog: an error that reaches Generate ends the click at
+    // once, without a message; no later step runs, the clearing of the user's rows neither. The dialog
+    // stays open.
+    void aFailureEndsTheClickWithoutAMessage_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("clearing");
+        QTest::newRow("general dialog, daily deductions") << "frmReportOthers" << 4 << "MedicRep_DailyMedicareActual"
+                                                          << "MedicRep_DeleteDailyMedicare";
+        QTest::newRow("payment status, under-paid claims") << "frmReport" << 1 << "MedicRep_GetUnderPaid"
+                                                           << "MedicRep_DeleteUnderPaid";
+    }
+    void aFailureEndsTheClickWithoutAMessage() {
+        QFETCH(QString, dialog);
+        QFETCH(int, type);
+        QFETCH(QString, failing);
+        QFETCH(QString, clearing);
         QStringList cleared;
-        db::ProcedureRegistry::instance().add(QStringLiteral("MedicRep_DailyMedicareActual"),
-                                              [](db::Connection&, const db::ProcArgs&) -> db::Recordset {
-                                                  throw std::runtime_error("the server went away");
-                                              });
+        db::ProcedureRegistry::instance().add(failing, [](db::Connection&, const db::ProcArgs&) -> db::Recordset {
+            throw std::runtime_error("the server went away");
+        });
+        db::ProcedureRegistry::instance().add(clearing, [&](db::Connection&, const db::ProcArgs& a) {
+            cleared << a.text(0);
+            return db::noRows();
+        });
+        bool stays = false;
+        ui::screens().script(dialog, [&](QWidget* w) {
+            ui::screens().clearRequests();
+            child::press(w, dialog == QLatin1String("frmReport") ? "cmdGenerate" : "cmdGenerate_1");
+            stays = w->isVisible();
+            QVERIFY(ui::screens().requests().isEmpty());  // no viewer after the failure
+        });
+        scripted::recorder().clear();
+        ui::screens().open(dialog, {{"ReportType", type}});
+        ui::screens().unscript(dialog);
+        QCOMPARE(cleared, QStringList());
+        QVERIFY(scripted::recorder().shown.isEmpty());
+        QVERIFY(stays);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);  // the pointer back to the default
+        database::procedures::registerReportWorkRows(db::ProcedureRegistry::instance());
+        database::procedures::registerPaymentStatus(db::ProcedureRegistry::instance());
+    }
+
+    // A viewer that fails to open after the rows were prepared: the click ends there, the rows stay until
+    // the user's next preparation.
+    void aViewerThatFailsLeavesTheRows() {
+        QStringList cleared;
         db::ProcedureRegistry::instance().add(QStringLiteral("MedicRep_DeleteDailyMedicare"),
                                               [&](db::Connection&, const db::ProcArgs& a) {
                                                   cleared << a.text(0);
                                                   return db::noRows();
                                               });
+        ui::screens().script(QStringLiteral("frmView"),
+                             [](QWidget*) { throw std::runtime_error("the viewer could not be made"); });
         ui::screens().open(QStringLiteral("frmReportOthers"), {{"ReportType", 4}});
-        auto* w = static_cast<frmReportOthers*>(ui::screens().screen(QStringLiteral("frmReportOthers")));
-        ui::screens().clearRequests();
         scripted::recorder().clear();
-        child::press(w, "cmdGenerate_1");
-        QCOMPARE(cleared, QStringList{QStringLiteral("CLERK")});
-        QVERIFY(ui::screens().requests().isEmpty());  // no viewer after the failure
-        QCOMPARE(scripted::recorder().shown.size(), 1);
-        QVERIFY(scripted::recorder().shown.first().text.contains(QStringLiteral("the server went away")));
+        child::press(ui::screens().screen(QStringLiteral("frmReportOthers")), "cmdGenerate_1");
+        ui::screens().unscript(QStringLiteral("frmView"));
+        QCOMPARE(cleared, QStringList());
+        QVERIFY(scripted::recorder().shown.isEmpty());
         database::procedures::registerReportWorkRows(db::ProcedureRegistry::instance());
     }
 
