@@ -139,7 +139,8 @@ void frmReportWPatienttype::cmdGenerate_Click() {
     const reports::bytype::Inputs in = inputs();
     if (!generate(reports::bytype::plan(in))) return;
     if (!reports::bytype::offersPaymentWindow(ReportType)) return;
-    if (!ui::yesNo(reports::bytype::paymentWindowQuestion(), QString())) return;
+    // Yes and No, no title, no icon
+    if (!ui::yesNo(reports::bytype::paymentWindowQuestion(), QString(), ui::Icon::None)) return;
     ui::screens().open(QStringLiteral("frmMedPaymentByPatient"), reports::bytype::paymentWindow(in));
     unload();
 }

@@ -737,6 +737,8 @@ private slots:
         QCOMPARE(requests.at(requests.size() - 2).properties.value("WhatReport").toInt(), 54);
         QCOMPARE(scripted::recorder().asked.first().text,
                  QStringLiteral("Do you want to print Individual Medicare Payment on this category?"));
+        QCOMPARE(scripted::recorder().asked.first().title, QString());  // no title
+        QCOMPARE(scripted::recorder().asked.first().icon, ui::Icon::None);
         const ui::ScreenRequest& pay = requests.last();
         QCOMPARE(pay.name, QStringLiteral("frmMedPaymentByPatient"));
         QCOMPARE(pay.properties.value("ReportType").toString(), QStringLiteral("1"));
