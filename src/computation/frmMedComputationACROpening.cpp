@@ -537,14 +537,21 @@ void frmMedComputationACR::loadScreen() {
     const QString savedBy = owner.isEmpty() ? QString() : owner.text(QStringLiteral("UserID")).trimmed();
     mSavedByCurrentUser = savedBy.isEmpty() || savedBy == employee();
     for (QGroupBox* f : {fraCompute5, Frame2, Frame3}) f->setEnabled(mSavedByCurrentUser);
+    // a claim charged the case rate without a saved computation: the visit's clear comes before the
+    // case type again and the totals (which then show the compensable amounts), the admission's after them
+    const auto caseRateCharged = [this] {
+        return savedActual().isEmpty() && mOpening.checks.filing(idNum_).caseRateCharge > Money();
+    };
+    if (mOutPatient && caseRateCharged()) ClearPhilHealthColumn();
     // the case type again and the totals
     caseTypeCheck();
     writeTempActuals();
     recalculate();
     LoadAutomaticRUV(idNum_);
-    // a claim charged the case rate without a saved computation
-    if (savedActual().isEmpty() && mOpening.checks.filing(idNum_).caseRateCharge > Money()) ClearPhilHealthColumn();
-    recalculate();
+    if (!mOutPatient) {
+        if (caseRateCharged()) ClearPhilHealthColumn();
+        recalculate();
+    }
     // the credit memo and operation size frames
     // (the visit keeps its credit memo; it has no operation size)
     if (mOutPatient)
