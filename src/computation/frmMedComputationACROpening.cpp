@@ -104,7 +104,7 @@ void frmMedComputationACR::resetForm() {
     for (GridEntry* grid : {geCompute, geCompute_Package, geDoctor}) grid->ClearCells();
     mCloseConfirmed = mSavedEntry = mCaseTypeAsked = mCaseTypeActive = false;
     mComputationSaved = mSavedByCurrentUser = mIsMaximize = mIsCataract = mActualsReloaded = false;
-    // the form's values of a fresh claim: no stamp, multipliers 1 until a stored computation or a pick
+    // the form's values of a fresh claim: no stamp, multipliers 0 until a stored computation or a pick
     // sets them, no picked codes, no credit memo of the last claim
     form_.values = {};
     headerKey_.clear();

@@ -637,8 +637,8 @@ private slots:
         QCOMPARE(child::of<QLabel>(w, "lblPackageAmount")->text(), QString());
         QCOMPARE(child::of<QLabel>(w, "lblPF")->text(), QString());
         QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 1), QString());
-        QCOMPARE(w->firstMultiplier(), 1);
-        QCOMPARE(w->secondMultiplier(), 1);
+        QCOMPARE(w->firstMultiplier(), 0);
+        QCOMPARE(w->secondMultiplier(), 0);
         QCOMPARE(w->FirstICDRVS(), QString());
         QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode1")->text(), QString());
         QVERIFY(!child::of<QCheckBox>(w, "chkCM")->isChecked());

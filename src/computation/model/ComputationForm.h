@@ -150,8 +150,8 @@ struct CaseRateSlot {
     QString code;       // the case rate the search picked (FirstICDRVS / SecondICDRVS)
     QString codeBox;    // the code box as typed (txtIcdCode1 / txtIcdCode2)
     QString packageId;  // the package id, trimmed
-    int multiplier = 1;
-    Money hospital;  // the slot's hospital share
+    int multiplier = 0;  // a fresh computation's: 0 until a saved computation or a pick sets it
+    Money hospital;      // the slot's hospital share
     Money fee;       // the slot's professional fee
 };
 

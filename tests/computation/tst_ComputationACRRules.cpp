@@ -1,0 +1,81 @@
+// The all-case-rates screens' rules as the clerk meets them through the screen host: a fresh
+// computation's multipliers.
+#include "Child.h"
+#include "ComputationTest.h"
+#include "Connection.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "frmMedComputationACR.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+using computationtest::column;
+using computationtest::kUser;
+using computationtest::pick;
+
+const QString kInPatient = QStringLiteral("frmMedComputationACR");
+const QString kVisit = QStringLiteral("frmMedComputationOPACR");
+
+/// Opens the screen for the claim through the host, running `drive` while it is shown.
+void openAndDrive(const QString& screen, const QString& key, const std::function<void(frmMedComputationACR*)>& drive) {
+    bool driven = false;
+    ui::screens().script(screen, [&](QWidget* w) {
+        driven = true;
+        drive(qobject_cast<frmMedComputationACR*>(w));
+    });
+    ui::screens().open(screen, {{QStringLiteral("IdNum"), key}});
+    ui::screens().unscript(screen);
+    QVERIFY(driven);
+}
+
+/// An admission of 2014 with its bill (room and board, drugs, laboratory, O.R.).
+void admission(const QString& key, const QStringList& bill, const QString& account = {}) {
+    fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)),
+                       QDateTime(QDate(2014, 3, 5), QTime(8, 0)), {}, {}, account);
+    computationtest::charges(key, bill);
+}
+
+}  // namespace
+
+class tst_ComputationACRRules : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        computationtest::setUp();
+        g().ServerDate = QDateTime(QDate(2014, 6, 30), QTime(10, 0));
+        computationtest::caseRate(QStringLiteral("A91"), QStringLiteral("7"), QStringLiteral("DENGUE FEVER"), 16000,
+                                  4000);
+    }
+    void cleanup() { ui::screens().reset(); }
+
+    // A computation never saved starts with the multipliers at 0: saved with the first case rate alone,
+    // its second multiplier is stored as 0.
+    void aFreshComputationsMultipliersAreZero() {
+        admission(QStringLiteral("4101"), {"400.00", "300.00", "200.00", "100.00"});
+        openAndDrive(kInPatient, QStringLiteral("4101"), [](frmMedComputationACR* w) {
+            QCOMPARE(w->firstMultiplier(), 0);
+            QCOMPARE(w->secondMultiplier(), 0);
+            pick(w, 0, QStringLiteral("7"), QStringLiteral("A91"), QStringLiteral("DENGUE FEVER"), 4000, 2);
+            child::of<QPushButton>(w, "cmdSave")->setEnabled(true);  // as the search command leaves it
+            child::of<QPushButton>(w, "cmdSave")->click();
+            QVERIFY(w->SavedEntry());
+        });
+        const db::Recordset saved =
+            computationtest::row(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("4101"));
+        QCOMPARE(saved.integer("FirstMultiplier"), 2);
+        QCOMPARE(saved.integer("SecondMultiplier"), 0);
+    }
+};
+
+PHIC_TEST(tst_ComputationACRRules)
+#include "tst_ComputationACRRules.moc"
