@@ -401,13 +401,16 @@ QString frmMedComputationACR::consumedDays(const QString& hospNum) {
 }
 
 void frmMedComputationACR::loadScreen() {
-    // what the opening reads more than once is read once, until the opening ends however it ends
+    // what the opening reads more than once is read once, until its first activation (a load that
+    // fails ends it there)
     mOpening = {};
     mOpening.active = true;
-    mNoticeLayout.reset();
     struct EndOpening {
         OpeningReads& reads;
-        ~EndOpening() { reads = {}; }
+        bool kept = false;
+        ~EndOpening() {
+            if (!kept) reads = {};
+        }
     } endOpening{mOpening};
     // the claim's case-rate table
     bool current = false;
@@ -568,12 +571,21 @@ void frmMedComputationACR::loadScreen() {
     GETSecondICDRVS(K());
     // Save while no first case rate is saved
     cmdSave->setEnabled(!hasFirstCaseRate());
+    // the first activation follows once the screen is shown and laid out
+    endOpening.kept = true;
+}
+
+void frmMedComputationACR::shownByHost() {
+    // the opening ends with its first activation
+    struct EndOpening {
+        OpeningReads& reads;
+        ~EndOpening() { reads = {}; }
+    } endOpening{mOpening};
     activate();
 }
 
 void frmMedComputationACR::activate() {
-    // a warning answered No closes the screen at once, without the exit question; while the screen
-    // loads it is not shown at all
+    // a warning answered No closes the screen at once, without the exit question
     const auto stoppedAt = [this](const QString& warning) {
         if (ui::yesNo(warning + QLatin1Char('\n') + QStringLiteral("Do you wish to continue?"),
                       QStringLiteral("Warning"), ui::Icon::Information))

@@ -177,15 +177,12 @@ int frmMedComputationACR::GetDaysDiffer() {
 
 void frmMedComputationACR::layOutConfinementNotices() {
     if (!Picture1 || idNum_.isEmpty()) return;
-    if (!mNoticeLayout) {
-        // the checks in their order: earlier confinements, then another hospital
-        const bool previous = CheckOtherConfinement();
-        const bool otherHospital = mdlMembers::HasConfinementInOtherHospital(idNum_);
-        mNoticeLayout = computation::screenLayout(
-            previous, otherHospital, [this] { return GetDaysDiffer(); },
-            [this] { return modLookup::IsConfinementWithin90Days(idNum_); });
-    }
-    const computation::ScreenLayout& layout = *mNoticeLayout;
+    // the checks in their order, asked again at every layout: earlier confinements, then another hospital
+    const bool previous = CheckOtherConfinement();
+    const bool otherHospital = mdlMembers::HasConfinementInOtherHospital(idNum_);
+    const computation::ScreenLayout layout = computation::screenLayout(
+        previous, otherHospital, [this] { return GetDaysDiffer(); },
+        [this] { return modLookup::IsConfinementWithin90Days(idNum_); });
     if (layout.number == 0) return;
     Picture1->setVisible(layout.within90Shown);
     Picture2->setVisible(layout.otherHospitalShown);
@@ -227,7 +224,7 @@ void frmMedComputationACR::optFP_Click() {
     for (int r = 1; r <= last; ++r) geCompute->setCellText(r, 4, geCompute->CellText(r, 2));
 }
 
-void frmMedComputationACR::cmdCalc_Click() { ui::startCalculator(ui::ProgramWindow::Normal); }
+void frmMedComputationACR::cmdCalc_Click() { ui::startCalculator(ui::ProgramWindow::Minimized); }
 
 void frmMedComputationACR::cmdCharges_Click() {
     computation::screen::showCharges(idNum_, form_.options().chargesProcedure);

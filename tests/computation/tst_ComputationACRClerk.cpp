@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(scripted::recorder().asked.first().text, warning);
         if (!goOn) {
             QCOMPARE(scripted::recorder().asked.size(), 1);
-            QVERIFY(w->unloadedWhileLoading());
+            QVERIFY(!w->unloadedWhileLoading());  // closed once shown, not while it loaded
         }
         // and writes nothing: no audit line, no computation
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedLogs")), 0);

@@ -1,22 +1,27 @@
 // The computation screens' opening in its order, opened through the screen host as the main window
-// opens them: the all-case-rates visit's own steps, the case-rate charge's clear before the compensable
-// amounts.
+// opens them: the load, the layout and the show, then the first activation (whose warning answered No
+// closes a screen that has shown); the previous-confinement notices asked again at every resize; the
+// calculator started minimized; and the all-case-rates visit's own steps: the case-rate charge's clear
+// before the compensable amounts.
 #include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Programs.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "TestMain.h"
 #include "frmMedComputationACR.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QTest>
 
 namespace {
@@ -28,6 +33,7 @@ const QString kInPatient = QStringLiteral("frmMedComputationACR");
 const QString kVisit = QStringLiteral("frmMedComputationOPACR");
 const QString kFirstInPatient = QStringLiteral("frmMedComputation");
 const QString kFirstVisit = QStringLiteral("frmMedComputationOP");
+const QString kExitQuestion = QStringLiteral("Are you sure to exit this window?");
 
 /// The claim of the screen: an admission or a visit of the patient H-1 with its bill, of the period the
 /// screen computes (all case rates in 2014, the first schedule in 2009).
@@ -47,8 +53,21 @@ QString claimOf(const QString& screen) {
     return key;
 }
 
+/// Records, at the screen's showing, how many questions had been asked by then.
+class ShowWatch : public QObject {
+public:
+    int shows = 0;
+    int askedBeforeShow = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show && shows++ == 0) askedBeforeShow = int(scripted::recorder().asked.size());
+        return false;
+    }
+};
+
 /// Opens the screen for the claim through the host, running `drive` while it is shown; answers whether
-/// the script ran.
+/// the script ran (a screen that closed itself at its first activation is not driven).
 bool openAndDrive(const QString& screen, const QString& key, const std::function<void(QWidget*)>& drive) {
     bool driven = false;
     ui::screens().script(screen, [&](QWidget* w) {
@@ -60,6 +79,20 @@ bool openAndDrive(const QString& screen, const QString& key, const std::function
     return driven;
 }
 
+/// A resize of the shown window, as the window system reports it.
+void resized(QWidget* w) {
+    const QSize before = w->size();
+    w->resize(before.width() + 8, before.height());
+    QResizeEvent e(w->size(), before);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+QStringList questions() {
+    QStringList out;
+    for (const scripted::Message& m : scripted::recorder().asked) out << m.text;
+    return out;
+}
+
 }  // namespace
 
 class tst_ComputationOpeningOrder : public QObject {
@@ -69,7 +102,83 @@ private slots:
         computationtest::setUp();
         g().ServerDate = QDateTime(QDate(2014, 6, 30), QTime(10, 0));
     }
-    void cleanup() { ui::screens().reset(); }
+    void cleanup() {
+        ui::setProgramStarter({});
+        ui::screens().reset();
+    }
+
+    void screens_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("all case rates, admission") << kInPatient;
+        QTest::newRow("all case rates, visit") << kVisit;
+        QTest::newRow("first schedule, admission") << kFirstInPatient;
+        QTest::newRow("first schedule, visit") << kFirstVisit;
+    }
+
+    // The first activation runs once the screen is loaded, laid out and shown: its 45-day warning comes
+    // over the shown screen, and No closes it at once, without the exit question and without a save.
+    void aWarningAnsweredNoClosesTheShownScreen_data() { screens_data(); }
+    void aWarningAnsweredNoClosesTheShownScreen() {
+        QFETCH(QString, screen);
+        const QString key = claimOf(screen);
+        // 54 days of confinement this year
+        const int year = QDate::currentDate().year();
+        fixture::admission(QStringLiteral("9001"), QStringLiteral("H-1"), QDateTime(QDate(year, 1, 2), QTime(8, 0)),
+                           QDateTime(QDate(year, 2, 25), QTime(8, 0)));
+        ShowWatch watch;
+        ui::screens().screen(screen)->installEventFilter(&watch);
+        scripted::recorder().clear();
+        for (int i = 0; i < 3; ++i) scripted::recorder().answers.enqueue(false);
+        QVERIFY(!openAndDrive(screen, key, [](QWidget*) {}));
+        QWidget* w = ui::screens().screen(screen);
+        QCOMPARE(watch.shows, 1);
+        QCOMPARE(watch.askedBeforeShow, 0);  // nothing asked before the screen showed
+        QVERIFY(!w->isVisible());
+        QCOMPARE(questions().size(), 1);
+        QVERIFY2(questions().first().startsWith(QStringLiteral("Warning:Patient already consumed the maximum of 45 "
+                                                               "days in a year for ")),
+                 qPrintable(questions().first()));
+        QVERIFY(questions().first().endsWith(QStringLiteral("\nDo you wish to continue?")));
+        QCOMPARE(scripted::recorder().asked.first().title, QString("Warning"));
+        QCOMPARE(scripted::recorder().asked.first().icon, ui::Icon::Information);
+        QVERIFY(!questions().contains(kExitQuestion));
+        QVERIFY(!w->property("SavedEntry").toBool());
+        QCOMPARE(computationtest::rowsOf(QStringLiteral("Medicare.tbMedActual"), key), 0);
+        w->removeEventFilter(&watch);
+    }
+
+    // The previous-confinement notices are asked again at every resize: a confinement in another hospital
+    // recorded while the screen is open shows its notice at the next resize.
+    void theNoticesAreAskedAgainAtEveryResize_data() { screens_data(); }
+    void theNoticesAreAskedAgainAtEveryResize() {
+        QFETCH(QString, screen);
+        const QString key = claimOf(screen);
+        bool before = true, after = false;
+        QVERIFY(openAndDrive(screen, key, [&](QWidget* w) {
+            before = child::of<QWidget>(w, "Picture2")->isVisible();
+            fixture::insert(
+                QStringLiteral("Medicare.tbPHICOtherHospital"),
+                {{"MemberNumber", "190000000009"}, {"IDNum", key}, {"OrderNum", 1}, {"HospitalName", "ST. LUKE"}});
+            resized(w);
+            after = child::of<QWidget>(w, "Picture2")->isVisible();
+        }));
+        QVERIFY(!before);
+        QVERIFY(after);
+    }
+
+    // "Calculator" starts the settings file's calculator minimized.
+    void theCalculatorStartsMinimized_data() { screens_data(); }
+    void theCalculatorStartsMinimized() {
+        QFETCH(QString, screen);
+        const QString key = claimOf(screen);
+        QList<ui::ProgramWindow> started;
+        ui::setProgramStarter([&started](const QString&, ui::ProgramWindow window) {
+            started << window;
+            return true;
+        });
+        QVERIFY(openAndDrive(screen, key, [](QWidget* w) { child::of<QPushButton>(w, "cmdCalc")->click(); }));
+        QCOMPARE(started, QList<ui::ProgramWindow>{ui::ProgramWindow::Minimized});
+    }
 
     // A claim charged the case rate ('CF') without a saved computation: the visit clears the Philhealth
     // column before its last case-type run, its compensable amounts and its totals, so it opens with its
