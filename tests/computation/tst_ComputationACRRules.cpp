@@ -1,5 +1,6 @@
 // The all-case-rates screens' rules as the clerk meets them through the screen host: a fresh
-// computation's multipliers.
+// computation's multipliers and the computation log of a saved row nobody owns (on every computation
+// screen).
 #include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
@@ -74,6 +75,44 @@ private slots:
             computationtest::row(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("4101"));
         QCOMPARE(saved.integer("FirstMultiplier"), 2);
         QCOMPARE(saved.integer("SecondMultiplier"), 0);
+    }
+
+    // A saved computation nobody owns is another user's: its save logs "Recompute from the last
+    // computation of " with the name of its (missing) user, on every computation screen.
+    void theLogOfARowWithoutOwner_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("all case rates, admission") << kInPatient << "4201";
+        QTest::newRow("all case rates, visit") << kVisit << "4201B";
+        QTest::newRow("first schedule, admission") << "frmMedComputation"
+                                                   << "4202";
+        QTest::newRow("first schedule, visit") << "frmMedComputationOP"
+                                               << "4202B";
+    }
+    void theLogOfARowWithoutOwner() {
+        QFETCH(QString, screen);
+        QFETCH(QString, key);
+        const QDate day = screen == kInPatient || screen == kVisit ? QDate(2014, 3, 10) : QDate(2009, 1, 10);
+        if (key.endsWith(QLatin1Char('B'))) {
+            computationtest::visitWithBill(key, QDateTime(day, QTime(9, 0)));
+        } else {
+            fixture::admission(key, QStringLiteral("H-1"), QDateTime(day, QTime(8, 0)),
+                               QDateTime(day.addDays(4), QTime(8, 0)));
+            computationtest::charges(key, {"400.00", "300.00", "200.00", "100.00"});
+            fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", key}, {"HospNum", "H-1"}});
+        }
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", key}, {"UserID", QVariant()}});
+        ui::screens().script(screen, [](QWidget* w) {
+            auto* save = child::of<QPushButton>(w, "cmdSave");
+            QVERIFY(save->isEnabled());
+            save->click();
+        });
+        ui::screens().open(screen, {{QStringLiteral("IdNum"), key}});
+        ui::screens().unscript(screen);
+        const db::Recordset log = computationtest::row(QStringLiteral("Medicare.tbMedComputedLog"), key);
+        QCOMPARE(log.rowCount(), 1);
+        QCOMPARE(log.text("Remarks"), QString("Recompute from the last computation of !"));
+        QCOMPARE(log.text("UserID"), kUser);
     }
 };
 

@@ -302,9 +302,8 @@ std::optional<Failure> ComputationForm::checks() const {
 
 QString ComputationForm::computedLogRemark(bool saved, const QString& savedBy) const {
     if (saved) g().ActualUserID = savedBy;
-    // a saved computation nobody owns (the demo hospital's) is open to the clerk like a claim without
-    // one, and no user made it: the clerk's save is its first computation
-    if (!saved || savedBy.trimmed().isEmpty()) return QStringLiteral("Computed!");
+    // a saved computation is another user's unless this user saved it (one without an owner included)
+    if (!saved) return QStringLiteral("Computed!");
     if (savedBy == saver())
         return QStringLiteral("Recompute ") +
                (values.refreshSlashed ? QStringLiteral("with refreshing the Slashed Items")
