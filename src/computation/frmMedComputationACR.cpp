@@ -242,8 +242,10 @@ QWidget* frmMedComputationACR::buildComputationFrames() {
     docs->addWidget(kit::label(Frame3, QStringLiteral("Total")), 1, 4);
     docs->addWidget(lblPF, 1, 5);
     docs->addWidget(txtTotalActualPF, 2, 0, 1, 2);
-    docs->addWidget(lblRVS, 2, 2, 1, 2);
-    docs->addWidget(lblRUV, 2, 4, 1, 2);
+    docs->addWidget(kit::label(Frame3, QStringLiteral("RVS:")), 2, 2);
+    docs->addWidget(lblRVS, 2, 3);
+    docs->addWidget(kit::label(Frame3, QStringLiteral("RUV:")), 2, 4);
+    docs->addWidget(lblRUV, 2, 5);
     buildDoctorControls(docs);
     buildDoctorTypeMenu(docs);
     middleRow->addWidget(Frame2, 2);

@@ -535,10 +535,9 @@ void frmMedComputationACR::loadScreen() {
     // the owner and change stamp of the saved computation
     const db::Recordset owner = savedActual();
     form_.takeStamp(owner);
-    // a computation nobody has saved yet, or saved without an owner (the demo hospital's), is open to
-    // the user who computes it; one saved by another user is locked
-    const QString savedBy = owner.isEmpty() ? QString() : owner.text(QStringLiteral("UserID")).trimmed();
-    mSavedByCurrentUser = savedBy.isEmpty() || savedBy == employee();
+    // a computation nobody has saved yet is open to the user who computes it; a saved one only to the
+    // user who saved it (one saved without an owner is nobody's)
+    mSavedByCurrentUser = owner.isEmpty() || owner.text(QStringLiteral("UserID")).trimmed() == employee();
     for (QGroupBox* f : {fraCompute5, Frame2, Frame3}) f->setEnabled(mSavedByCurrentUser);
     // a claim charged the case rate without a saved computation: the visit's clear comes before the
     // case type again and the totals (which then show the compensable amounts), the admission's after them

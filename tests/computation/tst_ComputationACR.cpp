@@ -267,9 +267,11 @@ private slots:
     void theSavingUserLocksTheFrames_data() {
         QTest::addColumn<QVariant>("savedBy");
         QTest::addColumn<bool>("open");
+        // a row saved without an owner is nobody's: closed like another user's
         QTest::newRow("another user") << QVariant("OTHER") << false;
-        QTest::newRow("no owner") << QVariant(QMetaType(QMetaType::QString)) << true;
-        QTest::newRow("blank owner") << QVariant("  ") << true;
+        QTest::newRow("no owner") << QVariant(QMetaType(QMetaType::QString)) << false;
+        QTest::newRow("blank owner") << QVariant("  ") << false;
+        QTest::newRow("this user") << QVariant(computationtest::kUser) << true;
     }
     void theSavingUserLocksTheFrames() {
         QFETCH(QVariant, savedBy);

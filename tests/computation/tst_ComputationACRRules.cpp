@@ -1,6 +1,6 @@
 // The all-case-rates screens' rules as the clerk meets them through the screen host: a fresh
-// computation's multipliers and the computation log of a saved row nobody owns (on every computation
-// screen).
+// computation's multipliers, the computation log of a saved row nobody owns (on every computation
+// screen) and the RVS label a claim the hospital does not claim sends.
 #include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
@@ -113,6 +113,24 @@ private slots:
         QCOMPARE(log.rowCount(), 1);
         QCOMPARE(log.text("Remarks"), QString("Recompute from the last computation of !"));
         QCOMPARE(log.text("UserID"), kUser);
+    }
+
+    // Hosp Claim "No": the computation is sent the RVS label as it stands, its blank included.
+    void aClaimNotClaimedSendsTheRVSLabelAsItStands() {
+        admission(QStringLiteral("4301"), {"400.00", "300.00", "200.00", "100.00"}, QStringLiteral("ACC-1"));
+        fixture::insert(QStringLiteral("Medicare.tbMedRVS"), {{"Node_Key", "47600"}, {"Unit", 30}});
+        fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"),
+                        {{"IDNum", "4301"}, {"DiagID", 1}, {"RVSCode", "47600"}});
+        const computationtest::SentTo computation(QStringLiteral("Medicare..Medic_SaveActualComputationNew"));
+        openAndDrive(kInPatient, QStringLiteral("4301"), [](frmMedComputationACR* w) {
+            QCOMPARE(child::of<QLabel>(w, "lblRVS")->text(), QString("47600 "));
+            child::of<QRadioButton>(w, "optPTB", 0)->click();
+            child::of<QPushButton>(w, "cmdSave")->click();
+            QVERIFY(w->SavedEntry());
+        });
+        QCOMPARE(computation.calls.size(), 1);
+        // the key, the hospital number, the twelve amounts, the employee, the units, the RVS
+        QCOMPARE(computation.calls.first().value(16).toString(), QString("47600 "));
     }
 };
 

@@ -1,8 +1,8 @@
 // The computation screens' opening in its order, opened through the screen host as the main window
 // opens them: the load, the layout and the show, then the first activation (whose warning answered No
 // closes a screen that has shown); the previous-confinement notices asked again at every resize; the
-// calculator started minimized; and the all-case-rates visit's own steps: the case-rate charge's clear
-// before the compensable amounts.
+// calculator started minimized; the all-case-rates admission's doctors' frame; and the all-case-rates
+// visit's own steps: the case-rate charge's clear before the compensable amounts.
 #include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
@@ -219,6 +219,28 @@ private slots:
         }));
         QCOMPARE(shown, actual);
         QCOMPARE(philHealth, allocated);
+    }
+
+    // The admission's doctors' frame: "RVS:" and "RUV:" beside the labels, and "&MD", after whose window
+    // the activation runs again (its 45-day warning comes again).
+    void theAdmissionsDoctorsFrame() {
+        const QString key = claimOf(kInPatient);
+        const int year = QDate::currentDate().year();
+        fixture::admission(QStringLiteral("9001"), QStringLiteral("H-1"), QDateTime(QDate(year, 1, 2), QTime(8, 0)),
+                           QDateTime(QDate(year, 2, 25), QTime(8, 0)));
+        scripted::recorder().clear();
+        int warnings = 0;
+        QVERIFY(openAndDrive(kInPatient, key, [&](QWidget* w) {
+            QStringList captions;
+            for (QLabel* l : child::of<QGroupBox>(w, "Frame3")->findChildren<QLabel*>()) captions << l->text();
+            QVERIFY(captions.contains(QStringLiteral("RVS:")));
+            QVERIFY(captions.contains(QStringLiteral("RUV:")));
+            QVERIFY(child::of<QPushButton>(w, "cmdMD")->isVisible());
+            child::of<QPushButton>(w, "cmdMD")->click();
+            for (const QString& q : questions()) warnings += q.startsWith(QStringLiteral("Warning:")) ? 1 : 0;
+        }));
+        QVERIFY(computationtest::opened(QStringLiteral("frmDoctorsFee")));
+        QCOMPARE(warnings, 2);  // the first activation's and the one after "&MD"
     }
 };
 

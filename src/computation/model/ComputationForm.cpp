@@ -106,7 +106,6 @@ FormOptions FormOptions::datedRatesInPatient() {
     o.caseRateSlots = false;
     o.sharesWithinActualCheck = true;
     o.statementRemovedUnlessClaimed = true;
-    o.rvsAsShownWhenNotClaimed = true;
     o.saveAuditLine = false;
     return o;
 }
@@ -119,7 +118,6 @@ FormOptions FormOptions::firstScheduleInPatient() {
     o.caseRateSlots = false;
     o.packageAndCreditMemo = false;
     o.statementRemovedUnlessClaimed = true;
-    o.rvsAsShownWhenNotClaimed = true;
     o.cataractFlag = false;
     o.saveAuditLine = false;
     // the first schedule's bill carries the doctors' fees as 'MF' lines
@@ -386,9 +384,9 @@ void ComputationForm::actualComputation() {
                      QVariantList{saver(), QString::number(lateCode()), patientType, ruv, values.rvs,
                                   db::money(values.caseRates[0].hospital), db::money(values.caseRates[1].hospital)});
     } else {
+        // a claim the hospital does not claim: the RVS label as shown, its blanks included
         call("Medicare..Medic_SaveActualComputationNew",
-             QVariantList{key, values.hospitalNumber} + amounts +
-                 QVariantList{saver(), ruv, options_.rvsAsShownWhenNotClaimed ? values.rvsCaption : values.rvs});
+             QVariantList{key, values.hospitalNumber} + amounts + QVariantList{saver(), ruv, values.rvsCaption});
     }
 }
 
