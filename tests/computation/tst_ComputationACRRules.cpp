@@ -1,6 +1,7 @@
 // The all-case-rates screens' rules as the clerk meets them through the screen host: a fresh
 // computation's multipliers, the computation log of a saved row nobody owns (on every computation
-// screen) and the RVS label a claim the hospital does not claim sends.
+// screen), the RVS label a claim the hospital does not claim sends and the compensable spread of the
+// manual allocation (the admission's and the visit's passes).
 #include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
@@ -46,6 +47,21 @@ void admission(const QString& key, const QStringList& bill, const QString& accou
     computationtest::charges(key, bill);
 }
 
+/// A compensable item of the claim's slashing work rows.
+void compensable(const QString& key, const QString& code, double amount) {
+    fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", key},
+                                                                       {"UserID", kUser},
+                                                                       {"Code", code},
+                                                                       {"RevenueID", "DR"},
+                                                                       {"RefNum", "R-" + code},
+                                                                       {"LocationID", "L1"},
+                                                                       {"Description", "ITEM " + code},
+                                                                       {"Quantity", 1},
+                                                                       {"Amount", amount},
+                                                                       {"Position", "2"},
+                                                                       {"isCompensable", 0}});
+}
+
 }  // namespace
 
 class tst_ComputationACRRules : public QObject {
@@ -56,6 +72,9 @@ private slots:
         g().ServerDate = QDateTime(QDate(2014, 6, 30), QTime(10, 0));
         computationtest::caseRate(QStringLiteral("A91"), QStringLiteral("7"), QStringLiteral("DENGUE FEVER"), 16000,
                                   4000);
+        computationtest::caseRate(QStringLiteral("A09"), QStringLiteral("8"), QStringLiteral("DIARRHEA"), 6000, 1500,
+                                  30);
+        ui::screens().script(QStringLiteral("frmManualComputation"), [](QWidget*) {});
     }
     void cleanup() { ui::screens().reset(); }
 
@@ -131,6 +150,69 @@ private slots:
         QCOMPARE(computation.calls.size(), 1);
         // the key, the hospital number, the twelve amounts, the employee, the units, the RVS
         QCOMPARE(computation.calls.first().value(16).toString(), QString("47600 "));
+    }
+
+    // The manual allocation spreads the compensable total over the categories. The admission prices a
+    // share above its charge again at once and keeps the share it first had in the pass's total, so
+    // the passes go on until every row is priced within its charge at one precision: 2,690.00 over
+    // drugs 450, others 1,750 and O.R. 500 (room and board apart) ends at precision 4. The visit's passes
+    // are the distribution's: 3,210.00 over 1,650, 350 and 1,300 (353.10 above 350 raises the precision
+    // for the rows after it) ends at precision 4 as well. No share stays above its actual.
+    void theManualAllocationsSpread_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("bill");
+        QTest::addColumn<double>("compensable");
+        QTest::addColumn<QStringList>("philHealth");
+        QTest::newRow("admission") << kInPatient << "4401" << QStringList{"100.00", "450.00", "1750.00", "500.00"}
+                                   << 2690.0 << QStringList{"0.00", "448.42", "1743.39", "498.19", "2690.00"};
+        QTest::newRow("visit") << kVisit << "4401B" << QStringList{"1650.00", "350.00", "1300.00"} << 3210.0
+                               << QStringList{"1605.00", "340.58", "1264.42", "3210.00"};
+        // the visit's passes end with 102.00 above the O.R.'s 100.00: no share stays above its actual
+        QTest::newRow("visit, a share above its actual")
+            << kVisit << "4402B" << QStringList{"300.00", "200.00", "100.00"} << 600.0
+            << QStringList{"300.00", "200.00", "100.00", "600.00"};
+    }
+    void theManualAllocationsSpread() {
+        QFETCH(QString, screen);
+        QFETCH(QString, key);
+        QFETCH(QStringList, bill);
+        QFETCH(double, compensable);
+        QFETCH(QStringList, philHealth);
+        g().ClientName = QStringLiteral("ZUH");
+        if (screen == kVisit)
+            computationtest::visitWithBill(key, QDateTime(QDate(2014, 3, 10), QTime(9, 0)), bill);
+        else
+            admission(key, bill);
+        ::compensable(key, QStringLiteral("I1"), compensable);
+        QStringList shares, actual;
+        openAndDrive(screen, key, [&](frmMedComputationACR* w) {
+            pick(w, 0, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1500, 1);
+            child::of<QPushButton>(w, "cmdManual")->click();
+            shares = column(child::of<GridEntry>(w, "geCompute"), 2);
+            actual = column(child::of<GridEntry>(w, "geCompute"), 4);
+        });
+        QCOMPARE(shares, philHealth);
+        QCOMPARE(actual.mid(screen == kVisit ? 0 : 1, 3), philHealth.mid(screen == kVisit ? 0 : 1, 3));
+    }
+
+    // The visit without actual charges: the spread keeps the insurer's shares and copies them into the
+    // Actual column.
+    void theVisitsSpreadOverNoCharges() {
+        g().ClientName = QStringLiteral("ZUH");
+        fixture::visit(QStringLiteral("4402B"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", "4402B"}, {"HospNum", "H-1"}});
+        ::compensable(QStringLiteral("4402B"), QStringLiteral("I1"), 100);
+        QStringList shares, actual;
+        openAndDrive(kVisit, QStringLiteral("4402B"), [&](frmMedComputationACR* w) {
+            pick(w, 0, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1500, 1);
+            child::of<GridEntry>(w, "geCompute")->setCellText(1, 2, QStringLiteral("50.00"));
+            child::of<QPushButton>(w, "cmdManual")->click();
+            shares = column(child::of<GridEntry>(w, "geCompute"), 2);
+            actual = column(child::of<GridEntry>(w, "geCompute"), 4);
+        });
+        QCOMPARE(shares.mid(0, 3), (QStringList{"50.00", "0.00", "0.00"}));
+        QCOMPARE(actual.mid(0, 3), (QStringList{"50.00", "0.00", "0.00"}));
     }
 };
 
