@@ -267,6 +267,8 @@ void frmMedComputationACR::writeTempActuals() {
 
 void frmMedComputationACR::loadMemberCaseType() {
     const db::Recordset rs = computation::ComputationForm::readMemberCaseType(idNum_);
+    // the visit without a member case type keeps its options
+    if (rs.isEmpty() && mOutPatient) return;
     if (rs.isEmpty()) {
         // without a member case type the claim's case letter decides
         const QHash<QString, QRadioButton*> letters{{QStringLiteral("A"), optOrdinary},
@@ -281,7 +283,8 @@ void frmMedComputationACR::loadMemberCaseType() {
                                                 {QStringLiteral("I"), optIntensive},
                                                 {QStringLiteral("C"), optCatastrophic},
                                                 {QStringLiteral("D"), optD}};
-    if (QRadioButton* o = options.value(mMemberCaseType)) turnOn(o);
+    // (the visit runs the option's action only when the option was not selected yet)
+    if (QRadioButton* o = options.value(mMemberCaseType); o && !(mOutPatient && o->isChecked())) turnOn(o);
     const QString cmNumber = rs.text(QStringLiteral("CMNumber")).trimmed();
     if (!cmNumber.isEmpty()) {
         if (!chkCM->isChecked()) {
@@ -293,6 +296,8 @@ void frmMedComputationACR::loadMemberCaseType() {
     } else {
         fraCM->setEnabled(false);
     }
+    // the visit has no operation size
+    if (mOutPatient) return;
     const QString opType = rs.text(QStringLiteral("OperationType")).trimmed();
     if (opType == QLatin1String("1"))
         turnOn(optMinor);
@@ -504,9 +509,9 @@ void frmMedComputationACR::loadScreen() {
     if (form_.options().ptbBox && g().isAllowSlashing) chkPTB->setEnabled(!mdlMembers::CheckPTB(K()));
     // the saved claim flags
     loadClaimFlags();
-    // the Package box and the distribution commands
-    if (!form_.clients().packageBox) chkPackage->setVisible(false);
-    if (form_.clients().packageBoxEnabled) {
+    // the Package box (the visit has none) and the distribution commands
+    if (mOutPatient || !form_.clients().packageBox) chkPackage->setVisible(false);
+    if (!mOutPatient && form_.clients().packageBoxEnabled) {
         chkPackage->setVisible(true);
         chkPackage->setEnabled(true);
     }

@@ -120,10 +120,11 @@ void frmMedComputationACR::buildSidePanels(QBoxLayout* layout) {
 }
 
 void frmMedComputationACR::showSidePanels() {
-    Frame5->setVisible(form_.clients().processingFrames);
-    // the HBPS button and its frame are shown from the opening (NARP)
-    cmdHBPS->setVisible(form_.clients().hbpsCommand);
-    Frame6->setVisible(form_.clients().hbpsCommand);
+    // every visit has the processing options and the HBPS button and frame (the nurse's note of the
+    // fees); the admission's are its clients' (processing RAVO, HBPS NARP)
+    Frame5->setVisible(mOutPatient || form_.clients().processingFrames);
+    cmdHBPS->setVisible(mOutPatient || form_.clients().hbpsCommand);
+    Frame6->setVisible(mOutPatient || form_.clients().hbpsCommand);
     optFP->setAutoExclusive(false);
     optFP->setChecked(false);
     optMR->setChecked(false);

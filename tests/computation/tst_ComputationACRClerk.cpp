@@ -218,7 +218,7 @@ private slots:
             QCOMPARE(rs.integer("Lines"), 3);
             QCOMPARE(rs.money("Total"), Money::fromCentavos(60000));
             child::of<QPushButton>(w, "cmdTentative")->click();
-            // both case rates, as the searches pick them (Part 3 and 4 is enabled by the second pick)
+            // both case rates, as the searches pick them (Part 3 and 4 is enabled by the first pick)
             computationtest::pick(w, 0, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800,
                                   1);
             computationtest::pick(w, 1, QStringLiteral("7"), QStringLiteral("J18"), QStringLiteral("PNEUMONIA"), 2250,
@@ -351,7 +351,7 @@ private slots:
                                                                        {"isCompensable", 0}});
         ui::screens().clearRequests();
         QVERIFY(openAndDrive(kVisit, QStringLiteral("1011B"), [](frmMedComputationACR* w) {
-            // both case rates, as the searches pick them (Part 3 and 4 is enabled by the second pick)
+            // both case rates, as the searches pick them (Part 3 and 4 is enabled by the first pick)
             computationtest::pick(w, 0, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800,
                                   1);
             computationtest::pick(w, 1, QStringLiteral("7"), QStringLiteral("J18"), QStringLiteral("PNEUMONIA"), 2250,

@@ -1,7 +1,9 @@
 // The all-case-rates screens' rules as the clerk meets them through the screen host: a fresh
 // computation's multipliers, the computation log of a saved row nobody owns (on every computation
-// screen), the RVS label a claim the hospital does not claim sends and the compensable spread of the
-// manual allocation (the admission's and the visit's passes).
+// screen), the RVS label a claim the hospital does not claim sends, the compensable spread of the manual
+// allocation (the admission's and the visit's passes), the visit's compensable check and recompute, a
+// second case rate's pick and the visit's Part III and IV.
+#include "Busy.h"
 #include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
@@ -76,7 +78,10 @@ private slots:
                                   30);
         ui::screens().script(QStringLiteral("frmManualComputation"), [](QWidget*) {});
     }
-    void cleanup() { ui::screens().reset(); }
+    void cleanup() {
+        ui::screens().reset();
+        ui::screens().unregisterScreen(QStringLiteral("frmView"));
+    }
 
     // A computation never saved starts with the multipliers at 0: saved with the first case rate alone,
     // its second multiplier is stored as 0.
@@ -213,6 +218,98 @@ private slots:
         });
         QCOMPARE(shares.mid(0, 3), (QStringList{"50.00", "0.00", "0.00"}));
         QCOMPARE(actual.mid(0, 3), (QStringList{"50.00", "0.00", "0.00"}));
+    }
+
+    // The visit's compensable check reads the slashing work rows only: a package claim's statement rows
+    // do not enable Distribute.
+    void theVisitsCompensableCheckReadsTheWorkRows() {
+        g().isAllowSlashing = true;
+        g().SlashingForm = QStringLiteral("2");
+        computationtest::visitWithBill(QStringLiteral("4501B"), QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "4501B"}, {"UserID", kUser}, {"PackageID", "8"}, {"CaseType", "O"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedSOA"), {{"IDNum", "4501B"},
+                                                              {"RevenueID", "DR"},
+                                                              {"ItemID", "I1"},
+                                                              {"LocationID", "L1"},
+                                                              {"PHICAmount", 99},
+                                                              {"UserID", kUser}});
+        bool distribute = true;
+        openAndDrive(kVisit, QStringLiteral("4501B"), [&](frmMedComputationACR* w) {
+            distribute = child::of<QPushButton>(w, "cmdDistribute")->isEnabled();
+        });
+        QVERIFY(!distribute);
+    }
+
+    // With a first case rate chosen, every recompute of the visit copies the current row's insurer's
+    // share into its Actual, also the one that leaving the grid runs.
+    void theVisitsRecomputeCopiesTheCurrentRow() {
+        computationtest::visitWithBill(QStringLiteral("4601B"), QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        QStringList actual;
+        openAndDrive(kVisit, QStringLiteral("4601B"), [&](frmMedComputationACR* w) {
+            pick(w, 0, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1500, 1);
+            auto* grid = child::of<GridEntry>(w, "geCompute");
+            grid->setCurrentRow(2);
+            grid->setCellText(2, 2, QStringLiteral("150.00"));
+            bool cancel = false;
+            emit grid->Validate(cancel);
+            actual = column(grid, 4);
+        });
+        QCOMPARE(actual.at(1), QString("150.00"));
+        QCOMPARE(actual.at(3), QString("550.00"));  // 300.00 + 150.00 + 100.00
+    }
+
+    // A second case rate's pick: the admission of ZUH disables Save and Part 3 and 4 again; the visit
+    // sets its commands at a first case rate's pick only.
+    void aSecondCaseRatesPick_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("admission") << kInPatient << "4701" << false;
+        QTest::newRow("visit") << kVisit << "4701B" << true;
+    }
+    void aSecondCaseRatesPick() {
+        QFETCH(QString, screen);
+        QFETCH(QString, key);
+        QFETCH(bool, enabled);
+        g().ClientName = QStringLiteral("ZUH");
+        if (screen == kVisit)
+            computationtest::visitWithBill(key, QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        else
+            admission(key, {"400.00", "300.00", "200.00", "100.00"});
+        ::compensable(key, QStringLiteral("I1"), 100);
+        bool save = !enabled, print = !enabled;
+        openAndDrive(screen, key, [&](frmMedComputationACR* w) {
+            pick(w, 0, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1500, 1);
+            child::of<QPushButton>(w, "cmdManual")->click();  // enables Save and Part 3 and 4
+            QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled());
+            pick(w, 1, QStringLiteral("7"), QStringLiteral("A91"), QStringLiteral("DENGUE FEVER"), 4000, 1);
+            save = child::of<QPushButton>(w, "cmdSave")->isEnabled();
+            print = child::of<QPushButton>(w, "cmdPrint34")->isEnabled();
+        });
+        QCOMPARE(save, enabled);
+        QCOMPARE(print, enabled);
+    }
+
+    // The visit's Part 3 and 4 shows "Generating Report" while the viewer is open, and clears it after.
+    void theVisitsPartsThreeAndFourTellTheReport() {
+        computationtest::visitWithBill(QStringLiteral("4801B"), QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        // the viewer, as this suite meets it
+        ui::screens().registerScreen(QStringLiteral("frmView"), [] {
+            auto* viewer = new ui::Screen;
+            viewer->setObjectName(QStringLiteral("frmView"));
+            return viewer;
+        });
+        QString whileShown = QStringLiteral("-");
+        ui::screens().script(QStringLiteral("frmView"), [&whileShown](QWidget*) { whileShown = ui::statusText(); });
+        QString after = QStringLiteral("-");
+        openAndDrive(kVisit, QStringLiteral("4801B"), [&](frmMedComputationACR* w) {
+            pick(w, 0, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1500, 1);
+            child::of<QPushButton>(w, "cmdPrint34")->click();
+            after = ui::statusText();
+        });
+        QCOMPARE(whileShown, QString("Generating Report"));
+        QCOMPARE(after, QString());
     }
 };
 

@@ -1,8 +1,8 @@
 // The computation screens' opening in its order, opened through the screen host as the main window
 // opens them: the load, the layout and the show, then the first activation (whose warning answered No
 // closes a screen that has shown); the previous-confinement notices asked again at every resize; the
-// calculator started minimized; the all-case-rates admission's doctors' frame; and the all-case-rates
-// visit's own steps: the case-rate charge's clear before the compensable amounts.
+// calculator started minimized; and the all-case-rates visit's own steps: the case-rate charge's clear
+// before the compensable amounts, a member case type that is not saved, the visit's panels.
 #include "Child.h"
 #include "ComputationTest.h"
 #include "Connection.h"
@@ -219,6 +219,58 @@ private slots:
         }));
         QCOMPARE(shown, actual);
         QCOMPARE(philHealth, allocated);
+    }
+
+    // The visit's member case type: without a saved one nothing of the step happens (the claim's case
+    // letter is not asked, option A stays); a saved one sets the case type and no operation size.
+    void theVisitsMemberCaseType() {
+        const QString key = claimOf(kVisit);
+        fixture::insert(QStringLiteral("Medicare.tbMedPatientCase"), {{"IDNum", key}, {"CaseType", "I"}});
+        bool ordinary = false;
+        QVERIFY(openAndDrive(kVisit, key,
+                             [&](QWidget* w) { ordinary = child::of<QRadioButton>(w, "optOrdinary")->isChecked(); }));
+        QVERIFY(ordinary);
+        // saved with case type C and the major operation size
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", key}, {"UserID", kUser}, {"CaseType", "C"}, {"OperationType", "3"}});
+        bool catastrophic = false, major = true;
+        QVERIFY(openAndDrive(kVisit, key, [&](QWidget* w) {
+            catastrophic = child::of<QRadioButton>(w, "optCatastrophic")->isChecked();
+            major = child::of<QRadioButton>(w, "optMajor")->isChecked();
+        }));
+        QVERIFY(catastrophic);
+        QVERIFY(!major);
+    }
+
+    // The visit's panels for every client: the processing options, the HBPS button and frame with the
+    // nurse's note of the fees, "Allocate Over Case" (WAM's too), no "&Package" box (XEB's and VULK's
+    // neither) and no "&MD"; the amount labels read "0.00" until a case rate is priced; the doctors'
+    // frame names "RVS:" and "RUV:".
+    void theVisitsPanels_data() {
+        QTest::addColumn<QString>("client");
+        for (const char* client : {"TEST", "WAM", "XEB", "VULK"}) QTest::newRow(client) << QString::fromLatin1(client);
+    }
+    void theVisitsPanels() {
+        QFETCH(QString, client);
+        g().ClientName = client;
+        const QString key = claimOf(kVisit);
+        fixture::insert(QStringLiteral("Station.tbNurseDischargeNotice"), {{"IDNum", key}, {"MedicalFees", "PF 500"}});
+        QVERIFY(openAndDrive(kVisit, key, [](QWidget* w) {
+            QVERIFY(child::of<QGroupBox>(w, "Frame5")->isVisible());
+            QVERIFY(child::of<QPushButton>(w, "cmdHBPS")->isVisible());
+            QVERIFY(child::of<QGroupBox>(w, "Frame6")->isVisible());
+            QCOMPARE(child::of<QLineEdit>(w, "txtHBPS")->text(), QString("PF 500"));
+            QVERIFY(child::of<QPushButton>(w, "cmdAllocateOverCase")->isVisible());
+            QVERIFY(!child::of<QPushButton>(w, "cmdSeniorAllocate")->isVisible());
+            QVERIFY(!child::of<QCheckBox>(w, "chkPackage")->isVisible());
+            QVERIFY(!child::of<QPushButton>(w, "cmdMD")->isVisible());
+            for (const char* label : {"lblPackageAmount", "lblfirstPF", "lblSecondPF", "lblPF"})
+                QCOMPARE(child::of<QLabel>(w, label)->text(), QString("0.00"));
+            QStringList captions;
+            for (QLabel* l : child::of<QGroupBox>(w, "Frame3")->findChildren<QLabel*>()) captions << l->text();
+            QVERIFY(captions.contains(QStringLiteral("RVS:")));
+            QVERIFY(captions.contains(QStringLiteral("RUV:")));
+        }));
     }
 
     // The admission's doctors' frame: "RVS:" and "RUV:" beside the labels, and "&MD", after whose window
