@@ -83,7 +83,7 @@ Policy Policy::outPatient() {
 Policy Policy::datedInPatient() {
     Policy p = inPatient();
     p.totalsActualHB = false;
-    // the Patient cells before the TOTAL row: the TOTAL never shows the last edit's sum
+    // the Patient cells before the TOTAL row: the Patient TOTAL adds the shares just written
     p.patientSharesFirst = true;
     p.sharePattern = kCategoryPattern;
     p.sharesWithinActuals = false;
