@@ -77,6 +77,8 @@ public:
     Q_INVOKABLE virtual void ComputeRVUProfessionalFees();
 
 protected:
+    /// The first activation, once the host has shown the screen after its load and layout.
+    void shownByHost() override;
     // ---- what the screen does and shows (the screens of other periods and patient kinds reach it)
     /// The older schedule's case letter of the claim ("A" to "D"), "" without one.
     Q_INVOKABLE QString CaseType(const QString& key);

@@ -35,7 +35,6 @@ frmMedComputationOP::frmMedComputationOP(QWidget* parent)
 }
 
 void frmMedComputationOP::loadScreen() {
-    elsewhere_.reset();
     frmMedComputationOPNew::loadScreen();
     // the Maximize box shows whatever the installation allows; no recompute or manual allocation
     chkMaximize->setVisible(true);
@@ -78,8 +77,8 @@ bool frmMedComputationOP::readyToSave() {
 
 void frmMedComputationOP::layOutNotices() {
     if (idNum_.isEmpty()) return;
-    if (!elsewhere_) elsewhere_ = mdlMembers::HasConfinementInOtherHospital(idNum_);
-    const bool elsewhere = *elsewhere_;
+    // asked again at every layout
+    const bool elsewhere = mdlMembers::HasConfinementInOtherHospital(idNum_);
     Picture1->setVisible(false);
     Picture2->setVisible(elsewhere);
     const first::VisitLayout chosen = first::visitLayout(elsewhere);

@@ -357,7 +357,9 @@ private slots:
                  QString("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.\n"
                          "Do you wish to continue?"));
         QCOMPARE(asked().first().title, QString("Warning"));
-        QCOMPARE(w->unloadedWhileLoading(), !goOn);
+        // the warning comes at the first activation, once the screen has shown: No closes it then
+        QVERIFY(!w->unloadedWhileLoading());
+        QCOMPARE(w->isVisible(), false);
         QVERIFY(!w->SavedEntry());
         // every activation asks again
         if (goOn) {

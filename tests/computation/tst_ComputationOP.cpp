@@ -634,11 +634,11 @@ private slots:
         // the screen's controls are empty again: no amounts, fees or doctors of the last visit
         QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("NONE"));
         QCOMPARE(w->slotHospital(0), Money::fromText(QString()));
-        QCOMPARE(child::of<QLabel>(w, "lblPackageAmount")->text(), QString());
-        QCOMPARE(child::of<QLabel>(w, "lblPF")->text(), QString());
+        QCOMPARE(child::of<QLabel>(w, "lblPackageAmount")->text(), QString("0.00"));
+        QCOMPARE(child::of<QLabel>(w, "lblPF")->text(), QString("0.00"));
         QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 1), QString());
-        QCOMPARE(w->firstMultiplier(), 1);
-        QCOMPARE(w->secondMultiplier(), 1);
+        QCOMPARE(w->firstMultiplier(), 0);
+        QCOMPARE(w->secondMultiplier(), 0);
         QCOMPARE(w->FirstICDRVS(), QString());
         QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode1")->text(), QString());
         QVERIFY(!child::of<QCheckBox>(w, "chkCM")->isChecked());

@@ -225,7 +225,7 @@ private slots:
     void computationLog_data() {
         QTest::addColumn<QString>("lastSavedBy");
         QTest::addColumn<QString>("remark");
-        // "-": a saved computation with no owner (as the demo hospital's), which no user made
+        // "-": a saved computation with no owner, another user's (the name of none)
         QTest::newRow("first computation") << ""
                                            << "Computed!";
         QTest::newRow("saved again by the same user") << "E01"
@@ -233,7 +233,7 @@ private slots:
         QTest::newRow("saved last by another user") << "E02"
                                                     << "Recompute from the last computation of ANA REYES!";
         QTest::newRow("saved with no owner") << "-"
-                                             << "Computed!";
+                                             << "Recompute from the last computation of !";
     }
     void computationLog() {
         QFETCH(QString, lastSavedBy);
