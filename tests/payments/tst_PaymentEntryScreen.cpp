@@ -645,6 +645,28 @@ private slots:
         QVERIFY(!s->isVisible() && !s->ok());
     }
 
+    // The receipt search's header buttons over the grid's columns: "OR Number", "OR DATE", "OR AMOUNT",
+    // which do nothing.
+    void receiptSearchHeaderButtons() {
+        QStringList captions;
+        bool open = false;
+        ui::screens().script("frmSearchOR", [&](QWidget* w) {
+            for (int i = 0; i < 3; ++i) {
+                auto* b = child::of<QPushButton>(w, "cmdGrid", i);
+                captions << b->text();
+                QTest::mouseClick(b, Qt::LeftButton);
+                QTest::keyClick(b, Qt::Key_Space);
+            }
+            open = w->isVisible();
+        });
+        ui::screens().open("frmSearchOR");
+        ui::screens().unscript("frmSearchOR");
+        QCOMPARE(captions, (QStringList{"OR Number", "OR DATE", "OR AMOUNT"}));
+        QVERIFY(open);
+        QVERIFY(!ui::screens().property("frmSearchOR", "OK").toBool());
+        QVERIFY(scripted::recorder().shown.isEmpty());
+    }
+
     // The doctors' fee payment: the row computation on Enter, Save of the entered rows only, the audit
     // row also after a refused re-validation.
     void doctorsFeePayment() {
