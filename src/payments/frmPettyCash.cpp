@@ -59,9 +59,8 @@ frmPettyCash::frmPettyCash(QWidget* parent) : ui::Screen(parent) {
     txtOR = kit::textBox(frame, QStringLiteral("txtOR"));
     txtDeduction = kit::textBox(frame, QStringLiteral("txtDeduction"));
     txtDeduction->setReadOnly(true);
-    txtDateofPayment = new QDateEdit(frame);
-    txtDateofPayment->setObjectName(QStringLiteral("txtDateofPayment"));
-    txtDateofPayment->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    txtDateofPayment = kit::textBox(frame, QStringLiteral("txtDateofPayment"));
+    txtDateofPayment->setInputMask(QStringLiteral("99/99/9999"));  // "##/##/####"
     txtPayment = kit::textBox(frame, QStringLiteral("txtPayment"));
     txtPayment->setReadOnly(true);
     txtOriginalRefund = kit::textBox(frame, QStringLiteral("txtOriginalRefund"));
@@ -153,7 +152,7 @@ void frmPettyCash::loadScreen() {
     try {
         const QDate today = serverToday();
         dtDateNow->setDate(today);
-        txtDateofPayment->setDate(today);
+        txtDateofPayment->setText(dates::text(dtDateNow->date()));
     } catch (const std::exception& e) {
         ui::showError(e);
     }
@@ -233,14 +232,14 @@ void frmPettyCash::LoadList() {
         txtLastAmountEnter->setText(fmt::number(refundable_->allocated, kAmount));
     }
     if (const auto latest = pc::latestAllocation(IdNum)) {
-        if (latest->datePaid.isValid()) txtDateofPayment->setDate(latest->datePaid);
+        txtDateofPayment->setText(dates::text(latest->datePaid));
         txtOR->setText(latest->orNumber);
         txtPaymentFor->setText(latest->paymentFor);
         txtEntry->setPlainText(latest->entry);
     }
     Patient = txtName->text();
     PayFor = txtPaymentFor->text();
-    DateNow = dates::text(txtDateofPayment->date());
+    DateNow = txtDateofPayment->text();
     Amount = payments::refundAmount(txtRefund->text()).value_or(Money()).toDouble();
 }
 
@@ -255,7 +254,7 @@ bool frmPettyCash::cmdSave_Click() {
     const Money refund = *payments::refundAmount(txtRefund->text());
     Patient = txtName->text();
     PayFor = txtPaymentFor->text();
-    DateNow = dates::text(txtDateofPayment->date());
+    DateNow = txtDateofPayment->text();
     Amount = fmt::amount(txtRefund->text().trimmed());  // as typed; the stored refund is rounded
     Entry = txtEntry->toPlainText();
     DatePrint = dates::text(dtDateNow->date());
@@ -263,7 +262,7 @@ bool frmPettyCash::cmdSave_Click() {
     if (!ui::yesNo(QStringLiteral("Are you sure allocations amount is correct?"), QString())) return false;
     try {
         pc::save({IdNum, txtOR->text(), PayFor, Entry, txtName->text(), CurrentUser().EmployeeCode(),
-                  txtDateofPayment->date(), refund, refundable_->payments});
+                  txtDateofPayment->text(), refund, refundable_->payments});
     } catch (const std::exception& e) {
         ui::showError(e);
         return false;
@@ -308,7 +307,11 @@ void frmPettyCash::cmdDelete_Click() {
 }
 
 void frmPettyCash::cmdPrint_Click() {
+    // the dialog's caption and hidden controls applied over its own load
     ui::screens().open(
         QStringLiteral("frmReportOthers"),
-        {{QStringLiteral("ReportType"), 47}, {QStringLiteral("windowTitle"), QStringLiteral("List of Over Payment")}});
+        {{QStringLiteral("ReportType"), 47},
+         {QStringLiteral("HiddenControls"), QStringList{QStringLiteral("fraType"), QStringLiteral("optAll"),
+                                                        QStringLiteral("optOptIn"), QStringLiteral("optOut")}},
+         {QStringLiteral("Caption"), QStringLiteral("List of Over Payment")}});
 }
