@@ -222,7 +222,7 @@ bool frmPayment::receiptEntered() {
 bool frmPayment::askReuse() {
     ReceiptReuseConfirmed =
         ui::yesNo(QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #"),
-                  QStringLiteral("MESSAGE"));
+                  QStringLiteral("MESSAGE"), ui::Icon::None);
     return ReceiptReuseConfirmed;
 }
 
@@ -316,11 +316,11 @@ void frmPayment::clearSplit() {
 void frmPayment::cmdSave_Click() {
     const QString caller = objectName() + QStringLiteral(".cmdSave_Click");
     bool saved = false;
-    if (revalidation::approve(QStringLiteral("Save/Edit Payment - Individual"), key())) {
+    if (revalidation::approve(QStringLiteral("Save/Edit Payment - Individual"))) {
         const bool redate =
             ui::yesNo(QStringLiteral("Do you want to update all payments with date ") + dates::text(dtPayment->date()) +
                           QStringLiteral(" to OR # ") + txtPayment->text(),
-                      QStringLiteral("MESSAGE"));
+                      QStringLiteral("MESSAGE"), ui::Icon::Question);
         try {
             const QDate today = db::shared().serverTime(caller).date();
             const QString problem = payments::saveProblem(edit(), key(), txtPayment->text(), ReceiptReuseConfirmed,

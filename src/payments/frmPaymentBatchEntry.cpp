@@ -319,7 +319,7 @@ void frmPaymentBatchEntry::cmdOK_Click() {
         }
         if (ui::yesNo(QStringLiteral("Pls make sure that the ORNumber and Date of payment are correct. Do you wish "
                                      "to continue?"),
-                      QStringLiteral("Message"))) {
+                      QStringLiteral("Message"), ui::Icon::Question)) {
             Frame1->setEnabled(true);
             if (const auto valid = batch::ValidateOR(receipt())) {
                 dtPayment->setDate(valid->datePaid.isValid() ? valid->datePaid : dtPayment->date());
@@ -540,7 +540,7 @@ void frmPaymentBatchEntry::compute_Click() {
 // ---- save and delete ----
 
 void frmPaymentBatchEntry::cmdSave_Click() {
-    if (!revalidation::approve(QStringLiteral("Save Payment - Batch"), IdNum.trimmed())) {
+    if (!revalidation::approve(QStringLiteral("Save Payment - Batch"))) {
         ListRowSelected = false;
         return;
     }
@@ -565,7 +565,7 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         ListRowSelected = false;
         return;
     }
-    if (!ui::yesNo(QStringLiteral("Are you sure?"), QStringLiteral("MESSAGE"))) {
+    if (!ui::yesNo(QStringLiteral("Are you sure?"), QStringLiteral("MESSAGE"), ui::Icon::Question)) {
         ListRowSelected = false;
         return;
     }
@@ -620,7 +620,7 @@ void frmPaymentBatchEntry::cmdSave_Click() {
 }
 
 void frmPaymentBatchEntry::cmdDelete_Click() {
-    if (!revalidation::approve(QStringLiteral("Delete Payment - Batch"), IdNum.trimmed())) return;
+    if (!revalidation::approve(QStringLiteral("Delete Payment - Batch"))) return;
     QTreeWidgetItem* row = flexMSHList->currentItem();
     const QString key = row ? row->text(1).trimmed() : QString();
     if (key.isEmpty()) {
@@ -701,7 +701,7 @@ void frmPaymentBatchEntry::listDoubleClicked() {
     QTreeWidgetItem* row = flexMSHList->currentItem();
     const QString key = row ? row->text(1).trimmed() : QString();
     if (key.isEmpty()) return;
-    if (!ui::yesNo(QStringLiteral("Do you want to update this patient?"), QStringLiteral("Message"))) {
+    if (!ui::yesNo(QStringLiteral("Do you want to update this patient?"), QStringLiteral("Message"), ui::Icon::None)) {
         cmdCancel_Update_Click();
         return;
     }

@@ -259,7 +259,8 @@ bool frmPettyCash::cmdSave_Click() {
     Entry = txtEntry->toPlainText();
     DatePrint = dates::text(dtDateNow->date());
     ORandDate = txtOR->text().trimmed();
-    if (!ui::yesNo(QStringLiteral("Are you sure allocations amount is correct?"), QString())) return false;
+    if (!ui::yesNo(QStringLiteral("Are you sure allocations amount is correct?"), QString(), ui::Icon::Question))
+        return false;
     try {
         pc::save({IdNum, txtOR->text(), PayFor, Entry, txtName->text(), CurrentUser().EmployeeCode(),
                   txtDateofPayment->text(), refund, refundable_->payments});
@@ -294,7 +295,8 @@ void frmPettyCash::cmdDelete_Click() {
         txtSearch->setFocus();
         return;
     }
-    if (!ui::yesNo(QStringLiteral("Do you want to delete previous allocations?"), QString())) return;
+    if (!ui::yesNo(QStringLiteral("Do you want to delete previous allocations?"), QString(), ui::Icon::Question))
+        return;
     try {
         pc::deleteAllocations(txtSearch->text().trimmed());
     } catch (const std::exception& e) {

@@ -359,6 +359,40 @@ private slots:
         QCOMPARE(latest, QDate::currentDate());
     }
 
+    // The questions with their titles and icons ("Do you want to update this patient?" without one); the
+    // re-validations of Save and Delete leave the claim-key box empty
+    void questionsAndRevalidations() {
+        threeClaimsPaid();
+        payfix::claim("2405000004");
+        g().IsAllowUserVerification = true;
+        ui::screens().clearRequests();
+        ui::screens().script("frmPaymentBatchEntry", [](QWidget* w) {
+            QTest::keyClicks(child::of<QLineEdit>(w, "txtPayment"), kReceipt);
+            QTest::keyClick(child::of<QLineEdit>(w, "txtPayment"), Qt::Key_Return);  // Yes
+            auto* list = child::of<QTreeWidget>(w, "flexMSHList");
+            list->setCurrentItem(list->topLevelItem(0));
+            scripted::recorder().answers.enqueue(false);
+            emit list->itemDoubleClicked(list->currentItem(), 0);  // No: the claim in hand is abandoned
+            QTest::keyClicks(child::of<QLineEdit>(w, "txtSearch"), "2405000004");
+            QTest::keyClick(child::of<QLineEdit>(w, "txtSearch"), Qt::Key_Return);
+            child::of<QLineEdit>(w, "txtRoomBoard")->setText("500");
+            QTest::keyClick(child::of<QLineEdit>(w, "txtRoomBoard"), Qt::Key_Return);
+            QTest::mouseClick(child::of<QPushButton>(w, "cmdSave"), Qt::LeftButton);  // "Are you sure?" Yes
+            list->setCurrentItem(nullptr);
+            QTest::mouseClick(child::of<QPushButton>(w, "cmdDelete"), Qt::LeftButton);
+        });
+        ui::screens().open("frmPaymentBatchEntry");
+        ui::screens().unscript("frmPaymentBatchEntry");
+        QCOMPARE(payfix::questions(),
+                 (QStringList{"Pls make sure that the ORNumber and Date of payment are correct. Do "
+                              "you wish to continue?|Message|question",
+                              "Do you want to update this patient?|Message|none", "Are you sure?|MESSAGE|question"}));
+        QCOMPARE(payfix::count("Medicare.tbMedPayment", "2405000004"), 1);
+        QCOMPARE(payfix::revalidations(), (QStringList{"Save Payment - Batch|", "Delete Payment - Batch|"}));
+        QCOMPARE(scripted::recorder().texts(), QStringList{"No payments to be deleted!"});
+        QCOMPARE(scripted::recorder().shown.last().icon, ui::Icon::None);
+    }
+
     // the reports and the other screens are asked for by name with every value they read
     void requests() {
         frmPaymentBatchEntry* w = openBatch();

@@ -667,6 +667,40 @@ private slots:
         QVERIFY(scripted::recorder().shown.isEmpty());
     }
 
+    // The questions with their titles and icons (the receipt's reuse without an icon, the re-dating with
+    // the question icon); the re-validations of Save and of the doctors' Save leave the claim-key box
+    // empty.
+    void questionsAndRevalidations() {
+        g().IsAllowUserVerification = true;
+        payfix::payment(kClaim, 1, "777", "100.00");
+        cashier("OR777", "5000.00");
+        ui::screens().clearRequests();
+        ui::screens().script("frmPayment", [](QWidget* w) {
+            QTest::keyClicks(entry(w).txtPayment, "777");
+            enter(entry(w).txtPayment);  // the claim holds it: Yes
+            entry(w).txtRoomBoard->setText("1000");
+            enter(entry(w).txtORAmt);
+            QTest::mouseClick(entry(w).cmdSave, Qt::LeftButton);  // re-dating: Yes
+        });
+        ui::screens().open("frmPayment", {{"EntryMode", 1},
+                                          {"IdNum", kClaim},
+                                          {"Payment", QVariant::fromValue(Money())},
+                                          {"ORNumber", QString()},
+                                          {"DatePaid", QDate(2024, 4, 10)}});
+        ui::screens().unscript("frmPayment");
+        QCOMPARE(
+            payfix::questions(),
+            (QStringList{"OR # already exists. Do you want to insert the new payment with the same OR #|MESSAGE|none",
+                         "Do you want to update all payments with date 04/10/2024 to OR # OR777|MESSAGE|question"}));
+        QCOMPARE(payfix::count("Medicare.tbMedPayment", kClaim), 2);
+        ui::screens().script("frmDoctorListPatient",
+                             [](QWidget* d) { QTest::mouseClick(doctors(d).cmdSave, Qt::LeftButton); });
+        ui::screens().open("frmDoctorListPatient",
+                           {{"IDNumber", kClaim}, {"ORNumber", QString()}, {"DatePaid", QDate(2024, 4, 10)}});
+        ui::screens().unscript("frmDoctorListPatient");
+        QCOMPARE(payfix::revalidations(), (QStringList{"Save/Edit Payment - Individual|", "Save Doctors Payment|"}));
+    }
+
     // The doctors' fee payment: the row computation on Enter, Save of the entered rows only, the audit
     // row also after a refused re-validation.
     void doctorsFeePayment() {

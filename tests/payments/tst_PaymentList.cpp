@@ -115,15 +115,6 @@ QStringList auditRows() {
     return rows;
 }
 
-/// The re-validations asked since the host's requests were last cleared: "remark|claim key box".
-QStringList revalidations() {
-    QStringList out;
-    for (const ui::ScreenRequest& r : ui::screens().requests())
-        if (r.name == QLatin1String("frmTransaction_UserValidation"))
-            out << r.properties.value("Remarks").toString() + "|" + r.properties.value("IdNum").toString();
-    return out;
-}
-
 /// Opens the list of the claim through the host; `drive` runs while it is open.
 void withList(const QString& key, const std::function<void(frmPaymentList*)>& drive) {
     ui::screens().script("frmPaymentList", [&drive](QWidget* w) { drive(static_cast<frmPaymentList*>(w)); });
@@ -296,7 +287,7 @@ private slots:
         selectRow(w, 1);
         payfix::scriptDeletePassword("pw");
         ctl(w).cmdDelete->click();
-        QCOMPARE(revalidations(), QStringList{"Delete Payment|"});
+        QCOMPARE(payfix::revalidations(), QStringList{"Delete Payment|"});
         const db::Recordset rs =
             db::shared().query("SELECT PaymentOrder FROM Medicare.tbMedPayment WHERE IDNum = ?", {kClaim});
         QCOMPARE(rs.rowCount(), 1);
@@ -441,7 +432,7 @@ private slots:
         payfix::hospitalClaim(kClaim, "1000.00");
         supervisorAnswers(true);
         withList(kClaim, [](frmPaymentList* w) {
-            QCOMPARE(revalidations(), QStringList{"Tagged as Denied|"});
+            QCOMPARE(payfix::revalidations(), QStringList{"Tagged as Denied|"});
             QVERIFY(ctl(w).chkDenied->isChecked());
             QVERIFY(ctl(w).fraReason->isEnabled());
             QVERIFY(ctl(w).cmdNew->isEnabled());  // the list's rule decides after loading
@@ -450,7 +441,7 @@ private slots:
         g().IsAllowUserVerification = false;
         ui::screens().clearRequests();
         withList(kClaim, [](frmPaymentList* w) { QVERIFY(ctl(w).chkDenied->isChecked()); });
-        QCOMPARE(revalidations(), QStringList());
+        QCOMPARE(payfix::revalidations(), QStringList());
     }
 
     // A refunded claim's loading ticks the Refunded box, which clears the Denied box on the screen and
@@ -462,7 +453,7 @@ private slots:
         payfix::payment(kClaim, 1, "OR1", "1500.00");
         supervisorAnswers(true);
         withList(kClaim, [](frmPaymentList* w) {
-            QCOMPARE(revalidations(), (QStringList{"Tagged as Denied|", "Tagged as Denied|"}));
+            QCOMPARE(payfix::revalidations(), (QStringList{"Tagged as Denied|", "Tagged as Denied|"}));
             QVERIFY(ctl(w).chkRefund->isChecked());
             QVERIFY(!ctl(w).chkDenied->isChecked());
             QVERIFY(!ctl(w).fraReason->isEnabled());
@@ -487,11 +478,11 @@ private slots:
         payfix::hospitalClaim(kClaim, "1000.00");
         supervisorAnswers(false);
         withList(kClaim, [](frmPaymentList* w) {
-            QCOMPARE(revalidations(), QStringList());
+            QCOMPARE(payfix::revalidations(), QStringList());
             QVERIFY(!ctl(w).chkDenied->isChecked());
             QVERIFY(!ctl(w).fraReason->isEnabled());
             QTest::keyClick(ctl(w).chkDenied, Qt::Key_Space);
-            QCOMPARE(revalidations(), QStringList{"Tagged as Denied|"});
+            QCOMPARE(payfix::revalidations(), QStringList{"Tagged as Denied|"});
             QVERIFY(ctl(w).chkDenied->isChecked());
             QVERIFY(!ctl(w).fraReason->isEnabled());
             QVERIFY(ctl(w).cmdNew->isEnabled());

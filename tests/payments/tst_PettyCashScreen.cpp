@@ -95,6 +95,7 @@ private slots:
         QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 0);
         QCOMPARE(requestsOf("frmView2"), 1);
         QCOMPARE(ui::screens().requests().last().properties.value("Amount").toDouble(), 900.125);
+        QCOMPARE(payfix::questions(), QStringList{"Are you sure allocations amount is correct?||question"});
         child::press(w, "cmdSavePrint");
         QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 1);
         QCOMPARE(requestsOf("frmView2"), 2);
@@ -267,8 +268,7 @@ private slots:
         scripted::recorder().clear();
         scripted::recorder().answers.enqueue(false);
         child::press(w, "cmdDelete");
-        QCOMPARE(scripted::recorder().asked.size(), 1);
-        QCOMPARE(scripted::recorder().asked.first().text, QString("Do you want to delete previous allocations?"));
+        QCOMPARE(payfix::questions(), QStringList{"Do you want to delete previous allocations?||question"});
         QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 2);
 
         g().IsAllowUserVerification = true;
