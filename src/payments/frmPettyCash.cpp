@@ -140,7 +140,8 @@ frmPettyCash::frmPettyCash(QWidget* parent) : ui::Screen(parent) {
                                {"txtPayment"},
                                {"txtOriginalRefund"},
                                {"txtRefund"},
-                               {"txtLastAmountEnter"}});
+                               {"txtLastAmountEnter"},
+                               {"txtDateofPayment"}});  // a date: its mask gives its length
 }
 
 QString frmPettyCash::searchText() const { return txtSearch->text(); }
