@@ -192,21 +192,21 @@ void frmPayment::loadScreen() {
     cmdAutoAllocate->setEnabled(false);
 }
 
-bool frmPayment::receiptEntered() {
+frmPayment::ReceiptTaken frmPayment::receiptEntered() {
     try {
         const payments::ReceiptCheck check = payments::checkReceipt(IdNum, txtPayment->text());
         switch (check.answer) {
             case payments::ReceiptAnswer::AskReuse:
                 txtPayment->setText(check.boxText);
-                if (!askReuse()) return false;
+                if (!askReuse()) return ReceiptTaken::Refused;
                 LoadORAmount();
                 cmdSave->setEnabled(true);
-                return true;
+                return ReceiptTaken::Reused;
             case payments::ReceiptAnswer::Accepted:
                 cmdAutoAllocate->setEnabled(!locked_ && !payments::HasPayment(IdNum, ORNumber, PaymentOrder));
                 LoadORAmount(check.cashierAmount);
                 cmdSave->setEnabled(true);
-                return true;
+                return ReceiptTaken::Accepted;
             case payments::ReceiptAnswer::NotFound:
                 break;
         }
@@ -216,7 +216,7 @@ bool frmPayment::receiptEntered() {
     }
     txtPayment->setFocus();
     cmdSave->setEnabled(false);
-    return false;
+    return ReceiptTaken::Refused;
 }
 
 bool frmPayment::askReuse() {
@@ -394,10 +394,12 @@ bool frmPayment::eventFilter(QObject* o, QEvent* e) {
     const int code = k->key();
     if (o == txtPayment) {
         if (isEnter(code)) {
-            if (receiptEntered()) focusNextChild();
+            // a Tab, after the box's handling, only for a reuse the clerk confirmed; a receipt the
+            // cashier holds keeps the focus in the box
+            if (receiptEntered() == ReceiptTaken::Reused) focusNextChild();
             return true;
         }
-        if (code == Qt::Key_Tab) return !receiptEntered();  // a refused receipt keeps the focus
+        if (code == Qt::Key_Tab) return receiptEntered() == ReceiptTaken::Refused;  // a refused receipt keeps the focus
         return false;
     }
     if (o == dtPayment || o == txtAPVNum) {
@@ -410,8 +412,9 @@ bool frmPayment::eventFilter(QObject* o, QEvent* e) {
     auto* box = qobject_cast<QLineEdit*>(o);
     if (!box) return ui::Screen::eventFilter(o, e);
     if (isEnter(code)) {
-        focusNextChild();
+        // the operating-room box proposes the tax; the Tab then acts, from wherever the focus is
         if (box == txtORAmt) operatingRoomEntered();
+        focusNextChild();
         return true;
     }
     const QString text = k->text();

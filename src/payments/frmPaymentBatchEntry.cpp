@@ -298,8 +298,10 @@ bool frmPaymentBatchEntry::eventFilter(QObject* o, QEvent* e) {
     } else if (o == txtOverPayment) {
         ComputeTotalEntry();
     } else {
-        focusNextChild();
+        // the allocation and tax boxes: the payment recomputed, then the Tab acts from wherever the
+        // focus is (leaving the box recomputes it again)
         ComputeTotalEntry();
+        focusNextChild();
     }
     return true;
 }

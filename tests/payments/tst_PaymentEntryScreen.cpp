@@ -552,6 +552,34 @@ private slots:
         w->hide();
     }
 
+    // Enter's Tab: a receipt the cashier holds keeps the focus in the receipt box (no Tab is sent); a reuse
+    // answered Yes sends one; in the OR box the tax is proposed first and the Tab then reaches the tax
+    // box, whose proposed text it selects as any Tab does.
+    void enterSendsItsTabAfterTheBoxsHandling() {
+        payfix::payment(kClaim, 1, "777", "100.00");
+        cashier("OR555", "5000.00");
+        cashier("OR777", "5000.00");
+        frmPayment* w = openEntry(1);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        entry(w).txtPayment->setFocus();
+        QTest::keyClicks(entry(w).txtPayment, "OR555");
+        enter(entry(w).txtPayment);
+        QCOMPARE(QApplication::focusWidget(), entry(w).txtPayment);
+        QVERIFY(entry(w).cmdSave->isEnabled());
+        entry(w).txtPayment->setText("777");
+        scripted::recorder().answers.enqueue(true);
+        enter(entry(w).txtPayment);
+        QCOMPARE(QApplication::focusWidget(), entry(w).txtRoomBoard);  // past the search button
+        entry(w).txtRoomBoard->setText("1000");
+        entry(w).txtORAmt->setFocus();
+        enter(entry(w).txtORAmt);
+        QCOMPARE(QApplication::focusWidget(), entry(w).txtTax);
+        QCOMPARE(entry(w).txtTax->selectedText(), QString("20.00"));
+        w->hide();
+    }
+
     // The receipt search: the period check, two payer codes, a pick, an empty period.
     void receiptSearch() {
         const QDate today = QDate::currentDate();
