@@ -8,6 +8,8 @@
 #include "PaymentsData.h"
 #include "Transaction.h"
 
+#include <stdexcept>
+
 namespace payments::pettycash {
 
 QString memberTypeWord(const QString& code) {
@@ -46,11 +48,15 @@ QString saveProblem(bool claimLoaded, const QString& refundText, const Refundabl
 }
 
 void save(const PettyCashSave& s) {
+    const QDate datePaid = dates::parseDate(s.datePaid.trimmed());
+    if (!datePaid.isValid())
+        throw std::runtime_error(
+            QStringLiteral("The Date \"%1\" is not a date.").arg(s.datePaid.trimmed()).toStdString());
     const QString caller = QStringLiteral("frmPettyCash.cmdSave_Click");
     db::Connection& c = db::shared();
     db::Transaction t(c, caller);
     c.call(QStringLiteral("Medicare.dbo.Medic_InsertPettyCash"),
-           {s.idNum.trimmed(), s.orNumber, dates::toDb(s.datePaid), s.paymentFor, s.entry, db::money(s.refund),
+           {s.idNum.trimmed(), s.orNumber, dates::toDb(datePaid), s.paymentFor, s.entry, db::money(s.refund),
             db::money(s.payments), s.patientName, s.user});
     t.commit();
 }

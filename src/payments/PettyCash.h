@@ -39,10 +39,11 @@ QString saveProblem(bool claimLoaded, const QString& refundText, const Refundabl
 /// One allocation as the screen hands it over.
 struct PettyCashSave {
     QString idNum, orNumber, paymentFor, entry, patientName, user;
-    QDate datePaid;
+    QString datePaid;  // the payment-date box as typed ("mm/dd/yyyy")
     Money refund, payments;
 };
-/// Adds the allocation (`Medic_InsertPettyCash`, under the table's write lock).
+/// Adds the allocation (`Medic_InsertPettyCash`, under the table's write lock). A payment date that is
+/// not a date fails the save with a message naming it, as a statement refusing it would.
 void save(const PettyCashSave& s);
 
 /// Deletes every allocation of the claim; answers the number removed.

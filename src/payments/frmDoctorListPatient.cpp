@@ -274,7 +274,7 @@ void frmDoctorListPatient::cmdSave_Click() {
     const QString key = IDNumber.trimmed();
     const QString user = CurrentUser().EmployeeCode();
     bool close = false;
-    if (revalidation::approve(QStringLiteral("Save Doctors Payment"), key)) {
+    if (revalidation::approve(QStringLiteral("Save Doctors Payment"))) {
         if (txtORNumber->text().isEmpty()) {
             ui::msg(QStringLiteral("Payment Not Saved.. Provide ORNUMBER"), ui::Icon::Information);
         } else {

@@ -192,21 +192,21 @@ void frmPayment::loadScreen() {
     cmdAutoAllocate->setEnabled(false);
 }
 
-bool frmPayment::receiptEntered() {
+frmPayment::ReceiptTaken frmPayment::receiptEntered() {
     try {
         const payments::ReceiptCheck check = payments::checkReceipt(IdNum, txtPayment->text());
         switch (check.answer) {
             case payments::ReceiptAnswer::AskReuse:
                 txtPayment->setText(check.boxText);
-                if (!askReuse()) return false;
+                if (!askReuse()) return ReceiptTaken::Refused;
                 LoadORAmount();
                 cmdSave->setEnabled(true);
-                return true;
+                return ReceiptTaken::Reused;
             case payments::ReceiptAnswer::Accepted:
                 cmdAutoAllocate->setEnabled(!locked_ && !payments::HasPayment(IdNum, ORNumber, PaymentOrder));
                 LoadORAmount(check.cashierAmount);
                 cmdSave->setEnabled(true);
-                return true;
+                return ReceiptTaken::Accepted;
             case payments::ReceiptAnswer::NotFound:
                 break;
         }
@@ -216,13 +216,13 @@ bool frmPayment::receiptEntered() {
     }
     txtPayment->setFocus();
     cmdSave->setEnabled(false);
-    return false;
+    return ReceiptTaken::Refused;
 }
 
 bool frmPayment::askReuse() {
     ReceiptReuseConfirmed =
         ui::yesNo(QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #"),
-                  QStringLiteral("MESSAGE"));
+                  QStringLiteral("MESSAGE"), ui::Icon::None);
     return ReceiptReuseConfirmed;
 }
 
@@ -316,11 +316,11 @@ void frmPayment::clearSplit() {
 void frmPayment::cmdSave_Click() {
     const QString caller = objectName() + QStringLiteral(".cmdSave_Click");
     bool saved = false;
-    if (revalidation::approve(QStringLiteral("Save/Edit Payment - Individual"), key())) {
+    if (revalidation::approve(QStringLiteral("Save/Edit Payment - Individual"))) {
         const bool redate =
             ui::yesNo(QStringLiteral("Do you want to update all payments with date ") + dates::text(dtPayment->date()) +
                           QStringLiteral(" to OR # ") + txtPayment->text(),
-                      QStringLiteral("MESSAGE"));
+                      QStringLiteral("MESSAGE"), ui::Icon::Question);
         try {
             const QDate today = db::shared().serverTime(caller).date();
             const QString problem = payments::saveProblem(edit(), key(), txtPayment->text(), ReceiptReuseConfirmed,
@@ -394,10 +394,12 @@ bool frmPayment::eventFilter(QObject* o, QEvent* e) {
     const int code = k->key();
     if (o == txtPayment) {
         if (isEnter(code)) {
-            if (receiptEntered()) focusNextChild();
+            // a Tab, after the box's handling, only for a reuse the clerk confirmed; a receipt the
+            // cashier holds keeps the focus in the box
+            if (receiptEntered() == ReceiptTaken::Reused) focusNextChild();
             return true;
         }
-        if (code == Qt::Key_Tab) return !receiptEntered();  // a refused receipt keeps the focus
+        if (code == Qt::Key_Tab) return receiptEntered() == ReceiptTaken::Refused;  // a refused receipt keeps the focus
         return false;
     }
     if (o == dtPayment || o == txtAPVNum) {
@@ -410,8 +412,9 @@ bool frmPayment::eventFilter(QObject* o, QEvent* e) {
     auto* box = qobject_cast<QLineEdit*>(o);
     if (!box) return ui::Screen::eventFilter(o, e);
     if (isEnter(code)) {
-        focusNextChild();
+        // the operating-room box proposes the tax; the Tab then acts, from wherever the focus is
         if (box == txtORAmt) operatingRoomEntered();
+        focusNextChild();
         return true;
     }
     const QString text = k->text();

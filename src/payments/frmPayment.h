@@ -47,8 +47,11 @@ public:
     /// The clerk confirmed in the receipt box that the claim takes another payment under its receipt.
     bool ReceiptReuseConfirmed = false;
 
-    /// The receipt box's Enter or Tab; false when the receipt was refused (the focus stays).
-    bool receiptEntered();
+    /// How the receipt box took the receipt: refused (the focus stays in the box), accepted from the
+    /// cashier's records, or a receipt the claim already holds whose reuse the clerk confirmed.
+    enum class ReceiptTaken { Refused, Accepted, Reused };
+    /// The receipt box's Enter or Tab.
+    ReceiptTaken receiptEntered();
     /// What is left of the receipt in the box before this payment; `held`: the cashier's amount as just
     /// looked up, else it is looked up now (a receipt the cashier does not hold counts 0).
     void LoadORAmount(std::optional<Money> held = std::nullopt);

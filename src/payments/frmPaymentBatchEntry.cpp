@@ -175,12 +175,10 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(QWidget* parent) : ui::Screen(parent)
     ui::upperCaseInput(txtSearch);
     ui::upperCaseInput(txtSearchList);
     ui::upperCaseInput(txtAPVNum);
-    for (QObject* o :
-         {static_cast<QObject*>(txtPayment), static_cast<QObject*>(txtSearch), static_cast<QObject*>(txtSearchList),
-          static_cast<QObject*>(txtRoomBoard), static_cast<QObject*>(txtDrugs), static_cast<QObject*>(txtOthers),
-          static_cast<QObject*>(txtORAmt), static_cast<QObject*>(txtTax), static_cast<QObject*>(txtOverPayment),
-          static_cast<QObject*>(txtEntry), static_cast<QObject*>(txtAPVNum), static_cast<QObject*>(txtOutside)})
-        o->installEventFilter(this);
+    // the screen sees every key before its controls (the list and the date picker included): an
+    // apostrophe is dropped and Esc closes the screen wherever the focus is
+    escCloses();
+    for (QWidget* c : findChildren<QWidget*>()) c->installEventFilter(this);
     ui::selectAllOnFocus(txtSearch);
 
     connect(txtPayment, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -189,7 +187,6 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(QWidget* parent) : ui::Screen(parent)
     });
     connect(txtSearch, &QLineEdit::textChanged, this,
             [this](const QString& text) { cmdSearch->setEnabled(!text.isEmpty()); });
-    connect(txtSearch, &QLineEdit::textEdited, this, [this] { ListRowSelected = false; });
     for (QLineEdit* b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax})
         connect(b, &QLineEdit::editingFinished, this, &frmPaymentBatchEntry::ComputeTotalEntry);
     connect(cmdOK, &QPushButton::clicked, this, &frmPaymentBatchEntry::cmdOK_Click);
@@ -241,7 +238,7 @@ void frmPaymentBatchEntry::loadScreen() {
     clearClaimLabels(true);
     dtPayment->clearMaximumDate();
     cmdCancel_Update->setVisible(true);
-    dtPayment->setDateTime(db::shared().serverTime(objectName() + QStringLiteral(".loadScreen")));
+    dtPayment->setDateTime(QDateTime::currentDateTime());  // the workstation's date and time
     txtPayment->clear();
     txtPayment->setEnabled(true);
     boxes::showTaxBox(txtTax, lblTax);
@@ -263,10 +260,18 @@ bool frmPaymentBatchEntry::eventFilter(QObject* o, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->text() == QLatin1String("'")) return true;  // an apostrophe is dropped everywhere
     if (k->key() == Qt::Key_Escape) {
-        reject();
+        reject();  // closes at once, without Close's audit row
         return true;
     }
-    if (o == txtAPVNum || o == txtOutside) return ui::Screen::eventFilter(o, e);
+    if (o == txtSearch && !isEnter(k->key()) && !k->text().isEmpty()) {
+        // each key typed in the claim search recomputes the payment and clears the row selection
+        ComputeTotalEntry();
+        ListRowSelected = false;
+        return ui::Screen::eventFilter(o, e);
+    }
+    const bool box = o == txtPayment || o == txtSearch || o == txtSearchList || o == txtRoomBoard || o == txtDrugs ||
+                     o == txtOthers || o == txtORAmt || o == txtTax || o == txtOverPayment || o == txtEntry;
+    if (!box) return ui::Screen::eventFilter(o, e);
     if (!isEnter(k->key())) {
         if (o == txtEntry && !k->text().isEmpty() && txtEntry->text().trimmed().size() < 10) {
             const QChar ch = k->text().at(0);
@@ -291,8 +296,10 @@ bool frmPaymentBatchEntry::eventFilter(QObject* o, QEvent* e) {
     } else if (o == txtOverPayment) {
         ComputeTotalEntry();
     } else {
-        focusNextChild();
+        // the allocation and tax boxes: the payment recomputed, then the Tab acts from wherever the
+        // focus is (leaving the box recomputes it again)
         ComputeTotalEntry();
+        focusNextChild();
     }
     return true;
 }
@@ -312,7 +319,7 @@ void frmPaymentBatchEntry::cmdOK_Click() {
         }
         if (ui::yesNo(QStringLiteral("Pls make sure that the ORNumber and Date of payment are correct. Do you wish "
                                      "to continue?"),
-                      QStringLiteral("Message"))) {
+                      QStringLiteral("Message"), ui::Icon::Question)) {
             Frame1->setEnabled(true);
             if (const auto valid = batch::ValidateOR(receipt())) {
                 dtPayment->setDate(valid->datePaid.isValid() ? valid->datePaid : dtPayment->date());
@@ -427,7 +434,7 @@ void frmPaymentBatchEntry::searchEntered() {
 }
 
 bool frmPaymentBatchEntry::LoadPatientClaim(const QString& key) {
-    dtPayment->setMaximumDate(db::shared().serverTime(objectName() + QStringLiteral(".LoadPatientClaim")).date());
+    dtPayment->setMaximumDate(QDate::currentDate());  // the workstation's date
     cmdSave->setEnabled(!receipt().isEmpty());
     comp::ClaimStore& store = ClaimLibrary();
     if (!store.OpenClaim(key)) return false;
@@ -533,7 +540,7 @@ void frmPaymentBatchEntry::compute_Click() {
 // ---- save and delete ----
 
 void frmPaymentBatchEntry::cmdSave_Click() {
-    if (!revalidation::approve(QStringLiteral("Save Payment - Batch"), IdNum.trimmed())) {
+    if (!revalidation::approve(QStringLiteral("Save Payment - Batch"))) {
         ListRowSelected = false;
         return;
     }
@@ -558,7 +565,7 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         ListRowSelected = false;
         return;
     }
-    if (!ui::yesNo(QStringLiteral("Are you sure?"), QStringLiteral("MESSAGE"))) {
+    if (!ui::yesNo(QStringLiteral("Are you sure?"), QStringLiteral("MESSAGE"), ui::Icon::Question)) {
         ListRowSelected = false;
         return;
     }
@@ -613,7 +620,7 @@ void frmPaymentBatchEntry::cmdSave_Click() {
 }
 
 void frmPaymentBatchEntry::cmdDelete_Click() {
-    if (!revalidation::approve(QStringLiteral("Delete Payment - Batch"), IdNum.trimmed())) return;
+    if (!revalidation::approve(QStringLiteral("Delete Payment - Batch"))) return;
     QTreeWidgetItem* row = flexMSHList->currentItem();
     const QString key = row ? row->text(1).trimmed() : QString();
     if (key.isEmpty()) {
@@ -694,7 +701,7 @@ void frmPaymentBatchEntry::listDoubleClicked() {
     QTreeWidgetItem* row = flexMSHList->currentItem();
     const QString key = row ? row->text(1).trimmed() : QString();
     if (key.isEmpty()) return;
-    if (!ui::yesNo(QStringLiteral("Do you want to update this patient?"), QStringLiteral("Message"))) {
+    if (!ui::yesNo(QStringLiteral("Do you want to update this patient?"), QStringLiteral("Message"), ui::Icon::None)) {
         cmdCancel_Update_Click();
         return;
     }

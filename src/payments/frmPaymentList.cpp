@@ -3,10 +3,8 @@
 
 #include "ClaimKey.h"
 #include "ClaimStore.h"
-#include "ClaimsData.h"
 #include "Components.h"
 #include "Connection.h"
-#include "CurrentUser.h"
 #include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -32,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -45,8 +44,6 @@ namespace {
 constexpr int kOrderRole = Qt::UserRole + 1;
 
 QString shown(const QString& value) { return QStringLiteral(" ") + value; }
-
-QString employee() { return CurrentUser().EmployeeCode(); }
 
 }  // namespace
 
@@ -158,8 +155,9 @@ frmPaymentList::frmPaymentList(QWidget* parent) : ui::Screen(parent) {
     connect(cmdSaveRefunded, &QPushButton::clicked, this, &frmPaymentList::cmdSaveRefunded_Click);
     connect(cmdOk, &QPushButton::clicked, this, &frmPaymentList::cmdOk_Click);
     connect(Command1, &QPushButton::clicked, this, &frmPaymentList::Command1_Click);
-    connect(chkDenied, &QCheckBox::clicked, this, &frmPaymentList::chkDenied_Click);
-    connect(chkRefund, &QCheckBox::clicked, this, &frmPaymentList::chkRefund_Click);
+    // the boxes' change steps run at every change, the user's or the screen's own
+    connect(chkDenied, &QCheckBox::toggled, this, &frmPaymentList::chkDenied_Click);
+    connect(chkRefund, &QCheckBox::toggled, this, &frmPaymentList::chkRefund_Click);
     // a status option chosen by the list or clicked by the user: the refund controls follow it
     for (QRadioButton* o : {optUnder, optFull, optOver}) {
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
@@ -200,6 +198,13 @@ void frmPaymentList::loadScreen() {
     for (QLabel* l : lblDetails) l->clear();
     lvPayment->clear();
     for (QRadioButton* o : {optUnder, optFull, optOver}) kit::setOption(o, false);
+    {
+        // the boxes as designed, before the claim's state is set into them
+        const QSignalBlocker denied(chkDenied), refund(chkRefund);
+        chkDenied->setChecked(false);
+        chkRefund->setChecked(false);
+    }
+    dpRefund->clearMaximumDate();
     dblTotalRefunded = Money();
     BillingMedicareAmount = MedicarePaymentAmount = Money();
     for (QLineEdit* b : {txtVoucherNum, txtDebitMemo, txtRefund, txtDoctorRefunded}) b->clear();
@@ -213,22 +218,28 @@ void frmPaymentList::loadScreen() {
             MedicarePaymentAmount = modLookup::GetTotalPayment(IdNum);
             payments::boxes::showHeader(lblPatInfo, payments::claimHeader(store, payments::HeaderId::ClaimKey));
             lblPatInfo[6]->setText(shown(modLookup::GetAccountNumber(claimkey::normalized(IdNum))));
-            // the stored denial and refund with their effects, no question asked while the list opens
-            chkDenied->setChecked(store.ClaimPaymentDenied());
-            applyDenied(store.ClaimPaymentDenied());
-            // the latest refund date the picker takes: the server's date
-            const QDate today = db::shared().serverTime(objectName() + QStringLiteral(".loadScreen")).date();
-            dpRefund->setMaximumDate(std::max(today, store.ClaimRefundDate()));
+            // the stored denial and refund set into their boxes, whose change steps run as for a click
+            const bool denied = store.ClaimPaymentDenied();
+            fraReason->setEnabled(denied);
+            chkDenied->setChecked(denied);
+            cmdNew->setEnabled(!denied);
+            cmdEdit->setEnabled(!denied);
             if (store.ClaimRefunded()) {
-                dpRefund->setDate(store.ClaimRefundDate().isValid() ? store.ClaimRefundDate() : today);
+                cmdNew->setEnabled(false);
+                cmdEdit->setEnabled(false);
+                dpRefund->setDate(store.ClaimRefundDate().isValid() ? store.ClaimRefundDate()
+                                                                    : QDateTime::currentDateTime().date());
                 chkRefund->setChecked(true);
-                applyRefundBox(true, false);
                 TotalRefunded();
                 refunded_ = true;
             } else {
+                // the workstation's date: the refund's default and the latest the picker takes
+                const QDate today = QDateTime::currentDateTime().date();
+                dpRefund->setMaximumDate(today);
                 dpRefund->setDate(today);
                 chkRefund->setChecked(false);
-                applyRefundBox(false, false);
+                cmdNew->setEnabled(true);
+                cmdEdit->setEnabled(true);
                 txtRefund->setText(fmt::number(Money(), QStringLiteral("######0.00")));
             }
             late_ = LateSubmission::shared().IsLateSubmission(IdNum);
@@ -239,7 +250,6 @@ void frmPaymentList::loadScreen() {
     }
     chkRefund->setEnabled(false);
     fraRefund->setEnabled(false);
-    loading_ = false;
     Timer1->start();
     Timer2->start();
 }
@@ -344,7 +354,7 @@ void frmPaymentList::cmdEdit_Click() {
 void frmPaymentList::cmdDelete_Click() {
     QTreeWidgetItem* row = lvPayment->currentItem();
     if (!row || !row->isSelected()) return;  // nothing is sent without a selected payment
-    if (!revalidation::approve(QStringLiteral("Delete Payment"), claimkey::normalized(IdNum))) return;
+    if (!revalidation::approve(QStringLiteral("Delete Payment"))) return;
     const QString receipt = row->text(0);
     const int order = orderOf(row);
     ui::screens().open(QStringLiteral("frmDeletePassword"));
@@ -354,61 +364,34 @@ void frmPaymentList::cmdDelete_Click() {
         return;
     }
     try {
-        db::Connection& c = db::shared();
-        db::Transaction t(c, objectName() + QStringLiteral(".cmdDelete_Click"));
-        c.call(QStringLiteral("Medicare..Medic_DeletePayments"), {claimkey::normalized(IdNum), receipt, order});
-        modLookup::InsertUserLog(employee(), QStringLiteral("Delete Payment OR# ") + receipt.trimmed(),
-                                 claimkey::normalized(IdNum));
-        t.commit();
+        db::shared().call(QStringLiteral("Medicare..Medic_DeletePayments"),
+                          {claimkey::normalized(IdNum), receipt, order});
         reloadTotals();
     } catch (const std::exception& e) {
         ui::showError(e);
     }
 }
 
-void frmPaymentList::applyDenied(bool denied) {
-    cmdNew->setEnabled(!denied);
-    cmdEdit->setEnabled(!denied);
-    fraReason->setEnabled(denied);
-}
-
 void frmPaymentList::chkDenied_Click() {
+    if (!revalidation::approve(QStringLiteral("Tagged as Denied"))) return;  // the box stays as it was set
     const bool ticked = chkDenied->isChecked();
-    if (!revalidation::approve(QStringLiteral("Tagged as Denied"), claimkey::normalized(IdNum))) {
-        chkDenied->setChecked(!ticked);  // not approved: the box stays as it was
-        return;
-    }
-    applyDenied(ticked);
+    cmdNew->setEnabled(!ticked);
+    cmdEdit->setEnabled(!ticked);
+    fraReason->setEnabled(ticked);
 }
 
 void frmPaymentList::Command1_Click() {
-    try {
-        ui::screens().open(
-            QStringLiteral("frmDenied"),
-            {{QStringLiteral("IdNum"), key()}, {QStringLiteral("PatientName"), lblPatInfo[0]->text().trimmed()}});
-        // the box shows the denial as stored, whatever the window did
-        const bool denied = database::claims::paymentDenied(db::shared(), claimkey::normalized(IdNum),
-                                                            objectName() + QStringLiteral(".Command1_Click"));
-        if (denied != chkDenied->isChecked()) {
-            chkDenied->setChecked(denied);
-            applyDenied(denied);
-        }
-    } catch (const std::exception& e) {
-        ui::showError(e);
-    }
+    ui::screens().open(QStringLiteral("frmDenied"), {{QStringLiteral("IdNum"), key()},
+                                                     {QStringLiteral("PatientName"), lblPatInfo[0]->text().trimmed()}});
 }
 
-void frmPaymentList::applyRefundBox(bool ticked, bool showPanel) {
-    if (ticked) {
+void frmPaymentList::chkRefund_Click() {
+    if (chkRefund->isChecked()) {
+        chkDenied->setChecked(false);  // the Denied box's own steps run when it was ticked
         fraRefund->setEnabled(true);
         cmdNew->setEnabled(false);
         cmdEdit->setEnabled(false);
-        if (showPanel) {
-            // a refunded claim is no longer one the list leads to the denial window
-            if (chkDenied->isChecked()) {
-                chkDenied->setChecked(false);
-                fraReason->setEnabled(false);
-            }
+        if (!loading_) {
             picRefunded->show();
             txtVoucherNum->setFocus();
         }
@@ -417,10 +400,6 @@ void frmPaymentList::applyRefundBox(bool ticked, bool showPanel) {
         cmdNew->setEnabled(true);
         cmdEdit->setEnabled(true);
     }
-}
-
-void frmPaymentList::chkRefund_Click() {
-    applyRefundBox(chkRefund->isChecked(), !loading_);
     loading_ = false;
 }
 
@@ -438,12 +417,10 @@ void frmPaymentList::cmdActivate_Click() {
 void frmPaymentList::cmdOk_Click() { picRefunded->hide(); }
 
 void frmPaymentList::cmdSaveRefunded_Click() {
-    if (!revalidation::approve(QStringLiteral("Refunded"), claimkey::normalized(IdNum))) return;
+    if (!revalidation::approve(QStringLiteral("Refunded"))) return;
     try {
         db::Connection& c = db::shared();
-        const QDate today = c.serverTime(objectName() + QStringLiteral(".cmdSaveRefunded_Click")).date();
-        const QString problem =
-            payments::refundProblem(txtRefund->text(), txtDoctorRefunded->text(), dpRefund->date(), today);
+        const QString problem = payments::refundProblem(txtRefund->text(), txtDoctorRefunded->text());
         if (!problem.isEmpty()) {
             ui::msg(problem, ui::Icon::Exclamation, QStringLiteral("Message"));
             return;

@@ -90,15 +90,15 @@ private:
     void cmdSaveRefunded_Click();
     void cmdOk_Click();
     void Command1_Click();
-    /// The user's click of the Denied box: re-validation "Tagged as Denied", then its effects.
+    /// Each change of the Denied box (the user's or the loading's): re-validation "Tagged as Denied",
+    /// then its effects; refused, the box stays as it was set.
     void chkDenied_Click();
-    /// The user's click of the Refunded box.
+    /// Each change of the Refunded box: a tick clears the Denied box (running its steps); the panel
+    /// opens only when the screen is not loading.
     void chkRefund_Click();
 
     QString key() const;
     void fillList();
-    void applyDenied(bool denied);
-    void applyRefundBox(bool ticked, bool showPanel);
     void applyStatusOption();
     /// After New, Edit and Delete: the hospital claim and the total paid read again, then LoadList.
     void reloadTotals();

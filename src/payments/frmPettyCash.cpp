@@ -60,9 +60,8 @@ frmPettyCash::frmPettyCash(QWidget* parent) : ui::Screen(parent) {
     txtOR = kit::textBox(frame, QStringLiteral("txtOR"));
     txtDeduction = kit::textBox(frame, QStringLiteral("txtDeduction"));
     txtDeduction->setReadOnly(true);
-    txtDateofPayment = new QDateEdit(frame);
-    txtDateofPayment->setObjectName(QStringLiteral("txtDateofPayment"));
-    txtDateofPayment->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    txtDateofPayment = kit::textBox(frame, QStringLiteral("txtDateofPayment"));
+    txtDateofPayment->setInputMask(QStringLiteral("99/99/9999"));  // "##/##/####"
     txtPayment = kit::textBox(frame, QStringLiteral("txtPayment"));
     txtPayment->setReadOnly(true);
     txtOriginalRefund = kit::textBox(frame, QStringLiteral("txtOriginalRefund"));
@@ -142,7 +141,8 @@ frmPettyCash::frmPettyCash(QWidget* parent) : ui::Screen(parent) {
                                {"txtPayment"},
                                {"txtOriginalRefund"},
                                {"txtRefund"},
-                               {"txtLastAmountEnter"}});
+                               {"txtLastAmountEnter"},
+                               {"txtDateofPayment"}});  // a date: its mask gives its length
 }
 
 QString frmPettyCash::searchText() const { return txtSearch->text(); }
@@ -154,7 +154,7 @@ void frmPettyCash::loadScreen() {
     try {
         const QDate today = serverToday();
         dtDateNow->setDate(today);
-        txtDateofPayment->setDate(today);
+        txtDateofPayment->setText(dates::text(dtDateNow->date()));
     } catch (const std::exception& e) {
         ui::showError(e);
     }
@@ -231,14 +231,14 @@ void frmPettyCash::LoadList() {
         txtLastAmountEnter->setText(fmt::number(refundable_->allocated, kAmount));
     }
     if (const auto latest = pc::latestAllocation(IdNum)) {
-        if (latest->datePaid.isValid()) txtDateofPayment->setDate(latest->datePaid);
+        txtDateofPayment->setText(dates::text(latest->datePaid));
         txtOR->setText(latest->orNumber);
         txtPaymentFor->setText(latest->paymentFor);
         txtEntry->setPlainText(latest->entry);
     }
     Patient = txtName->text();
     PayFor = txtPaymentFor->text();
-    DateNow = dates::text(txtDateofPayment->date());
+    DateNow = txtDateofPayment->text();
     Amount = payments::refundAmount(txtRefund->text()).value_or(Money()).toDouble();
 }
 
@@ -253,15 +253,16 @@ bool frmPettyCash::cmdSave_Click() {
     const Money refund = *payments::refundAmount(txtRefund->text());
     Patient = txtName->text();
     PayFor = txtPaymentFor->text();
-    DateNow = dates::text(txtDateofPayment->date());
+    DateNow = txtDateofPayment->text();
     Amount = fmt::amount(txtRefund->text().trimmed());  // as typed; the stored refund is rounded
     Entry = txtEntry->toPlainText();
     DatePrint = dates::text(dtDateNow->date());
     ORandDate = txtOR->text().trimmed();
-    if (!ui::yesNo(QStringLiteral("Are you sure allocations amount is correct?"), QString())) return false;
+    if (!ui::yesNo(QStringLiteral("Are you sure allocations amount is correct?"), QString(), ui::Icon::Question))
+        return false;
     try {
         pc::save({IdNum, txtOR->text(), PayFor, Entry, txtName->text(), CurrentUser().EmployeeCode(),
-                  txtDateofPayment->date(), refund, refundable_->payments});
+                  txtDateofPayment->text(), refund, refundable_->payments});
     } catch (const std::exception& e) {
         ui::showError(e);
         return false;
@@ -293,7 +294,8 @@ void frmPettyCash::cmdDelete_Click() {
         txtSearch->setFocus();
         return;
     }
-    if (!ui::yesNo(QStringLiteral("Do you want to delete previous allocations?"), QString())) return;
+    if (!ui::yesNo(QStringLiteral("Do you want to delete previous allocations?"), QString(), ui::Icon::Question))
+        return;
     try {
         pc::deleteAllocations(txtSearch->text().trimmed());
     } catch (const std::exception& e) {
@@ -306,7 +308,11 @@ void frmPettyCash::cmdDelete_Click() {
 }
 
 void frmPettyCash::cmdPrint_Click() {
+    // the dialog's caption and hidden controls applied over its own load
     ui::screens().open(
         QStringLiteral("frmReportOthers"),
-        {{QStringLiteral("ReportType"), 47}, {QStringLiteral("windowTitle"), QStringLiteral("List of Over Payment")}});
+        {{QStringLiteral("ReportType"), 47},
+         {QStringLiteral("HiddenControls"), QStringList{QStringLiteral("fraType"), QStringLiteral("optAll"),
+                                                        QStringLiteral("optOptIn"), QStringLiteral("optOut")}},
+         {QStringLiteral("Caption"), QStringLiteral("List of Over Payment")}});
 }

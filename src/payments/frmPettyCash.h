@@ -50,7 +50,7 @@ private:
     QDateEdit* dtDateNow;
     QLineEdit* txtOR;
     QLineEdit* txtDeduction;
-    QDateEdit* txtDateofPayment;
+    QLineEdit* txtDateofPayment;  // a masked box "##/##/####"
     QLineEdit* txtPayment;
     QLineEdit* txtOriginalRefund;
     QLineEdit* txtRefund;

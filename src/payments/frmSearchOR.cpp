@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kit = ui::kit;
 
 frmSearchOR::frmSearchOR(QWidget* parent) : ui::Screen(parent) {
@@ -82,16 +84,29 @@ frmSearchOR::frmSearchOR(QWidget* parent) : ui::Screen(parent) {
                            QStringLiteral("lblResult"));
     auto* hint = kit::label(this, QStringLiteral("Enter a term in the Search box above and press the search button."),
                             QStringLiteral("Label3"));
+    // the header buttons over the receipt columns; they do nothing
+    auto* headings = new QHBoxLayout;
+    headings->setSpacing(0);
+    headings->addSpacing(twips::toPixels(300));  // over the row selector
+    const char* captions[] = {"OR Number", "OR DATE", "OR AMOUNT"};
+    for (int i = 0; i < 3; ++i) {
+        cmdGrid[i] = kit::button(this, QStringLiteral("cmdGrid%1").arg(i), QLatin1String(captions[i]));
+        cmdGrid[i]->setFixedWidth(std::max(twips::toPixels(1800), cmdGrid[i]->sizeHint().width()));
+        headings->addWidget(cmdGrid[i]);
+    }
+    headings->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     title->addWidget(cmdExit);
     layout->addLayout(title);
     layout->addLayout(period);
     layout->addWidget(picButton);
+    layout->addLayout(headings);
     layout->addWidget(grdOR, 1);
     layout->addWidget(lblResult);
     layout->addWidget(hint);
-    kit::entryOrder({cmdExit, dpStart, dpEnd, lblSelect, lblSearch, lblCancel, grdOR});
+    kit::entryOrder(
+        {cmdExit, dpStart, dpEnd, lblSelect, lblSearch, lblCancel, cmdGrid[0], cmdGrid[1], cmdGrid[2], grdOR});
     ui::resizeWithinScreen(this, QSize(560, 420));
     InitReceiptGrid();
 

@@ -46,6 +46,7 @@ private:
     QPushButton* lblSearch;
     QPushButton* lblCancel;
     QTreeWidget* grdOR;
+    QPushButton* cmdGrid[3];  // "OR Number", "OR DATE", "OR AMOUNT" over the grid's columns
     QLabel* lblResult;
 
     /// Picks the current row (when its receipt is not empty) and closes.

@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "Fixture.h"
 #include "ScreenHost.h"
+#include "Scripted.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -92,6 +93,39 @@ void scriptDeletePassword(const QString& password) {
         child::of<QLineEdit>(w, QStringLiteral("txtPassword"))->setText(password);
         child::press(w, QStringLiteral("cmdEnter"));
     });
+}
+
+QStringList revalidations() {
+    QStringList out;
+    for (const ui::ScreenRequest& r : ui::screens().requests())
+        if (r.name == QLatin1String("frmTransaction_UserValidation"))
+            out << r.properties.value(QStringLiteral("Remarks")).toString() + QLatin1Char('|') +
+                       r.properties.value(QStringLiteral("IdNum")).toString();
+    return out;
+}
+
+QStringList questions() {
+    const auto name = [](ui::Icon i) {
+        switch (i) {
+            case ui::Icon::None:
+                return QStringLiteral("none");
+            case ui::Icon::Question:
+                return QStringLiteral("question");
+            case ui::Icon::Information:
+                return QStringLiteral("information");
+            case ui::Icon::Critical:
+                return QStringLiteral("critical");
+            case ui::Icon::Exclamation:
+                return QStringLiteral("exclamation");
+            case ui::Icon::Warning:
+                return QStringLiteral("warning");
+        }
+        return QString();
+    };
+    QStringList out;
+    for (const scripted::Message& m : scripted::recorder().asked)
+        out << m.text + QLatin1Char('|') + m.title + QLatin1Char('|') + name(m.icon);
+    return out;
 }
 
 }  // namespace payfix

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace payfix {
 
@@ -25,5 +26,10 @@ QString value(const QString& table, const QString& key, const QString& column);
 int count(const QString& table, const QString& key);
 /// The deletion password dialog answers with employee E01 and the typed password.
 void scriptDeletePassword(const QString& password);
+/// The re-validations asked since the host's requests were last cleared: "remark|claim key box".
+QStringList revalidations();
+/// The questions asked since the recorder was last cleared: "text|title|icon" (the icon's name:
+/// "none", "question", "information", "critical", "exclamation", "warning").
+QStringList questions();
 
 }  // namespace payfix

@@ -292,6 +292,108 @@ private slots:
         w->hide();
     }
 
+    // Esc closes the screen from any control, the receipt's list and the date picker included, without
+    // Close's audit row
+    void escClosesFromAnyControl() {
+        threeClaimsPaid();
+        for (const char* control : {"flexMSHList", "dtPayment", "txtSearch", "cmdOK"}) {
+            bool closed = false;
+            ui::screens().script("frmPaymentBatchEntry", [&](QWidget* w) {
+                QTest::keyClicks(child::of<QLineEdit>(w, "txtPayment"), kReceipt);
+                QTest::keyClick(child::of<QLineEdit>(w, "txtPayment"), Qt::Key_Return);  // OK answered Yes
+                auto* c = child::of<QWidget>(w, control);
+                c->setFocus();
+                QTest::keyClick(c, Qt::Key_Escape);
+                closed = !w->isVisible();
+            });
+            ui::screens().open("frmPaymentBatchEntry");
+            ui::screens().unscript("frmPaymentBatchEntry");
+            QVERIFY2(closed, control);
+        }
+        QCOMPARE(logs("Close Payment Batch Entry"), 0);
+    }
+
+    // Each key typed in the claim search box recomputes the payment from the allocation boxes
+    void eachKeyInTheSearchBoxRecomputesThePayment() {
+        QStringList payments;
+        ui::screens().script("frmPaymentBatchEntry", [&](QWidget* w) {
+            QTest::keyClicks(child::of<QLineEdit>(w, "txtPayment"), kReceipt);
+            QTest::keyClick(child::of<QLineEdit>(w, "txtPayment"), Qt::Key_Return);  // OK answered Yes
+            child::of<QLineEdit>(w, "txtRoomBoard")->setText("600");
+            child::of<QLineEdit>(w, "txtDrugs")->setText("150.50");
+            auto* search = child::of<QLineEdit>(w, "txtSearch");
+            QTest::keyClick(search, Qt::Key_2);
+            payments << child::of<QLineEdit>(w, "txtEntry")->text();
+            child::of<QLineEdit>(w, "txtOverPayment")->setText("49.50");
+            QTest::keyClick(search, Qt::Key_Backspace);
+            payments << child::of<QLineEdit>(w, "txtEntry")->text();
+        });
+        ui::screens().open("frmPaymentBatchEntry");
+        ui::screens().unscript("frmPaymentBatchEntry");
+        QCOMPARE(payments, (QStringList{"750.50", "800.00"}));
+    }
+
+    // The payment date starts from the workstation's date and time, and from the first claim loaded it
+    // takes no date after the workstation's date (the server's clock, put a day away where the engine
+    // allows it, is not asked)
+    void paymentDateIsTheWorkstations() {
+        payfix::claim("2403000009");
+        const bool offset = !db::shared().dialect().isSQLite();
+        if (offset) {
+            const QDate local = QDateTime::currentDateTime().date();
+            const bool ahead = QDateTime::currentDateTimeUtc().addSecs(14 * 3600).date() != local;
+            db::shared().execute(QStringLiteral("SET TIME ZONE '%1'").arg(ahead ? "Etc/GMT-14" : "Etc/GMT+12"));
+        }
+        QDate opened, latest;
+        ui::screens().script("frmPaymentBatchEntry", [&](QWidget* w) {
+            opened = child::of<QDateEdit>(w, "dtPayment")->date();
+            QTest::keyClicks(child::of<QLineEdit>(w, "txtPayment"), kReceipt);
+            QTest::keyClick(child::of<QLineEdit>(w, "txtPayment"), Qt::Key_Return);  // OK answered Yes
+            QTest::keyClicks(child::of<QLineEdit>(w, "txtSearch"), "2403000009");
+            QTest::keyClick(child::of<QLineEdit>(w, "txtSearch"), Qt::Key_Return);
+            latest = child::of<QDateEdit>(w, "dtPayment")->maximumDate();
+        });
+        ui::screens().open("frmPaymentBatchEntry");
+        ui::screens().unscript("frmPaymentBatchEntry");
+        if (offset) db::shared().execute(QStringLiteral("RESET TIME ZONE"));
+        QCOMPARE(opened, QDate::currentDate());
+        QCOMPARE(latest, QDate::currentDate());
+    }
+
+    // The questions with their titles and icons ("Do you want to update this patient?" without one); the
+    // re-validations of Save and Delete leave the claim-key box empty
+    void questionsAndRevalidations() {
+        threeClaimsPaid();
+        payfix::claim("2405000004");
+        g().IsAllowUserVerification = true;
+        ui::screens().clearRequests();
+        ui::screens().script("frmPaymentBatchEntry", [](QWidget* w) {
+            QTest::keyClicks(child::of<QLineEdit>(w, "txtPayment"), kReceipt);
+            QTest::keyClick(child::of<QLineEdit>(w, "txtPayment"), Qt::Key_Return);  // Yes
+            auto* list = child::of<QTreeWidget>(w, "flexMSHList");
+            list->setCurrentItem(list->topLevelItem(0));
+            scripted::recorder().answers.enqueue(false);
+            emit list->itemDoubleClicked(list->currentItem(), 0);  // No: the claim in hand is abandoned
+            QTest::keyClicks(child::of<QLineEdit>(w, "txtSearch"), "2405000004");
+            QTest::keyClick(child::of<QLineEdit>(w, "txtSearch"), Qt::Key_Return);
+            child::of<QLineEdit>(w, "txtRoomBoard")->setText("500");
+            QTest::keyClick(child::of<QLineEdit>(w, "txtRoomBoard"), Qt::Key_Return);
+            QTest::mouseClick(child::of<QPushButton>(w, "cmdSave"), Qt::LeftButton);  // "Are you sure?" Yes
+            list->setCurrentItem(nullptr);
+            QTest::mouseClick(child::of<QPushButton>(w, "cmdDelete"), Qt::LeftButton);
+        });
+        ui::screens().open("frmPaymentBatchEntry");
+        ui::screens().unscript("frmPaymentBatchEntry");
+        QCOMPARE(payfix::questions(),
+                 (QStringList{"Pls make sure that the ORNumber and Date of payment are correct. Do "
+                              "you wish to continue?|Message|question",
+                              "Do you want to update this patient?|Message|none", "Are you sure?|MESSAGE|question"}));
+        QCOMPARE(payfix::count("Medicare.tbMedPayment", "2405000004"), 1);
+        QCOMPARE(payfix::revalidations(), (QStringList{"Save Payment - Batch|", "Delete Payment - Batch|"}));
+        QCOMPARE(scripted::recorder().texts(), QStringList{"No payments to be deleted!"});
+        QCOMPARE(scripted::recorder().shown.last().icon, ui::Icon::None);
+    }
+
     // the reports and the other screens are asked for by name with every value they read
     void requests() {
         frmPaymentBatchEntry* w = openBatch();

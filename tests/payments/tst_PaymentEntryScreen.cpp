@@ -552,6 +552,34 @@ private slots:
         w->hide();
     }
 
+    // Enter's Tab: a receipt the cashier holds keeps the focus in the receipt box (no Tab is sent); a reuse
+    // answered Yes sends one; in the OR box the tax is proposed first and the Tab then reaches the tax
+    // box, whose proposed text it selects as any Tab does.
+    void enterSendsItsTabAfterTheBoxsHandling() {
+        payfix::payment(kClaim, 1, "777", "100.00");
+        cashier("OR555", "5000.00");
+        cashier("OR777", "5000.00");
+        frmPayment* w = openEntry(1);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        entry(w).txtPayment->setFocus();
+        QTest::keyClicks(entry(w).txtPayment, "OR555");
+        enter(entry(w).txtPayment);
+        QCOMPARE(QApplication::focusWidget(), entry(w).txtPayment);
+        QVERIFY(entry(w).cmdSave->isEnabled());
+        entry(w).txtPayment->setText("777");
+        scripted::recorder().answers.enqueue(true);
+        enter(entry(w).txtPayment);
+        QCOMPARE(QApplication::focusWidget(), entry(w).txtRoomBoard);  // past the search button
+        entry(w).txtRoomBoard->setText("1000");
+        entry(w).txtORAmt->setFocus();
+        enter(entry(w).txtORAmt);
+        QCOMPARE(QApplication::focusWidget(), entry(w).txtTax);
+        QCOMPARE(entry(w).txtTax->selectedText(), QString("20.00"));
+        w->hide();
+    }
+
     // The receipt search: the period check, two payer codes, a pick, an empty period.
     void receiptSearch() {
         const QDate today = QDate::currentDate();
@@ -643,6 +671,62 @@ private slots:
         cancel->click();
         QVERIFY(shape->geometry().contains(cancel->geometry()));
         QVERIFY(!s->isVisible() && !s->ok());
+    }
+
+    // The receipt search's header buttons over the grid's columns: "OR Number", "OR DATE", "OR AMOUNT",
+    // which do nothing.
+    void receiptSearchHeaderButtons() {
+        QStringList captions;
+        bool open = false;
+        ui::screens().script("frmSearchOR", [&](QWidget* w) {
+            for (int i = 0; i < 3; ++i) {
+                auto* b = child::of<QPushButton>(w, "cmdGrid", i);
+                captions << b->text();
+                QTest::mouseClick(b, Qt::LeftButton);
+                QTest::keyClick(b, Qt::Key_Space);
+            }
+            open = w->isVisible();
+        });
+        ui::screens().open("frmSearchOR");
+        ui::screens().unscript("frmSearchOR");
+        QCOMPARE(captions, (QStringList{"OR Number", "OR DATE", "OR AMOUNT"}));
+        QVERIFY(open);
+        QVERIFY(!ui::screens().property("frmSearchOR", "OK").toBool());
+        QVERIFY(scripted::recorder().shown.isEmpty());
+    }
+
+    // The questions with their titles and icons (the receipt's reuse without an icon, the re-dating with
+    // the question icon); the re-validations of Save and of the doctors' Save leave the claim-key box
+    // empty.
+    void questionsAndRevalidations() {
+        g().IsAllowUserVerification = true;
+        payfix::payment(kClaim, 1, "777", "100.00");
+        cashier("OR777", "5000.00");
+        ui::screens().clearRequests();
+        ui::screens().script("frmPayment", [](QWidget* w) {
+            QTest::keyClicks(entry(w).txtPayment, "777");
+            enter(entry(w).txtPayment);  // the claim holds it: Yes
+            entry(w).txtRoomBoard->setText("1000");
+            enter(entry(w).txtORAmt);
+            QTest::mouseClick(entry(w).cmdSave, Qt::LeftButton);  // re-dating: Yes
+        });
+        ui::screens().open("frmPayment", {{"EntryMode", 1},
+                                          {"IdNum", kClaim},
+                                          {"Payment", QVariant::fromValue(Money())},
+                                          {"ORNumber", QString()},
+                                          {"DatePaid", QDate(2024, 4, 10)}});
+        ui::screens().unscript("frmPayment");
+        QCOMPARE(
+            payfix::questions(),
+            (QStringList{"OR # already exists. Do you want to insert the new payment with the same OR #|MESSAGE|none",
+                         "Do you want to update all payments with date 04/10/2024 to OR # OR777|MESSAGE|question"}));
+        QCOMPARE(payfix::count("Medicare.tbMedPayment", kClaim), 2);
+        ui::screens().script("frmDoctorListPatient",
+                             [](QWidget* d) { QTest::mouseClick(doctors(d).cmdSave, Qt::LeftButton); });
+        ui::screens().open("frmDoctorListPatient",
+                           {{"IDNumber", kClaim}, {"ORNumber", QString()}, {"DatePaid", QDate(2024, 4, 10)}});
+        ui::screens().unscript("frmDoctorListPatient");
+        QCOMPARE(payfix::revalidations(), (QStringList{"Save/Edit Payment - Individual|", "Save Doctors Payment|"}));
     }
 
     // The doctors' fee payment: the row computation on Enter, Save of the entered rows only, the audit

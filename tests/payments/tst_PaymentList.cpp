@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 // The list's controls the tests read and use, found by their object names.
@@ -97,12 +99,6 @@ frmPaymentList* openList(const QString& key) {
     return w;
 }
 
-QStringList requested() {
-    QStringList names;
-    for (const ui::ScreenRequest& r : ui::screens().requests()) names << r.name;
-    return names;
-}
-
 QVariantMap lastRequest(const QString& name) {
     for (qsizetype i = ui::screens().requests().size() - 1; i >= 0; --i)
         if (ui::screens().requests()[i].name == name) return ui::screens().requests()[i].properties;
@@ -117,6 +113,26 @@ QStringList auditRows() {
         rows << db::Recordset::toText(rs.at(r, "userid")) + "|" + db::Recordset::toText(rs.at(r, "remarks")) + "|" +
                     db::Recordset::toText(rs.at(r, "IDNum"));
     return rows;
+}
+
+/// Opens the list of the claim through the host; `drive` runs while it is open.
+void withList(const QString& key, const std::function<void(frmPaymentList*)>& drive) {
+    ui::screens().script("frmPaymentList", [&drive](QWidget* w) { drive(static_cast<frmPaymentList*>(w)); });
+    ui::screens().open("frmPaymentList", {{"IdNum", key}});
+    ui::screens().unscript("frmPaymentList");
+}
+
+/// The supervisor's answer at each re-validation from now on.
+void supervisorAnswers(bool validated) {
+    ui::screens().script("frmTransaction_UserValidation", [validated](QWidget*) { g().UserValidated = validated; });
+}
+
+/// A date the workstation's clock does not show today, and a time zone whose date is that one: the
+/// server (PostgreSQL) is put there so its clock and the workstation's name two dates.
+QString otherZone() {
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    const QDate local = QDateTime::currentDateTime().date();
+    return utc.addSecs(14 * 3600).date() != local ? QStringLiteral("Etc/GMT-14") : QStringLiteral("Etc/GMT+12");
 }
 
 void selectRow(frmPaymentList* w, int row) {
@@ -135,7 +151,11 @@ private slots:
         core::registerScreens();
         payments::registerScreens();
         // the re-validation dialog and the denial window as windows that open and close
-        ui::screens().registerScreen("frmTransaction_UserValidation", [] { return new ui::Screen; });
+        ui::screens().registerScreen("frmTransaction_UserValidation", [] {
+            auto* s = new ui::Screen;
+            s->setObjectName("frmTransaction_UserValidation");
+            return s;
+        });
         ui::screens().registerScreen("frmDenied", [] {
             auto* s = new ui::Screen;
             s->setObjectName("frmDenied");
@@ -254,7 +274,8 @@ private slots:
         QCOMPARE(ctl(w).lvPayment->topLevelItemCount(), 1);
     }
 
-    // Of two payments of one amount under one receipt, the selected one goes; an audit row says which.
+    // Of two payments of one amount under one receipt, the selected one goes; the list writes no audit
+    // row of its own, and the re-validation's claim-key box stays empty.
     void deleteRemovesTheSelectedPayment() {
         payfix::claim(kClaim);
         payfix::hospitalClaim(kClaim, "2000.00");
@@ -266,12 +287,12 @@ private slots:
         selectRow(w, 1);
         payfix::scriptDeletePassword("pw");
         ctl(w).cmdDelete->click();
-        QCOMPARE(lastRequest("frmTransaction_UserValidation").value("Remarks"), QVariant("Delete Payment"));
+        QCOMPARE(payfix::revalidations(), QStringList{"Delete Payment|"});
         const db::Recordset rs =
             db::shared().query("SELECT PaymentOrder FROM Medicare.tbMedPayment WHERE IDNum = ?", {kClaim});
         QCOMPARE(rs.rowCount(), 1);
         QCOMPARE(rs.integer("PaymentOrder"), 1);
-        QVERIFY(auditRows().contains("E01|Delete Payment OR# OR1|" + kClaim));
+        QCOMPARE(auditRows(), QStringList());
         QCOMPARE(ctl(w).lvPayment->topLevelItemCount(), 1);
         QCOMPARE(ctl(w).lvPayment->topLevelItem(0)->text(1), QString("04/10/2024"));
         QCOMPARE(ctl(w).lblDetails[1]->text(), QString(" 500.00"));
@@ -367,58 +388,134 @@ private slots:
         QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "ChangedBy"), QString("E01"));
     }
 
-    // The refund date: no later than the server's date.
-    void refundDateIsNotAfterToday() {
+    // The refund date of a claim without a refund: the workstation's date, the latest the picker takes
+    // (the server's clock, put a day away where the engine allows it, is not asked); a refunded claim's
+    // picker shows its refund date.
+    void refundDateIsTheWorkstations() {
         payfix::claim(kClaim);
         payfix::hospitalClaim(kClaim, "1000.00");
         payfix::payment(kClaim, 1, "OR1", "1500.00");
-        frmPaymentList* w = openList(kClaim);
-        const QDate today = db::shared().serverTime().date();
-        QCOMPARE(ctl(w).dpRefund->date(), today);
-        ctl(w).dpRefund->setDate(today.addDays(3));
-        QCOMPARE(ctl(w).dpRefund->date(), today);
+        payfix::claim("2403000002", false, true);
+        const bool offset = !db::shared().dialect().isSQLite();
+        if (offset) db::shared().execute(QStringLiteral("SET TIME ZONE '%1'").arg(otherZone()));
+        QDate shown, latest, refunded;
+        withList(kClaim, [&](frmPaymentList* w) {
+            shown = ctl(w).dpRefund->date();
+            latest = ctl(w).dpRefund->maximumDate();
+        });
+        withList("2403000002", [&](frmPaymentList* w) { refunded = ctl(w).dpRefund->date(); });
+        if (offset) db::shared().execute(QStringLiteral("RESET TIME ZONE"));
+        const QDate today = QDate::currentDate();
+        QCOMPARE(shown, today);
+        QCOMPARE(latest, today);
+        QCOMPARE(refunded, QDate(2024, 5, 2));
+        // a refund dated today is stored
+        withList(kClaim, [&](frmPaymentList* w) {
+            ctl(w).optOver->click();
+            ctl(w).cmdActivate->click();
+            QTest::keyClick(ctl(w).chkRefund, Qt::Key_Space);
+            ctl(w).txtRefund->setText("500");
+            ctl(w).cmdSaveRefunded->click();
+        });
+        QVERIFY(scripted::recorder().shown.isEmpty());
+        QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "isRefunded"), QString("1"));
+        const db::Recordset rs =
+            db::shared().query("SELECT RefundDate FROM Medicare.tbMedPatient WHERE IDNum = ?", {kClaim});
+        QCOMPARE(rs.dateTime("RefundDate").date(), today);
     }
 
-    // A denied claim opens without a question; the user's tick asks; the box shows the stored denial
-    // after the denial window, whatever the user ticked.
-    void deniedBoxIsTheGateToTheDenialWindow() {
+    // A denied claim opened with re-validation on asks "Tagged as Denied" while the list loads, as the
+    // box is ticked; the dialog's claim-key box stays empty.
+    void deniedClaimAsksWhileTheListLoads() {
         g().IsAllowUserVerification = true;
         payfix::claim(kClaim, true);
-        payfix::claim("2403000002");
         payfix::hospitalClaim(kClaim, "1000.00");
-        frmPaymentList* w = openList(kClaim);
-        QVERIFY(ctl(w).chkDenied->isChecked());
-        QVERIFY(ctl(w).fraReason->isEnabled());
-        QVERIFY(!requested().contains("frmTransaction_UserValidation"));
-        QVERIFY(ctl(w).cmdNew->isEnabled());  // the list's rule decides after loading
-
-        frmPaymentList* other = openList("2403000002");
-        QVERIFY(!ctl(other).chkDenied->isChecked());
-        QVERIFY(!ctl(other).fraReason->isEnabled());
-        ctl(other).chkDenied->click();
-        QCOMPARE(lastRequest("frmTransaction_UserValidation").value("Remarks"), QVariant("Tagged as Denied"));
-        QVERIFY(ctl(other).fraReason->isEnabled());
-        QVERIFY(!ctl(other).cmdNew->isEnabled());
-        ctl(other).Command1->click();  // the denial window closed without saving
-        QCOMPARE(lastRequest("frmDenied"),
-                 (QVariantMap{{"IdNum", "2403000002"}, {"PatientName", "SANTOS, ANA REYES"}}));
-        QVERIFY(!ctl(other).chkDenied->isChecked());
-        QVERIFY(!ctl(other).fraReason->isEnabled());
-
-        // a refused re-validation leaves the box as it was
-        g().UserValidated = false;
-        ctl(other).chkDenied->click();
-        QVERIFY(!ctl(other).chkDenied->isChecked());
-        g().UserValidated = true;
-
-        // the window stores the denial: the box shows it
-        ctl(other).chkDenied->click();
-        ui::screens().script("frmDenied", [](QWidget*) {
-            db::shared().execute("UPDATE Medicare.tbMedPatient SET PaymentDenied = 1 WHERE IDNum = '2403000002'");
+        supervisorAnswers(true);
+        withList(kClaim, [](frmPaymentList* w) {
+            QCOMPARE(payfix::revalidations(), QStringList{"Tagged as Denied|"});
+            QVERIFY(ctl(w).chkDenied->isChecked());
+            QVERIFY(ctl(w).fraReason->isEnabled());
+            QVERIFY(ctl(w).cmdNew->isEnabled());  // the list's rule decides after loading
         });
-        ctl(other).Command1->click();
-        QVERIFY(ctl(other).chkDenied->isChecked());
-        QVERIFY(ctl(other).fraReason->isEnabled());
+        // without re-validation nothing is asked
+        g().IsAllowUserVerification = false;
+        ui::screens().clearRequests();
+        withList(kClaim, [](frmPaymentList* w) { QVERIFY(ctl(w).chkDenied->isChecked()); });
+        QCOMPARE(payfix::revalidations(), QStringList());
+    }
+
+    // A refunded claim's loading ticks the Refunded box, which clears the Denied box on the screen and
+    // runs its steps (a second "Tagged as Denied"); the stored denial stays and no panel opens.
+    void refundedClaimLoadsWithTheDeniedBoxCleared() {
+        g().IsAllowUserVerification = true;
+        payfix::claim(kClaim, true, true);
+        payfix::hospitalClaim(kClaim, "1000.00");
+        payfix::payment(kClaim, 1, "OR1", "1500.00");
+        supervisorAnswers(true);
+        withList(kClaim, [](frmPaymentList* w) {
+            QCOMPARE(payfix::revalidations(), (QStringList{"Tagged as Denied|", "Tagged as Denied|"}));
+            QVERIFY(ctl(w).chkRefund->isChecked());
+            QVERIFY(!ctl(w).chkDenied->isChecked());
+            QVERIFY(!ctl(w).fraReason->isEnabled());
+            QVERIFY(ctl(w).picRefunded->isHidden());
+            QVERIFY(w->refunded());
+            QCOMPARE(ctl(w).txtVoucherNum->text(), QString("V-1"));
+        });
+        QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "PaymentDenied"), QString("1"));
+        // the supervisor refusing the clearing: the box is cleared all the same, its frame stays enabled
+        supervisorAnswers(false);
+        withList(kClaim, [](frmPaymentList* w) {
+            QVERIFY(!ctl(w).chkDenied->isChecked());
+            QVERIFY(ctl(w).fraReason->isEnabled());
+        });
+    }
+
+    // The user's tick of the Denied box asks; refused, the box stays as the user set it and nothing
+    // else changes; "Enter Details for Denial" reads nothing back.
+    void deniedBoxIsTheGateToTheDenialWindow() {
+        g().IsAllowUserVerification = true;
+        payfix::claim(kClaim);
+        payfix::hospitalClaim(kClaim, "1000.00");
+        supervisorAnswers(false);
+        withList(kClaim, [](frmPaymentList* w) {
+            QCOMPARE(payfix::revalidations(), QStringList());
+            QVERIFY(!ctl(w).chkDenied->isChecked());
+            QVERIFY(!ctl(w).fraReason->isEnabled());
+            QTest::keyClick(ctl(w).chkDenied, Qt::Key_Space);
+            QCOMPARE(payfix::revalidations(), QStringList{"Tagged as Denied|"});
+            QVERIFY(ctl(w).chkDenied->isChecked());
+            QVERIFY(!ctl(w).fraReason->isEnabled());
+            QVERIFY(ctl(w).cmdNew->isEnabled());
+
+            supervisorAnswers(true);
+            QTest::keyClick(ctl(w).chkDenied, Qt::Key_Space);  // cleared, approved
+            QVERIFY(!ctl(w).chkDenied->isChecked());
+            QVERIFY(ctl(w).cmdNew->isEnabled());
+            QTest::keyClick(ctl(w).chkDenied, Qt::Key_Space);  // ticked, approved
+            QVERIFY(ctl(w).chkDenied->isChecked());
+            QVERIFY(ctl(w).fraReason->isEnabled());
+            QVERIFY(!ctl(w).cmdNew->isEnabled());
+            QVERIFY(!ctl(w).cmdEdit->isEnabled());
+
+            // the denial window stores no denial: the box still shows the user's tick
+            ctl(w).Command1->click();
+            QCOMPARE(lastRequest("frmDenied"), (QVariantMap{{"IdNum", kClaim}, {"PatientName", "SANTOS, ANA REYES"}}));
+            QVERIFY(ctl(w).chkDenied->isChecked());
+            QVERIFY(ctl(w).fraReason->isEnabled());
+            // the user clears the box, the supervisor refusing: cleared, the frame still enabled; a
+            // denial the window then stores is not read back
+            supervisorAnswers(false);
+            QTest::keyClick(ctl(w).chkDenied, Qt::Key_Space);
+            QVERIFY(!ctl(w).chkDenied->isChecked());
+            QVERIFY(ctl(w).fraReason->isEnabled());
+            QVERIFY(!ctl(w).cmdNew->isEnabled());
+            ui::screens().script("frmDenied", [](QWidget*) {
+                db::shared().execute("UPDATE Medicare.tbMedPatient SET PaymentDenied = 1 WHERE IDNum = '2403000001'");
+            });
+            ctl(w).Command1->click();
+            QVERIFY(!ctl(w).chkDenied->isChecked());
+        });
+        QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "PaymentDenied"), QString("1"));
     }
 
     void lateClaimBlinks() {

@@ -150,12 +150,10 @@ private slots:
     }
 
     void refundProblems() {
-        const QDate today(2024, 6, 1);
-        QCOMPARE(payments::refundProblem("500.00", "", today, today), QString());
-        QVERIFY(payments::refundProblem("abc", "", today, today).contains("\"abc\" is not an amount"));
-        QVERIFY(payments::refundProblem("500", "x1", today, today).startsWith("The Doctor Refunded \"x1\""));
-        QCOMPARE(payments::refundProblem("500", "", today.addDays(1), today),
-                 QString("The date of the refund (06/02/2024) is after today (06/01/2024)."));
+        QCOMPARE(payments::refundProblem("500.00", ""), QString());
+        QCOMPARE(payments::refundProblem("1,500.00", "250"), QString());
+        QVERIFY(payments::refundProblem("abc", "").contains("\"abc\" is not an amount"));
+        QVERIFY(payments::refundProblem("500", "x1").startsWith("The Doctor Refunded \"x1\""));
     }
 
     // the receipt as typed (trimmed): "777" and "OR777" are two receipts; other claims do not count

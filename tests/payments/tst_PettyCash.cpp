@@ -20,8 +20,7 @@ void overPaid(const QString& refundable) {
 }
 
 pc::PettyCashSave allocation(const QString& refund) {
-    return pc::PettyCashSave{kClaim,    "OR77",   "REFUND", "E1", "SANTOS, ANA", "E01", QDate(2024, 5, 2),
-                             m(refund), m("5000")};
+    return pc::PettyCashSave{kClaim, "OR77", "REFUND", "E1", "SANTOS, ANA", "E01", "05/02/2024", m(refund), m("5000")};
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "PaymentsFixture.h"
 #include "PaymentsScreens.h"
+#include "ReportsScreens.h"
 #include "ScreenHost.h"
 #include "Screens.h"
 #include "Scripted.h"
@@ -67,6 +68,7 @@ private slots:
         core::registerScreens();
         payments::registerScreens();
         ui::screens().registerScreen("frmTransaction_UserValidation", [] { return new ui::Screen; });
+        ui::screens().registerScreen("frmView2", [] { return new ui::Screen; });  // the voucher's viewer
         fixture::hospital();
         fixture::employee("E01", "pw");
         fixture::login("E01", "pw");
@@ -107,6 +109,7 @@ private slots:
         QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 0);
         QCOMPARE(requestsOf("frmView2"), 1);
         QCOMPARE(ui::screens().requests().last().properties.value("Amount").toDouble(), 900.125);
+        QCOMPARE(payfix::questions(), QStringList{"Are you sure allocations amount is correct?||question"});
         child::press(w, "cmdSavePrint");
         QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 1);
         QCOMPARE(requestsOf("frmView2"), 2);
@@ -137,10 +140,9 @@ private slots:
         child::of<QLineEdit>(w, "txtOR")->setFocus();
         ctl(w).txtSearch->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(ctl(w).txtSearch->selectedText(), kClaim);
-        auto* date = child::of<QDateEdit>(w, "txtDateofPayment");
+        auto* date = child::of<QLineEdit>(w, "txtDateofPayment");
         date->setFocus(Qt::TabFocusReason);
-        auto* dateText = date->findChild<QLineEdit*>();
-        QTRY_COMPARE(dateText->selectedText(), date->text());
+        QTRY_COMPARE(date->selectedText(), date->text());
         w->hide();
     }
 
@@ -190,11 +192,68 @@ private slots:
         child::press(w, "cmdSearch");
         QCOMPARE(scripted::recorder().texts(), QStringList{"Unable to load data without payment transaction!"});
         QVERIFY(!ctl(w).cmdSave->isEnabled());
-        ui::screens().clearRequests();
-        child::press(w, "cmdPrint");
+    }
+
+    // "&Print Report" opens the general report dialog for report type 47, captioned "List of Over
+    // Payment", with its Type frame and its three options hidden
+    void printReportOpensTheListOfOverPayment() {
+        reports::registerScreens();
+        QString caption;
+        QStringList shown;
+        ui::screens().script("frmReportOthers", [&](QWidget* d) {
+            caption = d->windowTitle();
+            for (const char* name : {"fraType", "optAll", "optOptIn", "optOut", "Period", "dpStart", "dpEnd"})
+                for (QWidget* c : d->findChildren<QWidget*>())
+                    if (c->objectName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0 && c->isVisibleTo(d))
+                        shown << name;
+        });
+        ui::screens().script("frmPettyCash", [](QWidget* w) {
+            QTest::mouseClick(child::of<QPushButton>(w, "cmdPrint"), Qt::LeftButton);
+        });
+        ui::screens().open("frmPettyCash");
+        ui::screens().unscript("frmPettyCash");
+        ui::screens().unscript("frmReportOthers");
+        QCOMPARE(caption, QString("List of Over Payment"));
+        QCOMPARE(shown, (QStringList{"Period", "dpStart", "dpEnd"}));
         QCOMPARE(ui::screens().requests().last().properties.value("ReportType").toInt(), 47);
-        QCOMPARE(ui::screens().requests().last().properties.value("windowTitle").toString(),
-                 QString("List of Over Payment"));
+    }
+
+    // "Date " is a masked box "##/##/####": it opens with the server's date as text, shows an earlier
+    // allocation's date, goes to the voucher as typed and is stored as the date it reads
+    void paymentDateIsAMaskedBox() {
+        payfix::payment(kClaim, 1, "OR1", "5000.00", "100.00");
+        db::shared().execute("UPDATE Medicare.tbMedPayment SET RefundAmount = 1000 WHERE IDNum = ?", {kClaim});
+        g().ServerDate = QDateTime(QDate(2024, 6, 3), QTime(9, 30));
+        QString opened, mask;
+        ui::screens().script("frmPettyCash", [&](QWidget* w) {
+            auto* date = child::of<QLineEdit>(w, "txtDateofPayment");
+            opened = date->text();
+            mask = date->inputMask();
+            QTest::keyClicks(ctl(w).txtSearch, kClaim);
+            QTest::keyClick(ctl(w).txtSearch, Qt::Key_Return);
+            date->selectAll();
+            QTest::keyClicks(date, "05212024");
+            ctl(w).txtRefund->setText("400");
+            QTest::mouseClick(child::of<QPushButton>(w, "cmdSavePrint"), Qt::LeftButton);
+        });
+        ui::screens().open("frmPettyCash");
+        QCOMPARE(opened, QString("06/03/2024"));
+        QCOMPARE(mask, QString("99/99/9999"));
+        QCOMPARE(ui::screens().requests().last().properties.value("DateNow").toString(), QString("05/21/2024"));
+        const db::Recordset rs =
+            db::shared().query("SELECT DatePaid FROM Medicare.tbmedpettycash WHERE IDNum = ?", {kClaim});
+        QCOMPARE(rs.dateTime("DatePaid").date(), QDate(2024, 5, 21));
+
+        // opened again: the earlier allocation's date comes back into the box
+        QString shown;
+        ui::screens().script("frmPettyCash", [&](QWidget* w) {
+            QTest::keyClicks(ctl(w).txtSearch, kClaim);
+            QTest::keyClick(ctl(w).txtSearch, Qt::Key_Return);
+            shown = child::of<QLineEdit>(w, "txtDateofPayment")->text();
+        });
+        ui::screens().open("frmPettyCash");
+        ui::screens().unscript("frmPettyCash");
+        QCOMPARE(shown, QString("05/21/2024"));
     }
 
     // Delete: nothing loaded is refused; No keeps the allocations; Yes removes every allocation of the
@@ -223,8 +282,7 @@ private slots:
         scripted::recorder().clear();
         scripted::recorder().answers.enqueue(false);
         child::press(w, "cmdDelete");
-        QCOMPARE(scripted::recorder().asked.size(), 1);
-        QCOMPARE(scripted::recorder().asked.first().text, QString("Do you want to delete previous allocations?"));
+        QCOMPARE(payfix::questions(), QStringList{"Do you want to delete previous allocations?||question"});
         QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 2);
 
         g().IsAllowUserVerification = true;

@@ -103,8 +103,7 @@ std::optional<Money> refundAmount(const QString& text) {
     return Money::fromText(text.trimmed());
 }
 
-QString refundProblem(const QString& amountText, const QString& doctorText, const QDate& date,
-                      const QDate& serverToday) {
+QString refundProblem(const QString& amountText, const QString& doctorText) {
     if (!refundAmount(amountText))
         return QStringLiteral(
                    "The Amount Refunded \"%1\" is not an amount. Please type the amount refunded, e.g. 1,500.00.")
@@ -114,10 +113,6 @@ QString refundProblem(const QString& amountText, const QString& doctorText, cons
                    "The Doctor Refunded \"%1\" is not an amount. Please type the doctors' part of the refund, e.g. "
                    "500.00.")
             .arg(doctorText.trimmed());
-    if (!date.isValid()) return QStringLiteral("Please give the date of the refund.");
-    if (serverToday.isValid() && date > serverToday)
-        return QStringLiteral("The date of the refund (%1) is after today (%2).")
-            .arg(dates::text(date), dates::text(serverToday));
     return {};
 }
 

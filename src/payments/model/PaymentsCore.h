@@ -63,9 +63,9 @@ std::optional<RefundDetails> readRefund(const QString& idNum);
 std::optional<Money> refundAmount(const QString& text);
 
 /// The first fault of a refund as typed on the payment list, with its message; "" when it may be
-/// stored. `serverToday` is the server's date: the refund date may not be after it.
-QString refundProblem(const QString& amountText, const QString& doctorText, const QDate& date,
-                      const QDate& serverToday);
+/// stored: an amount that is not an amount as a whole. (The date is the picker's, which takes no date
+/// after the workstation's.)
+QString refundProblem(const QString& amountText, const QString& doctorText);
 
 // ---- the claim as the payment screens head it ----
 
