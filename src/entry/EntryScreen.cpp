@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "EntryFields.h"
 #include "EntryForm.h"
+#include "EntrySupport.h"
 #include "Errors.h"
 #include "Messages.h"
 #include "Transaction.h"
@@ -66,6 +67,9 @@ void EntryScreen::saveInTransaction(entry::EntryForm& form, entry::Command comma
     form.values = formValues();
     form.save(t, command, markPrinted);
     t.commit();
+    // the member type list shows the type the claim now holds (its click runs as for a choice)
+    if (form.options().showStoredMemberType)
+        entrysupport::selectIndex(saveControls().memberType, form.storedMemberTypeIndex());
 }
 
 void EntryScreen::saveClaim() {
