@@ -28,11 +28,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -449,14 +447,7 @@ void focusTabField(bool& skipOnce, int tab, QLineEdit* memberNumber, QWidget* ad
     }
 }
 
-void admittingDiagnosisEntered(GridEntry* diagnoses) {
-    diagnoses->SetFocus();
-    // the screen's Tab, sent after the box's own Enter, is taken by the control that has the focus now
-    if (QWidget* focused = diagnoses->window()->focusWidget()) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(focused, &tab);
-    }
-}
+void admittingDiagnosisEntered(GridEntry* diagnoses) { diagnoses->SetFocus(); }
 
 // ---------------------------------------------------------------- after a save
 
@@ -642,15 +633,6 @@ void patientZipEntered(QLineEdit* zipCode, QLineEdit* place, const std::function
         tab();
     else
         searchPatientZip(zipCode, place, tab);
-}
-
-void searchPatientZip(QLineEdit* zipCode, QLineEdit* place, QWidget* next) {
-    searchPatientZip(zipCode, place, [next] { next->setFocus(Qt::TabFocusReason); });
-}
-
-void patientZipEntered(QLineEdit* zipCode, QLineEdit* place, QWidget* next) {
-    // past the zip search
-    patientZipEntered(zipCode, place, [next] { next->setFocus(Qt::TabFocusReason); });
 }
 
 void showMemberNumberCaption(QLabel* caption, const QString& memberType) {

@@ -240,8 +240,8 @@ bool markConfinementDays(QLineEdit* days, QGroupBox* frame, QLabel* caption);
 /// `skipOnce` is cleared and the focus stays.
 void focusTabField(bool& skipOnce, int tab, QLineEdit* memberNumber, QWidget* admittingDiagnosis, GridEntry* charges,
                    GridEntry* doctors);
-/// Enter in the admitting diagnosis: the diagnosis grid takes the focus, then the screen's Tab reaches
-/// the grid (what the grid does with a Tab is the grid's own).
+/// Enter in the admitting diagnosis: the diagnosis grid takes the focus; the screen's Tab, which follows
+/// the box's own Enter, then reaches the grid (what the grid does with a Tab is the grid's own).
 void admittingDiagnosisEntered(GridEntry* diagnoses);
 
 // ---------------------------------------------------------------- after a save
@@ -343,14 +343,10 @@ void readPatientAndMember(const PatientTexts& p, const MemberBoxes& m, entry::En
 // ---------------------------------------------------------------- the patient's zip code, the focus flags
 
 /// The patient's zip search, started on the typed zip code (trimmed): a pick sets the zip code and,
-/// when it is known, its place, and the focus goes on to `next` (past the search button); a cancel
-/// changes nothing.
-void searchPatientZip(QLineEdit* zipCode, QLineEdit* place, QWidget* next);
-/// Enter in the patient's zip code: a known one names its place and the focus goes on to `next`; an
-/// unknown one opens the patient's zip search on it.
-void patientZipEntered(QLineEdit* zipCode, QLineEdit* place, QWidget* next);
-/// The same where a known zip code (typed or picked) sends the screen one more Tab (`tab`), which
-/// the screen's own Tab after an Enter follows: the focus goes on past the zip search button.
+/// when it is known, its place, and sends the screen a Tab (`tab`); a cancel changes nothing.
+/// Enter in the patient's zip code: a known one names its place and sends the screen a Tab, which the
+/// screen's own Tab after the Enter follows (the focus goes on past the zip search button); an unknown
+/// one opens the patient's zip search on it.
 void searchPatientZip(QLineEdit* zipCode, QLineEdit* place, const std::function<void()>& tab);
 void patientZipEntered(QLineEdit* zipCode, QLineEdit* place, const std::function<void()>& tab);
 

@@ -8,20 +8,22 @@
 #include "EntryForm.h"
 #include "EntrySupport.h"
 #include "Errors.h"
+#include "Keys.h"
 #include "Messages.h"
 #include "Transaction.h"
 #include "modLookup.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 
 namespace entryfields {
 
 EntryScreen::EntryScreen(QWidget* parent, Closing closing) : ui::Screen(parent), closing_(std::move(closing)) {
     escCloses();  // through the closing question
+    // Enter on a text box, a picker of the stay, an option of the patient frame … sends a Tab once the
+    // control's own Enter is done (the grids keep theirs)
+    ui::enterSendsTab(this, [this](const QWidget* w) { return entersMoveOnAt(w); });
 }
 
 // ---------------------------------------------------------------- closing and keys
@@ -32,15 +34,6 @@ void EntryScreen::closeEvent(QCloseEvent* e) {
         return;
     }
     ui::Screen::closeEvent(e);
-}
-
-void EntryScreen::keyPressEvent(QKeyEvent* e) {
-    // Enter on a text box, a picker, an option of the patient frame … moves on (the grids keep theirs)
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && entersMoveOnAt(QApplication::focusWidget())) {
-        focusNextChild();
-        return;
-    }
-    ui::Screen::keyPressEvent(e);
 }
 
 // ---------------------------------------------------------------- the hooks' defaults

@@ -510,7 +510,7 @@ void frmDirect::connectHandlers() {
     ui::discardTypedKeys(cmbType);  // the member type is chosen from the list
     // the zip codes name their places on Enter and through the searches, not while they are typed
     connect(cmdFindZip, &QPushButton::clicked, this, [this] {
-        ui::safely([&] { entryfields::searchPatientZip(txtPatInfo[5], txtPatInfo[6], [this] { focusNextChild(); }); });
+        ui::safely([&] { entryfields::searchPatientZip(txtPatInfo[5], txtPatInfo[6], [this] { ui::sendTab(this); }); });
     });
     connect(cmdMemFindZip, &QPushButton::clicked, this,
             [this] { ui::safely([&] { entryfields::searchMemberZip(memberBoxes()); }); });
@@ -669,8 +669,8 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // a box's own Enter, then the screen's Tab from wherever that left the focus
-            const auto tab = [this] { focusNextChild(); };
+            // a box's own Enter; the screen's Tab follows from wherever that left the focus
+            const auto tab = [this] { ui::sendTab(this); };
             const std::pair<QObject*, std::function<void()>> enters[] = {
                 {txtMemNumber, [this] { txtMemNumber_Enter(); }},
                 {txtEmplrNumber,
@@ -689,7 +689,6 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
             for (const auto& [box, handler] : enters)
                 if (watched == box) {
                     ui::safely(handler);
-                    tab();
                     return true;
                 }
         }
@@ -709,10 +708,4 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
         if (entryfields::movesWithinScreen(static_cast<QFocusEvent*>(event))) ui::safely([&] { txtMemNumber_Enter(); });
     }
     return ui::Screen::eventFilter(watched, event);
-}
-
-bool frmDirect::entersMoveOnAt(const QWidget* w) const {
-    return w && w != dtTransaction &&
-           (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QDateTimeEdit*>(w) ||
-            qobject_cast<const QRadioButton*>(w) || w == cmbType);
 }

@@ -288,6 +288,25 @@ private slots:
         });
     }
 
+    // Enter in a text box: the box's own Enter first, then the screen's Tab from wherever that left the
+    // focus. An unknown member number leaves the focus on the birth date, which the Tab moves past; a
+    // known zip code sends a Tab of its own, so that two reach the place name past the zip search.
+    void enterSendsTabAfterTheBoxsOwnEnter() {
+        drive(entryclaims::storedInPatient(), 0, [&](frmEntryACR* w) {
+            auto* number = child::of<QLineEdit>(w, "txtMemNumber");
+            number->setFocus();
+            number->setText(QStringLiteral("99-UNKNOWN"));
+            QTest::keyClick(number, Qt::Key_Return);
+            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QRadioButton>(w, "optPat", 0)));
+            auto* zip = child::of<QLineEdit>(w, "txtPatInfo", 5);
+            zip->setFocus();
+            zip->setText(QStringLiteral("6014"));
+            QTest::keyClick(zip, Qt::Key_Return);
+            QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 6)->text(), QString("MANDAUE CITY, CEBU"));
+            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtPatInfo", 6)));
+        });
+    }
+
     void daysBoxKeys() {
         drive(entryclaims::storedInPatient(), 0, [&](frmEntryACR* w) {
             child::of<QLineEdit>(w, "txtDays")->setFocus();
