@@ -455,8 +455,7 @@ void showNotices(const entry::EntryForm& form) {
     for (const entry::Notice& n : form.notices()) ui::msg(n.text, ui::Icon::Critical, n.title);
 }
 
-void restoreAfterFailedSave(QLabel* status, QComboBox* memberType, int typeIndex, bool storeSaved) {
-    status->clear();
+void restoreAfterFailedSave(QComboBox* memberType, int typeIndex, bool storeSaved) {
     if (storeSaved) try {
             ClaimLibrary().SaveRolledBack();
         } catch (const std::exception&) {
@@ -488,14 +487,14 @@ void printClaimForm2(const PrintBoxes& b, const entry::EntryOptions& options, co
     b.frame->hide();
 }
 
-void printFailed(const entry::EntryForm& form, bool saved, QLabel* status, QComboBox* memberType, int typeIndex,
+void printFailed(const entry::EntryForm& form, bool saved, QComboBox* memberType, int typeIndex,
                  const std::exception& e) {
     if (!saved) {
         showNotices(form);
-        restoreAfterFailedSave(status, memberType, typeIndex, form.storeSaved());
+        restoreAfterFailedSave(memberType, typeIndex, form.storeSaved());
     }
-    status->clear();
-    ui::showError(e, QString());
+    // the error's text, OK, no title, no icon; the status caption stays as the failure left it
+    ui::msg(errorText(e), ui::Icon::None, QString());
 }
 
 // ---------------------------------------------------------------- the online member check

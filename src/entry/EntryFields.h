@@ -248,11 +248,11 @@ void admittingDiagnosisEntered(GridEntry* diagnoses);
 
 /// The notices of a save or print (the steps that failed without stopping it), each in its box.
 void showNotices(const entry::EntryForm& form);
-/// A save that failed: the status cleared; when the failure came after the claim store's own save
-/// (`storeSaved`, which the rollback undid) the store reads the claim again, so that it answers what
-/// is stored and keeps the stamp it held before (a refusal of the store itself leaves it as it was,
-/// so that saving again is refused again); the member type list back to the typed choice.
-void restoreAfterFailedSave(QLabel* status, QComboBox* memberType, int typeIndex, bool storeSaved);
+/// A save that failed: when the failure came after the claim store's own save (`storeSaved`, which the
+/// rollback undid) the store reads the claim again, so that it answers what is stored and keeps the
+/// stamp it held before (a refusal of the store itself leaves it as it was, so that saving again is
+/// refused again); the member type list back to the typed choice.
+void restoreAfterFailedSave(QComboBox* memberType, int typeIndex, bool storeSaved);
 
 // ---------------------------------------------------------------- Claim Form 2
 
@@ -274,8 +274,9 @@ struct PrintBoxes {
 void printClaimForm2(const PrintBoxes& b, const entry::EntryOptions& options, const QString& key);
 
 /// A print that failed: a failure before its saves were committed shows their notices and puts the
-/// screen back as after a failed save; then the status is cleared and the error shown.
-void printFailed(const entry::EntryForm& form, bool saved, QLabel* status, QComboBox* memberType, int typeIndex,
+/// screen back as after a failed save; then the error's text is shown (OK, no title, no icon). The
+/// status caption keeps what it showed when the print failed.
+void printFailed(const entry::EntryForm& form, bool saved, QComboBox* memberType, int typeIndex,
                  const std::exception& e);
 
 // ---------------------------------------------------------------- the online member check

@@ -77,7 +77,8 @@ void EntryScreen::saveClaim() {
     } catch (const std::exception& e) {
         showNotices(form);
         // a failure after the store's save rolled that save back too: the store reads the claim again
-        restoreAfterFailedSave(c.status, c.memberType, typeIndex, form.storeSaved());
+        c.status->clear();
+        restoreAfterFailedSave(c.memberType, typeIndex, form.storeSaved());
         ui::showError(e, QStringLiteral("Medicare"));
         return;
     }
@@ -108,7 +109,7 @@ void EntryScreen::printClaim() {
         EntrySaved = true;
         printForm2(form);
     } catch (const std::exception& e) {
-        printFailed(form, saved, c.status, c.memberType, typeIndex, e);
+        printFailed(form, saved, c.memberType, typeIndex, e);
     }
 }
 

@@ -1,10 +1,12 @@
 // What a save or a print of the all-case-rates entry screen leaves behind: ZUH's transmittal category by
-// the member type the save hands over, the member type list showing the type the claim now holds.
+// the member type the save hands over, the member type list showing the type the claim now holds, and a
+// failed print's message with the status caption as the failure left it.
 #include "Child.h"
 #include "ClaimForm2Hooks.h"
 #include "Connection.h"
 #include "EntryClaims.h"
 #include "EntryScreens.h"
+#include "Errors.h"
 #include "Fixture.h"
 #include "Globals.h"
 #include "ScreenHost.h"
@@ -14,6 +16,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 
@@ -109,6 +112,23 @@ private slots:
         // the list's click ran: the transmittal frame follows the type shown
         QCOMPARE(child::of<QGroupBox>(w, "fraTrans")->title(), QString("SSS - Transmittal Category"));
         QCOMPARE(child::of<QRadioButton>(w, "optOptions", 2)->text(), QString("Self Employed"));
+        w->close();
+    }
+
+    // A print that fails: the error's text with OK, no title and no icon; the status caption keeps what it
+    // showed when the print failed.
+    void failedPrintShowsTheErrorAndKeepsTheStatus() {
+        frmEntryACR* w = openStored(QStringLiteral("1"));
+        core::claimForm2Printing().PrintClaimForm2 = [](const QString&, int, bool) {
+            throw AppError(QStringLiteral("The printer is not ready."));
+        };
+        child::press(w, "cmdPrintClaim");
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QCOMPARE(scripted::recorder().shown[0].text, QString("The printer is not ready."));
+        QCOMPARE(scripted::recorder().shown[0].title, QString());
+        QCOMPARE(scripted::recorder().shown[0].icon, ui::Icon::None);
+        QCOMPARE(child::of<QLabel>(w, "lblStatus")->text(), QString("Generating Form II..."));
+        QVERIFY(w->EntrySaved);  // the saves before the print stay
         w->close();
     }
 };
