@@ -52,6 +52,7 @@ void frmEntryACR::connectFieldHandlers() {
     ui::selectAllOnFocus(txtEmplrNumber);
     for (QLineEdit* box : txtMember) ui::selectAllOnFocus(box);
     for (QLineEdit* box : txtPatInfo) ui::selectAllOnFocus(box);
+    ui::selectAllOnFocus(txtAdmDx);
 
     connect(txtMemNumber, &QLineEdit::returnPressed, this, &frmEntryACR::txtMemNumber_Enter);
     connect(cmdMemberList, &QPushButton::clicked, this, &frmEntryACR::cmdMemberList_Click);

@@ -21,10 +21,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -319,6 +321,33 @@ private slots:
             child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("  "));
             QVERIFY(!w->FieldsValid);
             QCOMPARE(w->MissingFieldText, QString("(Confinement Days)"));
+        });
+    }
+
+    // The admission diagnosis: its whole text selected on entering it; Enter gives the diagnosis grid the
+    // focus, then the screen's Tab reaches the grid.
+    void admissionDiagnosisKeys() {
+        drive(entryclaims::storedInPatient(), 1, [&](frmEntryACR* w) {
+            auto* box = child::of<QLineEdit>(w, "txtAdmDx");
+            box->setText(QStringLiteral("FEVER"));
+            child::of<QPushButton>(w, "cmdMedDiag")->setFocus();
+            box->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(box->selectedText(), QString("FEVER"));
+            int tabs = 0;
+            struct TabSpy : QObject {
+                int* count;
+                bool eventFilter(QObject*, QEvent* e) override {
+                    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) ++*count;
+                    return false;
+                }
+            } spy;
+            spy.count = &tabs;
+            QTableView* view = child::of<GridEntry>(w, "geDx")->view();
+            view->installEventFilter(&spy);
+            QTest::keyClick(box, Qt::Key_Return);
+            view->removeEventFilter(&spy);
+            QCOMPARE(tabs, 1);
+            QVERIFY(focused() != box);
         });
     }
 
