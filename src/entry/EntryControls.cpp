@@ -69,7 +69,7 @@ void EntryControls<PatientBoxes, AdmissionBox>::handOverStay(const entry::EntryO
 template <std::size_t PatientBoxes, class AdmissionBox>
 bool EntryControls<PatientBoxes, AdmissionBox>::entersMoveOn(const QWidget* w) const {
     if (!w) return false;
-    if (qobject_cast<const QLineEdit*>(w)) return true;
+    if (ui::isTextBox(w)) return true;
     const QList<const QWidget*> movers = {dtpAdm,     dtpDcr,     dpAdmTime,  dpDcrTime,       optCase[0],
                                           optCase[1], optCase[2], optCase[3], optCondition[0], optCondition[1],
                                           optPTBNo,   optPTBYes,  optRel[0],  optRel[1],       optRel[2],
@@ -97,16 +97,6 @@ void ClaimEntryControls<PatientBoxes, AdmissionBox>::readClaimValues(entry::Entr
     v.cashMedicines = chkCashMeds->isChecked();
     v.footerRemarks = txtFooter->toPlainText();
     v.trackingNumber = PendingTrackingNumber;
-}
-
-template <std::size_t PatientBoxes, class AdmissionBox>
-void ClaimEntryControls<PatientBoxes, AdmissionBox>::patientZipEntered() const {
-    entryfields::patientZipEntered(this->txtPatInfo[5], this->txtPatInfo[6], this->txtPatInfo[7]);
-}
-
-template <std::size_t PatientBoxes, class AdmissionBox>
-void ClaimEntryControls<PatientBoxes, AdmissionBox>::searchPatientZip() const {
-    entryfields::searchPatientZip(this->txtPatInfo[5], this->txtPatInfo[6], this->txtPatInfo[7]);
 }
 
 template <std::size_t PatientBoxes, class AdmissionBox>

@@ -86,7 +86,7 @@ protected:
     /// time picker's time (and the discharge picker the discharge's, for the clients that ask).
     void handOverStay(const entry::EntryOptions& options) const;
 
-    /// True when Enter on `w` moves the focus on as Tab does: a text box, a picker of the stay, an
+    /// True when Enter on `w` sends a Tab: a text box (of one line or several), a picker of the stay, an
     /// option of the relationship, the condition, the case or the PTB, or the member type list.
     bool entersMoveOn(const QWidget* w) const;
 
@@ -152,12 +152,6 @@ protected:
     /// (`txtMedCode`, `txtMedDescription`) included.
     HeaderBoxes headerBoxes() const;
 
-    /// Enter in the patient's zip code: its place, the focus past the zip search on the age; an unknown
-    /// zip code opens the zip search.
-    void patientZipEntered() const;
-    /// The patient's zip search (starting from the typed zip code): a pick sets the zip code and, when
-    /// known, its place, the focus on the age.
-    void searchPatientZip() const;
     /// The age one step up (`by` 1) or down (-1) in its unit (entrygrids::steppedAge).
     void stepAge(int by) const;
     /// The values every claim screen reads alike into `v`: the header and the member tab (readHeader),

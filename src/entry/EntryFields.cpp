@@ -28,11 +28,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -449,14 +447,7 @@ void focusTabField(bool& skipOnce, int tab, QLineEdit* memberNumber, QWidget* ad
     }
 }
 
-void admittingDiagnosisEntered(GridEntry* diagnoses) {
-    diagnoses->SetFocus();
-    // the screen's Tab, sent after the box's own Enter, is taken by the control that has the focus now
-    if (QWidget* focused = diagnoses->window()->focusWidget()) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(focused, &tab);
-    }
-}
+void admittingDiagnosisEntered(GridEntry* diagnoses) { diagnoses->SetFocus(); }
 
 // ---------------------------------------------------------------- after a save
 
@@ -464,8 +455,7 @@ void showNotices(const entry::EntryForm& form) {
     for (const entry::Notice& n : form.notices()) ui::msg(n.text, ui::Icon::Critical, n.title);
 }
 
-void restoreAfterFailedSave(QLabel* status, QComboBox* memberType, int typeIndex, bool storeSaved) {
-    status->clear();
+void restoreAfterFailedSave(QComboBox* memberType, int typeIndex, bool storeSaved) {
     if (storeSaved) try {
             ClaimLibrary().SaveRolledBack();
         } catch (const std::exception&) {
@@ -497,14 +487,14 @@ void printClaimForm2(const PrintBoxes& b, const entry::EntryOptions& options, co
     b.frame->hide();
 }
 
-void printFailed(const entry::EntryForm& form, bool saved, QLabel* status, QComboBox* memberType, int typeIndex,
+void printFailed(const entry::EntryForm& form, bool saved, QComboBox* memberType, int typeIndex,
                  const std::exception& e) {
     if (!saved) {
         showNotices(form);
-        restoreAfterFailedSave(status, memberType, typeIndex, form.storeSaved());
+        restoreAfterFailedSave(memberType, typeIndex, form.storeSaved());
     }
-    status->clear();
-    ui::showError(e, QString());
+    // the error's text, OK, no title, no icon; the status caption stays as the failure left it
+    ui::msg(errorText(e), ui::Icon::None, QString());
 }
 
 // ---------------------------------------------------------------- the online member check
@@ -642,15 +632,6 @@ void patientZipEntered(QLineEdit* zipCode, QLineEdit* place, const std::function
         tab();
     else
         searchPatientZip(zipCode, place, tab);
-}
-
-void searchPatientZip(QLineEdit* zipCode, QLineEdit* place, QWidget* next) {
-    searchPatientZip(zipCode, place, [next] { next->setFocus(Qt::TabFocusReason); });
-}
-
-void patientZipEntered(QLineEdit* zipCode, QLineEdit* place, QWidget* next) {
-    // past the zip search
-    patientZipEntered(zipCode, place, [next] { next->setFocus(Qt::TabFocusReason); });
 }
 
 void showMemberNumberCaption(QLabel* caption, const QString& memberType) {

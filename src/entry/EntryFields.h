@@ -240,19 +240,19 @@ bool markConfinementDays(QLineEdit* days, QGroupBox* frame, QLabel* caption);
 /// `skipOnce` is cleared and the focus stays.
 void focusTabField(bool& skipOnce, int tab, QLineEdit* memberNumber, QWidget* admittingDiagnosis, GridEntry* charges,
                    GridEntry* doctors);
-/// Enter in the admitting diagnosis: the diagnosis grid takes the focus, then the screen's Tab reaches
-/// the grid (what the grid does with a Tab is the grid's own).
+/// Enter in the admitting diagnosis: the diagnosis grid takes the focus; the screen's Tab, which follows
+/// the box's own Enter, then reaches the grid (what the grid does with a Tab is the grid's own).
 void admittingDiagnosisEntered(GridEntry* diagnoses);
 
 // ---------------------------------------------------------------- after a save
 
 /// The notices of a save or print (the steps that failed without stopping it), each in its box.
 void showNotices(const entry::EntryForm& form);
-/// A save that failed: the status cleared; when the failure came after the claim store's own save
-/// (`storeSaved`, which the rollback undid) the store reads the claim again, so that it answers what
-/// is stored and keeps the stamp it held before (a refusal of the store itself leaves it as it was,
-/// so that saving again is refused again); the member type list back to the typed choice.
-void restoreAfterFailedSave(QLabel* status, QComboBox* memberType, int typeIndex, bool storeSaved);
+/// A save that failed: when the failure came after the claim store's own save (`storeSaved`, which the
+/// rollback undid) the store reads the claim again, so that it answers what is stored and keeps the
+/// stamp it held before (a refusal of the store itself leaves it as it was, so that saving again is
+/// refused again); the member type list back to the typed choice.
+void restoreAfterFailedSave(QComboBox* memberType, int typeIndex, bool storeSaved);
 
 // ---------------------------------------------------------------- Claim Form 2
 
@@ -274,8 +274,9 @@ struct PrintBoxes {
 void printClaimForm2(const PrintBoxes& b, const entry::EntryOptions& options, const QString& key);
 
 /// A print that failed: a failure before its saves were committed shows their notices and puts the
-/// screen back as after a failed save; then the status is cleared and the error shown.
-void printFailed(const entry::EntryForm& form, bool saved, QLabel* status, QComboBox* memberType, int typeIndex,
+/// screen back as after a failed save; then the error's text is shown (OK, no title, no icon). The
+/// status caption keeps what it showed when the print failed.
+void printFailed(const entry::EntryForm& form, bool saved, QComboBox* memberType, int typeIndex,
                  const std::exception& e);
 
 // ---------------------------------------------------------------- the online member check
@@ -343,14 +344,10 @@ void readPatientAndMember(const PatientTexts& p, const MemberBoxes& m, entry::En
 // ---------------------------------------------------------------- the patient's zip code, the focus flags
 
 /// The patient's zip search, started on the typed zip code (trimmed): a pick sets the zip code and,
-/// when it is known, its place, and the focus goes on to `next` (past the search button); a cancel
-/// changes nothing.
-void searchPatientZip(QLineEdit* zipCode, QLineEdit* place, QWidget* next);
-/// Enter in the patient's zip code: a known one names its place and the focus goes on to `next`; an
-/// unknown one opens the patient's zip search on it.
-void patientZipEntered(QLineEdit* zipCode, QLineEdit* place, QWidget* next);
-/// The same where a known zip code (typed or picked) sends the screen one more Tab (`tab`), which
-/// the screen's own Tab after an Enter follows: the focus goes on past the zip search button.
+/// when it is known, its place, and sends the screen a Tab (`tab`); a cancel changes nothing.
+/// Enter in the patient's zip code: a known one names its place and sends the screen a Tab, which the
+/// screen's own Tab after the Enter follows (the focus goes on past the zip search button); an unknown
+/// one opens the patient's zip search on it.
 void searchPatientZip(QLineEdit* zipCode, QLineEdit* place, const std::function<void()>& tab);
 void patientZipEntered(QLineEdit* zipCode, QLineEdit* place, const std::function<void()>& tab);
 

@@ -208,9 +208,11 @@ void setUpDoctorsGrid(GridEntry* grid, const QString& header, bool showDate, con
     for (int r = 1; r <= shape.rows(); ++r) grid->setCellText(r, 0, shape.caption(r));
 }
 
-void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
-                       const std::function<void(const QString&, const QString&)>& unplaced,
-                       const DoctorGridShape& shape, const QString& noDate) {
+namespace {
+/// The stored doctors onto the grid; `unplaced` is told the code, name and kind of each that has no row.
+void placeStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
+                        const std::function<void(const QString&, const QString&, int)>& unplaced,
+                        const DoctorGridShape& shape, const QString& noDate) {
     const struct {
         const comp::ClaimDoctorList* list;
         int kind;
@@ -222,7 +224,7 @@ void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
             const comp::ClaimDoctorItem& item = l.list->Item(i);
             const int r = shape.row(i, l.kind);
             if (r == 0) {
-                if (!item.ClaimDoctorCode().isEmpty()) unplaced(item.ClaimDoctorCode(), item.ClaimDoctorName());
+                if (!item.ClaimDoctorCode().isEmpty()) unplaced(item.ClaimDoctorCode(), item.ClaimDoctorName(), l.kind);
                 continue;
             }
             grid->setCellText(r, 1, item.ClaimDoctorCode());
@@ -242,9 +244,22 @@ void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
     }
 }
 
-void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors) {
-    fillStoredDoctors(grid, doctors,
-                      [](const QString& code, const QString& name) { reportUnplacedDoctor(code, name); });
+}  // namespace
+
+void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
+                       const std::function<void(const QString&, const QString&)>& unplaced,
+                       const DoctorGridShape& shape, const QString& noDate) {
+    placeStoredDoctors(
+        grid, doctors, [&unplaced](const QString& code, const QString& name, int) { unplaced(code, name); }, shape,
+        noDate);
+}
+
+void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors, const DoctorGridShape& shape,
+                       const QString& noDate) {
+    placeStoredDoctors(
+        grid, doctors,
+        [&shape](const QString& code, const QString& name, int kind) { reportUnplacedDoctor(code, name, shape, kind); },
+        shape, noDate);
 }
 
 void splitDiagnosis(GridEntry* grid, QString& text, bool& hasCodes, const entry::EntryOptions& o) {
@@ -755,10 +770,28 @@ bool hasIcdCode(const GridEntry* grid) {
     return false;
 }
 
-void reportUnplacedDoctor(const QString& code, const QString& name, int ranks) {
+namespace {
+QLatin1String countWord(int n) {
     static const char* words[] = {"no", "one", "two", "three", "four", "five", "six"};
+    return QLatin1String(words[std::clamp(n, 0, 6)]);
+}
+}  // namespace
+
+void reportUnplacedDoctor(const QString& code, const QString& name, int ranks) {
     ui::msg(QStringLiteral("The doctors grid holds %1 doctors of each kind; %2 (%3) is not shown there.")
-                .arg(QLatin1String(words[std::clamp(ranks, 0, 6)]),
+                .arg(countWord(ranks), name.isEmpty() ? QStringLiteral("a further doctor") : name, code),
+            ui::Icon::Information, QStringLiteral("Medicare"));
+}
+
+void reportUnplacedDoctor(const QString& code, const QString& name, const DoctorGridShape& shape, int kind) {
+    if (shape.rowsOfKind.isEmpty()) {
+        reportUnplacedDoctor(code, name, shape.ranks);
+        return;
+    }
+    // a grid whose kinds have rows of their own: the count of this one's kind
+    static const char* kinds[] = {"doctors", "physicians", "surgeons", "cardiologists", "anesthesiologists"};
+    ui::msg(QStringLiteral("The doctors grid holds %1 %2; %3 (%4) is not shown there.")
+                .arg(countWord(int(shape.rowsOfKind.value(kind).size())), QLatin1String(kinds[std::clamp(kind, 0, 4)]),
                      name.isEmpty() ? QStringLiteral("a further doctor") : name, code),
             ui::Icon::Information, QStringLiteral("Medicare"));
 }

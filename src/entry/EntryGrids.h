@@ -110,8 +110,10 @@ void setUpDoctorsGrid(GridEntry* grid, const QString& header, bool showDate, con
 void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
                        const std::function<void(const QString&, const QString&)>& unplaced,
                        const DoctorGridShape& shape = DoctorGridShape(), const QString& noDate = QString());
-/// The same, each doctor past the fourth of a kind told to the user (reportUnplacedDoctor).
-void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors);
+/// The same, each doctor without a row told to the user with the count the grid holds of its kind
+/// (reportUnplacedDoctor).
+void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
+                       const DoctorGridShape& shape = DoctorGridShape(), const QString& noDate = QString());
 /// The doctors of a claim's doctor list (rows of `DocType` and `DoctorID`) onto the fixed grid by the
 /// placement table, each with its fees (writeListedDoctor); a physician's empty services on an
 /// `inPatient` claim read `period`. A doctor the table gives no row is not written (never the header
@@ -261,6 +263,9 @@ bool hasIcdCode(const GridEntry* grid);
 
 /// Tells the user that a doctor has no place in a doctors grid of `ranks` doctors of each kind.
 void reportUnplacedDoctor(const QString& code, const QString& name, int ranks);
+/// The same for a doctor of `kind` on a grid of `shape`: a grid whose kinds have rows of their own (the
+/// direct filing's two physicians, four surgeons, four anesthesiologists) says the count of that kind.
+void reportUnplacedDoctor(const QString& code, const QString& name, const DoctorGridShape& shape, int kind);
 
 /// An admission without listed doctors: its attending doctor on row 1 (code, name, his whole fee as
 /// the patient's share and the actual fee), with "Daily Visit" or, with `servicesAsStay`, the stay's

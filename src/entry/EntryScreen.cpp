@@ -6,21 +6,24 @@
 #include "Connection.h"
 #include "EntryFields.h"
 #include "EntryForm.h"
+#include "EntrySupport.h"
 #include "Errors.h"
+#include "Keys.h"
 #include "Messages.h"
 #include "Transaction.h"
 #include "modLookup.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 
 namespace entryfields {
 
 EntryScreen::EntryScreen(QWidget* parent, Closing closing) : ui::Screen(parent), closing_(std::move(closing)) {
     escCloses();  // through the closing question
+    // Enter on a text box, a picker of the stay, an option of the patient frame … sends a Tab once the
+    // control's own Enter is done (the grids keep theirs)
+    ui::enterSendsTab(this, [this](const QWidget* w) { return entersMoveOnAt(w); });
 }
 
 // ---------------------------------------------------------------- closing and keys
@@ -31,15 +34,6 @@ void EntryScreen::closeEvent(QCloseEvent* e) {
         return;
     }
     ui::Screen::closeEvent(e);
-}
-
-void EntryScreen::keyPressEvent(QKeyEvent* e) {
-    // Enter on a text box, a picker, an option of the patient frame … moves on (the grids keep theirs)
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && entersMoveOnAt(QApplication::focusWidget())) {
-        focusNextChild();
-        return;
-    }
-    ui::Screen::keyPressEvent(e);
 }
 
 // ---------------------------------------------------------------- the hooks' defaults
@@ -66,6 +60,9 @@ void EntryScreen::saveInTransaction(entry::EntryForm& form, entry::Command comma
     form.values = formValues();
     form.save(t, command, markPrinted);
     t.commit();
+    // the member type list shows the type the claim now holds (its click runs as for a choice)
+    if (form.options().showStoredMemberType)
+        entrysupport::selectIndex(saveControls().memberType, form.storedMemberTypeIndex());
 }
 
 void EntryScreen::saveClaim() {
@@ -80,7 +77,8 @@ void EntryScreen::saveClaim() {
     } catch (const std::exception& e) {
         showNotices(form);
         // a failure after the store's save rolled that save back too: the store reads the claim again
-        restoreAfterFailedSave(c.status, c.memberType, typeIndex, form.storeSaved());
+        c.status->clear();
+        restoreAfterFailedSave(c.memberType, typeIndex, form.storeSaved());
         ui::showError(e, QStringLiteral("Medicare"));
         return;
     }
@@ -111,7 +109,7 @@ void EntryScreen::printClaim() {
         EntrySaved = true;
         printForm2(form);
     } catch (const std::exception& e) {
-        printFailed(form, saved, c.status, c.memberType, typeIndex, e);
+        printFailed(form, saved, c.memberType, typeIndex, e);
     }
 }
 

@@ -21,8 +21,8 @@ enum class Command;
 
 namespace entryfields {
 
-/// A claim entry screen: Escape closes it, Enter moves on where the screen says so, closing asks
-/// unless the claim was saved, and Save and Print run one flow.
+/// A claim entry screen: Escape closes it, Enter sends a Tab where the screen says so (after the
+/// control's own Enter), closing asks unless the claim was saved, and Save and Print run one flow.
 class EntryScreen : public ui::Screen {
 public:
     /// The claim was saved (or printed) since the screen opened: closing asks nothing.
@@ -37,8 +37,7 @@ protected:
     EntryScreen(QWidget* parent, Closing closing);
 
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    /// Enter on `w` moves the focus on as Tab does.
+    /// Enter on `w` sends a Tab, once `w`'s own handling of the Enter is done (ui::enterSendsTab).
     virtual bool entersMoveOnAt(const QWidget* w) const = 0;
 
     // ---- what a screen supplies to the save and the print

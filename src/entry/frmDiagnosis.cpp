@@ -89,12 +89,10 @@ void frmDiagnosis::loadScreen() {
         database::patients::admissionFinalDiagnoses(c, key, QStringLiteral("frmDiagnosis.Form_Load"));
     for (int i = 0; i < std::min<int>(5, history.size()); ++i) *diag_[i] = history[i].trimmed();
 
-    // the entry screen takes the admission diagnosis of the records (never an empty one over its own)
-    if (OptView == 1) {
-        const QString admission = txtAdmDx->toPlainText().trimmed();
-        if (frmEntryACR* acr = entryScreen(); acr && !admission.isEmpty())
-            acr->findChild<QLineEdit*>(QStringLiteral("txtAdmDx"))->setText(admission);
-    }
+    // the entry screen takes the admission diagnosis of the records in place of its own, an empty one too
+    if (OptView == 1)
+        if (frmEntryACR* acr = entryScreen())
+            acr->findChild<QLineEdit*>(QStringLiteral("txtAdmDx"))->setText(txtAdmDx->toPlainText().trimmed());
 }
 
 bool frmDiagnosis::WithICDCode() {

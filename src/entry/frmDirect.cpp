@@ -154,8 +154,9 @@ void frmDirect::buildHeader(QWidget* top) {
     dtpDcr = picker(QStringLiteral("dtpDcr"), "MM/dd/yyyy");
     dpDcrTime = picker(QStringLiteral("dpDcrTime"), "HH:mm:ss");
     Frame10 = frame(fraPatInfo, QStringLiteral("Frame10"), QStringLiteral("   Conf."));
-    texts_ << (txtDays = ui::kit::textBox(Frame10, QStringLiteral("txtDays")));
-    txtDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), txtDays));
+    // at most 20 characters, centred, any key
+    texts_ << (txtDays = ui::kit::textBox(Frame10, QStringLiteral("txtDays"), 20));
+    txtDays->setAlignment(Qt::AlignCenter);
     {
         auto* days = new QHBoxLayout(Frame10);
         days->addWidget(txtDays);
@@ -414,7 +415,7 @@ void frmDirect::buildTabs() {
                        {QString(), fraORType},
                        {QString(), lstTransDates},
                        {QString(), cmdDelete},
-                       {QStringLiteral("Reason for direct filing:"), txtDirectReason}},
+                       {QString(), txtDirectReason}},
                       2);
         lblTransaction =
             ui::kit::namedLabel(fields, QStringLiteral("Date of Transaction:"), QStringLiteral("lblTransaction"));
@@ -510,7 +511,7 @@ void frmDirect::connectHandlers() {
     ui::discardTypedKeys(cmbType);  // the member type is chosen from the list
     // the zip codes name their places on Enter and through the searches, not while they are typed
     connect(cmdFindZip, &QPushButton::clicked, this, [this] {
-        ui::safely([&] { entryfields::searchPatientZip(txtPatInfo[5], txtPatInfo[6], [this] { focusNextChild(); }); });
+        ui::safely([&] { entryfields::searchPatientZip(txtPatInfo[5], txtPatInfo[6], [this] { ui::sendTab(this); }); });
     });
     connect(cmdMemFindZip, &QPushButton::clicked, this,
             [this] { ui::safely([&] { entryfields::searchMemberZip(memberBoxes()); }); });
@@ -537,15 +538,18 @@ void frmDirect::connectHandlers() {
     // member's zip code
     typeInCapitals();
     ui::upperCaseInput(txtEmplrNumber);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtMemNumber, txtEmplrNumber, txtMember[3], txtMember[6],
-                                                      txtPatInfo[5], cmdEmployerList, dtTransaction, stMed->tabBar()})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtMemNumber, txtEmplrNumber, txtMember[3], txtMember[6], txtPatInfo[5],
+                                         txtAdmDx, cmdEmployerList, dtTransaction, stMed->tabBar()})
         w->installEventFilter(this);
     for (QRadioButton* b : optRel) b->installEventFilter(this);
-    // the whole text selected on entering the patient's, the member's and the employer's boxes
+    // the whole text selected on entering the patient's, the member's and the employer's boxes and the
+    // admission diagnosis
     for (QLineEdit* box : txtPatInfo) ui::selectAllOnFocus(box);
     for (QLineEdit* box : txtMember) ui::selectAllOnFocus(box);
     ui::selectAllOnFocus(txtMemNumber);
     ui::selectAllOnFocus(txtEmplrNumber);
+    ui::selectAllOnFocus(txtAdmDx);
 }
 
 void frmDirect::moveTabFocus() {
@@ -669,8 +673,8 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // a box's own Enter, then the screen's Tab from wherever that left the focus
-            const auto tab = [this] { focusNextChild(); };
+            // a box's own Enter; the screen's Tab follows from wherever that left the focus
+            const auto tab = [this] { ui::sendTab(this); };
             const std::pair<QObject*, std::function<void()>> enters[] = {
                 {txtMemNumber, [this] { txtMemNumber_Enter(); }},
                 {txtEmplrNumber,
@@ -685,11 +689,12 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
                  }},
                 {txtMember[6], [this] { stMed->setCurrentIndex(1); }},
                 // a known zip code sends one more Tab: the focus goes on past the zip search
-                {txtPatInfo[5], [this, tab] { entryfields::patientZipEntered(txtPatInfo[5], txtPatInfo[6], tab); }}};
+                {txtPatInfo[5], [this, tab] { entryfields::patientZipEntered(txtPatInfo[5], txtPatInfo[6], tab); }},
+                // the admission diagnosis: the grid takes the focus, then the screen's Tab reaches it
+                {txtAdmDx, [this] { entryfields::admittingDiagnosisEntered(geDx); }}};
             for (const auto& [box, handler] : enters)
                 if (watched == box) {
                     ui::safely(handler);
-                    tab();
                     return true;
                 }
         }
@@ -709,10 +714,4 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
         if (entryfields::movesWithinScreen(static_cast<QFocusEvent*>(event))) ui::safely([&] { txtMemNumber_Enter(); });
     }
     return ui::Screen::eventFilter(watched, event);
-}
-
-bool frmDirect::entersMoveOnAt(const QWidget* w) const {
-    return w && w != dtTransaction &&
-           (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QDateTimeEdit*>(w) ||
-            qobject_cast<const QRadioButton*>(w) || w == cmbType);
 }

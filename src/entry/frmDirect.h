@@ -137,7 +137,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     /// Enter in a text box, a picker, an option of the patient frame or the member type moves on
     /// (the date of transaction keeps Enter for its list).
-    bool entersMoveOnAt(const QWidget* w) const override;
+    bool entersMoveOnAt(const QWidget* w) const override { return entersMoveOn(w); }
     // the save's own transaction (frmDirectSave.cpp) allocates a new filing's key
     SaveControls saveControls() const override { return {lblStatus, cmbType}; }
     entry::EntryOptions saveOptions() const override { return options(); }

@@ -90,10 +90,8 @@ void frmDirect::loadStoredClaim() {
     if (store.ClaimComputation().ClaimChargeBreakdown().LoadChargeBreakdown(IdNum()))
         entrygrids::writeComputedCharges(geCharges, true, options().storedAmountFormat, options().newAmountFormat);
     for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
-    entrygrids::fillStoredDoctors(
-        geDoctors, store.ClaimDoctors(),
-        [](const QString& code, const QString& name) { entrygrids::reportUnplacedDoctor(code, name); },
-        entrygrids::DoctorGridShape::of(options()));
+    // a doctor past the grid's rows of its kind (two physicians, four surgeons …) is told and skipped
+    entrygrids::fillStoredDoctors(geDoctors, store.ClaimDoctors(), entrygrids::DoctorGridShape::of(options()));
 }
 
 bool frmDirect::loadHospitalRecord() {

@@ -299,7 +299,7 @@ bool frmDoctorServices::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmDoctorServices::cmdDelete_Click(int index) {
-    if (!revalidation::approve(QStringLiteral("Delete List of Daily Discharge"), IdNum)) return;
+    if (!revalidation::approve(QStringLiteral("Delete List of Daily Discharge"))) return;
     ListGrid* grid = grdDoctor[index];
     const int row = grid->Row();
     if (row < 1) return;
@@ -318,7 +318,7 @@ void frmDoctorServices::cmdDelete_Click(int index) {
 }
 
 void frmDoctorServices::cmdSave_Click() {
-    if (!revalidation::approve(QStringLiteral("Save List of Daily Discharge"), IdNum)) return;
+    if (!revalidation::approve(QStringLiteral("Save List of Daily Discharge"))) return;
     // every date is read before anything is written
     for (int t = 0; t < doctors_; ++t) {
         for (int r = 1; r < grdDoctor[t]->Rows(); ++r) {

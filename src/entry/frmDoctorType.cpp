@@ -186,7 +186,7 @@ bool frmDoctorType::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmDoctorType::cmdUpdate_Click() {
-    if (!revalidation::approve(QStringLiteral("Update Doctor Type"), IdNum)) return;
+    if (!revalidation::approve(QStringLiteral("Update Doctor Type"))) return;
     const QString who = QStringLiteral("frmDoctorType.cmdUpdate_Click");
     try {
         db::Connection& c = db::shared();

@@ -287,7 +287,8 @@ void frmEntryACR::cmdDelete_Click() {
         ui::msg(QStringLiteral("Please select a Doctor."), ui::Icon::None);
         return;
     }
-    if (!ui::yesNo(QStringLiteral("Are you sure to remove this Doctor?"), QStringLiteral("Message"))) return;
+    if (!ui::yesNo(QStringLiteral("Are you sure to remove this Doctor?"), QStringLiteral("Message"), ui::Icon::None))
+        return;
     const QString key = IdNum().trimmed();
     try {
         db::Transaction t(db::shared(), sqlCaller("cmdDelete_Click"));

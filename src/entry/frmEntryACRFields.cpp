@@ -52,6 +52,7 @@ void frmEntryACR::connectFieldHandlers() {
     ui::selectAllOnFocus(txtEmplrNumber);
     for (QLineEdit* box : txtMember) ui::selectAllOnFocus(box);
     for (QLineEdit* box : txtPatInfo) ui::selectAllOnFocus(box);
+    ui::selectAllOnFocus(txtAdmDx);
 
     connect(txtMemNumber, &QLineEdit::returnPressed, this, &frmEntryACR::txtMemNumber_Enter);
     connect(cmdMemberList, &QPushButton::clicked, this, &frmEntryACR::cmdMemberList_Click);
@@ -164,10 +165,9 @@ bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
                 // digits and Backspace; every other character but Enter is dropped
                 if (!ch.isNull() && !isEnter(e) && !ch.isDigit() && e->key() != Qt::Key_Backspace) return true;
             } else if (watched == txtDays) {
-                // Enter is answered twice: the screen sends a Tab for a text box and the box sends its own
+                // the box's own Tab; the screen sends one more, as for every text box
                 if (isEnter(e)) {
-                    focusNextChild();
-                    focusNextChild();
+                    ui::sendTab(this);
                     return true;
                 }
                 if (ch.isNull() || ch.isDigit() || e->key() == Qt::Key_Backspace || ch.unicode() == 127) break;
@@ -234,9 +234,10 @@ void frmEntryACR::txtPatInfo5_Change() {
     if (txtPatInfo[5]->text().isEmpty()) txtPatInfo[6]->clear();
 }
 
+// a known zip code sends a Tab of the box's own: with the screen's, the focus goes on past the zip search
 void frmEntryACR::txtPatInfo5_Enter() {
     if (showPlaceName(txtPatInfo[5]->text(), txtPatInfo[6]))
-        focusNextChild();
+        ui::sendTab(this);
     else
         cmdFindZip_Click();
 }
@@ -245,7 +246,7 @@ void frmEntryACR::cmdFindZip_Click() {
     const QString zip = ZipSearchLibrary().SearchZipCode(txtPatInfo[5]->text().trimmed());
     if (zip.isEmpty()) return;
     txtPatInfo[5]->setText(zip);
-    if (showPlaceName(zip, txtPatInfo[6])) focusNextChild();
+    if (showPlaceName(zip, txtPatInfo[6])) ui::sendTab(this);
 }
 
 void frmEntryACR::UpDownAge_DownClick() { txtPatInfo[7]->setText(entrygrids::steppedAge(txtPatInfo[7]->text(), -1)); }

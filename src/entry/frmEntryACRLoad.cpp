@@ -188,7 +188,7 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
                     setPicker(dtpDcr, dates::parse(dcr));
                     setPicker(dpDcrTime, dates::parse(dcr));
                 } else {
-                    const QDateTime now = db::shared().serverTime(caller("LoadInfo"));
+                    const QDateTime now = QDateTime::currentDateTime();  // the workstation's clock
                     setPicker(dtpDcr, QDateTime(now.date(), QTime(0, 0)));
                     setPicker(dpDcrTime, now);
                 }
@@ -277,7 +277,8 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
     if (!record) return;
     entryfields::showAdmission(h, *record);
     const QString dcr = mdlMembers::GetDcrDate(IdNum());
-    const QDateTime discharge = dcr.isEmpty() ? db::shared().serverTime(caller("LoadInfo")) : dates::parse(dcr);
+    // not discharged yet: the workstation's date and time
+    const QDateTime discharge = dcr.isEmpty() ? QDateTime::currentDateTime() : dates::parse(dcr);
     setPicker(dtpDcr, QDateTime(discharge.date(), QTime(0, 0)));
     setPicker(dpDcrTime, discharge);
     dtpDcr->setEnabled(false);
@@ -325,9 +326,8 @@ void frmEntryACR::fillNewDoctors(bool inPatient) {
         QString services = QStringLiteral("Daily Visit");
         if (options().attendingServicesAsStay) {
             const comp::Admission& adm = PatientLibrary().clsAdmission();
-            const QString discharged = adm.DischargeDate.isValid()
-                                           ? dates::text(dates::parse(g().DcrDate))
-                                           : dates::text(db::shared().serverTime(caller("fillNewDoctors")).date());
+            const QString discharged = adm.DischargeDate.isValid() ? dates::text(dates::parse(g().DcrDate))
+                                                                   : dates::text(QDate::currentDate());
             services = dates::text(adm.AdmissionDate) + QStringLiteral("-") + discharged;
         }
         geDoctors->setCellText(1, 6, services);

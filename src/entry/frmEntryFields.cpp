@@ -13,6 +13,7 @@
 #include "EntrySupport.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Keys.h"
 #include "MemberListSearch.h"
 #include "MemberTypeStore.h"
 #include "Messages.h"
@@ -45,7 +46,7 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
         if (isEnter(e)) {
-            // a box's own Enter, then the screen's Tab from wherever that left the focus
+            // a box's own Enter; the screen's Tab follows from wherever that left the focus
             const std::pair<QObject*, void (frmEntry::*)()> enters[] = {
                 {txtMemNumber, &frmEntry::txtMemNumber_Enter},
                 {txtEmplrNumber, &frmEntry::txtEmplrNumber_Enter},
@@ -57,7 +58,6 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
             for (const auto& [box, handler] : enters)
                 if (watched == box) {
                     (this->*handler)();
-                    sendTab();
                     return true;
                 }
             // the admitting diagnosis: the grid takes the focus, then the screen's Tab
@@ -82,7 +82,7 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
     return ui::Screen::eventFilter(watched, event);
 }
 
-void frmEntry::sendTab() { focusNextChild(); }
+void frmEntry::sendTab() { ui::sendTab(this); }
 
 // ---------------------------------------------------------------- the member, the employer, zip codes
 

@@ -26,12 +26,9 @@ using entrysupport::setPicker;
 
 namespace {
 
-QString caller(const char* step) { return QStringLiteral("frmEntry.") + QLatin1String(step); }
-
-/// The server's time (a new claim's discharge not yet known, the attending doctor's stay).
-QDateTime now() { return db::shared().serverTime(caller("LoadInfo")); }
 /// The workstation's clock: a stored discharge earlier than the admission, with none in the admission
-/// system, shows today's date and the current time as this workstation has them.
+/// system, a new admission not yet discharged and XEB's attending doctor's stay to today read the date
+/// and time as this workstation has them.
 QDateTime workstationNow() { return QDateTime::currentDateTime(); }
 
 }  // namespace
@@ -103,7 +100,7 @@ void frmEntry::loadNewClaim(bool inPatient) {
     if (inPatient) {
         // not discharged yet (or no readable discharge): now
         const QDateTime hospital = dates::parse(mdlMembers::GetDcrDate(IdNum()));
-        const QDateTime discharge = hospital.isValid() ? hospital : now();
+        const QDateTime discharge = hospital.isValid() ? hospital : workstationNow();
         setPicker(dtpDcr, QDateTime(discharge.date(), QTime(0, 0)));
         setPicker(dpDcrTime, discharge);
         dtpDcr->setEnabled(false);
@@ -144,7 +141,8 @@ void frmEntry::fillListedDoctors(bool inPatient) {
         // an admission without listed doctors: its attending doctor, his whole fee the patient's share
         const comp::Admission& adm = PatientLibrary().clsAdmission();
         if (inPatient && !adm.AttendingDoctor1.code.isEmpty())
-            entrygrids::writeAttendingDoctor(geDoctors, adm, IdNum(), o.feeFormat, o.attendingServicesAsStay, now());
+            entrygrids::writeAttendingDoctor(geDoctors, adm, IdNum(), o.feeFormat, o.attendingServicesAsStay,
+                                             workstationNow());
         return;
     }
     entrygrids::writeDoctorList(geDoctors, list, o.inPatientPlacement, inPatient, IdNum(), o.feeFormat,

@@ -178,7 +178,7 @@ bool frmOldEntry::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
         if (isEnter(e)) {
-            // a box's own Enter, then the screen's Tab from wherever that left the focus
+            // a box's own Enter; the screen's Tab follows from wherever that left the focus
             const std::pair<QObject*, void (frmOldEntry::*)()> enters[] = {
                 {txtMemNumber, &frmOldEntry::txtMemNumber_Enter}, {txtEmplrNumber, &frmOldEntry::txtEmplrNumber_Enter},
                 {txtMember[3], &frmOldEntry::txtMember3_Enter},   {txtMember[6], &frmOldEntry::txtMember6_Enter},
@@ -186,7 +186,6 @@ bool frmOldEntry::eventFilter(QObject* watched, QEvent* event) {
             for (const auto& [box, handler] : enters)
                 if (watched == box) {
                     (this->*handler)();
-                    focusNextChild();
                     return true;
                 }
             // the admitting diagnosis: no line break; the grid takes the focus, then the screen's Tab
@@ -259,10 +258,10 @@ void frmOldEntry::txtMember3_Enter() {
 
 // a known zip code sends one more Tab: with the screen's own, the focus goes on past the zip search
 void frmOldEntry::txtPatInfo5_Enter() {
-    entryfields::patientZipEntered(txtPatInfo[5], txtPatInfo[6], [this] { focusNextChild(); });
+    entryfields::patientZipEntered(txtPatInfo[5], txtPatInfo[6], [this] { ui::sendTab(this); });
 }
 void frmOldEntry::cmdFindZip_Click() {
-    entryfields::searchPatientZip(txtPatInfo[5], txtPatInfo[6], [this] { focusNextChild(); });
+    entryfields::searchPatientZip(txtPatInfo[5], txtPatInfo[6], [this] { ui::sendTab(this); });
 }
 void frmOldEntry::txtMember6_Enter() { stMed->setCurrentIndex(1); }
 void frmOldEntry::txtMedCode_Enter() {

@@ -24,8 +24,8 @@
 using entrysupport::setPicker;
 
 namespace {
-/// The server's time: the workstation's clock is never asked.
-QDateTime now() { return db::shared().serverTime(QStringLiteral("frmOldEntry.LoadInfo")); }
+/// The current date and time, as this workstation's clock has them.
+QDateTime now() { return QDateTime::currentDateTime(); }
 }  // namespace
 
 // ---------------------------------------------------------------- LoadInfo

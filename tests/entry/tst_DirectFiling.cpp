@@ -278,6 +278,22 @@ private slots:
         QVERIFY(child::of<QRadioButton>(w, "optTBDotsNo")->isChecked());
     }
 
+    // The doctors grid has two physician rows: a third stored physician is told with that count, and
+    // skipped.
+    void doctorPastTheGridsRowsIsToldItsKindsCount() {
+        const QString key = entryclaims::storedInPatient();
+        fixture::insert(QStringLiteral("Medicare.tbMedDoctors"),
+                        {{"IDNum", key}, {"DocCode", "X31"}, {"DocType", "P3"}, {"DoctorName", "DR. THREE"}});
+        scripted::recorder().clear();
+        ui::screens().open(QStringLiteral("frmDirect"), {{QStringLiteral("IdNum"), key}});
+        auto* w = qobject_cast<frmDirect*>(ui::screens().screen(QStringLiteral("frmDirect")));
+        QCOMPARE(scripted::recorder().texts(),
+                 QStringList({"The doctors grid holds two physicians; DR. THREE (X31) is not shown there."}));
+        QCOMPARE(scripted::recorder().shown[0].title, QString("Medicare"));
+        auto* doctors = child::of<GridEntry>(w, "geDoctors");
+        for (int r = 1; r < doctors->RowCount(); ++r) QVERIFY(doctors->CellText(r, 1) != QLatin1String("X31"));
+    }
+
     /// The header's options as the save reads them (the family's codes; the screen has no admitting
     /// type, so none is handed over), the hospital number trimmed.
     void headerValues_data() {

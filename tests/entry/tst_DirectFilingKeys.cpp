@@ -17,12 +17,15 @@
 #include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -185,6 +188,88 @@ private slots:
             }
             child::of<QLineEdit>(w, "txtPatInfo", 7)->setText(QStringLiteral("15 D"));
             QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 7)->text(), QString("15 D"));
+        });
+    }
+
+    // The days: up to 20 characters of any kind, centred. The waiver's reason has no caption beside it.
+    void directDaysAndReason() {
+        drive(QStringLiteral("NEW"), 0, [](frmDirect* w) {
+            auto* days = child::of<QLineEdit>(w, "txtDays");
+            QVERIFY(days->alignment() & Qt::AlignHCenter);
+            days->setFocus();
+            days->clear();
+            QTest::keyClicks(days, QStringLiteral("5 DAYS"));
+            QCOMPARE(days->text(), QString("5 DAYS"));
+            days->clear();
+            QTest::keyClicks(days, QStringLiteral("1234567890123456789012345"));
+            QCOMPARE(days->text().size(), 20);
+            for (const QLabel* l : w->findChildren<QLabel*>())
+                QVERIFY2(!l->text().contains(QLatin1String("Reason for direct filing")), qPrintable(l->text()));
+        });
+    }
+
+    // Enter sends a Tab from the stay's four pickers, the case, condition, PTB and relationship options,
+    // the member type and the text boxes (the waiver's boxes of several lines too, without a line break);
+    // other pickers and options keep their Enter.
+    void enterSendsTabFromTheControlsNamed() {
+        drive(entryclaims::storedOutPatient(), 0, [](frmDirect* w) {
+            // where the focus is after Enter on `control` (null: the control cannot take the focus)
+            const auto enter = [](QWidget* control) -> QWidget* {
+                control->setFocus();
+                if (!control->hasFocus()) return nullptr;
+                QTest::keyClick(control, Qt::Key_Return);
+                return focused();
+            };
+            QList<QWidget*> moving;
+            for (const char* name : {"dtpAdm", "dpAdmTime", "dtpDcr", "dpDcrTime", "cmbType", "optPTBYes"})
+                moving << child::of<QWidget>(w, name);
+            for (const char* group : {"optCase", "optCondition", "optRel"})
+                moving << child::of<QRadioButton>(w, group, 1);
+            moving << child::of<QLineEdit>(w, "txtPatInfo", 2);
+            for (QWidget* control : moving) {
+                QWidget* after = enter(control);
+                QVERIFY2(after && after != control, qPrintable(control->objectName()));
+            }
+            for (const char* name : {"optPatMale", "optTBDotsNo"})
+                QCOMPARE(enter(child::of<QWidget>(w, name)), child::of<QWidget>(w, name));
+            child::of<QTabWidget>(w, "stMed")->setCurrentIndex(5);
+            child::of<QRadioButton>(w, "optWaiver", 3)->click();  // the waiver that asks for the examinations
+            for (const char* name : {"txtExaminations", "txtDirectReason"}) {
+                auto* box = child::of<QPlainTextEdit>(w, name);
+                box->setPlainText(QStringLiteral("LINE"));
+                box->moveCursor(QTextCursor::End);
+                QWidget* after = enter(box);
+                QVERIFY2(after && after != box, name);
+                QCOMPARE(box->toPlainText(), QString("LINE"));
+            }
+            QCOMPARE(enter(child::of<QRadioButton>(w, "optSingle", 1)),
+                     static_cast<QWidget*>(child::of<QRadioButton>(w, "optSingle", 1)));
+        });
+    }
+
+    // The admission diagnosis as on the old-format screen: its whole text selected on entering it; Enter
+    // gives the diagnosis grid the focus, then the screen's Tab reaches the grid.
+    void directAdmissionDiagnosis() {
+        drive(entryclaims::storedInPatient(), 1, [](frmDirect* w) {
+            auto* box = child::of<QLineEdit>(w, "txtAdmDx");
+            box->setText(QStringLiteral("FEVER"));
+            child::of<QPushButton>(w, "cmdMedDiag")->setFocus();
+            box->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(box->selectedText(), QString("FEVER"));
+            int tabs = 0;
+            struct TabSpy : QObject {
+                int* count;
+                bool eventFilter(QObject*, QEvent* e) override {
+                    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) ++*count;
+                    return false;
+                }
+            } spy;
+            spy.count = &tabs;
+            child::of<GridEntry>(w, "geDx")->view()->installEventFilter(&spy);
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(tabs, 1);
+            QVERIFY(focused() != box);
+            child::of<GridEntry>(w, "geDx")->view()->removeEventFilter(&spy);
         });
     }
 

@@ -11,6 +11,7 @@
 #include "GridEntry.h"
 #include "ListGrid.h"
 #include "ScreenHost.h"
+#include "Screens.h"
 #include "Scripted.h"
 #include "Setup.h"
 #include "TestMain.h"
@@ -176,6 +177,26 @@ private slots:
         QCOMPARE(storedTypes("1001"), QStringList({"D1:P:1"}));
     }
 
+    // The re-validation of "UPDATE" (the real dialog) is asked with its remark alone: its claim-key box
+    // stays empty.
+    void revalidationLeavesTheClaimKeyBoxEmpty() {
+        core::registerScreens();
+        claimDoctor("1001", "D1", "P", 1);
+        g().IsAllowUserVerification = true;
+        g().UserValidated = false;
+        QStringList keys;
+        ui::screens().script("frmTransaction_UserValidation", [&](QWidget* w) {
+            keys << child::of<QLineEdit>(w, "txtIdnum")->text();
+            w->close();  // closed: not validated
+        });
+        ui::screens().script("frmDoctorType", [](QWidget* w) {
+            child::of<QPushButton>(w, "cmdUpdate")->click();
+            child::of<QPushButton>(w, "cmdCancel")->click();
+        });
+        ui::screens().open("frmDoctorType", {{"IdNum", "1001"}});
+        QCOMPARE(keys, QStringList{QString()});
+    }
+
     void aClaimWithoutDoctorsSendsNothing() {
         int rows = 0;
         ui::screens().script("frmDoctorType", [&](QWidget* w) {
@@ -320,6 +341,28 @@ private slots:
                  QString("Save List of Daily Discharge"));
         QCOMPARE(scripted::recorder().texts(),
                  QStringList({"\"03/32/2024\" in row 1 of Doctor 1 is not a date (mm/dd/yyyy)."}));
+        QCOMPARE(storedDates("2001B", "D1"), QStringList({"1:03/01/2024:2"}));
+    }
+
+    // The re-validations of "&Delete" and "&Save" (the real dialog) are asked with their remarks alone:
+    // the claim-key box stays empty.
+    void revalidationLeavesTheClaimKeyBoxEmpty() {
+        core::registerScreens();
+        caller_->setCellText(1, 1, "D1");
+        discharge("2001B", "D1", 1, QDate(2024, 3, 1));
+        g().IsAllowUserVerification = true;
+        g().UserValidated = false;
+        QStringList keys;
+        ui::screens().script("frmTransaction_UserValidation", [&](QWidget* w) {
+            keys << child::of<QLineEdit>(w, "txtIdnum")->text();
+            w->close();  // closed: not validated
+        });
+        open("2001B", [](frmDoctorServices* f) {
+            child::of<QPushButton>(f, "cmdDelete", 0)->click();
+            child::of<QPushButton>(f, "cmdSave")->click();
+            child::of<QPushButton>(f, "cmdCancel")->click();
+        });
+        QCOMPARE(keys, QStringList({QString(), QString()}));
         QCOMPARE(storedDates("2001B", "D1"), QStringList({"1:03/01/2024:2"}));
     }
 

@@ -21,10 +21,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -288,6 +290,25 @@ private slots:
         });
     }
 
+    // Enter in a text box: the box's own Enter first, then the screen's Tab from wherever that left the
+    // focus. An unknown member number leaves the focus on the birth date, which the Tab moves past; a
+    // known zip code sends a Tab of its own, so that two reach the place name past the zip search.
+    void enterSendsTabAfterTheBoxsOwnEnter() {
+        drive(entryclaims::storedInPatient(), 0, [&](frmEntryACR* w) {
+            auto* number = child::of<QLineEdit>(w, "txtMemNumber");
+            number->setFocus();
+            number->setText(QStringLiteral("99-UNKNOWN"));
+            QTest::keyClick(number, Qt::Key_Return);
+            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QRadioButton>(w, "optPat", 0)));
+            auto* zip = child::of<QLineEdit>(w, "txtPatInfo", 5);
+            zip->setFocus();
+            zip->setText(QStringLiteral("6014"));
+            QTest::keyClick(zip, Qt::Key_Return);
+            QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 6)->text(), QString("MANDAUE CITY, CEBU"));
+            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtPatInfo", 6)));
+        });
+    }
+
     void daysBoxKeys() {
         drive(entryclaims::storedInPatient(), 0, [&](frmEntryACR* w) {
             child::of<QLineEdit>(w, "txtDays")->setFocus();
@@ -300,6 +321,33 @@ private slots:
             child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("  "));
             QVERIFY(!w->FieldsValid);
             QCOMPARE(w->MissingFieldText, QString("(Confinement Days)"));
+        });
+    }
+
+    // The admission diagnosis: its whole text selected on entering it; Enter gives the diagnosis grid the
+    // focus, then the screen's Tab reaches the grid.
+    void admissionDiagnosisKeys() {
+        drive(entryclaims::storedInPatient(), 1, [&](frmEntryACR* w) {
+            auto* box = child::of<QLineEdit>(w, "txtAdmDx");
+            box->setText(QStringLiteral("FEVER"));
+            child::of<QPushButton>(w, "cmdMedDiag")->setFocus();
+            box->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(box->selectedText(), QString("FEVER"));
+            int tabs = 0;
+            struct TabSpy : QObject {
+                int* count;
+                bool eventFilter(QObject*, QEvent* e) override {
+                    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) ++*count;
+                    return false;
+                }
+            } spy;
+            spy.count = &tabs;
+            QTableView* view = child::of<GridEntry>(w, "geDx")->view();
+            view->installEventFilter(&spy);
+            QTest::keyClick(box, Qt::Key_Return);
+            view->removeEventFilter(&spy);
+            QCOMPARE(tabs, 1);
+            QVERIFY(focused() != box);
         });
     }
 

@@ -421,10 +421,11 @@ private slots:
                 v.transmittalOption = "P";
             },
             patient.arg("COALESCE(TransMemberType, '')"), "P");
+        // the claim holds GSIS; SSS is handed over
         row(
-            "transmittal category: the stored member type's",
+            "transmittal category: the member type handed over",
             [](EntryValues&, EntryOptions& o) { o.transmittalCategory = true; },
-            patient.arg("COALESCE(TransMemberType, '')"), "I");
+            patient.arg("COALESCE(TransMemberType, '')"), "S");
         row("no transmittal category without the option", none, patient.arg("COALESCE(TransMemberType, '')"), "");
         row("the audit row", none, "SELECT Remarks FROM Medicare.tbMedLogs ORDER BY LogID",
             "Data Entry: Updated 1001 Data");

@@ -266,10 +266,16 @@ private slots:
             };
             QCOMPARE(stored(), 1);
             docs->setCurrentRow(1);
+            scripted::recorder().clear();
             scripted::recorder().answers.enqueue(false);
             child::of<QPushButton>(w, "cmdDelete")->click();
             QCOMPARE(stored(), 1);
             QCOMPARE(docs->RowCount(), rows);
+            // Yes and No, titled "Message", without an icon
+            QCOMPARE(scripted::recorder().asked.size(), 1);
+            QCOMPARE(scripted::recorder().asked[0].text, QString("Are you sure to remove this Doctor?"));
+            QCOMPARE(scripted::recorder().asked[0].title, QString("Message"));
+            QCOMPARE(scripted::recorder().asked[0].icon, ui::Icon::None);
             scripted::recorder().answers.enqueue(true);
             child::of<QPushButton>(w, "cmdDelete")->click();
             QCOMPARE(stored(), 0);

@@ -260,10 +260,11 @@ private slots:
                                             << "3"
                                             << "optPatMale"
                                             << "";
-        QTest::newRow("member: an unknown number, Tab and Enter to the birth date") << 0 << "txtMemNumber"
-                                                                                    << "99-UNKNOWN"
-                                                                                    << "dtpBday"
-                                                                                    << "dtpBday";
+        // Enter's own look-up leaves the focus on the birth date; the screen's Tab then moves past it
+        QTest::newRow("member: an unknown number, Tab to the birth date, Enter past it") << 0 << "txtMemNumber"
+                                                                                         << "99-UNKNOWN"
+                                                                                         << "dtpBday"
+                                                                                         << "optPat0";
         QTest::newRow("member: last name, first name") << 0 << "txtMember0"
                                                        << ""
                                                        << "txtMember7"
@@ -300,10 +301,10 @@ private slots:
                                                     << "0.00"
                                                     << "txtTotalLab"
                                                     << "txtTotalLab";
-        QTest::newRow("charges: footer, the commands; Enter a new line") << 2 << "txtFooter"
-                                                                         << ""
-                                                                         << "cmdSave"
-                                                                         << "txtFooter";
+        QTest::newRow("charges: footer, the commands; Enter too, no new line") << 2 << "txtFooter"
+                                                                               << ""
+                                                                               << "cmdSave"
+                                                                               << "cmdSave";
         QTest::newRow("special: left eye sticker, its expiry") << 4 << "txtCataract1"
                                                                << ""
                                                                << "dtpCataractExpiryDate0"

@@ -295,6 +295,35 @@ private slots:
         QVERIFY(qAbs(child::of<QDateTimeEdit>(w, "dpDcrTime")->time().secsTo(now.time())) < 300);
     }
 
+    // A new admission not yet discharged: the discharge pickers show the workstation's date and time, and
+    // XEB's attending doctor's services run to the workstation's today, on the new-format, old-format and
+    // all-case-rates screens; the server's clock (put 14 hours off where the engine allows it) is not asked.
+    void notYetDischargedIsTheWorkstationsNow_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("new format") << "frmEntry";
+        QTest::newRow("old format") << "frmOldEntry";
+        QTest::newRow("all case rates") << "frmEntryACR";
+    }
+    void notYetDischargedIsTheWorkstationsNow() {
+        QFETCH(QString, screen);
+        g().ClientName = QStringLiteral("XEB");
+        const QString key = entryclaims::newInPatient();
+        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = ?"), {key});
+        const bool offset = !db::shared().dialect().isSQLite();
+        if (offset) db::shared().execute(QStringLiteral("SET TIME ZONE 'Pacific/Kiritimati'"));
+        ui::screens().open(screen, {{QStringLiteral("IdNum"), key}});
+        const QDateTime now = QDateTime::currentDateTime();
+        if (offset) db::shared().execute(QStringLiteral("RESET TIME ZONE"));
+        QWidget* w = ui::screens().screen(screen);
+        QVERIFY(w);
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpDcr")->date(), now.date());
+        QVERIFY(qAbs(child::of<QDateTimeEdit>(w, "dpDcrTime")->time().secsTo(now.time())) < 300);
+        auto* grid = child::of<GridEntry>(w, "geDoctors");
+        QCOMPARE(grid->CellText(1, 1), QString("DOC-A"));
+        QCOMPARE(grid->CellText(1, 6),
+                 QStringLiteral("04/10/2024-") + now.date().toString(QStringLiteral("MM/dd/yyyy")));
+    }
+
     // A stored doctor and a stored cardiologist without a date show the empty date "01/01/1900".
     void storedDoctorsWithoutDate() {
         const QString key = entryclaims::storedInPatient();

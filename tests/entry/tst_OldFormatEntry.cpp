@@ -371,6 +371,20 @@ private slots:
         });
     }
 
+    // Enter in the footer remarks sends a Tab: no line break, the focus moves on.
+    void footerRemarksEnterSendsATab() {
+        drive(entryclaims::storedInPatient(), [](frmOldEntry* w) {
+            child::of<QTabWidget>(w, "stMed")->setCurrentIndex(2);
+            auto* footer = child::of<QPlainTextEdit>(w, "txtFooter");
+            footer->setFocus();
+            footer->setPlainText(QStringLiteral("FOR REFILING"));
+            footer->moveCursor(QTextCursor::End);
+            QTest::keyClick(footer, Qt::Key_Return);
+            QCOMPARE(footer->toPlainText(), QString("FOR REFILING"));
+            QVERIFY(QApplication::focusWidget() != footer);
+        });
+    }
+
     // ---------------------------------------------------------------- the save
 
     void saveSendsRowsSixToTwentyAndPhysiciansThreeAndFour() {

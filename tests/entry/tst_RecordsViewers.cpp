@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -200,6 +201,37 @@ private slots:
         openDiagnosis(key);
         QCOMPARE(child::of<GridEntry>(acr, "geDx")->CellText(1, 1), QString());
         QCOMPARE(child::of<GridEntry>(acr, "geDx")->CellText(1, 2), QString());
+    }
+
+    // The entry screen's "&Medical Records Diagnosis": the records' admission diagnosis, trimmed, takes the
+    // typed one's place before the viewer shows, an empty one included.
+    void replacesTheTypedAdmissionDiagnosis_data() {
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the records' diagnosis") << "  COUGH  "
+                                                << "COUGH";
+        QTest::newRow("an empty one empties the box") << ""
+                                                      << "";
+    }
+    void replacesTheTypedAdmissionDiagnosis() {
+        QFETCH(QString, records);
+        QFETCH(QString, shown);
+        const QString key = entryclaims::storedInPatient();
+        db::shared().execute("DELETE FROM Patient_Data.tbPatientHistory WHERE IDNum = ?", {key});
+        ::records(key, 1, records, "FINAL DX");
+        ui::screens().open("frmEntryACR", {{"IdNum", key}});
+        auto* acr = qobject_cast<frmEntryACR*>(ui::screens().screen("frmEntryACR"));
+        child::of<QTabWidget>(acr, "stMed")->setCurrentIndex(1);
+        child::of<QLineEdit>(acr, "txtAdmDx")->setText("TYPED");
+        QVERIFY(child::of<QPushButton>(acr, "cmdMedDiag")->isEnabled());
+        QString whileShown;
+        ui::screens().script("frmDiagnosis", [&](QWidget* w) {
+            whileShown = child::of<QLineEdit>(acr, "txtAdmDx")->text();
+            child::of<QPushButton>(w, "cdmClose")->click();
+        });
+        child::of<QPushButton>(acr, "cmdMedDiag")->click();
+        QCOMPARE(whileShown, shown);
+        QCOMPARE(child::of<QLineEdit>(acr, "txtAdmDx")->text(), shown);
     }
 };
 

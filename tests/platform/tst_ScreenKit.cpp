@@ -1,15 +1,18 @@
 // The screen kit: the entry order chains the focus in the order given, clearing an option of an
 // exclusive group leaves the group with none chosen, OK is the dialog's default button and no button
-// the kit makes is ever an automatic default; a combo box that takes no typing.
+// the kit makes is ever an automatic default; a combo box that takes no typing; Enter's Tab.
 #include "Keys.h"
 #include "Kit.h"
 #include "TestMain.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -128,6 +131,56 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(okClicked.count(), 1);
         QCOMPARE(otherClicked.count(), 0);
+    }
+
+    // The screen's Enter rule: the box's own Enter runs first, the Tab moves on from wherever it left the
+    // focus; a box that sends its own Tab gets two; a box of several lines takes no line break; a picker
+    // is left for the next control; a grid's or list's editor and a control the rule does not name keep
+    // their Enter.
+    void enterSendsTabAfterTheBoxsOwnEnter() {
+        QDialog d;
+        auto* layout = new QVBoxLayout(&d);
+        QLineEdit* number = kit::textBox(&d, QStringLiteral("txtNumber"));
+        QLineEdit* zip = kit::textBox(&d, QStringLiteral("txtZip"));
+        QPushButton* find = kit::button(&d, QStringLiteral("cmdFind"), QStringLiteral("..."));
+        QLineEdit* place = kit::textBox(&d, QStringLiteral("txtPlace"));
+        auto* birth = new QDateEdit(&d);
+        QLineEdit* after = kit::textBox(&d, QStringLiteral("txtAfter"));
+        auto* lines = new QPlainTextEdit(&d);
+        auto* combo = new QComboBox(&d);
+        combo->setEditable(true);
+        QPushButton* last = kit::button(&d, QStringLiteral("cmdLast"), QStringLiteral("Last"));
+        for (QWidget* w : std::initializer_list<QWidget*>{number, zip, find, place, birth, after, lines, combo, last})
+            layout->addWidget(w);
+        kit::entryOrder({number, zip, find, place, birth, after, lines, combo, last});
+        ui::enterSendsTab(&d, [](const QWidget* w) { return ui::isTextBox(w) || qobject_cast<const QDateEdit*>(w); });
+        // the number's own Enter moves the focus to the birth date; the zip code's sends a Tab of its own
+        QObject::connect(number, &QLineEdit::returnPressed, birth, [birth] { birth->setFocus(); });
+        QObject::connect(zip, &QLineEdit::returnPressed, &d, [&d] { ui::sendTab(&d); });
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+
+        number->setFocus();
+        QTest::keyClick(number, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), after);  // past the birth date its own Enter went to
+        zip->setFocus();
+        QTest::keyClick(zip, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), place);  // two Tabs: past the search button
+        birth->setFocus();
+        QTest::keyClick(birth, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), after);
+        lines->setFocus();
+        QTest::keyClicks(lines, QStringLiteral("ONE"));
+        QTest::keyClick(lines, Qt::Key_Return);
+        QCOMPARE(lines->toPlainText(), QStringLiteral("ONE"));
+        QVERIFY(!lines->isReadOnly());
+        QCOMPARE(QApplication::focusWidget(), combo);
+        // the list box is no text box: its Enter stays its own
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), combo);
+        QVERIFY(ui::isTextBox(number));
+        QVERIFY(!ui::isTextBox(combo->lineEdit()));
+        QVERIFY(!ui::isTextBox(birth));
     }
 };
 

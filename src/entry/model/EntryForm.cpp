@@ -308,6 +308,8 @@ void EntryForm::run(Step step, Command command) {
         case Step::StoreClaim:
             ClaimLibrary().SaveClaim();
             storeSaved_ = true;
+            // the member type the claim now holds, which the screen shows after the save
+            if (options_.showStoredMemberType) storedMemberType_ = mdlMembers::GetPatientMemberType(values.key) - 1;
             // the tracking number the online member check gave before the claim had a row
             if (!values.trackingNumber.isEmpty())
                 database::claims::setTrackingNumber(db::shared(), ClaimLibrary().ClaimIDNum().trimmed(),
@@ -492,8 +494,6 @@ void EntryForm::handOver() {
     handOverDoctors(doctors.ClaimSurgeons(), options_.surgeonRows, DateRule::Surgeon);
     handOverDoctors(doctors.ClaimAnesthesiologists(), options_.anesthesiologistRows, DateRule::Anesthesiologist);
 
-    // the member type the database holds for the claim (the transmittal category reads its name)
-    storedMemberType_ = mdlMembers::GetPatientMemberType(v.key) - 1;
     // the case code of the saved computation
     database::computed::setCaseType(db::shared(), v.key, v.caseCode, caller(QStringLiteral("LoadSaveInfo")));
 }
@@ -733,10 +733,8 @@ void EntryForm::statement(Step step, const QString& key) {
             break;
         case Step::TransmittalCategory: {
             if (!options_.transmittalCategory) break;
-            // the member type the database held when the claim was handed over, or the one chosen
-            const QString type =
-                v.memberTypeNames.value(options_.transmittalByChosenType ? v.memberTypeIndex : storedMemberType_)
-                    .trimmed();
+            // the member type this save hands over
+            const QString type = v.memberTypeNames.value(v.memberTypeIndex).trimmed();
             QString code;
             if (v.transmittalOption == QLatin1String("E") || v.transmittalOption == QLatin1String("P"))
                 code = v.transmittalOption;

@@ -55,6 +55,7 @@ struct EntryOptions {
     bool qualityObjectiveTrail = false;     // the save writes step 3 of the quality-objective trail
     bool askUnprintedList = false;          // the print asks to take the claim off the unprinted list
     bool transmittalCategory = false;       // the member's transmittal category is kept with the claim
+    bool showStoredMemberType = false;      // after a save the member type list shows the type now stored
     bool payOptions = false;                // the pay and pay-to frames are shown
     bool packageTotalRow = false;           // a package claim's charges total row reads "TOTAL"
     bool admissionTimeOpen = false;         // an in-patient's admission time may be changed
@@ -85,8 +86,6 @@ struct EntryOptions {
     /// the claim store takes [9, 13] and the cardiologists [3, 7, 11, 15].
     QVector<int> physicianInfoRows;
     QVector<int> cardiologistInfoRows;
-    /// The transmittal category reads the member type chosen on the screen (not the one stored before).
-    bool transmittalByChosenType = false;
     /// A Claim Form 2 print of variant "#2" or "#3" leaves IsMaternityPackage as an earlier print set
     /// it [true]; the all-case-rates screen clears it (a value of an earlier print would print a wrong
     /// form).
@@ -357,7 +356,8 @@ public:
     void run(Step step, Command command);
     bool storeSaved() const { return storeSaved_; }
     const QList<Notice>& notices() const { return notices_; }
-    /// The member type index the database held for the claim when it was handed over (-1: none).
+    /// The member type index the claim holds once the claim store saved it (showStoredMemberType;
+    /// -1: not read).
     int storedMemberTypeIndex() const { return storedMemberType_; }
 
     /// The diagnosis rows as Claim Form 2 prints them (20 rows of diagnosis, code, RVS, procedures,

@@ -19,6 +19,7 @@ EntryOptions EntryOptions::allCaseRates() {
     o.attendingServicesAsStay = isClient({"XEB"});
     o.historyDiagnosisOldSplit = isClient({"XEB"});
     o.transmittalCategory = isClient({"ZUH"});
+    o.showStoredMemberType = true;
     o.payOptions = isClient({"RAVO"});
     o.packageTotalRow = isClient({"KAJEL", "ZUH"});
     o.admissionTimeOpen = isClient({"ZEH"});
@@ -55,7 +56,6 @@ EntryOptions EntryOptions::newFormat() {
     o.saveSteps = EntryOptions::Steps::NewFormat;
     o.physicianInfoRows = {9, 13};
     o.cardiologistInfoRows = {3, 7, 11, 15};
-    o.transmittalByChosenType = true;
     o.otherVariantsKeepMaternity = true;
     o.handOverDischargeTime = isClient({"VULK"});
     o.qualityObjectiveTrail = isClient({"XEB"});
@@ -91,7 +91,6 @@ EntryOptions EntryOptions::oldFormat() {
     o.ageAsTyped = true;  // "5 D", "3M": the claim's age column is text and takes them as typed
     o.physicianInfoRows = {7, 10};
     o.anesthesiologistDateWhenFilled = true;  // as the surgeons': an empty date cell keeps the stored date
-    o.transmittalByChosenType = true;
     o.askUnprintedList = isClient({"XEB"});
     o.handOverDischargeTime = isClient({"VULK"});
     // the loading
@@ -114,9 +113,7 @@ EntryOptions EntryOptions::directFiling() {
     o.ageAsTyped = true;
     o.anesthesiologistDateWhenFilled = true;
     o.saveSteps = EntryOptions::Steps::DirectFiling;
-    // the transmittal category follows the member type chosen on the screen
     o.transmittalCategory = isClient({"ZUH"});
-    o.transmittalByChosenType = true;
     o.payOptions = isClient({"RAVO"});
     return o;
 }

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
@@ -12,7 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScopedValueRollback>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVector>
 
@@ -58,6 +61,54 @@ protected:
 
 private:
     QVector<QPointer<QWidget>> order_;
+};
+
+bool isEnterKey(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+bool isSeveralLines(const QWidget* w) {
+    return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+}
+
+/// Sees every key of the application before the control it goes to, as a screen's own key handling
+/// does; acts on Enter for the controls of its screen only.
+class EnterTabFilter : public QObject {
+public:
+    EnterTabFilter(QWidget* screen, std::function<bool(const QWidget*)> sendsTab)
+        : QObject(screen), screen_(screen), sendsTab_(std::move(sendsTab)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || delivering_ || !watched->isWidgetType()) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!isEnterKey(key)) return false;
+        auto* control = static_cast<QWidget*>(watched);
+        if (control->window() != screen_ || !sendsTab_(control)) return false;
+        const QPointer<QWidget> screen = screen_;
+        {
+            // the control's own handling of the Enter first; a box of several lines keeps its text, so the
+            // Enter types no line break in it while its own handlers still see the key
+            const QScopedValueRollback<bool> delivering(delivering_, true);
+            auto* lines = qobject_cast<QPlainTextEdit*>(control);
+            auto* rich = qobject_cast<QTextEdit*>(control);
+            const bool wasReadOnly = lines ? lines->isReadOnly() : rich ? rich->isReadOnly() : false;
+            if (lines) lines->setReadOnly(true);
+            if (rich) rich->setReadOnly(true);
+            const QPointer<QWidget> box = control;
+            QCoreApplication::sendEvent(control, key);
+            if (box && lines) lines->setReadOnly(wasReadOnly);
+            if (box && rich) rich->setReadOnly(wasReadOnly);
+        }
+        if (screen) sendTab(screen);
+        key->accept();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> screen_;
+    std::function<bool(const QWidget*)> sendsTab_;
+    bool delivering_ = false;
 };
 
 /// Selects the box's text once the focus has arrived (after the click that brought it, if any).
@@ -136,6 +187,32 @@ private:
     int length_;
 };
 }  // namespace
+
+bool isTextBox(const QWidget* w) {
+    if (!w || !(qobject_cast<const QLineEdit*>(w) || isSeveralLines(w))) return false;
+    if (w->isWindow()) return true;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QAbstractSpinBox*>(p))
+            return false;
+        if (p->isWindow()) break;
+    }
+    return true;
+}
+
+void enterSendsTab(QWidget* screen, std::function<bool(const QWidget*)> sendsTab) {
+    new EnterTabFilter(screen, std::move(sendsTab));
+}
+
+void sendTab(QWidget* window) {
+    QWidget* focused = window->focusWidget();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    // a picker steps through its parts on Tab and a box of several lines may type it: the window moves on
+    if (!focused || qobject_cast<QAbstractSpinBox*>(focused) || isSeveralLines(focused))
+        QCoreApplication::sendEvent(window, &tab);
+    else
+        QCoreApplication::sendEvent(focused, &tab);
+}
 
 void limitTyping(QLineEdit* box, int length) { box->installEventFilter(new TypingLimit(box, length)); }
 

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QAbstractSpinBox;
 class QComboBox;
 class QLineEdit;
@@ -15,6 +17,22 @@ namespace ui {
 /// Enter (or Return) in any of `order` moves the focus to the next enabled, visible widget of the list;
 /// in the last one Enter goes on to the window (its default button). Screens list fields in entry order.
 void setEntryOrder(const QList<QWidget*>& order);
+
+/// True for a text box: a box of one line or of several lines that the user types into, neither the text
+/// part of a list box or a picker nor the editor of a grid or list.
+bool isTextBox(const QWidget* w);
+
+/// The screen's own Enter rule (the screen sees every key before its controls): Enter on a control of
+/// `screen` for which `sendsTab` answers true sends a Tab once the control's own handling of that Enter
+/// is done (its handlers, and the screen's keys it passes on), from wherever that handling left the
+/// focus. The control still receives the Enter, so a control that sends a Tab of its own gives two. A
+/// box of several lines takes no line break from that Enter.
+void enterSendsTab(QWidget* screen, std::function<bool(const QWidget*)> sendsTab = isTextBox);
+
+/// A Tab as the user's own, in `window`: the control that has the focus takes it (a grid or list as
+/// its own Tab). A picker, whose own Tab steps through its parts, and a box of several lines are
+/// left for the next control in tab order.
+void sendTab(QWidget* window);
 
 /// Letters typed into the box become capitals (the cursor stays where it was).
 void upperCaseInput(QLineEdit* box);
