@@ -8,6 +8,7 @@
 // through the same Qt SQL driver on the same connection, read into a QVector of QVariant rows.
 #include "Benchmarks.h"
 #include "BenchKit.h"
+
 #include "ClaimsFileFloor.h"
 
 #include "AccountScreens.h"
@@ -114,170 +115,27 @@ namespace bench {
 
 namespace {
 
-QString errorOf(const std::exception& e) { return errorText(e); }
-
-// A screen's script for one opening: it refers to the caller's locals, so it goes with them.
-class ScopedScript {
-public:
-    ScopedScript(QString name, std::function<void(QWidget*)> fn) : name_(std::move(name)) {
-        ui::screens().script(name_, std::move(fn));
-    }
-    ~ScopedScript() { ui::screens().unscript(name_); }
-    ScopedScript(const ScopedScript&) = delete;
-    ScopedScript& operator=(const ScopedScript&) = delete;
-
-private:
-    QString name_;
-};
-
-struct Spent {
-    double seconds = 0;
-    int repetitions = 0;
-};
-QHash<QString, Spent>& spent() {
-    static QHash<QString, Spent> s;
-    return s;
-}
-
-// What the event loop of a clerk's session would have done by now, done before a run and outside its
-// stopwatch: the events the last runs posted (a window's layout and update requests, deferred deletes)
-// delivered. The benchmark runs no event loop between runs; undelivered events would pile up over a
-// whole run, and each posted event then costs the next run more (Qt looks through the queue to
-// compress one), on both sides, more the later the row comes.
-void settle() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// One repetition of one side; `timed` registers the repetitions of both sides in turns.
-void registerSide(const QString& key, bool program, Step step, const RunConfig& config) {
-    const QString name = key + (program ? QStringLiteral("/program") : QStringLiteral("/floor"));
-    const double budget = config.budget;
-    auto body = [name, step, budget](benchmark::State& state) {
-        Spent& s = spent()[name];
-        if (s.repetitions > 0 && s.seconds >= budget) {
-            state.SkipWithError("budget spent: no further repetition");
-            return;
-        }
-        // Each side runs once untimed before its first repetition, so that neither side's measure holds
-        // its first executions on the session's connection (statements prepared and planned, pages read)
-        // while the other's does not: which side came first otherwise moved a row of a few tens of
-        // milliseconds by half its time.
-        if (s.repetitions == 0) {
-            try {
-                settle();
-                step();
-            } catch (const std::exception& e) {
-                state.SkipWithError(errorOf(e).toStdString().c_str());
-                return;
-            }
-            const QStringList errors = session().takeErrors();
-            if (!errors.isEmpty()) {
-                state.SkipWithError(errors.first().toStdString().c_str());
-                return;
-            }
-        }
-        qint64 rows = -1;
-        for (auto _ : state) {
-            try {
-                // PHIC_BENCH_PAINTS set: each repetition's paint events, to the error stream (does the
-                // side's path let a window paint?)
-                static const bool countPaints = qEnvironmentVariableIsSet("PHIC_BENCH_PAINTS");
-                std::optional<PaintCount> paints;
-                if (countPaints) paints.emplace();
-                settle();
-                const Timed t = step();
-                if (paints)
-                    std::fprintf(stderr, "%s: %d paint events, windows shown: %s\n", qPrintable(name), paints->paints(),
-                                 qPrintable(paints->shownWindows().join(QLatin1Char(' '))));
-                state.SetIterationTime(t.seconds);
-                s.seconds += t.seconds;
-                rows = t.rows;
-                const QStringList errors = session().takeErrors();
-                if (!errors.isEmpty()) {
-                    state.SkipWithError(errors.first().toStdString().c_str());
-                    break;
-                }
-            } catch (const std::exception& e) {
-                state.SkipWithError(errorOf(e).toStdString().c_str());
-                break;
-            }
-        }
-        ++s.repetitions;
-        if (rows >= 0) state.counters["rows"] = double(rows);
-    };
-    benchmark::RegisterBenchmark(name.toStdString().c_str(), body)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(config.minTime)
-        ->Repetitions(1);
-}
-
-}  // namespace
-
-void timed(const Operation& op, Step program, Step floor, const RunConfig& config) {
-    Results::instance().declare(op);
-    // program, floor, program, floor…: a minute of load on the machine falls on both sides alike rather
-    // than on all the repetitions of one
-    for (int r = 0; r < config.repetitions; ++r) {
-        registerSide(op.key, true, program, config);
-        registerSide(op.key, false, floor, config);
-    }
-}
-
-namespace {
-
-// A memory side answers the growth of the peak resident memory in megabytes, and its rows.
-using MemoryStep = std::function<std::pair<double, qint64>()>;
-
-void registerMemorySide(const QString& key, bool program, MemoryStep step) {
-    const QString name = key + (program ? QStringLiteral("/program") : QStringLiteral("/floor"));
-    auto body = [step](benchmark::State& state) {
-        for (auto _ : state) {
-            try {
-                const auto [mb, rows] = step();
-                state.counters["peak_mb"] = mb;
-                state.counters["rows"] = double(rows);
-            } catch (const std::exception& e) {
-                state.SkipWithError(errorOf(e).toStdString().c_str());
-                break;
-            }
-        }
-    };
-    benchmark::RegisterBenchmark(name.toStdString().c_str(), body)
-        ->Iterations(1)
-        ->Repetitions(1)
-        ->Unit(benchmark::kMillisecond);
-}
-
 // ---- the program
 
 const QString kName =
     personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"), QStringLiteral("m.MiddleName"));
+
 // A claim's own shown name (the Posted list's name of a claim without a patient on file).
 const QString kClaimName = personname::displaySql(QStringLiteral("mp.LastName"), QStringLiteral("mp.FirstName"),
                                                   QStringLiteral("mp.MiddleName"));
+
 // The Posted list's columns after the name as its floors read them, and the page's default filter: the
 // claims without a posted payment.
 const QString kPostedColumns = QStringLiteral(
     "mp.MemberNumber, p.AdmDate, p.DcrDate, mp.IDNum, mp.TransmittalNum, mp.RefiledNum, mp.TransDate, mp.isFiled");
-const QString kUnpaid = QStringLiteral("NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)");
 
-QString dbDate(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000"); }
+const QString kUnpaid = QStringLiteral("NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)");
 
 // The data rows a list shows: a list without rows keeps one blank row.
 qint64 shownRows(const ListGrid* grid) {
     const int rows = grid->Rows() - 1;
     if (rows == 1 && grid->TextMatrix(1, 0).isEmpty()) return 0;
     return rows;
-}
-
-// A control of a window or a screen by its object name (they keep their controls to themselves).
-template <class T>
-T* control(const QObject* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    if (!c) throw db::DbError(w->objectName() + QStringLiteral(" has no ") + name);
-    return c;
 }
 
 // Waits, delivering the window's events, until the page's list holds every row of its load (the rows
@@ -352,18 +210,6 @@ struct ListFloor {
     QString sql;
     QVariantList params;
 };
-
-QString likeOf(const QString& text) { return text.trimmed().toUpper() + QLatin1Char('%'); }
-
-// " AND ...": the rows whose last name `lastName` starts with `text`, read as the program's name
-// searches read them: the range of the last names' index (db::lastNameRange), then the LIKE on the
-// few rows in it (alone when the text bounds no last name).
-QString lastNameSearch(const QString& lastName, const QString& text, QVariantList& params) {
-    const QString range = db::lastNameRange(db::Dialect(session().where().engine), lastName, text, params);
-    params << likeOf(text);
-    return (range.isEmpty() ? QString() : QStringLiteral(" AND ") + range) +
-           QStringLiteral(" AND UPPER(%1) LIKE ?").arg(lastName);
-}
 
 ListFloor listFloor(int tab, Search search, const QString& text) {
     const QString today = session().todaySql();
@@ -596,6 +442,7 @@ Timed floorList(int tab, Search search, const QString& text, int firstRows = 0) 
 struct SearchKeys {
     QString inPatient, outPatientVisit, hospNum, computed, posted;
 };
+
 const SearchKeys& searchKeys() {
     static std::optional<SearchKeys> keys;
     if (keys) return *keys;
@@ -1288,86 +1135,12 @@ const QStringList& claimKeys() {
     if (keys.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no claim"));
     return keys;
 }
+
 QString nextKey() {
     static int n = 0;
     const QStringList& keys = claimKeys();
     return keys[n++ % keys.size()];
 }
-
-}  // namespace
-
-QList<QVariantMap> plainMaps(const QString& sql, const QVariantList& params) {
-    QSqlQuery& q = session().kept(sql, params);
-    QList<QVariantMap> rows;
-    const QSqlRecord rec = q.record();
-    while (q.next()) {
-        QVariantMap row;
-        for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i).toLower(), q.value(i));
-        rows << row;
-    }
-    q.finish();
-    return rows;
-}
-
-QVector<QStringList> plainPages(const QList<QVariantMap>& rows, const QStringList& fields) {
-    constexpr int kLinesPerPage = 60;
-    QVector<QStringList> pages;
-    for (const QVariantMap& row : rows) {
-        if (pages.isEmpty() || pages.last().size() == kLinesPerPage) pages.append(QStringList());
-        QStringList values;
-        if (fields.isEmpty()) {
-            for (const QVariant& v : row) values << v.toString();
-        } else {
-            for (const QString& field : fields)
-                if (const auto it = row.constFind(field); it != row.constEnd()) values << it->toString();
-        }
-        pages.last() << values.join(QLatin1Char(' '));
-    }
-    if (pages.isEmpty()) pages.append(QStringList());
-    return pages;
-}
-
-void plainPdf(const QList<QVariantMap>& rows, const QString& fileName, const QStringList& fields) {
-    const QVector<QStringList> pages = plainPages(rows, fields);
-    QPdfWriter writer(fileName);
-    writer.setResolution(600);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&writer)) throw db::DbError(QStringLiteral("the floor's PDF file was not written"));
-    const double scale = writer.logicalDpiX() / 72.0;  // the pages in points, as the reports draw them
-    painter.scale(scale, scale);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8 * 72.0 / writer.logicalDpiY());
-    QFont bold = font;
-    bold.setBold(true);
-    // the column names above each page's rows, in bold as the reports head their columns and titles: the
-    // file holds the bold face as well, as every report's file does
-    QStringList headings;
-    if (!rows.isEmpty())
-        for (const QString& name : rows.first().keys())
-            if (fields.isEmpty() || fields.contains(name)) headings << name;
-    const QString heading = headings.join(QLatin1Char(' '));
-    for (int p = 0; p < pages.size(); ++p) {
-        if (p > 0) writer.newPage();
-        painter.setFont(bold);
-        painter.drawText(QRectF(36, 24, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), heading);
-        painter.setFont(font);
-        for (int i = 0; i < pages[p].size(); ++i)
-            painter.drawText(QRectF(36, 36 + 12 * i, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), pages[p][i]);
-    }
-    // a report without rows still gives its page: its title and column headings in bold, its period and
-    // page line in plain text, so its file holds both faces as a report's with rows does; one bold and one
-    // plain line stand for them
-    if (rows.isEmpty()) {
-        painter.setFont(bold);
-        painter.drawText(QRectF(36, 24, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), QStringLiteral("No rows"));
-        painter.setFont(font);
-        painter.drawText(QRectF(36, 36, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), QStringLiteral("Page 1 of 1"));
-    }
-    if (!painter.end()) throw db::DbError(QStringLiteral("the floor's PDF file was not written"));
-}
-
-namespace {
 
 // What a claim is, read by its keys: the rows and columns the claim store opens, in its statements (the
 // claim with its relationship, the member with the employer), each the cheapest way: the member and the
@@ -1377,6 +1150,7 @@ struct PlainClaim {
     QVariantMap header, member, breakdown, computation;
     QList<QVariantMap> diagnoses, doctors, payments;
 };
+
 PlainClaim openPlain(const QString& key) {
     PlainClaim c;
     c.header =
@@ -2052,18 +1826,6 @@ Timed floorSlashingList() {
     return {clock.seconds(), rows};
 }
 
-/// Up to 64 values of the first column of a query's rows, spread evenly over them, each once.
-QStringList spreadSample(const QString& sql) {
-    const PlainRows all = session().plain(sql);
-    const int want = 64;
-    QStringList values;
-    for (int i = 0; i < want && !all.isEmpty(); ++i) {
-        const QString value = all[qsizetype(i) * all.size() / want].first().toString();
-        if (!values.contains(value)) values << value;
-    }
-    return values;
-}
-
 // ---- the claim entry screen: a member found by the number typed (with its employer and zip code),
 // beside the plain reads of the same rows
 
@@ -2142,20 +1904,26 @@ struct ComputationKind {
     QString bill;
     bool firstSchedule = false;  // no credit memo, no audit line of the save
 };
+
 const ComputationKind kInPatient{QStringLiteral("frmMedComputationACR"), nextAdmission,
                                  QStringLiteral("Patient_Data.tbPatient"), QStringLiteral("Billing.tbBillDailyBill")};
+
 const ComputationKind kOutPatient{QStringLiteral("frmMedComputationOPACR"), nextVisit,
                                   QStringLiteral("Patient_Data.tbOutPatient"),
                                   QStringLiteral("Billing.tbBillOPDailyOut")};
+
 const ComputationKind kDatedInPatient{QStringLiteral("frmMedComputationNew"), nextAdmission,
                                       QStringLiteral("Patient_Data.tbPatient"),
                                       QStringLiteral("Billing.tbBillDailyBill")};
+
 const ComputationKind kDatedOutPatient{QStringLiteral("frmMedComputationOPNew"), nextVisit,
                                        QStringLiteral("Patient_Data.tbOutPatient"),
                                        QStringLiteral("Billing.tbBillOPDailyOut")};
+
 const ComputationKind kFirstOutPatient{QStringLiteral("frmMedComputationOP"), nextVisit,
                                        QStringLiteral("Patient_Data.tbOutPatient"),
                                        QStringLiteral("Billing.tbBillOPDailyOut"), true};
+
 const ComputationKind kFirstInPatient{QStringLiteral("frmMedComputation"), nextAdmission,
                                       QStringLiteral("Patient_Data.tbPatient"),
                                       QStringLiteral("Billing.tbBillDailyBill"), true};
@@ -2338,6 +2106,7 @@ qint64 datedRates(const ScheduleKeys& k) {
                     .size();
     return rows;
 }
+
 qint64 firstScheduleRates(const ScheduleKeys&) {
     return plainMaps(
                QStringLiteral("SELECT Category, RoomAndBoard, Drugs, Others FROM Medicare.tbMedRates WHERE Type = "
@@ -2448,9 +2217,11 @@ Timed floorScheduleComputation(const ComputationKind& kind, qint64 (*scheduleRat
 Timed floorDatedComputation(const ComputationKind& kind) {
     return floorScheduleComputation(kind, datedRates, kind.screen);
 }
+
 Timed floorFirstComputation() {
     return floorScheduleComputation(kInPatient, firstScheduleRates, kFirstInPatient.screen);
 }
+
 Timed floorFirstVisitComputation() {
     return floorScheduleComputation(kFirstOutPatient, firstScheduleVisitRates, kFirstOutPatient.screen);
 }
@@ -2686,18 +2457,6 @@ Timed floorCaseRateSearch(const QString& text) {
 // ---- report 25, the PhilHealth logbook of last month: its rows written and the report laid out in the
 // viewer, beside the same rows written by plain statements in one transaction, read back as the report
 // reads them and put on plain pages
-
-}  // namespace
-
-QPair<QString, QString> lastMonth() { return lastMonths(1); }
-
-QPair<QString, QString> lastMonths(int months) {
-    const QDate first = QDate::currentDate().addMonths(-months), last = QDate::currentDate().addMonths(-1);
-    return {QDate(first.year(), first.month(), 1).toString(QStringLiteral("MM/dd/yyyy")),
-            QDate(last.year(), last.month(), last.daysInMonth()).toString(QStringLiteral("MM/dd/yyyy"))};
-}
-
-namespace {
 
 Timed programLogBook() {
     session().window();
@@ -2984,25 +2743,13 @@ Timed floorReceiptSearch() {
 }
 
 const char* const kListNames[] = {"In-Patient", "Out-Patient", "Discharge", "Computed", "Posted"};
+
 const char* const kListKeys[] = {"inpatient", "outpatient", "discharge", "computed", "posted"};
 
 }  // namespace
 
 // ---- report 70: the untransmitted claims of the latest year of discharges, opened and laid out by the viewer,
 // beside the plain read of the same rows put on plain pages
-
-/// The latest year with discharges: its first and last day.
-std::pair<QDate, QDate> reportYear() {
-    static const int year = [] {
-        const QList<QVariantMap> rows =
-            plainMaps(QStringLiteral("SELECT MAX(DcrDate) AS Latest FROM Medicare.tbMedPatient"), {});
-        const QVariant v = rows.value(0).value(QStringLiteral("latest"));
-        const QDate latest = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date()
-                                                                : QDate::fromString(v.toString().left(10), Qt::ISODate);
-        return latest.isValid() ? latest.year() : QDate::currentDate().year();
-    }();
-    return {QDate(year, 1, 1), QDate(year, 12, 31)};
-}
 
 Timed programUntransmittedReport() {
     session().window();
@@ -3212,16 +2959,6 @@ QStringList reportFields(const QString& path) {
     if (!path.isEmpty()) reportColumns(path, columns, 0);
     return columns;
 }
-
-QString boundMoment(const QDateTime& moment) { return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")); }
-
-QVariantList lastMonthBound() {
-    const auto [start, end] = lastMonth();
-    return {boundMoment(dates::periodStart(dates::parseDate(start))),
-            boundMoment(dates::periodEnd(dates::parseDate(end)))};
-}
-
-QString benchUser() { return CurrentUser().EmployeeCode(); }
 
 // ---- Claim Form 1 entry: a member number typed character by character; every keystroke reloads the
 // confinements in other hospitals and the member's account at this hospital, beside the same two reads
