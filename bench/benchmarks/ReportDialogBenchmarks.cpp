@@ -7,8 +7,8 @@
 // report's rows read by the plain statement of the same rows and columns, prepared and kept as the program
 // keeps its statements, and drawn as plain text lines on pages into a PDF file. The report types each row
 // stands for are in docs/performance.md.
-#include "BenchKit.h"
 #include "PlainScreen.h"
+#include "ReportBenchmarks.h"
 
 #include "ClaimBalance.h"
 #include "DbError.h"
