@@ -7,6 +7,7 @@
 #include "Formats.h"
 #include "NumberSearch.h"
 #include "Session.h"
+#include "Transaction.h"
 
 #include <QDate>
 #include <QFont>
@@ -20,6 +21,14 @@
 #include <QSqlRecord>
 
 namespace bench {
+
+Timed rolledBack(const Step& save) {
+    session().handle();
+    db::Transaction undo(db::shared(), QStringLiteral("bench: a timed save, taken back"));
+    const Timed timed = save();
+    undo.rollback();
+    return timed;
+}
 
 QString dbDate(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000"); }
 

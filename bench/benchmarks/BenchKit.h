@@ -57,6 +57,14 @@ void registerMemorySide(const QString& key, bool program, MemoryStep step);
 /// stopwatch (Runner.cpp says why).
 void settle();
 
+// ---- a timed save
+
+/// A save timed, then taken back: `save` runs inside a transaction of the program's connection that is
+/// rolled back once its clock has stopped (the program's own transactions join it; a floor writes its
+/// statements in it), so a save leaves the hospital as it found it and a second run on the same day
+/// measures the same rows. Both sides of a save row run this way: neither times a BEGIN or a COMMIT.
+Timed rolledBack(const Step& save);
+
 // ---- the program's side
 
 // A screen's script for one opening: it refers to the caller's locals, so it goes with them.

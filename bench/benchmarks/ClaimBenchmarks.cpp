@@ -158,15 +158,16 @@ Timed programSave() {
     session().window();
     const QString key = nextKey();
     if (!ClaimLibrary().OpenClaim(key)) throw db::DbError(QStringLiteral("claim %1 did not open").arg(key));
-    Stopwatch clock;
-    ClaimLibrary().SaveClaim();
-    return {clock.seconds(), -1};
+    return rolledBack([] {
+        Stopwatch clock;
+        ClaimLibrary().SaveClaim();
+        return Timed{clock.seconds(), -1};
+    });
 }
 
-// The claim's rows written back by their keys in one transaction (the store no longer reads the claim
-// again after its commit, so neither does the floor).
+// The claim's rows written back by their keys in the caller's transaction (rolledBack; the store no
+// longer reads the claim again after its save, so neither does the floor).
 Timed floorSaveOpened(const PlainClaim& c, const QString& key, const std::function<void()>& alsoInTransaction) {
-    QSqlDatabase h = session().handle();
     auto values = [](const QVariantMap& row, const char* columns) {
         QVariantList v;
         for (const QString& col : QString::fromLatin1(columns).split(QLatin1Char(',')))
@@ -174,8 +175,7 @@ Timed floorSaveOpened(const PlainClaim& c, const QString& key, const std::functi
         return v;
     };
     Stopwatch clock;
-    if (!h.transaction()) throw db::DbError(h.lastError().text());
-    try {
+    {
         const char* header =
             "HospNum, MemberNumber, MemberType, AdmDate, DcrDate, Age, LastName, FirstName, MiddleName, Street, "
             "Barangay, "
@@ -221,19 +221,15 @@ Timed floorSaveOpened(const PlainClaim& c, const QString& key, const std::functi
                     .arg(sets(doctor)),
                 values(c.doctors[i], doctor) << i + 1 << key << c.doctors[i].value("doccode"));
         if (alsoInTransaction) alsoInTransaction();
-    } catch (...) {
-        h.rollback();
-        throw;
     }
-    if (!h.commit()) throw db::DbError(h.lastError().text());
     return {clock.seconds(), -1};
 }
 
-/// The claim read (untimed), then written back as floorSaveOpened writes it.
-Timed floorSaveOf(const QString& key, const std::function<void()>& alsoInTransaction) {
-    return floorSaveOpened(openPlain(key), key, alsoInTransaction);
+Timed floorSave() {
+    session().handle();
+    const QString key = nextKey();
+    const PlainClaim c = openPlain(key);
+    return rolledBack([&] { return floorSaveOpened(c, key); });
 }
-
-Timed floorSave() { return floorSaveOf(nextKey()); }
 
 }  // namespace bench

@@ -28,10 +28,9 @@ PlainClaim openPlain(const QString& key);
 void checkReads(const QString& row, const QStringList& keys, const std::function<Timed(const QString&)>& program,
                 const std::function<Timed(const QString&)>& floor);
 
-/// The claim's rows written back by their keys in one transaction, `alsoInTransaction` with them.
+/// The claim's rows written back by their keys, `alsoInTransaction` with them, in the caller's transaction
+/// (rolledBack).
 Timed floorSaveOpened(const PlainClaim& c, const QString& key, const std::function<void()>& alsoInTransaction = {});
-/// The claim read (untimed), then written back as floorSaveOpened writes it.
-Timed floorSaveOf(const QString& key, const std::function<void()>& alsoInTransaction = {});
 
 Timed programOpen();
 Timed floorOpen();

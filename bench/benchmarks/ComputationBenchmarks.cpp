@@ -399,12 +399,14 @@ Timed programComputationSave(const ComputationKind& kind) {
     auto* save = s ? s->findChild<QPushButton*>(QStringLiteral("cmdSave")) : nullptr;
     if (!save) throw db::DbError(QStringLiteral("the computation screen is not built"));
     save->setEnabled(true);
-    Stopwatch clock;
-    save->click();
-    const double seconds = clock.seconds();
+    const Timed timed = rolledBack([&] {
+        Stopwatch clock;
+        save->click();
+        return Timed{clock.seconds(), -1};
+    });
     if (!ui::screens().property(kind.screen, "SavedEntry").toBool())
         throw db::DbError(QStringLiteral("the computation of %1 was not saved").arg(key));
-    return {seconds, -1};
+    return timed;
 }
 
 // The dated-rate screen saves the same rows as the all-case-rates screen (no case-rate amounts): its
@@ -421,23 +423,24 @@ Timed programDatedComputationSave() {
     for (int r = 1; r <= 4; ++r) grid->setCellText(r, 2, grid->CellText(r, 1));
     s->RecomputeGrid();
     save->setEnabled(true);
-    Stopwatch clock;
-    save->click();
-    const double seconds = clock.seconds();
+    const Timed timed = rolledBack([&] {
+        Stopwatch clock;
+        save->click();
+        return Timed{clock.seconds(), -1};
+    });
     if (!s->SavedEntry())
         throw db::DbError(QStringLiteral("the dated-rate computation of %1 was not saved: %2")
                               .arg(key, session().takeErrors().join(QStringLiteral("; "))));
-    return {seconds, -1};
+    return timed;
 }
 
 Timed floorComputationSave(const ComputationKind& kind) {
-    QSqlDatabase h = session().handle();
+    session().handle();
     const QString key = kind.next();
     const QList<QVariantMap> doctors =
         plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {key});
-    Stopwatch clock;
-    if (!h.transaction()) throw db::DbError(h.lastError().text());
-    try {
+    return rolledBack([&] {
+        Stopwatch clock;
         // the change stamp that a save from another workstation would have moved
         plainMaps(QStringLiteral("SELECT ChangeStamp, UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
         session().plainExecute(
@@ -475,12 +478,8 @@ Timed floorComputationSave(const ComputationKind& kind) {
                                "VALUES (?, ?, CURRENT_TIMESTAMP, ?)"),
                 {QStringLiteral("BENCH"), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"),
                  key});
-    } catch (...) {
-        h.rollback();
-        throw;
-    }
-    if (!h.commit()) throw db::DbError(h.lastError().text());
-    return {clock.seconds(), -1};
+        return Timed{clock.seconds(), -1};
+    });
 }
 
 // ---- the case-rate search: its first 100 case rates, and a search by description, beside the plain reads

@@ -243,36 +243,41 @@ QString nextDirectKey() {
 Timed programDirectOpenSave() {
     session().window();
     const QString key = nextDirectKey();
-    ui::screens().script(QStringLiteral("frmDirect"),
-                         [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("cmdSave"))->click(); });
-    Stopwatch clock;
-    ui::screens().open(QStringLiteral("frmDirect"), {{QStringLiteral("IdNum"), key}});
-    const double seconds = clock.seconds();
-    ui::screens().unscript(QStringLiteral("frmDirect"));
-    return {seconds, -1};
+    const ScopedScript save(QStringLiteral("frmDirect"),
+                            [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("cmdSave"))->click(); });
+    return rolledBack([&] {
+        Stopwatch clock;
+        ui::screens().open(QStringLiteral("frmDirect"), {{QStringLiteral("IdNum"), key}});
+        return Timed{clock.seconds(), -1};
+    });
 }
 
+// The screen opens the claim before it saves it: the floor reads it too, shows its plain screen, then
+// writes the claim's rows and the direct filing's, in the transaction taken back.
 Timed floorDirectOpenSave() {
     session().handle();
     const QString key = nextDirectKey();
     const ScreenShape& shape = screenShape(QStringLiteral("frmDirect"));
-    Stopwatch clock;
-    // the screen opens the claim before it saves it: the floor reads it too
-    const PlainClaim c = openPlain(key);
-    if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
-    const PlainRows direct = session().plain(
-        QStringLiteral("SELECT directFreason, isTBDotsPatient, PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {key});
-    if (direct.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
-    showPlainScreen(shape);  // shown, then its Save pressed
-    const double read = clock.seconds();
-    const Timed saved = floorSaveOpened(c, key, [&] {
-        session().plainExecute(
-            QStringLiteral("UPDATE Medicare.tbMedPatient SET directFreason = ?, DirectIdnum = ?, isTBDotsPatient = ? "
-                           "WHERE IDNum = ?"),
-            {direct.first().value(0), key, direct.first().value(1), key});
+    return rolledBack([&] {
+        Stopwatch clock;
+        const PlainClaim c = openPlain(key);
+        if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
+        const PlainRows direct = session().plain(
+            QStringLiteral(
+                "SELECT directFreason, isTBDotsPatient, PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+            {key});
+        if (direct.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
+        showPlainScreen(shape);  // shown, then its Save pressed
+        const double read = clock.seconds();
+        const Timed saved = floorSaveOpened(c, key, [&] {
+            session().plainExecute(
+                QStringLiteral(
+                    "UPDATE Medicare.tbMedPatient SET directFreason = ?, DirectIdnum = ?, isTBDotsPatient = ? "
+                    "WHERE IDNum = ?"),
+                {direct.first().value(0), key, direct.first().value(1), key});
+        });
+        return Timed{read + saved.seconds, -1};
     });
-    return {read + saved.seconds, -1};
 }
 
 namespace {
