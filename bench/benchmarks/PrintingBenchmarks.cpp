@@ -18,12 +18,15 @@
 #include "Session.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QImage>
 #include <QLineEdit>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -221,8 +224,65 @@ Timed programClaimForm2Pdf() {
 
 namespace {
 
-// The floor: the fill floor's reads, then the program's laid-out pages drawn into a PDF file as the
-// report's export draws them (no fields filled, no layout).
+// A laid-out page's texts, lines, boxes, images and barcode drawn with plain QPainter calls, in points
+// (the painter scaled to the device): a font set when the next text's differs, a text drawn as one line in
+// its box, a barcode's bars filled (its data under it when the form shows it).
+void drawPlainPage(QPainter& painter, const report::Page& page) {
+    const double dpi = painter.device()->logicalDpiY();
+    painter.save();
+    painter.scale(painter.device()->logicalDpiX() / 72.0, dpi / 72.0);
+    const report::FontDef* current = nullptr;
+    const auto useFont = [&](const report::FontDef& f) {
+        if (current && current->family == f.family && current->size == f.size && current->bold == f.bold &&
+            current->italic == f.italic && current->underline == f.underline)
+            return;
+        QFont font(f.family);
+        font.setPointSizeF(f.size * 72.0 / dpi);
+        font.setBold(f.bold);
+        font.setItalic(f.italic);
+        font.setUnderline(f.underline);
+        painter.setFont(font);
+        current = &f;
+    };
+    static const report::FontDef barcodeText;
+    for (const report::Item& it : page.items) {
+        switch (it.kind) {
+            case report::Item::Kind::Text:
+                painter.setPen(Qt::black);
+                useFont(it.font);
+                painter.drawText(it.rect, int(it.align | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine),
+                                 it.text);
+                break;
+            case report::Item::Kind::Line:
+                painter.setPen(QPen(Qt::black, it.lineWidth));
+                painter.drawLine(it.rect.topLeft(), it.rect.bottomRight());
+                break;
+            case report::Item::Kind::Box:
+                painter.setPen(QPen(Qt::black, it.lineWidth));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(it.rect);
+                break;
+            case report::Item::Kind::Image:
+                painter.drawImage(it.rect, QImage(it.text));
+                break;
+            case report::Item::Kind::Barcode:
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(Qt::black);
+                for (const QRectF& bar : it.bars) painter.drawRect(bar.translated(it.rect.topLeft()));
+                if (it.showText) {
+                    painter.setPen(Qt::black);
+                    useFont(barcodeText);
+                    painter.drawText(QRectF(it.rect.left(), it.rect.bottom(), it.rect.width(), 10),
+                                     int(Qt::AlignHCenter | Qt::TextDontClip), it.text);
+                }
+                break;
+        }
+    }
+    painter.restore();
+}
+
+// The floor: the fill floor's reads, then the program's laid-out pages drawn into a PDF file with plain
+// QPainter calls (no fields filled, no layout, not the program's painter).
 Timed floorClaimForm2PdfOf(const QString& key) {
     static QTemporaryDir folder;
     const report::Document& doc = claimForm2Pages();
@@ -238,7 +298,7 @@ Timed floorClaimForm2PdfOf(const QString& key) {
     if (!painter.begin(&writer)) throw db::DbError(QStringLiteral("the floor's PDF file was not written"));
     for (int i = 0; i < doc.pages.size(); ++i) {
         if (i > 0) writer.newPage();
-        report::paintPage(painter, doc.pages[i]);
+        drawPlainPage(painter, doc.pages[i]);
     }
     painter.end();
     return {clock.seconds(), -1};
