@@ -178,11 +178,7 @@ const Read kClassification{
 /// MonthlyPHICReport.rpt
 const Read kMonthlyPhic{
     "SELECT p.IDNum AS C1, {name:p} AS C2, COALESCE(t.Name, p.MemberType) AS C3, p.DcrDate AS C4, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS A1, (SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y "
-    "WHERE y.IDNum = p.IDNum) AS A2, COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + "
-    "COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) - (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS A3 FROM Medicare.tbMedPatient p JOIN "
+    "{shares:x} AS A1, {paid:p.IDNum} AS A2, {balance:p.IDNum} AS A3 FROM Medicare.tbMedPatient p JOIN "
     "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
     "VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate <= ? ORDER BY p.DcrDate, "
     "p.IDNum",
@@ -267,11 +263,7 @@ const Read kCreditMemos{
 /// ReportDeductionsAndPayment.rpt
 const Read kDeductionsAndPayments{
     "SELECT p.IDNum AS C1, {name:p} AS C2, COALESCE(t.Name, p.MemberType) AS C3, p.DcrDate AS C4, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS A1, (SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y "
-    "WHERE y.IDNum = p.IDNum) AS A2, COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + "
-    "COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) - (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS A3 FROM Medicare.tbMedPatient p JOIN "
+    "{shares:x} AS A1, {paid:p.IDNum} AS A2, {balance:p.IDNum} AS A3 FROM Medicare.tbMedPatient p JOIN "
     "Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
     "VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate <= ? ORDER BY p.DcrDate, "
     "p.IDNum",
@@ -279,15 +271,11 @@ const Read kDeductionsAndPayments{
 
 /// ReportOnAdjustment.rpt
 const Read kAdjustments{
-    "SELECT y.IDNum AS C1, {name:p} AS C2, y.ORNumber AS C3, y.DatePaid AS C4, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS A1, y.Amount AS A2, COALESCE(x.MedRoomBoard, 0) + "
-    "COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) - y.Amount AS A3 "
-    "FROM Medicare.tbMedPayment y JOIN Medicare.tbMedPatient p ON p.IDNum = y.IDNum LEFT JOIN "
-    "Medicare.tbMedActual x ON x.IDNum = y.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
-    "VARCHAR(4)) = p.MemberType WHERE y.DatePaid >= ? AND y.DatePaid <= ? AND y.Amount <> "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) ORDER BY y.DatePaid, y.IDNum",
+    "SELECT y.IDNum AS C1, {name:p} AS C2, y.ORNumber AS C3, y.DatePaid AS C4, {shares:x} AS A1, "
+    "{payment:y} AS A2, ROUND({shares:x} - {payment:y}, 2) AS A3 FROM Medicare.tbMedPayment y JOIN "
+    "Medicare.tbMedPatient p ON p.IDNum = y.IDNum LEFT JOIN Medicare.tbMedActual x ON x.IDNum = y.IDNum "
+    "LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType WHERE y.DatePaid >= ? "
+    "AND y.DatePaid <= ? AND {payment:y} <> {shares:x} ORDER BY y.DatePaid, y.IDNum",
     {kStart, kEnd}};
 
 /// OR_Report.rpt
@@ -661,8 +649,7 @@ const Read kHemoLedger{
     "0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS PhilHealth, "
     "(COALESCE(x.ActualRoomBoard, 0) + COALESCE(x.ActualDrug, 0) + COALESCE(x.ActualOthers, 0) + "
     "COALESCE(x.ActualOR, 0)) - (COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + "
-    "COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0)) AS PatientShare, COALESCE((SELECT "
-    "SUM(y.Amount) FROM Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum), 0) AS Paid FROM "
+    "COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0)) AS PatientShare, {paid:p.IDNum} AS Paid FROM "
     "Medicare.tbMedPatient p LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN "
     "Patient_Data.tbPatient a ON a.IDNum = p.IDNum LEFT JOIN Patient_Data.tbOutPatient o ON "
     "o.IDNum = p.IDNum WHERE p.HospNum = (SELECT q.HospNum FROM Medicare.tbMedPatient q WHERE "

@@ -255,13 +255,19 @@ SaveOutcome runSave(QWidget* screen, ComputationForm& form, const QString& key, 
     }
     bind();
     // the checks: a refused save keeps its computation log where the log keeps every attempt
-    if (const std::optional<Failure> refused = form.checks()) {
+    if (const std::optional<Failure> refused = form.endorsedAccount()) {
         if (form.options().attemptsLogged) form.writeComputedLog();
         ui::setStatus(QString());
         show(*refused, screen);
-        return SaveOutcome::Refused;
+        return SaveOutcome::Endorsed;
     }
     ui::setStatus(QStringLiteral("Saving Medicare Computations..."));
+    if (const std::optional<Failure> refused = form.unpaidBill()) {
+        if (form.options().attemptsLogged) form.writeComputedLog();
+        if (!form.options().unpaidBillKeepsStatus) ui::setStatus(QString());
+        show(*refused, screen);
+        return SaveOutcome::Refused;
+    }
     // the rows in one transaction, with the computation log and the audit line
     try {
         db::Transaction t(db::shared(), screen->objectName() + QStringLiteral(".cmdSave"), db::Transaction::Allocation);

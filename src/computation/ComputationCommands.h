@@ -48,16 +48,22 @@ std::optional<QString> unreadableAmount(const GridEntry* compute, int totalRow, 
 /// amount in <cell> is not a number. Nothing was saved.", before anything is written.
 bool amountsReadable(const GridEntry* compute, int totalRow, const GridEntry* doctors);
 
-/// How a save ended: its rows committed, refused by a check or the re-validation (nothing of the
-/// computation written), or failed (rolled back, the error shown).
-enum class SaveOutcome { Saved, Refused, Failed };
+/// How a save ended: its rows committed; refused by one of its checks or the re-validation (nothing of
+/// the computation written); refused because the account is endorsed (invoiced and not opened for
+/// adjustment); or failed (rolled back, the error shown).
+enum class SaveOutcome { Saved, Refused, Endorsed, Failed };
 /// Part 3 and 4 prints after its save whatever the save's own checks said: after a completed save and
 /// after one a check refused (an endorsed account is reprinted from what the claim holds); a save that
 /// failed (rolled back, its error shown) prints nothing.
 inline bool printsAfter(SaveOutcome outcome) { return outcome != SaveOutcome::Failed; }
-/// The all-case-rates screens' Distribute opens the distribution after its save on the same terms:
-/// whether or not the save got past its checks, never after a save that failed.
-inline bool distributesAfter(SaveOutcome outcome) { return printsAfter(outcome); }
+/// Distribute opens the distribution of the insurer's amount after its save, on every computation
+/// screen: after a completed save and after one that stopped at any other check, but never after the
+/// endorsed account's refusal (the distribution writes the insurer's shares of the claim's items: an
+/// adjustment of the account, which takes the permission to adjust it) and never after a save that
+/// failed.
+inline bool distributesAfter(SaveOutcome outcome) {
+    return outcome == SaveOutcome::Saved || outcome == SaveOutcome::Refused;
+}
 
 /// Binds what every computation screen binds alike: the claim (key, the emergency visit with its own
 /// record, the hospital number), the grid's category amounts and insurer's TOTAL.

@@ -33,7 +33,6 @@ frmMedComputation::frmMedComputation(QWidget* parent)
 }
 
 void frmMedComputation::loadScreen() {
-    notices_.reset();
     frmMedComputationNew::loadScreen();
     cmdRecompute->setVisible(false);
     if (isVisible()) layOutConfinementNotices();
@@ -76,11 +75,9 @@ int frmMedComputation::GetDaysDiffer() {
 
 void frmMedComputation::layOutConfinementNotices() {
     if (idNum_.isEmpty()) return;
-    if (!notices_)
-        notices_ = computation::first::confinementNotices(CheckOtherConfinement(),
-                                                          mdlMembers::HasConfinementInOtherHospital(idNum_),
-                                                          [this] { return GetDaysDiffer(); });
-    const computation::first::ConfinementNotices shown = *notices_;
+    // asked again at every layout
+    const computation::first::ConfinementNotices shown = computation::first::confinementNotices(
+        CheckOtherConfinement(), mdlMembers::HasConfinementInOtherHospital(idNum_), [this] { return GetDaysDiffer(); });
     Picture1->setVisible(shown.within90Days);
     Picture2->setVisible(shown.otherHospital);
     // the window takes the layout's height (the frame and title bar included); the width stays

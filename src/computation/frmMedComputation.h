@@ -27,8 +27,8 @@ public:
     Q_INVOKABLE bool CheckOtherConfinement();
     /// Days from the patient's latest earlier discharge to this admission (0 without one).
     Q_INVOKABLE int GetDaysDiffer();
-    /// The previous-confinement notices and the window's height for them, laid out again at every resize
-    /// (their reads are the opening's, made at its first layout).
+    /// The previous-confinement notices and the window's height for them, read and laid out again at
+    /// every resize.
     void layOutConfinementNotices();
     /// The window's outer height (twips) the notices last chose; 0 before the first showing.
     int noticeHeight() const { return noticeHeight_; }
@@ -43,6 +43,4 @@ protected:
 
 private:
     int noticeHeight_ = 0;
-    /// The notices as the opening read them; none until its first layout.
-    std::optional<computation::first::ConfinementNotices> notices_;
 };

@@ -234,6 +234,9 @@ QWidget* frmMedComputationACR::buildComputationFrames() {
     txtTotalActualPF = kit::textBox(Frame3, QStringLiteral("txtTotalActualPF"));
     lblRUV = kit::label(Frame3, QString(), QStringLiteral("lblRUV"));
     lblRVS = kit::label(Frame3, QString(), QStringLiteral("lblRVS"));
+    // the visit's amount labels read "0.00" until a case rate is priced
+    if (mOutPatient)
+        for (QLabel* l : {lblPackageAmount, lblfirstPF, lblSecondPF, lblPF}) l->setText(QStringLiteral("0.00"));
     docs->addWidget(geDoctor, 0, 0, 1, 6);
     docs->addWidget(kit::label(Frame3, QStringLiteral("1st")), 1, 0);
     docs->addWidget(lblfirstPF, 1, 1);
@@ -242,8 +245,10 @@ QWidget* frmMedComputationACR::buildComputationFrames() {
     docs->addWidget(kit::label(Frame3, QStringLiteral("Total")), 1, 4);
     docs->addWidget(lblPF, 1, 5);
     docs->addWidget(txtTotalActualPF, 2, 0, 1, 2);
-    docs->addWidget(lblRVS, 2, 2, 1, 2);
-    docs->addWidget(lblRUV, 2, 4, 1, 2);
+    docs->addWidget(kit::label(Frame3, QStringLiteral("RVS:")), 2, 2);
+    docs->addWidget(lblRVS, 2, 3);
+    docs->addWidget(kit::label(Frame3, QStringLiteral("RUV:")), 2, 4);
+    docs->addWidget(lblRUV, 2, 5);
     buildDoctorControls(docs);
     buildDoctorTypeMenu(docs);
     middleRow->addWidget(Frame2, 2);
@@ -267,6 +272,8 @@ QWidget* frmMedComputationACR::buildCommandButtons() {
     add(cmdDistribute, "cmdDistribute", "&Distribute");
     add(cmdPrint34, "cmdPrint34", "&Part 3 and 4");
     add(cmdManual, "cmdManual", "Manual &Allocation");
+    // the opening enables Distribute for a claim with compensable items (and slashing enables it)
+    cmdDistribute->setEnabled(false);
     if (mOutPatient) {
         // the visit's manual allocation stands in a frame of its own
         auto* manual = new QHBoxLayout;
@@ -346,16 +353,7 @@ void frmMedComputationACR::connectHandlers() {
         connect(b, &QRadioButton::clicked, this, &frmMedComputationACR::optCataract_Click);
     connect(cmbType, &QComboBox::activated, this, &frmMedComputationACR::caseTypeCheck);
     connect(txtDays, &QLineEdit::textEdited, this, &frmMedComputationACR::caseTypeCheck);
-    connect(geCompute, &GridEntry::CellChanged, this, [this] {
-        // the visit's screen: with a first case rate chosen, the edited row's insurer's share is its
-        // compensable amount as well
-        const QString firstPackage = packageText(cmbPackageID[0]).trimmed();
-        const int row = geCompute->CurrentRow();
-        if (mOutPatient && !firstPackage.isEmpty() && firstPackage != QLatin1String("1") && row >= 1 &&
-            row < totalRow())
-            geCompute->setCellText(row, 4, geCompute->CellText(row, 2));
-        recalculate();
-    });
+    connect(geCompute, &GridEntry::CellChanged, this, [this] { recalculate(); });
     connect(geCompute, &GridEntry::Validate, this, [this](bool&) {
         // without a first case rate the older schedule's ceilings apply (in-patient only: the
         // visit's screen leaves the grid as it is)
@@ -436,6 +434,13 @@ int frmMedComputationACR::daysAllowance() const {
 }
 
 void frmMedComputationACR::recalculate() {
+    // the visit's: with a first case rate chosen (a package id, not "1"), the current row's insurer's
+    // share is its compensable amount as well, at every run (after an edit the edited row; otherwise
+    // wherever the current cell stands)
+    const QString firstPackage = packageText(cmbPackageID[0]).trimmed();
+    const int row = geCompute->CurrentRow();
+    if (mOutPatient && !firstPackage.isEmpty() && firstPackage != QLatin1String("1") && row >= 1 && row < totalRow())
+        geCompute->setCellText(row, 4, geCompute->CellText(row, 2));
     GridCells cells(geCompute);
     computation::recalculate(cells, policy(), patientShares());
 }

@@ -122,6 +122,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// The first activation, once the host has shown the screen after its load and layout.
+    void shownByHost() override;
 
 private:
     const bool mOutPatient = false;
@@ -399,8 +401,7 @@ private:
     // the side panels
     void buildSidePanels(QBoxLayout* layout);
     void showSidePanels();
-    /// The previous-confinement notices the claim calls for (laid out at every resize; their reads are the
-    /// opening's, made at its first layout).
+    /// The previous-confinement notices the claim calls for, read and laid out again at every resize.
     void layOutConfinementNotices();
     /// The nurse's note of the visit's medical fees into the HBPS box (out-patient screen).
     void LoadMedicalFeesNote();
@@ -472,8 +473,6 @@ private:
     QString consumedDays(const QString& hospNum);
     /// The case rate of a code in the claim's case-rate table (database::caserates::find).
     database::caserates::CaseRate caseRateOf(const QString& code);
-    /// The notices' layout as the opening read them; none until its first layout.
-    std::optional<computation::ScreenLayout> mNoticeLayout;
     /// The window's outer height (twips) the layouts and the HBPS button last set (at first the designed one).
     int mWindowHeight = 0;
     /// The window's size as designed: an admission's opening starts from it again.

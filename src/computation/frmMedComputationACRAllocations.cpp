@@ -43,8 +43,10 @@ void frmMedComputationACR::buildAllocationControls(QBoxLayout* frame) {
 }
 
 void frmMedComputationACR::showAllocationControls() {
-    cmdSeniorAllocate->setVisible(form_.clients().seniorAllocation);
-    cmdAllocateOverCase->setVisible(!form_.clients().seniorAllocation);
+    // the admission of WAM allocates the actual charges instead; every visit allocates over the case
+    const bool senior = !mOutPatient && form_.clients().seniorAllocation;
+    cmdSeniorAllocate->setVisible(senior);
+    cmdAllocateOverCase->setVisible(!senior);
     cmdTuvoManualAllocate->setEnabled(false);
     fraCompute7->setVisible(false);
 }

@@ -36,8 +36,10 @@ using namespace computation::screen;
 
 bool frmMedComputationACR::CheckCompensable() {
     const QString caller = objectName() + QStringLiteral(".CheckCompensable");
-    return modLookup::HasPackage(idNum_) ? database::charges::hasStatementRows(db::shared(), K(), employee(), caller)
-                                         : database::slashing::hasWorkRows(db::shared(), K(), employee(), caller);
+    // the admission of a package claim looks at its statement rows; the visit at its work rows only
+    return !mOutPatient && modLookup::HasPackage(idNum_)
+               ? database::charges::hasStatementRows(db::shared(), K(), employee(), caller)
+               : database::slashing::hasWorkRows(db::shared(), K(), employee(), caller);
 }
 
 void frmMedComputationACR::LoadSavedCategoryAmounts(const QString& key) {
@@ -213,6 +215,8 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
         }
         recalculate();
     }
+    // the commands: the admission's at every pick, the visit's at a first case rate's only
+    if (mOutPatient && index != 0) return;
     if (form_.clients().manualAllocation) {
         cmdSlashing->setEnabled(false);
         cmdManual->setEnabled(true);
@@ -223,6 +227,8 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
         cmdPrint34->setEnabled(true);
         cmdSave->setEnabled(true);
     }
+    // the visit's second case opens once a first case rate is priced
+    if (mOutPatient) cmbPackage[1]->setEnabled(fmt::leadingNumber(packageText(cmbPackageID[0])) != 1);
     if (index == 0 && form_.options().pickResetsCataract) turnOn(optCataract[1]);
 }
 

@@ -38,6 +38,8 @@ void frmMedComputationACR::buildDoctorControls(QGridLayout* frame) {
     fraDocSpec->setVisible(false);
     frame->addWidget(cmdAdd, 3, 0);
     frame->addWidget(cmdMD, 3, 1);
+    // the visit's frame has no "&MD"
+    cmdMD->setVisible(!mOutPatient);
     frame->addWidget(fraDocSpec, 3, 2, 1, 4);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { doctors().addRow(); });
     connect(cmdMD, &QPushButton::clicked, this, &frmMedComputationACR::cmdMD_Click);
@@ -206,4 +208,5 @@ void frmMedComputationACR::geDoctor_Click() {
 
 void frmMedComputationACR::cmdMD_Click() {
     ui::screens().open(QStringLiteral("frmDoctorsFee"), {{QStringLiteral("IdNum"), idNum_}});
+    activate();
 }

@@ -104,7 +104,7 @@ void frmMedComputationACR::resetForm() {
     for (GridEntry* grid : {geCompute, geCompute_Package, geDoctor}) grid->ClearCells();
     mCloseConfirmed = mSavedEntry = mCaseTypeAsked = mCaseTypeActive = false;
     mComputationSaved = mSavedByCurrentUser = mIsMaximize = mIsCataract = mActualsReloaded = false;
-    // the form's values of a fresh claim: no stamp, multipliers 1 until a stored computation or a pick
+    // the form's values of a fresh claim: no stamp, multipliers 0 until a stored computation or a pick
     // sets them, no picked codes, no credit memo of the last claim
     form_.values = {};
     headerKey_.clear();
@@ -267,6 +267,8 @@ void frmMedComputationACR::writeTempActuals() {
 
 void frmMedComputationACR::loadMemberCaseType() {
     const db::Recordset rs = computation::ComputationForm::readMemberCaseType(idNum_);
+    // the visit without a member case type keeps its options
+    if (rs.isEmpty() && mOutPatient) return;
     if (rs.isEmpty()) {
         // without a member case type the claim's case letter decides
         const QHash<QString, QRadioButton*> letters{{QStringLiteral("A"), optOrdinary},
@@ -281,7 +283,8 @@ void frmMedComputationACR::loadMemberCaseType() {
                                                 {QStringLiteral("I"), optIntensive},
                                                 {QStringLiteral("C"), optCatastrophic},
                                                 {QStringLiteral("D"), optD}};
-    if (QRadioButton* o = options.value(mMemberCaseType)) turnOn(o);
+    // (the visit runs the option's action only when the option was not selected yet)
+    if (QRadioButton* o = options.value(mMemberCaseType); o && !(mOutPatient && o->isChecked())) turnOn(o);
     const QString cmNumber = rs.text(QStringLiteral("CMNumber")).trimmed();
     if (!cmNumber.isEmpty()) {
         if (!chkCM->isChecked()) {
@@ -293,6 +296,8 @@ void frmMedComputationACR::loadMemberCaseType() {
     } else {
         fraCM->setEnabled(false);
     }
+    // the visit has no operation size
+    if (mOutPatient) return;
     const QString opType = rs.text(QStringLiteral("OperationType")).trimmed();
     if (opType == QLatin1String("1"))
         turnOn(optMinor);
@@ -401,13 +406,16 @@ QString frmMedComputationACR::consumedDays(const QString& hospNum) {
 }
 
 void frmMedComputationACR::loadScreen() {
-    // what the opening reads more than once is read once, until the opening ends however it ends
+    // what the opening reads more than once is read once, until its first activation (a load that
+    // fails ends it there)
     mOpening = {};
     mOpening.active = true;
-    mNoticeLayout.reset();
     struct EndOpening {
         OpeningReads& reads;
-        ~EndOpening() { reads = {}; }
+        bool kept = false;
+        ~EndOpening() {
+            if (!kept) reads = {};
+        }
     } endOpening{mOpening};
     // the claim's case-rate table
     bool current = false;
@@ -501,9 +509,9 @@ void frmMedComputationACR::loadScreen() {
     if (form_.options().ptbBox && g().isAllowSlashing) chkPTB->setEnabled(!mdlMembers::CheckPTB(K()));
     // the saved claim flags
     loadClaimFlags();
-    // the Package box and the distribution commands
-    if (!form_.clients().packageBox) chkPackage->setVisible(false);
-    if (form_.clients().packageBoxEnabled) {
+    // the Package box (the visit has none) and the distribution commands
+    if (mOutPatient || !form_.clients().packageBox) chkPackage->setVisible(false);
+    if (!mOutPatient && form_.clients().packageBoxEnabled) {
         chkPackage->setVisible(true);
         chkPackage->setEnabled(true);
     }
@@ -532,19 +540,25 @@ void frmMedComputationACR::loadScreen() {
     // the owner and change stamp of the saved computation
     const db::Recordset owner = savedActual();
     form_.takeStamp(owner);
-    // a computation nobody has saved yet, or saved without an owner (the demo hospital's), is open to
-    // the user who computes it; one saved by another user is locked
-    const QString savedBy = owner.isEmpty() ? QString() : owner.text(QStringLiteral("UserID")).trimmed();
-    mSavedByCurrentUser = savedBy.isEmpty() || savedBy == employee();
+    // a computation nobody has saved yet is open to the user who computes it; a saved one only to the
+    // user who saved it (one saved without an owner is nobody's)
+    mSavedByCurrentUser = owner.isEmpty() || owner.text(QStringLiteral("UserID")).trimmed() == employee();
     for (QGroupBox* f : {fraCompute5, Frame2, Frame3}) f->setEnabled(mSavedByCurrentUser);
+    // a claim charged the case rate without a saved computation: the visit's clear comes before the
+    // case type again and the totals (which then show the compensable amounts), the admission's after them
+    const auto caseRateCharged = [this] {
+        return savedActual().isEmpty() && mOpening.checks.filing(idNum_).caseRateCharge > Money();
+    };
+    if (mOutPatient && caseRateCharged()) ClearPhilHealthColumn();
     // the case type again and the totals
     caseTypeCheck();
     writeTempActuals();
     recalculate();
     LoadAutomaticRUV(idNum_);
-    // a claim charged the case rate without a saved computation
-    if (savedActual().isEmpty() && mOpening.checks.filing(idNum_).caseRateCharge > Money()) ClearPhilHealthColumn();
-    recalculate();
+    if (!mOutPatient) {
+        if (caseRateCharged()) ClearPhilHealthColumn();
+        recalculate();
+    }
     // the credit memo and operation size frames
     // (the visit keeps its credit memo; it has no operation size)
     if (mOutPatient)
@@ -561,12 +575,21 @@ void frmMedComputationACR::loadScreen() {
     GETSecondICDRVS(K());
     // Save while no first case rate is saved
     cmdSave->setEnabled(!hasFirstCaseRate());
+    // the first activation follows once the screen is shown and laid out
+    endOpening.kept = true;
+}
+
+void frmMedComputationACR::shownByHost() {
+    // the opening ends with its first activation
+    struct EndOpening {
+        OpeningReads& reads;
+        ~EndOpening() { reads = {}; }
+    } endOpening{mOpening};
     activate();
 }
 
 void frmMedComputationACR::activate() {
-    // a warning answered No closes the screen at once, without the exit question; while the screen
-    // loads it is not shown at all
+    // a warning answered No closes the screen at once, without the exit question
     const auto stoppedAt = [this](const QString& warning) {
         if (ui::yesNo(warning + QLatin1Char('\n') + QStringLiteral("Do you wish to continue?"),
                       QStringLiteral("Warning"), ui::Icon::Information))

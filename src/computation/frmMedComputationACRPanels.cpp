@@ -120,10 +120,11 @@ void frmMedComputationACR::buildSidePanels(QBoxLayout* layout) {
 }
 
 void frmMedComputationACR::showSidePanels() {
-    Frame5->setVisible(form_.clients().processingFrames);
-    // the HBPS button and its frame are shown from the opening (NARP)
-    cmdHBPS->setVisible(form_.clients().hbpsCommand);
-    Frame6->setVisible(form_.clients().hbpsCommand);
+    // every visit has the processing options and the HBPS button and frame (the nurse's note of the
+    // fees); the admission's are its clients' (processing RAVO, HBPS NARP)
+    Frame5->setVisible(mOutPatient || form_.clients().processingFrames);
+    cmdHBPS->setVisible(mOutPatient || form_.clients().hbpsCommand);
+    Frame6->setVisible(mOutPatient || form_.clients().hbpsCommand);
     optFP->setAutoExclusive(false);
     optFP->setChecked(false);
     optMR->setChecked(false);
@@ -177,15 +178,12 @@ int frmMedComputationACR::GetDaysDiffer() {
 
 void frmMedComputationACR::layOutConfinementNotices() {
     if (!Picture1 || idNum_.isEmpty()) return;
-    if (!mNoticeLayout) {
-        // the checks in their order: earlier confinements, then another hospital
-        const bool previous = CheckOtherConfinement();
-        const bool otherHospital = mdlMembers::HasConfinementInOtherHospital(idNum_);
-        mNoticeLayout = computation::screenLayout(
-            previous, otherHospital, [this] { return GetDaysDiffer(); },
-            [this] { return modLookup::IsConfinementWithin90Days(idNum_); });
-    }
-    const computation::ScreenLayout& layout = *mNoticeLayout;
+    // the checks in their order, asked again at every layout: earlier confinements, then another hospital
+    const bool previous = CheckOtherConfinement();
+    const bool otherHospital = mdlMembers::HasConfinementInOtherHospital(idNum_);
+    const computation::ScreenLayout layout = computation::screenLayout(
+        previous, otherHospital, [this] { return GetDaysDiffer(); },
+        [this] { return modLookup::IsConfinementWithin90Days(idNum_); });
     if (layout.number == 0) return;
     Picture1->setVisible(layout.within90Shown);
     Picture2->setVisible(layout.otherHospitalShown);
@@ -227,7 +225,7 @@ void frmMedComputationACR::optFP_Click() {
     for (int r = 1; r <= last; ++r) geCompute->setCellText(r, 4, geCompute->CellText(r, 2));
 }
 
-void frmMedComputationACR::cmdCalc_Click() { ui::startCalculator(ui::ProgramWindow::Normal); }
+void frmMedComputationACR::cmdCalc_Click() { ui::startCalculator(ui::ProgramWindow::Minimized); }
 
 void frmMedComputationACR::cmdCharges_Click() {
     computation::screen::showCharges(idNum_, form_.options().chargesProcedure);

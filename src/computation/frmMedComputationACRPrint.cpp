@@ -2,6 +2,7 @@
 // dumped for report 44) and the final one (report 2, after re-validation; the visit's saves first).
 #include "frmMedComputationACR.h"
 
+#include "Busy.h"
 #include "Components.h"
 #include "ComputationCommands.h"
 #include "Connection.h"
@@ -49,6 +50,8 @@ void frmMedComputationACR::cmdPrint34_Click() {
     // the visit is saved first; the print goes on whatever the save's checks said (an endorsed account
     // is reprinted), not after a failed save
     if (!computation::screen::printsAfter(save())) return;
+    // "Generating Report" while the viewer is open
+    ui::setStatus(QStringLiteral("Generating Report"));
     if (!g().isAllowDistributeSlashing)
         showPartsThreeAndFour(73);
     else if (form_.clients().partsByDistributedPackage && CheckisDistribute() &&
@@ -58,6 +61,7 @@ void frmMedComputationACR::cmdPrint34_Click() {
         showPartsThreeAndFour(2, 1);
     else
         showPartsThreeAndFour(2);
+    ui::setStatus(QString());
 }
 
 void frmMedComputationACR::mnuPart34_Click() {

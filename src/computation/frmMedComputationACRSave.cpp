@@ -47,6 +47,7 @@ void frmMedComputationACR::bindValues() {
     }
     computation::screen::bindOptions(v, {optPTB[1], chkLate, chkPackage, chkMaximize, optCataract[0], optMinor,
                                          optMedium, optMajor, cmbType, chkCM, txtCM, lblRUV, lblRVS});
+    v.rvsCaption = lblRVS->text();  // a claim the hospital does not claim sends the label as shown
     v.caseType = GetCase();
     v.totalActualPF = computation::cellAmount(txtTotalActualPF->text());
     v.doctors.clear();

@@ -15,6 +15,7 @@
 #include "Messages.h"
 #include "Programs.h"
 #include "ScreenHost.h"
+#include "UpDown.h"
 #include "modLookup.h"
 
 #include <QAction>
@@ -123,10 +124,9 @@ QWidget* frmMedComputationNew::buildOptions() {
     auto* fraCompute1 = kit::frame(row, QStringLiteral("fraCompute1"), QStringLiteral("Confinement"), days);
     txtDays = kit::textBox(fraCompute1, QStringLiteral("txtDays"));
     txtDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtDays));
-    UpDownUp = kit::button(fraCompute1, QStringLiteral("UpDownUp"), QStringLiteral("+"));
-    UpDownDown = kit::button(fraCompute1, QStringLiteral("UpDownDown"), QStringLiteral("-"));
-    for (QWidget* w : std::initializer_list<QWidget*>{txtDays, UpDownUp, UpDownDown,
-                                                      kit::label(fraCompute1, QStringLiteral("days"))})
+    UpDown = new ::UpDown(fraCompute1);
+    UpDown->setObjectName(QStringLiteral("UpDown"));
+    for (QWidget* w : std::initializer_list<QWidget*>{txtDays, UpDown, kit::label(fraCompute1, QStringLiteral("days"))})
         days->addWidget(w);
     auto* type = new QHBoxLayout;
     auto* fraCompute2 = kit::frame(row, QStringLiteral("fraCompute2"), QStringLiteral("Ty&pe"), type);
@@ -166,14 +166,21 @@ QWidget* frmMedComputationNew::buildOptions() {
         kind->setMaximumWidth(std::max(kind->maximumWidth(), whole));
         kind->setMinimumWidth(whole);
     }
-    optCataract[0] = kit::option(fraCompute3, QStringLiteral("optCataract0"), QStringLiteral("Yes"));
-    optCataract[1] = kit::option(fraCompute3, QStringLiteral("optCataract1"), QStringLiteral("No"));
+    // the admission's cataract options stand in the package frame, the visit's in their own frame
+    auto* cataract = new QHBoxLayout;
+    QGroupBox* fraCataract =
+        visit() ? kit::frame(row, QStringLiteral("fraCataract"), QStringLiteral("Cataract "), cataract) : nullptr;
+    QWidget* cataractParent = fraCataract ? static_cast<QWidget*>(fraCataract) : fraCompute3;
+    optCataract[0] = kit::option(cataractParent, QStringLiteral("optCataract0"), QStringLiteral("Yes"));
+    optCataract[1] = kit::option(cataractParent, QStringLiteral("optCataract1"), QStringLiteral("No"));
     cmdManual = kit::button(fraCompute3, QStringLiteral("cmdManual"), QStringLiteral("Manual &Allocation"));
     for (QWidget* w : std::initializer_list<QWidget*>{
              cmbPackage, lblZBenefits, kit::label(fraCompute3, QStringLiteral("/"), QStringLiteral("lblCaseRate1")),
-             lblCaseRates, kit::label(fraCompute3, QStringLiteral("Cataract")), optCataract[0], optCataract[1],
-             cmdManual})
+             lblCaseRates})
         packages->addWidget(w);
+    (fraCataract ? cataract : packages)->addWidget(optCataract[0]);
+    (fraCataract ? cataract : packages)->addWidget(optCataract[1]);
+    packages->addWidget(cmdManual);
     auto* ptb = new QHBoxLayout;
     Frame4 = kit::frame(row, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"), ptb);
     optPTB[1] = kit::option(Frame4, QStringLiteral("optPTB1"), QStringLiteral("Yes"));
@@ -207,8 +214,9 @@ QWidget* frmMedComputationNew::buildOptions() {
     chkPackage = kit::checkBox(row, QStringLiteral("chkPackage"), QStringLiteral("&Package"));
     for (QWidget* w : std::initializer_list<QWidget*>{chkCM, chkMaximize, chkLate, chkRecompute, chkPackage})
         checks->addWidget(w);
-    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute0, fraCompute1, fraCompute2, Frame4})
-        line->addWidget(w);
+    // the visit's cataract frame stands in the first line, where the days' frame is hidden
+    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute0, fraCompute1, fraCompute2, Frame4, fraCataract})
+        if (w) line->addWidget(w);
     for (QWidget* w : std::initializer_list<QWidget*>{fraCompute3, fraOperation, Frame5, fraCM}) second->addWidget(w);
     line->addLayout(checks);
     return row;
@@ -219,6 +227,15 @@ QWidget* frmMedComputationNew::buildDoctors() {
     Frame3 = kit::frame(this, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"), frame);
     geDoctor = new GridEntry(Frame3);
     geDoctor->setObjectName(QStringLiteral("geDoctor"));
+    // laid out wide enough for its columns (a fifth of it less 75 twips each, the code's 350 less, the
+    // name's twice) to show each heading whole, so that the window is as wide as the grid will need
+    // when the opening takes the widths from it
+    const QHeaderView& header = *geDoctor->view()->horizontalHeader();
+    const int unit = std::max({headingWidth(header, 0, QStringLiteral("Code")) + twips::toPixels(350),
+                               (headingWidth(header, 1, QStringLiteral("Doctor's Name")) + 1) / 2,
+                               headingWidth(header, 2, QStringLiteral("Actual")),
+                               headingWidth(header, 3, QStringLiteral("Medicare"))});
+    geDoctor->setMinimumWidth(5 * (unit + twips::toPixels(75)) + 2 * geDoctor->view()->frameWidth());
     frame->addWidget(geDoctor, 0, 0, 1, 6);
     auto* spec = new QHBoxLayout;
     fraDocSpec = kit::frame(Frame3, QStringLiteral("fraDocSpec"), QString(), spec);
@@ -328,9 +345,9 @@ void frmMedComputationNew::connectHandlers() {
     for (QRadioButton* o : optPTB) connect(o, &QRadioButton::clicked, this, [this] { optPTB_Click(); });
     connect(optFP, &QRadioButton::clicked, this, [this] { optFP_Click(); });
     connect(txtDays, &QLineEdit::textChanged, this, [this] { txtDays_Change(); });
-    connect(UpDownUp, &QPushButton::clicked, this,
+    connect(UpDown, &::UpDown::up, this,
             [this] { txtDays->setText(QString::number(int(fmt::leadingNumber(txtDays->text())) + 1)); });
-    connect(UpDownDown, &QPushButton::clicked, this, [this] {
+    connect(UpDown, &::UpDown::down, this, [this] {
         const int days = int(fmt::leadingNumber(txtDays->text()));
         if (days >= 2) txtDays->setText(QString::number(days - 1));
     });

@@ -34,6 +34,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class UpDown;
 
 /// One confinement's benefit under the dated rate schedule: the limits of the case type, member type,
 /// days and date capped at the actual charges, the grid's edits and re-capping, the doctors' fees of
@@ -76,6 +77,8 @@ public:
     Q_INVOKABLE virtual void ComputeRVUProfessionalFees();
 
 protected:
+    /// The first activation, once the host has shown the screen after its load and layout.
+    void shownByHost() override;
     // ---- what the screen does and shows (the screens of other periods and patient kinds reach it)
     /// The older schedule's case letter of the claim ("A" to "D"), "" without one.
     Q_INVOKABLE QString CaseType(const QString& key);
@@ -99,7 +102,7 @@ protected:
     /// The claim's compensable items carry a stored distribution.
     Q_INVOKABLE bool CheckisDistribute();
     /// The Save command: the schedule's own amount check, then the shared save run; its outcome
-    /// (Distribute goes on after a completed one only, see goesOnAfter; Part 3 and 4 see printsAfter).
+    /// (what Distribute and Part 3 and 4 do after it: distributesAfter, printsAfter).
     computation::screen::SaveOutcome save();
 
     // the commands of the save, slashing and prints
@@ -127,8 +130,7 @@ protected:
     QRadioButton* optCatastrophic = nullptr;
     QRadioButton* optD = nullptr;
     QLineEdit* txtDays = nullptr;
-    QPushButton* UpDownUp = nullptr;
-    QPushButton* UpDownDown = nullptr;
+    ::UpDown* UpDown = nullptr;  // the days' up-down control
     QComboBox* cmbType = nullptr;
     QComboBox* cmbPackage = nullptr;          // the package names, shown
     QComboBox* cmbPackageID = nullptr;        // hidden, parallel: the package ids ("1" none)
@@ -221,9 +223,6 @@ protected:
     void packageButtons();
     void chkCM_Toggled(bool ticked);
     void cmdManual_Click();
-    /// Distribute goes on only after a save that completed: a save refused by a check (an endorsed
-    /// account) or failed stops it, on every schedule.
-    bool goesOnAfter(computation::screen::SaveOutcome outcome) const;
     void cmdRecompute_Click();
     QWidget* buildOptions();
     QWidget* buildDoctors();

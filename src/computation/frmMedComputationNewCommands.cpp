@@ -214,8 +214,9 @@ void frmMedComputationNew::cmdManual_Click() {
 
 void frmMedComputationNew::cmdDistribute_Click() {
     closeAfterSave_ = false;
-    // the items are distributed over what the save stored: nothing after a refused or failed save
-    if (!goesOnAfter(save())) return;
+    // the distribution goes on as on every computation screen: not after the endorsed account's refusal
+    // or a failed save
+    if (!distributesAfter(save())) return;
     ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), idNum_}});
     activate();
 }
@@ -245,8 +246,6 @@ void frmMedComputationNew::bindValues() {
                              geDoctor->CellText(r, 4)});
     }
 }
-
-bool frmMedComputationNew::goesOnAfter(SaveOutcome outcome) const { return outcome == SaveOutcome::Saved; }
 
 SaveOutcome frmMedComputationNew::save() {
     // an amount that does not read stops the save before anything is written

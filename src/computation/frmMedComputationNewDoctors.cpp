@@ -195,9 +195,9 @@ void frmMedComputationNew::cmdRUV_Click() {
         lblRVS->setText(code);
         setRUV(units);
     } else {
-        // the visit's label keeps the code as the picker gave it
+        // the dated visit's label keeps the code as the picker gave it; the other screens trim it
         const QString given = ui::screens().property(QStringLiteral("frmRVS"), "RVSCode").toString();
-        lblRVS->setText(QLatin1Char(' ') + (visit() ? given : picked));
+        lblRVS->setText(QLatin1Char(' ') + (visit() && !firstSchedule() ? given : picked));
         setRUV(QLatin1Char(' ') +
                fmt::shortest(ui::screens().property(QStringLiteral("frmRVS"), "RVSPoints").toDouble()).trimmed());
     }

@@ -149,9 +149,10 @@ QString frmMedComputationNew::CaseType(const QString&) {
 }
 
 bool frmMedComputationNew::CheckCompensable() {
-    // the visit asks the slashing work rows only
+    // the visits and the first schedule ask the slashing work rows only; the dated admission with a
+    // package its statement-of-account rows
     const QString caller = objectName() + QStringLiteral(".CheckCompensable");
-    return !visit() && modLookup::HasPackage(idNum_)
+    return !visit() && !firstSchedule() && modLookup::HasPackage(idNum_)
                ? database::charges::hasStatementRows(db::shared(), shownKey(), employee(), caller)
                : database::slashing::hasWorkRows(db::shared(), shownKey(), employee(), caller);
 }
@@ -563,12 +564,16 @@ void frmMedComputationNew::loadScreen() {
     // the state of a fresh opening, laid out (the grids take their widths from it)
     resetState();
     placeFrames(this);
-    // what the opening reads more than once is read once, until the opening ends however it ends
+    // what the opening reads more than once is read once, until its first activation (a load that
+    // fails ends it there)
     opening_ = {};
     opening_.active = true;
     struct EndOpening {
         OpeningReads& reads;
-        ~EndOpening() { reads = {}; }
+        bool kept = false;
+        ~EndOpening() {
+            if (!kept) reads = {};
+        }
     } endOpening{opening_};
     // the slashing work rows of a claim without a saved computation
     const QString key = idNum_.trimmed();
@@ -674,8 +679,8 @@ void frmMedComputationNew::loadScreen() {
     }
     if (!visit()) cmdRecompute->setEnabled(modLookup::HasMenuRight(QStringLiteral("211")));
     // the manual allocation: the saved amounts, and slashing or the allocation by the package (the
-    // dated schedule's; the first schedule's admission has no packages)
-    if (form_.clients().manualAllocation && !firstScheduleAdmission()) {
+    // dated schedule's; the first schedule's screens have no packages)
+    if (form_.clients().manualAllocation && !firstSchedule()) {
         LoadSavedMedicareAmounts(idNum_);
         packageButtons();
     }
@@ -688,7 +693,16 @@ void frmMedComputationNew::loadScreen() {
     // the processing frames hidden; the first schedule has no credit memo, processing flag or operation size
     if ((form_.clients().processingFrames && !visit()) || firstSchedule())
         for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, Frame5, fraOperation}) w->setVisible(false);
-    // the first activation
+    // the first activation follows once the screen is shown and laid out
+    endOpening.kept = true;
+}
+
+void frmMedComputationNew::shownByHost() {
+    // the opening ends with its first activation
+    struct EndOpening {
+        OpeningReads& reads;
+        ~EndOpening() { reads = {}; }
+    } endOpening{opening_};
     activate();
 }
 

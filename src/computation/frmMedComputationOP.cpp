@@ -28,15 +28,13 @@ frmMedComputationOP::frmMedComputationOP(QWidget* parent)
     setObjectName(QStringLiteral("frmMedComputationOP"));
     // four patient labels: no age
     for (QLabel* l : {lblPatCaption[5], lblPatInfo[5]}) l->setVisible(false);
-    // of the package frame only the cataract options are this schedule's
-    for (const char* name : {"cmbPackage", "lblZBenefits", "lblCaseRate1", "lblCaseRates"})
-        if (auto* w = findChild<QWidget*>(QLatin1String(name))) w->setVisible(false);
+    // no package frame: of the package choice only the cataract options (in their own frame) are this schedule's
+    findChild<QWidget*>(QStringLiteral("fraCompute3"))->setVisible(false);
     cmdRecompute->setVisible(false);
     cmdDetails->setVisible(false);
 }
 
 void frmMedComputationOP::loadScreen() {
-    elsewhere_.reset();
     frmMedComputationOPNew::loadScreen();
     // the Maximize box shows whatever the installation allows; no recompute or manual allocation
     chkMaximize->setVisible(true);
@@ -79,8 +77,8 @@ bool frmMedComputationOP::readyToSave() {
 
 void frmMedComputationOP::layOutNotices() {
     if (idNum_.isEmpty()) return;
-    if (!elsewhere_) elsewhere_ = mdlMembers::HasConfinementInOtherHospital(idNum_);
-    const bool elsewhere = *elsewhere_;
+    // asked again at every layout
+    const bool elsewhere = mdlMembers::HasConfinementInOtherHospital(idNum_);
     Picture1->setVisible(false);
     Picture2->setVisible(elsewhere);
     const first::VisitLayout chosen = first::visitLayout(elsewhere);

@@ -18,8 +18,8 @@ public:
     void loadScreen() override;
     void LoadTempAmounts(bool roomOnly) override;
     void ComputeRVUProfessionalFees() override;
-    /// The other hospital's notice and the window's height for it (8520 or 9100 twips); the notice's
-    /// read is the opening's, made at its first layout.
+    /// The other hospital's notice and the window's height for it (8520 or 9100 twips), read again at
+    /// every layout.
     void layOutNotices() override;
     /// The layout the notice last chose.
     const computation::first::VisitLayout& visitLayout() const { return layout_; }
@@ -32,6 +32,5 @@ protected:
 
 private:
     computation::first::VisitLayout layout_ = computation::first::visitLayout(false);
-    bool laidOut_ = false;           // the window took the layout's height
-    std::optional<bool> elsewhere_;  // the opening's read of the notice: a confinement in another hospital
+    bool laidOut_ = false;  // the window took the layout's height
 };

@@ -136,9 +136,8 @@ QSet<int>& heldRights() {
     return held;
 }
 
-// The main window's items outside the rights, and the further rights an item needs beyond its heading's.
+// The main window's items outside the rights.
 const QSet<QString> kOutsideRights = {"mnuList", "mnuExit", "mnuFeeAdjustment"};
-const QHash<QString, QList<int>> kFurtherRights = {{"mnuBatchUpdate", {37}}};
 
 // The number of a main window item in the catalogue; 0 when it has none.
 int numberOf(const QString& item) {
@@ -153,7 +152,7 @@ int numberOf(const QString& item) {
 }
 
 // Calls `visit` with every named item of the main window's menus and the rights it needs: its own
-// number, else its nearest numbered heading's (`inherited`), plus the further ones.
+// number, else its nearest numbered heading's (`inherited`).
 void walkItems(const QList<QAction*>& actions, const QList<int>& inherited,
                const std::function<void(QAction*, const QList<int>&)>& visit) {
     for (QAction* a : actions) {
@@ -164,7 +163,6 @@ void walkItems(const QList<QAction*>& actions, const QList<int>& inherited,
         if (!kOutsideRights.contains(name)) {
             const int own = numberOf(name);
             needs = own ? QList<int>{own} : inherited;
-            needs += kFurtherRights.value(name);
         }
         visit(a, needs);
         if (a->menu()) walkItems(a->menu()->actions(), needs, visit);

@@ -11,8 +11,8 @@ class QAction;
 /// Medicare.tbMedUserSetting (per employee: enabled or disabled) to the menu items of the main
 /// window and of the reports-and-logbooks window, and sets the right flags of the globals.
 /// A window that is not built yet is passed over.
-/// Each operation acts on both windows, or on the items of one window alone when `window` names it
-/// (the reports window's loading: the main window's items and the right flags stay as they are).
+/// Each operation acts on both windows and the right flags (start-up, the reports window's loading),
+/// or on the items of one window alone when `window` names it.
 class UserSetting {
 public:
     static UserSetting& instance();
@@ -28,8 +28,8 @@ public:
     void Load_MenuSetting(const QString& window = {});
 
     /// Start-up and the reports window's loading: the four operations in their order. On both windows
-    /// (the start-up) it builds the reports window first, as its items are reached, and marks it with
-    /// the property kRightsOfStartUp: the window's first opening shows the rights read here.
+    /// it builds the reports window first, as its items are reached, and marks it with the property
+    /// kRightsOfStartUp: the window's first opening shows the rights read here.
     void applyAll(const QString& window = {});
     static constexpr const char* kRightsOfStartUp = "rightsOfStartUp";
     /// After Lock and after the rights editor saved: every item and flag is reset (AllowSOA too)
@@ -43,10 +43,9 @@ public:
 
     /// The rights an item of the main window needs, by MenuID: a numbered item its own; an item
     /// without a number of its own its nearest numbered heading's ("Build File" and "Recompute
-    /// Patient" the right of "Options", "CF4 Entry" that of "Data Entry"), and "Batch Update Claims
-    /// for Denial", which changes what the transmittals claim, the transmittal report's as well.
-    /// Empty for the items outside the rights: the "List" menu, "Exit", and the fee adjustment (its
-    /// own flag governs it).
+    /// Patient" the right of "Options", "CF4 Entry" and "Batch Update Claims for Denial" that of
+    /// "Data Entry"). Empty for the items outside the rights: the "List" menu, "Exit", and the fee
+    /// adjustment (its own flag governs it).
     static QList<int> rightsOf(const QString& item);
     /// True when the logged-in user's rights rows grant the MenuID (Status on). The reset's kept
     /// items ("Options", "User Setting" …) count only with such a row.

@@ -1,7 +1,9 @@
-// A claim's coded diagnoses (Medicare.tbMedDiagnosis) and its Claim Form 5 codes (tbMedCF5Diagnosis)..
+// A claim's coded diagnoses (Medicare.tbMedDiagnosis) and its Claim Form 5 codes (tbMedCF5Diagnosis) with
+// their change stamp (tbMedCF5Stamp).
 #include "DiagnosesData.h"
 
 #include "Connection.h"
+#include "RecordStamp.h"
 #include "Recordset.h"
 
 namespace database::diagnoses {
@@ -54,6 +56,30 @@ void replaceCf5Diagnoses(db::Connection& c, const QString& idNum, const QList<Cf
                   {r.diagId, r.icd, r.rvs, r.laterality, r.sites, r.times,
                    r.newborn ? QStringLiteral("1") : QStringLiteral("0"), idNum, r.weight1, r.weight2, r.weight3},
                   caller);
+}
+
+namespace {
+// The one stamp row of a claim's Claim Form 5 codes.
+database::stamps::Record cf5StampRow(const QString& idNum) {
+    return {QStringLiteral("Medicare.tbMedCF5Stamp"),
+            QStringLiteral("IDNum = ?"),
+            {idNum},
+            QStringLiteral("Claim Form 5 of claim %1").arg(idNum)};
+}
+}  // namespace
+
+int cf5Stamp(db::Connection& c, const QString& idNum, const QString& caller) {
+    return database::stamps::read(c, cf5StampRow(idNum), caller);
+}
+
+int checkCf5Stamp(db::Connection& c, const QString& idNum, int opened, const QString& user, const QString& caller) {
+    // a form opened without a stamp makes the row, unless another save made it meanwhile (then the
+    // check below finds its stamp and refuses)
+    if (opened < 0 && c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedCF5Stamp"), {QStringLiteral("IDNum")},
+                                                   {QStringLiteral("IDNum")}),
+                                {idNum}, caller) > 0)
+        opened = 0;
+    return database::stamps::check(c, cf5StampRow(idNum), opened, user, caller);
 }
 
 int diagnosisCount(db::Connection& c, const QString& idNum, const QString& caller) {

@@ -44,6 +44,16 @@ QList<Cf5Diagnosis> cf5Diagnoses(db::Connection& c, const QString& idNum);
 void replaceCf5Diagnoses(db::Connection& c, const QString& idNum, const QList<Cf5Diagnosis>& rows,
                          const QString& caller);
 
+/// The change stamp of the claim's Claim Form 5 codes (Medicare.tbMedCF5Stamp): 1 after their first
+/// save, one more at each; -1 when no save made the claim's stamp yet.
+int cf5Stamp(db::Connection& c, const QString& idNum, const QString& caller);
+/// The stamp check of a save of the claim's Claim Form 5 codes, first in the save's transaction (an
+/// Allocation one): when the stamp is still `opened` (cf5Stamp when the form was loaded; -1: none,
+/// and none was made since), writes the stamp plus one with `user` and the server's time and answers
+/// it. Otherwise raises database::stamps::RecordChangedError naming who saved the codes and when,
+/// having written nothing. Saves of the claim's other records do not move it.
+int checkCf5Stamp(db::Connection& c, const QString& idNum, int opened, const QString& user, const QString& caller);
+
 /// The number of the claim's diagnoses (Medicare.tbMedDiagnosis).
 int diagnosisCount(db::Connection& c, const QString& idNum,
                    const QString& caller = QStringLiteral("GetDiagnosisCount"));

@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -216,6 +217,9 @@ void frmMedicare::buildPages() {
     for (int i = 0; i < 5; ++i) ssTabMed->addTab(new QWidget, QLatin1String(buttons[i]));
     // a page's controls are built when it is first shown or its list first loaded
     connect(ssTabMed, &QTabWidget::currentChanged, this, [this](int i) { ensurePage(i); });
+    // Alt+1 .. Alt+5 of the buttons and of the tabs
+    ssTabMed->tabBar()->installEventFilter(this);
+    for (QPushButton* button : vkCommand) button->installEventFilter(this);
     for (int k = 0; k < 5; ++k)
         vkCommand[size_t(k)]->setStyleSheet(
             QStringLiteral("QPushButton { color: %1; background: #ffffc0; border: 1px solid #000080; padding: 3px }")

@@ -119,6 +119,8 @@ private:
     void chkTherapy_Click(QCheckBox* box);
     void tbMedicare_ButtonClick(int index);
     void vkCommand_Click(int k);
+    /// Alt+1 .. Alt+5 on a page button or a tab: the page, as its button shows it (true when taken).
+    bool pageKey(QObject* watched, QEvent* event);
     void btnNotification_Click();
     void btnRTH_Click();
     void lblExpire_Click();

@@ -203,6 +203,7 @@ void frmMedicare::connectEvents() {
 }
 
 bool frmMedicare::eventFilter(QObject* watched, QEvent* event) {
+    if (pageKey(watched, event)) return true;
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         for (int i = 0; i < 5; ++i) {
@@ -378,6 +379,14 @@ void frmMedicare::showList(int tab, const db::Recordset& rs, const QString& keep
     if (tab == 3 && !rs.isEmpty() && grid->Cols() > 1) grid->setColWidthTwips(6, 0);
     colourRows(tab, rs, 1);
     if ((tab == 3 || tab == 4) && grid->Rows() > 1) grid->setRow(1);
+    // the Claim Form 1 colouring goes over the In-Patient list row by row and leaves its last row
+    // current (the blank row of an empty list); the list stays where it is shown
+    if (tab == 0) {
+        const bool scroll = grid->hasAutoScroll();
+        grid->setAutoScroll(false);
+        grid->setRow(grid->Rows() - 1);
+        grid->setAutoScroll(scroll);
+    }
     const int kept = keep.isEmpty() ? 0 : rowOf(grid, tab == 2 ? 2 : keyColumn(tab), keep);
     if (kept > 0) grid->setRow(kept);
     grid->setRedraw(true);

@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QShortcutEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -95,6 +97,22 @@ void frmMedicare::vkCommand_Click(int k) {
             QStringLiteral("QPushButton { color: %1; background: #ffffc0; border: 1px solid #000080; padding: 3px }")
                 .arg(caption.name()));
     }
+}
+
+// Alt+1 to Alt+5: the page buttons and the tabs carry the same captions, so each key belongs to two
+// controls, and the key goes to them in turn, one at each press. Either shows the page as its button
+// does, so one press is always enough.
+bool frmMedicare::pageKey(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Shortcut) return false;
+    const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
+    for (int k = 0; k < 5; ++k) {
+        QPushButton* button = vkCommand[size_t(k)];
+        if (watched != button && watched != ssTabMed->tabBar()) continue;
+        if (key != QKeySequence::mnemonic(button->text())) continue;
+        vkCommand_Click(k + 1);
+        return true;
+    }
+    return false;
 }
 
 // ---- the claim commands of the toolbar are with the other menu commands (frmMedicareEntry.cpp,

@@ -8,6 +8,7 @@
 #include "FieldLimits.h"
 #include "Fit.h"
 #include "Formats.h"
+#include "GridHelpers.h"
 #include "Keys.h"
 #include "Kit.h"
 #include "ListGrid.h"
@@ -629,10 +630,8 @@ bool frmBuildCaseRate::eventFilter(QObject* o, QEvent* ev) {
         }
         return isTyping(k) && !amountKey(k, static_cast<QLineEdit*>(o)->text());
     }
-    if (o == txtHCI || o == txtHCIPercentage || o == txtPfPercentage || o == txtCRatePercentage) {
-        if (isEnter(k)) return true;
-        return isTyping(k) && !ui::isNumericKey(k->key(), k->text(), true);
-    }
+    if (o == txtHCI || o == txtHCIPercentage || o == txtPfPercentage || o == txtCRatePercentage)
+        return numericKeyDropped(*k);  // Enter included
     if (o == txtNewCode && isEnter(k)) {
         warnSameCode();
         return true;

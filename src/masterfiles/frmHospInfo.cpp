@@ -16,11 +16,13 @@
 #include "frmTransaction_UserValidation.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,16 +131,8 @@ frmHospInfo::frmHospInfo(QWidget* parent) : ui::Screen(parent) {
     connect(upBeds, &UpDown::up, this, [this] { txtHospInfo[3]->setText(hosp::stepBeds(txtHospInfo[3]->text(), 1)); });
     connect(upBeds, &UpDown::down, this,
             [this] { txtHospInfo[3]->setText(hosp::stepBeds(txtHospInfo[3]->text(), -1)); });
-    connect(cmdAccountSearch, &QPushButton::clicked, this, [this] {
-        searchRequested_ = true;
-        txtHospInfo[6]->setFocus();
-        checkAccount();
-    });
-    connect(cmdNBPSearch, &QPushButton::clicked, this, [this] {
-        searchRequested_ = true;
-        txtHospInfo[9]->setFocus();
-        checkPackage();
-    });
+    connect(cmdAccountSearch, &QPushButton::clicked, this, [this] { searchFrom(txtHospInfo[6]); });
+    connect(cmdNBPSearch, &QPushButton::clicked, this, [this] { searchFrom(txtHospInfo[9]); });
     connect(cmdSave, &QPushButton::clicked, this, &frmHospInfo::cmdSave_Click);
     connect(cmdClose, &QPushButton::clicked, this, &ui::Screen::unload);
 }
@@ -179,6 +173,15 @@ bool frmHospInfo::eventFilter(QObject* watched, QEvent* event) {
             QTimer::singleShot(0, txtHospInfo[9], qOverload<>(&QWidget::setFocus));
     }
     return ui::Screen::eventFilter(watched, event);
+}
+
+// A "..." button: the search is requested, the focus goes into the field and a Tab follows, so that
+// the field's check (when it loses the focus) runs at once with an empty search text.
+void frmHospInfo::searchFrom(QLineEdit* box) {
+    searchRequested_ = true;
+    box->setFocus();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &tab);
 }
 
 // The account as typed (or the search's pick): its company's name beside it, else refused.

@@ -27,6 +27,7 @@ protected:
 
 private:
     void cmdSave_Click();
+    void searchFrom(QLineEdit* box);
     QList<QLineEdit*> txtHospInfo;  // 0-12
     QDateEdit* dtpFormsDate;
     QDateEdit* dtpBenefitsDate;

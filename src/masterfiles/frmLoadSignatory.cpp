@@ -134,6 +134,7 @@ void frmSignatoryList::LoadList(const QString& text) {
             return;
         }
         flxSignatory->bind(rs);
+        flxSignatory->setCols(6);  // the layout's six columns, whatever the list answers
         const int widths[] = {0, 800, 3300, 1800};
         for (int c = 0; c < 4; ++c) flxSignatory->setColWidthTwips(c, widths[c]);
     } catch (const std::exception& e) {

@@ -137,7 +137,8 @@ void frmPurging::Load_Marked() {
     ui::Busy busy;
     const db::Recordset rs = purging::load(db::shared(), DTstart->date(), DTend->date(), PurgeType, txtName->text());
     if (rs.isEmpty()) {
-        gridPurging->clearRows();
+        // the cells emptied, headings included: the earlier rows stay as empty rows
+        gridPurging->Clear();
         ui::msg(QStringLiteral("No record found."), ui::Icon::Information, kTitle);
     } else {
         gridPurging->bind(rs);
@@ -151,7 +152,7 @@ void frmPurging::cmdTag_Click() {
     if (row < 1) return;
     const QString key = gridPurging->TextMatrix(row, kKeyCol);
     if (!ui::yesNo(QStringLiteral("Are sure you want to Tag/Untaged this record for purging?"),
-                   QStringLiteral("QUESTION"))) {
+                   QStringLiteral("QUESTION"), ui::Icon::Question)) {
         ui::msg(QStringLiteral("Cancelled"), ui::Icon::None);
         return;
     }
@@ -169,7 +170,7 @@ void frmPurging::cmdDelete_Click() {
     const int row = gridPurging->Row();
     if (row < 1 || gridPurging->TextMatrix(row, kMarkCol) != QLatin1String("*")) return;
     const QString key = gridPurging->TextMatrix(row, kKeyCol);
-    if (!ui::yesNo(QStringLiteral("Permanently delete this record?"), kTitle)) {
+    if (!ui::yesNo(QStringLiteral("Permanently delete this record?"), kTitle, ui::Icon::Question)) {
         ui::msg(QStringLiteral("Cancelled"), ui::Icon::Information);
         return;
     }
@@ -184,7 +185,7 @@ void frmPurging::cmdDelete_Click() {
 
 void frmPurging::cmdDeleteAll_Click() {
     if (!revalidation::approve(QStringLiteral("Delete All"))) return;
-    if (!ui::yesNo(QStringLiteral("Permanently delete this all marked record?"), kTitle)) {
+    if (!ui::yesNo(QStringLiteral("Permanently delete this all marked record?"), kTitle, ui::Icon::Question)) {
         ui::msg(QStringLiteral("Cancelled"), ui::Icon::Information);
         return;
     }

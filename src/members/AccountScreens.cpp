@@ -11,8 +11,10 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,7 +28,7 @@ AccountScreen::AccountScreen(availment::Kind kind, const QString& name, const QS
     setObjectName(name);
     setWindowTitle(t.caption);
     auto* layout = new QVBoxLayout(this);
-    auto* searchRow = new QHBoxLayout;
+    auto* searchRow = new QGridLayout;
     cmbSearch = new QComboBox(this);
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
     cmbSearch->addItems(t.searchEntries);
@@ -36,17 +38,20 @@ AccountScreen::AccountScreen(availment::Kind kind, const QString& name, const QS
     dtpStartDate->setObjectName(QStringLiteral("dtpStartDate"));
     dtpStartDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     dtpStartDate->setCalendarPopup(true);
-    searchRow->addWidget(cmbSearch);
-    searchRow->addWidget(txtSearch, 1);
-    searchRow->addWidget(cmdSearch);
-    searchRow->addWidget(kit::label(this, QStringLiteral("Start Date:")));
-    searchRow->addWidget(dtpStartDate);
+    searchRow->addWidget(cmbSearch, 0, 0);
+    searchRow->addWidget(txtSearch, 0, 1);
+    searchRow->addWidget(cmdSearch, 0, 2);
+    searchRow->addWidget(kit::label(this, QStringLiteral("Start Date:")), 0, 3);
+    searchRow->addWidget(dtpStartDate, 0, 4);
+    searchRow->setColumnStretch(1, 1);
     layout->addLayout(searchRow);
+    // the pick list directly under the search box and as wide
     grdSearch = new ListGrid(this);
     grdSearch->setObjectName(QStringLiteral("grdSearch"));
+    grdSearch->horizontalHeader()->hide();  // the pick list has no heading row
     grdSearch->setMaximumHeight(twips::toPixels(2500));
     grdSearch->hide();
-    layout->addWidget(grdSearch);
+    searchRow->addWidget(grdSearch, 1, 1);
     grdAccountList = new ListGrid(this);
     grdAccountList->setObjectName(listName);
     layout->addWidget(grdAccountList, 1);

@@ -121,7 +121,8 @@ ClaimForm5::ClaimForm5(QWidget* parent) : ui::Screen(parent) {
 }
 
 void ClaimForm5::setIdNum(const QString& key) {
-    key_ = key;
+    // the key replaces the program's current claim; the open form keeps the claim it shows
+    if (!isVisible()) key_ = key;
     g().CurrentIDNum = key;
 }
 
@@ -140,7 +141,7 @@ void ClaimForm5::initGrid() {
 }
 
 void ClaimForm5::loadScreen() {
-    g().CurrentIDNum = key_;
+    if (isVisible()) return;  // shown again while open: nothing is loaded, what was typed stays
     clearPatient();
     cmdClear_Click();
     try {
@@ -216,7 +217,9 @@ bool ClaimForm5::SaveCF5() {
 }
 
 void ClaimForm5::cmdSave_Click() {
-    if (!ui::yesNo(QStringLiteral("Are you sure that the details are correct?"), QStringLiteral("OPTION"))) return;
+    if (!ui::yesNo(QStringLiteral("Are you sure that the details are correct?"), QStringLiteral("OPTION"),
+                   ui::Icon::None))
+        return;
     if (SaveCF5()) unload();
 }
 
@@ -229,7 +232,7 @@ void ClaimForm5::cmdPrint_Click() {
                            {{QStringLiteral("WhatReport"), 95}, {QStringLiteral("IdNum"), key_}});
         QApplication::restoreOverrideCursor();
     }
-    if (ui::yesNo(QStringLiteral("Did you want to exit?"), QStringLiteral("OPTION"))) unload();
+    if (ui::yesNo(QStringLiteral("Did you want to exit?"), QStringLiteral("OPTION"), ui::Icon::None)) unload();
 }
 
 void ClaimForm5::cmdClear_Click() {
@@ -243,7 +246,8 @@ void ClaimForm5::cmdClear_Click() {
 }
 
 void ClaimForm5::cmdExit_Click() {
-    if (ui::yesNo(QStringLiteral("Are you sure you want to exit without saving the data?"), QStringLiteral("OPTION")))
+    if (ui::yesNo(QStringLiteral("Are you sure you want to exit without saving the data?"), QStringLiteral("OPTION"),
+                  ui::Icon::None))
         unload();
 }
 

@@ -14,10 +14,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-/// One instance, opened modeless by the main window with `IdNum`. Each opening (a second command
-/// included) loads the claim it names. The screen keeps that key for every statement and also sets
-/// the program's current claim, which report 95 reads; closing empties the current claim. Values and
-/// rules live in cf5:: (ClaimForm5Model.h).
+/// One instance, opened modeless by the main window with `IdNum`. An opening loads the claim it names;
+/// a second command while the screen is open sets the program's current claim and shows the open
+/// window without loading anything. The screen keeps the key it was opened with for every statement and
+/// sets the program's current claim to it again for report 95, which reads it; closing empties the
+/// current claim. Values and rules live in cf5:: (ClaimForm5Model.h).
 class ClaimForm5 : public ui::Screen {
     Q_OBJECT
     Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
@@ -68,5 +69,5 @@ private:
     void apply(const cf5::Action& a);
     void clearPatient();
     QString key_;
-    int stamp_ = -1;  // the claim's change stamp as the form was loaded
+    int stamp_ = -1;  // the stamp of the claim's codes as the form was loaded
 };

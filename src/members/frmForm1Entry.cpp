@@ -39,7 +39,7 @@ namespace {
 QString employee() { return CurrentUser().EmployeeCode(); }
 
 // The two blues of the tab buttons (the system's 4194304 and 16711680, blue 64 and blue 255).
-const char* const kPressedTab = "color: rgb(0, 0, 64); font-weight: bold";
+const char* const kPressedTab = "color: rgb(0, 0, 64)";
 const char* const kOtherTab = "color: rgb(0, 0, 255)";
 
 void paint(QWidget* w, bool red) {
@@ -170,9 +170,8 @@ void frmForm1Entry::loadScreen() {
         // the member list and the billing footer
         initGridMember();
         LoadBillingFooter();
-    } catch (const std::exception& e) {
-        // the loading ends here; what was filled stays on the screen
-        ui::showError(e);
+    } catch (const std::exception&) {
+        // an error ends the loading at once, without a message; what was filled stays on the screen
     }
 }
 
@@ -345,6 +344,10 @@ void frmForm1Entry::ClearMemberFields() {
     closeEditors();
     grid_.InitOtherHospitalGrid();
     showGrid();
+    // every cell, headings included; the next load of the grid lays its headings again
+    geList->Clear();
+    geList->setRows(2);
+    gridHeadingsCleared_ = true;
     grdListConsultation->Clear();
     grdListConsultation->setRows(2);
     grdMemberAccountList->Clear();
@@ -623,7 +626,7 @@ void frmForm1Entry::cmbType_DropDown() {
     }
 }
 
-void frmForm1Entry::cmdCal_Click() { ui::startCalculator(ui::ProgramWindow::Normal); }
+void frmForm1Entry::cmdCal_Click() { ui::startCalculator(ui::ProgramWindow::Minimized); }
 
 // ---- the online member check ----
 
@@ -670,9 +673,9 @@ void frmForm1Entry::cmdDelete_Click() {
 void frmForm1Entry::btnRefresh_Click() {
     if (g().IsAllowUserVerification) {
         g().UserValidated = false;
-        if (!revalidation::approve(QStringLiteral("Refresh Form 1"), txtPatInfo[0]->text())) return;
+        if (!revalidation::approve(QStringLiteral("Refresh Form 1"))) return;
     }
-    if (!ui::yesNo(QStringLiteral("Are you sure?"), QStringLiteral("WARNING"))) return;
+    if (!ui::yesNo(QStringLiteral("Are you sure?"), QStringLiteral("WARNING"), ui::Icon::None)) return;
     try {
         db::shared().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0]->text().trimmed()});
     } catch (const std::exception& e) {
@@ -720,7 +723,7 @@ void frmForm1Entry::cmdCheckMDR_Click() {
 bool frmForm1Entry::SaveForm1() {
     if (g().IsAllowUserVerification) {
         g().UserValidated = false;
-        if (!revalidation::approve(QStringLiteral("Save Form 1"), txtPatInfo[0]->text())) return false;
+        if (!revalidation::approve(QStringLiteral("Save Form 1"))) return false;
     }
     // a number of blanks is no number: nothing is written
     if (txtMemNumber->text().trimmed().isEmpty()) {

@@ -205,5 +205,6 @@ private:
 
     form1::OtherHospitalGrid grid_;
     int changeStamp_ = -1;
-    bool moving_ = false;  // the cursor is being moved by the program: no editor opens on the way
+    bool moving_ = false;               // the cursor is being moved by the program: no editor opens on the way
+    bool gridHeadingsCleared_ = false;  // ClearMemberFields emptied geList's headings
 };

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -26,13 +27,16 @@ void frmForm1Entry::InitOtherHospitalGrid() {
     closeEditors();
     grid_.InitOtherHospitalGrid();
     layOutGrid();
+    gridHeadingsCleared_ = false;
     showGrid();
 }
 
 void frmForm1Entry::LoadOtherHospitalConfinements() {
     closeEditors();
     form1::LoadOtherHospitalConfinements(grid_, txtPatInfo[0]->text(), txtMemNumber->text());
-    // the layout is applied before the rows are filled, so every loaded row stays
+    // the layout is applied before the rows are filled, so every loaded row stays; the headings are
+    // laid again when ClearMemberFields emptied them
+    if (std::exchange(gridHeadingsCleared_, false)) layOutGrid();
     showGrid();
     if (grid_.RowCount() > 2 || !grid_.cell(1, Grid::colHospital).isEmpty()) geList->setEnabled(true);
 }

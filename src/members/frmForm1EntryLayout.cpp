@@ -71,6 +71,16 @@ void frmForm1Entry::build() {
           {QStringLiteral("Birthdate:"), txtBirthdate},
           {QStringLiteral("Age:"), txtAge}},
          3);
+    // the frame's own pair: "&Save" does nothing, "&Close" closes without an audit row
+    cmdSave = button(fraMember, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdSave->setToolTip(QStringLiteral("Save Entries"));
+    cmdCancel = button(fraMember, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
+    cmdCancel->setToolTip(QStringLiteral("Close Window"));
+    {
+        auto* grid = static_cast<QGridLayout*>(fraMember->layout());
+        grid->addWidget(cmdSave, 0, 6);
+        grid->addWidget(cmdCancel, 1, 6);
+    }
     namedLabel(fraMember, QStringLiteral("&Admission No."), QStringLiteral("lblAdmissionNo"))->setBuddy(txtPatInfo[0]);
     namedLabel(fraMember, QStringLiteral("&Hospital No."), QStringLiteral("lblHospitalNo"))->setBuddy(txtPatInfo[1]);
 
@@ -272,12 +282,6 @@ void frmForm1Entry::build() {
     SSTab1->addTab(page3, QStringLiteral("Member Account"));
 
     // commands
-    cmdSave = button(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    cmdSave->setToolTip(QStringLiteral("Save Entries"));
-    cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
-    cmdCancel->setToolTip(QStringLiteral("Close Window"));
-    cmdSave->hide();  // the system's own hidden pair: the commands row below saves and closes
-    cmdCancel->hide();
     btnRefresh = button(this, QStringLiteral("btnRefresh"), QStringLiteral("&Refresh"));
     cmdCal = button(this, QStringLiteral("cmdCal"), QStringLiteral("&Calculator"));
     cmdChange = button(this, QStringLiteral("cmdChange"), QStringLiteral("Change Patient"));
@@ -309,6 +313,8 @@ void frmForm1Entry::build() {
                          optRelative[1],
                          optRelative[2],
                          optRelative[3],
+                         cmdSave,
+                         cmdCancel,
                          vkCommand[0],
                          vkCommand[1],
                          vkCommand[2],

@@ -4,6 +4,7 @@
 #include "ClaimKey.h"
 #include "Components.h"
 #include "CurrentUser.h"
+#include "Errors.h"
 #include "FieldLimits.h"
 #include "Fit.h"
 #include "Formats.h"
@@ -17,10 +18,12 @@
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,7 +114,7 @@ frmMaternity::frmMaternity(QWidget* parent) : ui::Screen(parent) {
          {std::pair{&dtpDeliveryTime, "dtpDeliveryTime"}, std::pair{&dtpDcrTime, "dtpDcrTime"}}) {
         *slot = new QTimeEdit(this);
         (*slot)->setObjectName(QLatin1String(name));
-        (*slot)->setDisplayFormat(QStringLiteral("hh:mm AP"));
+        (*slot)->setDisplayFormat(QStringLiteral("hh:mm"));
     }
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("SSTab1"));
@@ -130,21 +133,33 @@ frmMaternity::frmMaternity(QWidget* parent) : ui::Screen(parent) {
     connect(cmdSave, &QPushButton::clicked, this, &frmMaternity::cmdSave_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmMaternity::cmdExit_Click);
 
-    // Enter moves on and letters become capitals in every text box, in reading order
-    QList<QWidget*> order;
-    QList<QLineEdit*> boxes{txtMenarcheAge};
-    for (QLineEdit* b : txtObstetricHist) boxes << b;
-    boxes << txtAdmDiagnosis;
+    // every text box: letters become capitals, and Enter sends a Tab (eventFilter)
+    textBoxes_ << txtMenarcheAge;
+    for (QLineEdit* b : txtObstetricHist) textBoxes_ << b;
+    textBoxes_ << txtAdmDiagnosis;
     for (const auto* row : {&txtVisitDate, &txtAOG, &txtWeight, &txtCR, &txtRR, &txtBP, &txtTemperature})
-        for (QLineEdit* b : *row) boxes << b;
-    boxes << txtObstetricIndex << txtAOGbyLMP << txtDeliveryManner << txtPresentation << txtfetalOutcome << txtSex
-          << txtBirthWeight << txtAPGARScore;
-    for (QLineEdit* b : txtPostPartumRemarks) boxes << b;
-    for (QLineEdit* b : boxes) {
+        for (QLineEdit* b : *row) textBoxes_ << b;
+    textBoxes_ << txtObstetricIndex << txtAOGbyLMP << txtDeliveryManner << txtPresentation << txtfetalOutcome << txtSex
+               << txtBirthWeight << txtAPGARScore;
+    for (QLineEdit* b : txtPostPartumRemarks) textBoxes_ << b;
+    for (QLineEdit* b : textBoxes_) {
         ui::upperCaseInput(b);
-        order << b;
+        b->installEventFilter(this);
     }
-    ui::setEntryOrder(order);
+    // the entry order (Tab, and Enter's Tab), tab by tab in reading order
+    QList<QWidget*> order{dtpPrenatalDate, chkVitalSigns, chkAscertain, dtpLMPDate, txtMenarcheAge};
+    for (QLineEdit* b : txtObstetricHist) order << b;
+    for (QCheckBox* c : chkObstetric) order << c;
+    for (QCheckBox* c : chkMedSurg) order << c;
+    order << txtAdmDiagnosis << optYesNo[0] << optYesNo[1] << dtpExpectedDeliveryDate;
+    for (const auto* row : {&txtVisitDate, &txtAOG, &txtWeight, &txtCR, &txtRR, &txtBP, &txtTemperature})
+        for (QLineEdit* b : *row) order << b;
+    order << dtpDeliveryDate << dtpDeliveryTime << txtObstetricIndex << txtAOGbyLMP << txtDeliveryManner
+          << txtPresentation << txtfetalOutcome << txtSex << txtBirthWeight << txtAPGARScore << dtpPostpartumDate
+          << dtpDcrDate << dtpDcrTime;
+    for (int i = 0; i < 7; ++i) order << chkPostPartum[size_t(i)] << txtPostPartumRemarks[size_t(i)];
+    order << cmdSave << cmdExit;
+    kit::entryOrder(order);
 
     const char* t = "Medicare.tbMedMaternity";
     QList<comp::fields::Column> columns{
@@ -195,11 +210,9 @@ QWidget* frmMaternity::prenatalPage() {
     grid->addWidget(inRow(page, {kit::label(page, QStringLiteral("LMP")), dtpLMPDate,
                                  kit::label(page, QStringLiteral("Age of Menarche")), txtMenarcheAge}),
                     row++, 1);
-    const char* letters[] = {"G", "P", "T", "P", "A", "L"};
     for (int i = 0; i < 6; ++i) {
         txtObstetricHist[size_t(i)] = kit::textBox(page, QStringLiteral("txtObstetricHist%1").arg(i));
         txtObstetricHist[size_t(i)]->setFixedWidth(twips::toPixels(500));
-        txtObstetricHist[size_t(i)]->setToolTip(QLatin1String(letters[i]));
     }
     grid->addWidget(kit::label(page, QStringLiteral("d. Obstetric History")), row, 0);
     grid->addWidget(
@@ -399,7 +412,7 @@ bool frmMaternity::LoadMaternity() {
         stamp_ = r->changeStamp;
         return true;
     } catch (const std::exception& e) {
-        ui::showError(e, QStringLiteral("ERROR"));
+        ui::msg(errorText(e), ui::Icon::None, QStringLiteral("ERROR"));
         return false;
     }
 }
@@ -493,9 +506,21 @@ bool frmMaternity::SaveMaternity() {
         stamp_ = maternity::save(IdNum, values(), CurrentUser().EmployeeCode());
         return true;
     } catch (const std::exception& e) {
-        ui::showError(e, QStringLiteral("ERROR"));
+        ui::msg(errorText(e), ui::Icon::None, QStringLiteral("ERROR"));
         return false;
     }
+}
+
+bool frmMaternity::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && textBoxes_.contains(qobject_cast<QLineEdit*>(watched))) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(watched, &tab);
+            return true;
+        }
+    }
+    return ui::Screen::eventFilter(watched, event);
 }
 
 void frmMaternity::cmdSave_Click() {

@@ -37,6 +37,10 @@ public:
     /// Shows a record.
     void showRecord(const maternity::Record& r);
 
+protected:
+    /// Enter in a text box sends a Tab: the focus moves to the next control of the entry order.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void cmdSave_Click();
     void cmdExit_Click() { unload(); }
@@ -64,6 +68,7 @@ private:
     QTimeEdit* dtpDcrTime;
     std::array<QCheckBox*, 7> chkPostPartum{};
     std::array<QLineEdit*, 7> txtPostPartumRemarks{};
+    QList<QLineEdit*> textBoxes_;  // every text box: Enter sends a Tab, letters become capitals
     QPushButton* cmdSave;
     QPushButton* cmdExit;
 

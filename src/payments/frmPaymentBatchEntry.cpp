@@ -9,6 +9,7 @@
 #include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "GridHelpers.h"
 #include "Keys.h"
 #include "Kit.h"
 #include "ListPatients.h"
@@ -276,10 +277,7 @@ bool frmPaymentBatchEntry::eventFilter(QObject* o, QEvent* e) {
                 payments::PressedDecimal(txtEntry->text()) && payments::PosAfterDecimal(txtEntry->text()) >= 2)
                 return true;
         }
-        if (o == txtOverPayment && !k->text().isEmpty() && k->key() != Qt::Key_Backspace) {
-            const QChar ch = k->text().at(0);
-            if (!ch.isDigit() && ch != QLatin1Char('.')) return true;
-        }
+        if (o == txtOverPayment && numericKeyDropped(*k)) return true;
         return ui::Screen::eventFilter(o, e);
     }
     if (o == txtPayment) {

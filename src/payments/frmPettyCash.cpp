@@ -9,6 +9,7 @@
 #include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "GridHelpers.h"
 #include "Keys.h"
 #include "Kit.h"
 #include "ListPatients.h"
@@ -176,10 +177,7 @@ bool frmPettyCash::eventFilter(QObject* o, QEvent* e) {
         if (o == txtRefund) cmdSave->setFocus();
         return o != txtEntry;
     }
-    if (o == txtRefund && !k->text().isEmpty() && k->key() != Qt::Key_Backspace) {
-        const QChar ch = k->text().at(0);
-        if (!ch.isDigit() && ch != QLatin1Char('.')) return true;
-    }
+    if (o == txtRefund && numericKeyDropped(*k)) return true;
     return ui::Screen::eventFilter(o, e);
 }
 

@@ -11,7 +11,10 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "PrintingOptions.h"
+#include "Report.h"
 #include "ScreenHost.h"
+
+#include <cmath>
 
 namespace printing {
 
@@ -45,21 +48,28 @@ QList<Param> acrHospitalParams() {
          [](frmView&) { return QVariant(ClaimLibrary().ClaimHospitalInfo().HospitalInfoProvince()); }}};
 }
 
-/// Report 19's ledger type: `strtype` read as a number; 2 and 3 stay, anything else (letters and the
-/// empty text included) is 1. The viewer writes the type back.
+/// Report 19's ledger type: `strtype` read as a number, a whole one (a half to the even one); 2 and 3
+/// stay, any other number is 1. A text that is no number (the empty text, letters) fails the load, before
+/// any caption is set. The viewer writes the type back.
 int ledgerType(const frmView& v) {
     bool ok = false;
-    const int n = v.get_strtype().trimmed().toInt(&ok);
-    return ok && (n == 2 || n == 3) ? n : 1;
+    const double n = v.get_strtype().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(n))
+        throw report::ReportError(QStringLiteral("The ledger type \"%1\" is not a number.").arg(v.get_strtype()));
+    const double whole = std::nearbyint(n);
+    return whole == 2 || whole == 3 ? int(whole) : 1;
 }
 
 /// Report 26: the claim's admission date, looked up before the file opens.
 const char* const kAdmission = "admissionDate";
-void lookUpAdmission(frmView& v) { v.setProperty(kAdmission, mdlMembers::GetAdmissionDate(v.get_IdNum())); }
-/// Part II and III signatory from the forms' date on, where the hospital allows it; a claim without an
-/// admission date prints none.
+void lookUpAdmission(frmView& v) {
+    v.setProperty(kAdmission, dates::text(mdlMembers::GetAdmissionDate(v.get_IdNum())));
+}
+/// Part II and III signatory from the forms' date on, where the hospital allows it. The admission date is
+/// read as a date when the parameters are given: a claim without one fails the load there (after the
+/// caption, the file and the hospital's texts).
 bool signatoryApplies(frmView& v) {
-    const QDate admitted = v.property(kAdmission).toDate();
+    const QDate admitted = frmView::dateOf(v.property(kAdmission).toString(), QStringLiteral("The admission date"));
     return g().IsAllowPart23Signatory && claimperiod::newForms(admitted);
 }
 

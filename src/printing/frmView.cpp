@@ -393,8 +393,8 @@ void frmView::exportTo(int format, const QString& filter) {
         Report_->exportOptions() = {report::ExportFormat(format), file};
         Report_->exportReport();
     } catch (const std::exception& e) {
-        if (options_.showsExportFailures) ui::showError(e, {});
-        return;  // frmView: a failed export ends without a message
+        qWarning("frmView.exportTo: %s", e.what());
+        return;  // a failed export ends without a message
     }
     ui::msg(QStringLiteral("Report was successfully exported to ") + file, ui::Icon::Information,
             QStringLiteral("Information"));

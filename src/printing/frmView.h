@@ -203,8 +203,6 @@ public:
         std::function<bool(const frmView&)> offersExport;
         /// The offered export goes to the export folder setting (else the program folder).
         bool exportsToExportFolder = false;
-        /// A user's export that fails shows why (else it ends silently).
-        bool showsExportFailures = false;
         /// Prints are noted in the print log (frmView's numbers only).
         bool logsPrints = true;
     };

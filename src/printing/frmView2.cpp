@@ -20,7 +20,6 @@ frmView::Options frmView2::viewerOptions() {
                (printing::printingOptions().exportsMonthlyReport && v.get_WhatReport() == 12);
     };
     o.exportsToExportFolder = true;
-    o.showsExportFailures = true;
     o.logsPrints = false;
     return o;
 }
@@ -39,7 +38,6 @@ frmView::Options frmView3::viewerOptions() {
         return printing::printingOptions().exportsReport5Type4 && v.get_ReportType() == 4 && v.get_WhatReport() == 5;
     };
     o.exportsToExportFolder = true;
-    o.showsExportFailures = true;
     o.logsPrints = false;
     return o;
 }

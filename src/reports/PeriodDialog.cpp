@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "Keys.h"
 #include "Kit.h"
+#include "ReportAnimation.h"
 #include "ReportDialogRules.h"
 
 #include <QCheckBox>
@@ -54,10 +55,12 @@ PeriodDialog::PeriodDialog(PeriodOptions options, QWidget* parent)
         connect(cmdGenerate2, &QPushButton::clicked, this, &PeriodDialog::Generate);
     }
     cmdClose = kit::button(this, o_.closeName, o_.closeCaption);
-    if (cmdGenerate2)
-        kit::commandRow(outer, {cmdGenerate, cmdGenerate2, cmdClose});
-    else
-        kit::commandRow(outer, {cmdGenerate, cmdClose});
+    QHBoxLayout* commands = cmdGenerate2 ? kit::commandRow(outer, {cmdGenerate, cmdGenerate2, cmdClose})
+                                         : kit::commandRow(outer, {cmdGenerate, cmdClose});
+    if (o_.animation) {
+        Animation1 = new ReportAnimation(this);
+        commands->insertWidget(0, Animation1);
+    }
     addDescription(outer);
     connect(cmdGenerate, &QPushButton::clicked, this, &PeriodDialog::Generate);
     connect(cmdClose, &QPushButton::clicked, this, &PeriodDialog::unload);
@@ -129,5 +132,8 @@ reports::period::Inputs PeriodDialog::inputs() const {
 }
 
 void PeriodDialog::Generate() {
-    if (o_.plan) generate(o_.plan(*this));
+    if (!o_.plan) return;
+    const reports::ReportPlan plan = o_.plan(*this);
+    const PlayingAnimation playing(plan.isEmpty() ? nullptr : Animation1);
+    generate(plan);
 }

@@ -14,6 +14,7 @@ class QDateEdit;
 class QGroupBox;
 class QPushButton;
 class QVBoxLayout;
+class ReportAnimation;
 
 class PeriodDialog;
 
@@ -40,6 +41,7 @@ struct PeriodOptions {
     QString secondGenerateName, secondGenerateCaption;  // a second Generate button ("" none)
     bool periodFirst = false;                           // the period frame before the other inputs
     bool escCloses = true;
+    bool animation = false;  // the animation control `Animation1`, playing while a report is made
     // window size in twips: width, height with and without the description (tall 0: no description)
     int width = 4500, tall = 0, shortHeight = 2000;
     /// The caption after loading ("" keeps the design caption).
@@ -65,7 +67,8 @@ public:
 
     /// What the user chose, with the logged-in user's code.
     reports::period::Inputs inputs() const;
-    /// Generate: the plan of the options run through the dialog base.
+    /// Generate: the plan of the options run through the dialog base, the animation playing while a
+    /// report is made.
     virtual void Generate();
 
     void loadScreen() override;
@@ -80,6 +83,7 @@ protected:
     QPushButton* cmdGenerate = nullptr;
     QPushButton* cmdGenerate2 = nullptr;
     QPushButton* cmdClose = nullptr;
+    ReportAnimation* Animation1 = nullptr;
 
     /// The layout that holds the input frames, for a member's own inputs.
     QVBoxLayout* inputsLayout() const { return inputs_; }

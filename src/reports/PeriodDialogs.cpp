@@ -120,6 +120,7 @@ PeriodOptions monthMemberOptions() {
     o.secondGenerateName = QStringLiteral("cmdGenerate_1");
     o.secondGenerateCaption = QStringLiteral("&Generate Part &2");
     o.width = 4200, o.tall = 4755, o.shortHeight = 2760;
+    o.animation = true;
     o.typeFrameShown = [](const PeriodDialog& d) { return d.type() != 2; };
     o.plan = [](const PeriodDialog& d) { return period::reportMonthMember(d.type(), d.inputs()); };
     return o;
@@ -159,7 +160,9 @@ frmReportRange::frmReportRange()
               return period::reportRange(static_cast<const frmReportRange&>(d).WhatReport, d.inputs());
           };
           return o;
-      }()) {}
+      }()) {
+    failureEndsClick();  // any error during OK ends the click silently
+}
 
 // ---- the yearly reports of all patients ----
 
@@ -299,6 +302,7 @@ frmReportOR::frmReportOR()
           o.generateName = QStringLiteral("cmdGenerate_1");
           o.generateCaption = QStringLiteral("Generate");
           o.width = 4200, o.tall = 4095, o.shortHeight = 2790;
+          o.animation = true;
           o.plan = [](const PeriodDialog& d) { return period::reportOR(d.type()); };
           return o;
       }()) {

@@ -53,7 +53,9 @@ void ReportDialog::loadDescription(int widthTwips, int tallTwips, int shortTwips
     ui::resizeWithinScreen(this, QSize(twips::toPixels(widthTwips), twips::toPixels(on ? tallTwips : shortTwips)));
 }
 
-bool ReportDialog::generate(const reports::ReportPlan& plan) { return reports::run(plan); }
+bool ReportDialog::generate(const reports::ReportPlan& plan) {
+    return reports::run(plan, failureEndsClick_ ? reports::OnFailure::EndClick : reports::OnFailure::Show);
+}
 
 QDateEdit* ReportDialog::datePicker(QWidget* parent, const QString& name) {
     auto* d = new QDateEdit(parent);
@@ -115,7 +117,23 @@ void execute(const QList<Statement>& statements) {
 
 }  // namespace
 
-bool run(const ReportPlan& plan) {
+bool run(const ReportPlan& plan, OnFailure onFailure) {
+    if (onFailure == OnFailure::EndClick) {
+        // the steps in their order; a failing one ends the click there, without a message
+        std::optional<ui::Busy> busy;
+        if (plan.hourglass) busy.emplace();
+        try {
+            execute(plan.prepare);
+            if (!plan.target.isEmpty()) ui::screens().open(plan.target, plan.properties);
+            execute(plan.clear);
+            return true;
+        } catch (const std::exception& e) {
+            qWarning("The report's click ended: %s", e.what());
+        } catch (...) {
+            qWarning("The report's click ended.");
+        }
+        return false;
+    }
     std::optional<std::exception_ptr> failure;
     {
         std::optional<ui::Busy> busy;

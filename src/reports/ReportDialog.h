@@ -14,11 +14,19 @@ class QGroupBox;
 class QPlainTextEdit;
 
 namespace reports {
+/// What a failing step of a plan does.
+enum class OnFailure {
+    /// Whatever happened before, the clearing statements run; the first error is then shown.
+    Show,
+    /// The click ends at the failing step, without a message: no later step runs (the clearing
+    /// statements neither); the pointer returns to the default.
+    EndClick,
+};
 /// Runs a plan (ReportPlan.h): the hourglass, the preparing statements in order, the target shown
-/// modally with its properties; then, whatever happened before, the clearing statements and the default
-/// pointer. The first error (of a statement or of opening the target) is shown once it is cleared up;
-/// answers false then. A plan without a target runs its statements alone.
-bool run(const ReportPlan& plan);
+/// modally with its properties, the clearing statements, the default pointer. A failure (of a statement
+/// or of opening the target) is met as `onFailure` says; answers false then. A plan without a target runs
+/// its statements alone.
+bool run(const ReportPlan& plan, OnFailure onFailure = OnFailure::Show);
 }  // namespace reports
 
 /// A report dialog is one instance for the whole run (the screen host keeps it), so its Q_PROPERTYs
@@ -48,7 +56,8 @@ public:
     /// The description switch on: the frame shown with the description of DescriptionType and the window
     /// `tallTwips` high; off: no lookup, the frame hidden and the window `shortTwips` high.
     void loadDescription(int widthTwips, int tallTwips, int shortTwips);
-    /// Runs the plan (ReportPlan.h, run()); false when a step failed (its error was shown).
+    /// Runs the plan (ReportPlan.h, run()); false when a step failed (its error was shown, or the click
+    /// ended silently for a dialog that says so).
     bool generate(const reports::ReportPlan& plan);
 
     /// A date picker "MM/dd/yyyy" with a calendar.
@@ -66,10 +75,14 @@ protected:
 
     /// Puts the description frame at the end of the dialog's layout.
     void addDescription(QBoxLayout* layout);
+    /// A failure during Generate ends the click without a message and runs no later step, the
+    /// clearing statements neither (else the base shows it after clearing).
+    void failureEndsClick() { failureEndsClick_ = true; }
     /// The caller's Caption, HiddenControls, ShownControls and EnabledControls (names in any case), applied
     /// over the load.
     void applyCallerSettings();
 
 private:
     QPlainTextEdit* txtDescription = nullptr;
+    bool failureEndsClick_ = false;
 };

@@ -15,10 +15,6 @@ namespace reports::menu {
 
 namespace {
 
-// The clients whose payment collection and claims-in-progress reports exist (the dialog sends the
-// others to a report number that has none).
-const QStringList kSixClients = {"FOY", "ZUH", "RAVO", "BELNIQ", "ZEH", "TANOK"};
-
 Entry M(const char* control, const char* parent, const char* caption, const char* rights) {
     Entry e;
     e.kind = Kind::Menu;
@@ -57,12 +53,6 @@ Target blank(int kind) { return {QString(), {}, kind}; }
 
 Entry hidden(Entry e) {
     e.designHidden = true;
-    return e;
-}
-
-// The items whose dialog sends them to a report that does not exist.
-Entry noReport(Entry e) {
-    e.noReport = true;
     return e;
 }
 
@@ -407,8 +397,8 @@ QList<Entry> build() {
                  T("frmReportOthersNew", {{"DescriptionType", 171}, {"ReportType", 12}}))),
         I("mnuDeptReceivable", "mnuSpecialReports", "Departmental Receivable", "-"),
         I("mnuEDLogs", "mnuSpecialReports", "Transaction Logs", "229"),
-        noReport(I("mnuDailySummOfPhicClaims", "mnuSpecialReports", "Daily Summary Of Philhealth Claims", "230",
-                   T("frmDailyReport", {{"ReportType", 1}}))),
+        I("mnuDailySummOfPhicClaims", "mnuSpecialReports", "Daily Summary Of Philhealth Claims", "230",
+          T("frmDailyReport", {{"ReportType", 1}})),
         I("mnuSumOfPhicClaims", "mnuSpecialReports", "Summary Of Philhealth Claims", "-",
           T("frmReportMonthMember", {{"ReportType", 2}})),
         I("mnuPHICRemittanceForDoctors", "mnuSpecialReports", "Philhealth Remittance For Doctors", "233",
@@ -439,8 +429,6 @@ QList<Entry> build() {
             e.printRTH = 1;
         } else if (c == QLatin1String("mnuHospConsultants")) {
             e.hourglass = true;
-        } else if (c == QLatin1String("mnuPaymentCollection") || c == QLatin1String("mnuBackLog")) {
-            e.reportAt = kSixClients;
         }
     }
     return t;
@@ -484,14 +472,6 @@ QList<int> rightsNumbers(const Entry& e) {
         if (!numbers.contains(n)) numbers.append(n);
     }
     return numbers;
-}
-
-bool withoutReport(const Entry& e) {
-    if (e.noReport) return true;
-    if (e.reportAt.isEmpty()) return false;
-    for (const QString& code : e.reportAt)
-        if (g().ClientName == code) return false;
-    return true;
 }
 
 QVariantMap neutralValues(const QString& screen) {

@@ -44,10 +44,6 @@ struct Entry {
     Target otherwise;
     int printRTH = -1;       // 0 or 1: the denied-claims global is set so before the target opens
     bool hourglass = false;  // the hourglass shows while the target is open
-    /// Items whose report does not exist are kept hidden whatever the rights say: always when
-    /// `noReport` is set, and at the clients outside `reportAt` when that list is not empty.
-    bool noReport = false;
-    QStringList reportAt;
 };
 
 /// Every line, in the order of the menus (a menu before its items).
@@ -57,9 +53,6 @@ const Entry* find(const QString& control);
 
 /// The rights numbers of a line's rights text (every number it names).
 QList<int> rightsNumbers(const Entry& e);
-
-/// True when the item's report does not exist at this installation (the window keeps it hidden).
-bool withoutReport(const Entry& e);
 
 /// What choosing an item does now: its condition evaluated, the screen to open with every property
 /// the screen reads (the screen's neutral values first, then the item's), or the blank form's kind.

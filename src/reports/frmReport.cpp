@@ -56,6 +56,7 @@ void MemberTypeDialog::resetInputs() {
 
 frmReport::frmReport(QWidget* parent)
     : MemberTypeDialog(QStringLiteral("frmReport"), QStringLiteral("&Generate Report"), parent) {
+    failureEndsClick();  // an error during Generate ends it without a message and without the clean-up
     chkPerDoctor = kit::checkBox(this, QStringLiteral("chkPerDoctor"), QStringLiteral("Per Doctor"));
     layout_->insertWidget(layout_->indexOf(Period) + 1, chkPerDoctor);
 }
@@ -138,7 +139,8 @@ void frmReportWPatienttype::cmdGenerate_Click() {
     const reports::bytype::Inputs in = inputs();
     if (!generate(reports::bytype::plan(in))) return;
     if (!reports::bytype::offersPaymentWindow(ReportType)) return;
-    if (!ui::yesNo(reports::bytype::paymentWindowQuestion(), QString())) return;
+    // Yes and No, no title, no icon
+    if (!ui::yesNo(reports::bytype::paymentWindowQuestion(), QString(), ui::Icon::None)) return;
     ui::screens().open(QStringLiteral("frmMedPaymentByPatient"), reports::bytype::paymentWindow(in));
     unload();
 }

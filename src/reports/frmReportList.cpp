@@ -135,12 +135,6 @@ bool frmReportList::isReachable(const QString& name) const {
     return false;
 }
 
-void frmReportList::hideItemsWithoutReport() {
-    const QList<reports::menu::Entry>& table = reports::menu::table();
-    for (int i = 0; i < table.size(); ++i)
-        if (reports::menu::withoutReport(table[i])) lines_[i]->setVisible(false);
-}
-
 void frmReportList::restoreDesign() {
     const QList<reports::menu::Entry>& table = reports::menu::table();
     for (int i = 0; i < table.size(); ++i) {
@@ -154,13 +148,12 @@ void frmReportList::restoreDesign() {
 void frmReportList::loadScreen() {
     // the first opening after start-up shows the window the start-up's rights pass built, as that pass
     // left it; every later opening loads the window anew: its items in their design state, then the
-    // four rights steps on this window's items alone (the main window's items and the user's right
-    // flags stay as the start-up or the last Lock left them)
+    // four rights steps over both windows and the user's right flags (the main window's own settings
+    // per list page are not redone: it applies the flags when a page is next chosen)
     const bool fromStartUp = property(UserSetting::kRightsOfStartUp).toBool();
-    setProperty(UserSetting::kRightsOfStartUp, false);
     if (!fromStartUp) {
         restoreDesign();
-        UserSetting::instance().applyAll(objectName());
+        UserSetting::instance().applyAll();
     }
-    hideItemsWithoutReport();
+    setProperty(UserSetting::kRightsOfStartUp, false);
 }

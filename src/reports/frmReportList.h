@@ -29,7 +29,6 @@ public:
 private:
     void buildMenu();
     void buildBanner();
-    void hideItemsWithoutReport();
     /// Every item back to its design state (the items the rights leave alone keep no earlier state).
     void restoreDesign();
 

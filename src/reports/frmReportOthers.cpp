@@ -20,6 +20,7 @@ namespace kit = ui::kit;
 
 frmReportOthers::frmReportOthers(QWidget* parent)
     : ReportDialog(QStringLiteral("frmReportOthers"), QStringLiteral("Medicare Logbook"), parent) {
+    failureEndsClick();  // an error that reaches Generate ends the click without a message
     auto* layout = new QVBoxLayout(this);
     frmRefnum = kit::frame(this, QStringLiteral("frmRefnum"), QStringLiteral("Enter Refnum/ORNumber"), new QVBoxLayout);
     txtRefnum = kit::textBox(frmRefnum, QStringLiteral("txtRefnum"));

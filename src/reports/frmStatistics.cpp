@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -56,15 +58,11 @@ frmStatistics::frmStatistics(QWidget* parent)
     ui::resizeWithinScreen(this, QSize(600, 700));
 
     layOutGrids();
+    // a change of either date reloads the period's rows, and so does a click on either picker (its box
+    // or its button)
     for (QDateEdit* d : {dpStart, dpEndDate}) {
-        connect(d, &QDateEdit::dateChanged, this, [this] {
-            if (loading_) return;
-            try {
-                LoadMandatoryData();
-            } catch (const std::exception& e) {
-                ui::showError(e);
-            }
-        });
+        connect(d, &QDateEdit::dateChanged, this, &frmStatistics::reload);
+        if (auto* box = d->findChild<QLineEdit*>()) box->installEventFilter(this);
     }
 
     QList<comp::fields::Column> limits{comp::fields::Column("geDelivery", 0, kTable, "Description", "description"),
@@ -112,6 +110,32 @@ void frmStatistics::loadScreen() {
     } catch (const std::exception& e) {
         ui::showError(e);
     }
+}
+
+void frmStatistics::reload() {
+    if (loading_) return;
+    try {
+        LoadMandatoryData();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+bool frmStatistics::eventFilter(QObject* o, QEvent* e) {
+    // a click: released on the picker's box, or pressed on its button (whose calendar then takes the
+    // release)
+    if ((e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonPress) &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        for (QDateEdit* d : {dpStart, dpEndDate}) {
+            const bool onBox = o->parent() == d && e->type() == QEvent::MouseButtonRelease;
+            const bool onButton = o == d && e->type() == QEvent::MouseButtonPress;
+            if (onBox || onButton) {
+                reload();
+                break;
+            }
+        }
+    }
+    return MandatoryScreen::eventFilter(o, e);
 }
 
 void frmStatistics::LoadMandatoryData() {

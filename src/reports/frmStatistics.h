@@ -8,8 +8,9 @@
 class GridEntry;
 
 /// Sections: deliveries (one row, its label in column 0), caesarean cases, adverse drug reactions and
-/// referrals (five rows each), stored under "A" to "D". A change of either date reloads the period's
-/// stored rows; each print stores the sections first (one transaction) and opens the report.
+/// referrals (five rows each), stored under "A" to "D". A change of either date, and a click on either
+/// picker, reloads the period's stored rows; each print stores the sections first (one transaction) and
+/// opens the report.
 class frmStatistics : public MandatoryScreen {
     Q_OBJECT
 public:
@@ -24,8 +25,11 @@ public:
 
 protected:
     QVariantMap reportValues(bool front, const QDate& start, const QDate& end) const override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    /// LoadMandatoryData with its error shown (not while the opening sets the dates).
+    void reload();
     GridEntry* geDelivery;
     GridEntry* geCeasarian;
     GridEntry* geAdverseDrug;

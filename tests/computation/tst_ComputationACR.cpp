@@ -110,7 +110,7 @@ private slots:
         QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled());
         QVERIFY(!child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
         QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentText(), QString("SSS"));
-        QCOMPARE(w->firstMultiplier(), 1);  // a fresh claim: 1, whatever the last claim picked
+        QCOMPARE(w->firstMultiplier(), 0);  // a fresh claim: 0, whatever the last claim picked
         QVERIFY(!w->SavedEntry());
     }
 
@@ -195,7 +195,7 @@ private slots:
         w = open(QStringLiteral("1006"));
         QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode1")->text(), QString());
         QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode2")->text(), QString());
-        QCOMPARE(w->firstMultiplier(), 1);
+        QCOMPARE(w->firstMultiplier(), 0);
         QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("NONE"));
         QVERIFY(child::of<QRadioButton>(w, "optPTB", 1)->isChecked());
         QVERIFY(child::of<QRadioButton>(w, "optCataract", 1)->isChecked());
@@ -267,9 +267,11 @@ private slots:
     void theSavingUserLocksTheFrames_data() {
         QTest::addColumn<QVariant>("savedBy");
         QTest::addColumn<bool>("open");
+        // a row saved without an owner is nobody's: closed like another user's
         QTest::newRow("another user") << QVariant("OTHER") << false;
-        QTest::newRow("no owner") << QVariant(QMetaType(QMetaType::QString)) << true;
-        QTest::newRow("blank owner") << QVariant("  ") << true;
+        QTest::newRow("no owner") << QVariant(QMetaType(QMetaType::QString)) << false;
+        QTest::newRow("blank owner") << QVariant("  ") << false;
+        QTest::newRow("this user") << QVariant(computationtest::kUser) << true;
     }
     void theSavingUserLocksTheFrames() {
         QFETCH(QVariant, savedBy);

@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(scripted::recorder().asked.first().text, warning);
         if (!goOn) {
             QCOMPARE(scripted::recorder().asked.size(), 1);
-            QVERIFY(w->unloadedWhileLoading());
+            QVERIFY(!w->unloadedWhileLoading());  // closed once shown, not while it loaded
         }
         // and writes nothing: no audit line, no computation
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedLogs")), 0);
@@ -218,7 +218,7 @@ private slots:
             QCOMPARE(rs.integer("Lines"), 3);
             QCOMPARE(rs.money("Total"), Money::fromCentavos(60000));
             child::of<QPushButton>(w, "cmdTentative")->click();
-            // both case rates, as the searches pick them (Part 3 and 4 is enabled by the second pick)
+            // both case rates, as the searches pick them (Part 3 and 4 is enabled by the first pick)
             computationtest::pick(w, 0, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800,
                                   1);
             computationtest::pick(w, 1, QStringLiteral("7"), QStringLiteral("J18"), QStringLiteral("PNEUMONIA"), 2250,
@@ -351,7 +351,7 @@ private slots:
                                                                        {"isCompensable", 0}});
         ui::screens().clearRequests();
         QVERIFY(openAndDrive(kVisit, QStringLiteral("1011B"), [](frmMedComputationACR* w) {
-            // both case rates, as the searches pick them (Part 3 and 4 is enabled by the second pick)
+            // both case rates, as the searches pick them (Part 3 and 4 is enabled by the first pick)
             computationtest::pick(w, 0, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800,
                                   1);
             computationtest::pick(w, 1, QStringLiteral("7"), QStringLiteral("J18"), QStringLiteral("PNEUMONIA"), 2250,

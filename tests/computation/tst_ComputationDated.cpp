@@ -8,6 +8,7 @@
 #include "Formats.h"
 #include "GridEntry.h"
 #include "TestMain.h"
+#include "UpDown.h"
 #include "frmMedComputationNew.h"
 #include "frmMedComputationOPNew.h"
 
@@ -23,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 using namespace computationtest;
 
@@ -81,7 +83,7 @@ private slots:
         QCOMPARE(column(w, 2).mid(0, 3), (QStringList{"1500.00", "2700.00", "1800.00"}));
         QCOMPARE(column(w, 3).mid(0, 3), (QStringList{"7500.00", "5300.00", "4200.00"}));
         // the days recompute room and board alone
-        child::of<QPushButton>(w, "UpDownUp")->click();
+        child::of<UpDown>(w, "UpDown")->upArrow()->click();
         QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("6"));
         QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("1800.00"));
         // another case type: every row
@@ -93,6 +95,34 @@ private slots:
                  2400.0 + 6000 + 4000 + child::of<GridEntry>(w, "geCompute")->CellText(4, 2).toDouble());
         // no saved computation: no question
         QVERIFY(asked().isEmpty());
+        w->hide();
+    }
+
+    // The days' up-down control: its arrows and the Up and Down keys step the days, down never below
+    // 1. The package frame has no caption of its own and none beside the cataract options.
+    void daysUpDownAndPackageFrame() {
+        frmMedComputationNew* w = openDated(kClaim);
+        w->show();
+        auto* days = child::of<QLineEdit>(w, "txtDays");
+        auto* arrows = child::of<UpDown>(w, "UpDown");
+        QCOMPARE(arrows->parentWidget()->objectName(), QString("fraCompute1"));
+        arrows->downArrow()->click();
+        QCOMPARE(days->text(), QString("4"));
+        arrows->setFocus();
+        QTest::keyClick(arrows, Qt::Key_Up);
+        QTest::keyClick(arrows, Qt::Key_Up);
+        QCOMPARE(days->text(), QString("6"));
+        days->setText(QStringLiteral("1"));
+        QTest::keyClick(arrows, Qt::Key_Down);
+        QCOMPARE(days->text(), QString("1"));
+        for (const QPushButton* b : w->findChildren<QPushButton*>())
+            QVERIFY2(b->text() != QLatin1String("+") && b->text() != QLatin1String("-"), qPrintable(b->objectName()));
+        auto* packages = child::of<QGroupBox>(w, "fraCompute3");
+        QCOMPARE(packages->title(), QString());
+        QStringList captions;
+        for (const QLabel* l : packages->findChildren<QLabel*>()) captions << l->text();
+        QCOMPARE(captions, QStringList{"/"});
+        QCOMPARE(child::of<QRadioButton>(w, "optCataract", 0)->parentWidget(), packages);
         w->hide();
     }
 
@@ -116,8 +146,9 @@ private slots:
         w->hide();
     }
 
-    // The O.R. limit capped at an empty Actual is empty, and the patient bears the O.R.
-    void anEmptyORActualLeavesTheShareEmpty() {
+    // A limit capped at an empty Actual: drugs take the Actual's empty text, the O.R. its amount 0 in
+    // the O.R. cap's pattern, "0.00"; the patient bears both.
+    void limitsCappedAtAnEmptyActual() {
         const double bands[4][3] = {{0, 30, 1000}, {31, 80, 3000}, {81, 200, 7000}, {201, 500, 12000}};
         for (const auto& band : bands)
             fixture::insert(QStringLiteral("Medicare.tbMedNewORRates"),
@@ -132,9 +163,12 @@ private slots:
         child::of<QRadioButton>(w, "optIntensive")->click();
         QCOMPARE(grid->CellText(4, 2), QString("2000.00"));  // the band's 3000 capped at the Actual's amount
         grid->setCellText(4, 4, QString());
+        grid->setCellText(2, 4, QString());
         child::of<QRadioButton>(w, "optCatastrophic")->click();
-        QCOMPARE(grid->CellText(4, 2), QString());
+        QCOMPARE(grid->CellText(4, 2), QString("0.00"));
         QCOMPARE(grid->CellText(4, 3), QString("5000.00"));
+        QCOMPARE(grid->CellText(2, 2), QString());
+        QCOMPARE(grid->CellText(2, 3), QString("8000.00"));
         w->hide();
     }
 
@@ -181,7 +215,7 @@ private slots:
         QCOMPARE(asked().first().text, QString("Do you want to compute under Ordinary Case"));
         QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("1500.00"));
         scripted::recorder().answers.enqueue(true);
-        child::of<QPushButton>(w, "UpDownUp")->click();
+        child::of<UpDown>(w, "UpDown")->upArrow()->click();
         QCOMPARE(asked().size(), 2);
         QCOMPARE(asked().last().text, QString("Do you want to compute under Ordinary Case"));
         QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("1800.00"));  // six days computed
@@ -323,7 +357,9 @@ private slots:
                  QString("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.\n"
                          "Do you wish to continue?"));
         QCOMPARE(asked().first().title, QString("Warning"));
-        QCOMPARE(w->unloadedWhileLoading(), !goOn);
+        // the warning comes at the first activation, once the screen has shown: No closes it then
+        QVERIFY(!w->unloadedWhileLoading());
+        QCOMPARE(w->isVisible(), false);
         QVERIFY(!w->SavedEntry());
         // every activation asks again
         if (goOn) {

@@ -118,6 +118,9 @@ private slots:
         QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 3).mid(0, 3),
                  (QStringList{"150.00", "100.00", "100.00"}));
         QCOMPARE(child::of<GridEntry>(w, "geDoctor")->ColumnCount(), 5);
+        // the cataract options in their own frame "Cataract "
+        QCOMPARE(child::of<QRadioButton>(w, "optCataract", 0)->parentWidget(), child::of<QGroupBox>(w, "fraCataract"));
+        QCOMPARE(child::of<QGroupBox>(w, "fraCataract")->title(), QString("Cataract "));
         // no days, operation size or package box; without a saved case row the memo's number box stays open
         for (const char* hidden : {"fraCompute1", "fraOperation", "chkPackage", "cmdDistribute"})
             QVERIFY2(w->findChild<QWidget*>(QLatin1String(hidden))->isHidden(), hidden);
@@ -424,8 +427,8 @@ private slots:
         w->hide();
     }
 
-    // Distribute goes on only after a save that completed: nothing after a save the supervisor refused,
-    // the endorsed account refused, or that failed. Part 3 and 4 prints after the endorsed account's
+    // Distribute goes on after a save the supervisor refused (the distribution asks its own), never after
+    // the endorsed account's refusal or a failed save. Part 3 and 4 prints after the endorsed account's
     // refusal all the same; not after its own re-validation refused, nor after a failed save.
     void printAndDistributeAfterAnUnfinishedSave_data() {
         QTest::addColumn<QString>("command");
@@ -470,7 +473,9 @@ private slots:
         ui::screens().unscript(QStringLiteral("frmTransaction_UserValidation"));
         g().IsAllowUserVerification = false;
         QVERIFY(!w->SavedEntry());
-        QCOMPARE(opened(screen), command == QLatin1String("cmdPrint34") && stop == QLatin1String("endorsed"));
+        QCOMPARE(opened(screen), command == QLatin1String("cmdPrint34")
+                                     ? stop == QLatin1String("endorsed")
+                                     : stop == QLatin1String("re-validation refused"));
         QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual"), kVisit), 0);
         w->hide();
     }

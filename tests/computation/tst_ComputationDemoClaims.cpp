@@ -16,6 +16,7 @@
 #include "TestMain.h"
 #include "frmMedComputationACR.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +40,28 @@ QStringList caseTypeQuestions() {
     for (const scripted::Message& m : scripted::recorder().asked)
         if (m.text.startsWith(kCaseTypeQuestion)) out << m.text;
     return out;
+}
+
+/// A computation of the discharged 2612000101 saved by the clerk without a case rate: the patient bears
+/// the bill (the demo holds none yet).
+void computedWithoutCaseRate() {
+    fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "2612000101"},
+                                                             {"UserID", computationtest::kUser},
+                                                             {"HospNum", "000101"},
+                                                             {"CaseType", "O"},
+                                                             {"FirstICDRVSAmount", 0},
+                                                             {"ActualRoomBoard", 4000},
+                                                             {"ActualDrug", 3250.50},
+                                                             {"ActualOthers", 1070},
+                                                             {"ActualOR", 0},
+                                                             {"MedRoomBoard", 0},
+                                                             {"MedDrug", 0},
+                                                             {"MedOthers", 0},
+                                                             {"MedOR", 0},
+                                                             {"PatRoomBoard", 4000},
+                                                             {"PatDrug", 3250.50},
+                                                             {"PatOthers", 1070},
+                                                             {"PatOR", 0}});
 }
 
 /// A column of the computation grid, each cell read as the amount it shows (thousands separators
@@ -121,7 +144,7 @@ private slots:
     }
 
     // "Do you want to compute under …" (no icon, title "REMARKS") comes at every run of the case-type
-    // check that reaches it, and no answer is kept: the admission without a first case rate asks at each
+    // check that reaches it, and no answer is kept: the admission computed without a first case rate asks at each
     // of the opening's runs before its saved case type A is read (the days, the member type, case type
     // A); after the saved amounts were shown the next other case type shows them once more unasked. The
     // visit's first run of the opening shows the saved amounts unasked. Then every change of the case
@@ -141,6 +164,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, askedAtOpening);
         QFETCH(int, askedAtFirstChoice);
+        if (key == QLatin1String("2612000101")) computedWithoutCaseRate();
         QWidget* w = openClaim(screen, key);
         QCOMPARE(caseTypeQuestions(), QStringList(askedAtOpening, kCaseTypeQuestion + QStringLiteral("Ordinary Case")));
         for (const scripted::Message& m : scripted::recorder().asked)
@@ -168,6 +192,31 @@ private slots:
         emit memberType->activated(memberType->currentIndex());
         QCOMPARE(caseTypeQuestions().size(), ++asked);
         QCOMPARE(caseTypeQuestions(), QStringList(asked, kCaseTypeQuestion + QStringLiteral("Catastrophic Case")));
+    }
+
+    // The demo's computations carry the user who made them: the clerk finds an all-case-rates one closed
+    // (its case rates, grid and doctors), the discharged 2612000101 not computed yet and open, and a save
+    // of an older schedule's computation logs its maker's name.
+    void theDemosComputationsCarryTheirMaker() {
+        QHash<QString, bool> open;  // the case rate, grid and doctors' frames, by claim
+        ui::screens().script(QStringLiteral("frmMedComputationACR"), [&open](QWidget* w) {
+            bool enabled = true;
+            for (const char* frame : {"fraCompute5", "Frame2", "Frame3"})
+                enabled = enabled && child::of<QWidget>(w, frame)->isEnabled();
+            open.insert(w->property("IdNum").toString(), enabled);
+        });
+        openClaim(QStringLiteral("frmMedComputationACR"), QStringLiteral("2610000104"));
+        openClaim(QStringLiteral("frmMedComputationACR"), QStringLiteral("2612000101"));
+        QCOMPARE(open.value(QStringLiteral("2610000104"), true), false);
+        QCOMPARE(open.value(QStringLiteral("2612000101"), false), true);
+        ui::screens().script(QStringLiteral("frmMedComputation"),
+                             [](QWidget* w) { child::of<QPushButton>(w, "cmdSave")->click(); });
+        openClaim(QStringLiteral("frmMedComputation"), QStringLiteral("0806000101"));
+        const db::Recordset log = db::shared().query(
+            QStringLiteral("SELECT Remarks FROM Medicare.tbMedComputedLog WHERE IDNum = ? AND UserID = ?"),
+            {QStringLiteral("0806000101"), computationtest::kUser});
+        QCOMPARE(log.rowCount(), 1);
+        QCOMPARE(log.text("Remarks"), QString("Recompute from the last computation of LUZ MENDOZA!"));
     }
 
     // The header's age is the age on the admission day, as the entry and the claim forms have it, not

@@ -11,6 +11,7 @@
 #include "GridEntry.h"
 #include "Programs.h"
 #include "TestMain.h"
+#include "UpDown.h"
 #include "frmMedComputation.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace computationtest;
 
@@ -207,14 +209,18 @@ private slots:
         QTest::addColumn<QString>("client");
         QTest::addColumn<bool>("slashing");        // isAllowSlashing
         QTest::addColumn<bool>("showDistribute");  // isAllowDistributeSlashing
-        QTest::addColumn<QString>("stored");       // "", "compensable", "cataract", "hosp claim No", "memo"
-        QTest::addColumn<QString>("enabled");      // Save, Part 3 and 4, Slashing, Distribute: 1 enabled
+        QTest::addColumn<QString>(
+            "stored");  // "", "compensable", "package statement", "cataract", "hosp claim No", "memo"
+        QTest::addColumn<QString>("enabled");  // Save, Part 3 and 4, Slashing, Distribute: 1 enabled
         QTest::addColumn<bool>("distributeShown");
         QTest::addColumn<QString>("package");  // "hidden", "disabled", "enabled"
         QTest::newRow("slashing, no compensable items") << "TEST" << true << false << ""
                                                         << "0010" << false << "hidden";
         QTest::newRow("slashing, compensable items") << "TEST" << true << false << "compensable"
                                                      << "1111" << false << "hidden";
+        QTest::newRow("slashing, a package's statement rows: no compensable items")
+            << "TEST" << true << false << "package statement"
+            << "0010" << false << "hidden";
         QTest::newRow("slashing, Distribute shown") << "TEST" << true << true << ""
                                                     << "0010" << true << "hidden";
         QTest::newRow("TUVO, compensable items") << "TUVO" << true << true << "compensable"
@@ -251,6 +257,17 @@ private slots:
             fixture::insert(
                 QStringLiteral("Medicare.Medic_DumpCompensable"),
                 {{"IDNum", kClaim}, {"UserID", kUser}, {"Code", "I1"}, {"RevenueID", "DR"}, {"RefNum", "R"}});
+        if (stored == QLatin1String("package statement")) {
+            // the compensable items are the slashing work rows alone, whatever the claim's package
+            db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = '5' WHERE IDNum = ?"),
+                                 {kClaim});
+            fixture::insert(QStringLiteral("Medicare.tbMedSOA"), {{"IDNum", kClaim},
+                                                                  {"UserID", kUser},
+                                                                  {"RevenueID", "DR"},
+                                                                  {"ItemID", "I1"},
+                                                                  {"LocationID", "L1"},
+                                                                  {"PHICAmount", 99}});
+        }
         if (stored == QLatin1String("cataract"))
             db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isCataract = 1 WHERE IDNum = ?"),
                                  {kClaim});
@@ -585,7 +602,7 @@ private slots:
         QCOMPARE(column(w, 2).mid(0, 3), (QStringList{"1500.00", "8,000.00", "6,000.00"}));
         // a Yes is not remembered: the days ask again, and so does C chosen again after B
         scripted::recorder().answers.enqueue(true);
-        child::of<QPushButton>(w, "UpDownUp")->click();
+        child::of<UpDown>(w, "UpDown")->upArrow()->click();
         QCOMPARE(asked().size(), 3);
         QCOMPARE(asked().last(), QString("Do you want to compute under Catastrophic Case"));
         QCOMPARE(child::of<GridEntry>(w, "geCompute")->CellText(1, 2), QString("1800.00"));  // six days
@@ -612,14 +629,18 @@ private slots:
         w->hide();
     }
 
-    // A share capped at an empty Actual is empty: the O.R. limit at the opening, drugs after slashing.
-    void anEmptyActualLeavesTheShareEmpty() {
+    // A share capped at an empty Actual: by the limits, others take the Actual's empty text and the O.R.
+    // its amount 0 in the O.R. cap's pattern ("0.00"); after slashing drugs are empty.
+    void anEmptyActualCapsTheShare() {
         frmMedComputation* w = openFirst(kClaim);
         auto* grid = child::of<GridEntry>(w, "geCompute");
         grid->setCellText(4, 4, QString());
+        grid->setCellText(3, 4, QString());
         child::of<QRadioButton>(w, "optIntensive")->click();
-        QCOMPARE(grid->CellText(4, 2), QString());
+        QCOMPARE(grid->CellText(4, 2), QString("0.00"));
         QCOMPARE(grid->CellText(4, 3), QString("5000.00"));  // the patient bears the O.R.
+        QCOMPARE(grid->CellText(3, 2), QString());
+        grid->setCellText(3, 4, QStringLiteral("4,000.00"));
         grid->setCellText(2, 4, QString());
         w->LoadTypeFixedAmount();
         QCOMPARE(grid->CellText(2, 2), QString());

@@ -13,6 +13,7 @@
 #include "frmMedComputationOP.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -158,6 +159,25 @@ private slots:
         w->hide();
     }
 
+    // ZUH's visit opens as every client's: no manual allocation on this schedule. Without slashing
+    // Save and Part 3 and 4 are enabled and the grid shows the saved computation; the save stores the
+    // cataract answer as it stands ("No").
+    void zuhOpensAsEveryClient() {
+        g().ClientName = QStringLiteral("ZUH");
+        g().isAllowSlashing = false;
+        visitOf(true, QStringLiteral("O"), false);
+        frmMedComputationOP* w = openVisit();
+        QVERIFY(child::of<QPushButton>(w, "cmdSave")->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdPrint34")->isEnabled());
+        QVERIFY(!child::of<QPushButton>(w, "cmdManual")->isVisibleTo(w));
+        QCOMPARE(column(child::of<GridEntry>(w, "geCompute"), 2), (QStringList{"111.00", "22.00", "3.00", "136.00"}));
+        QVERIFY(child::of<QRadioButton>(w, "optCataract", 1)->isChecked());
+        child::of<QPushButton>(w, "cmdSave")->click();
+        QVERIFY(w->SavedEntry());
+        QCOMPARE(stored(QStringLiteral("isCataract")), QString("0"));
+        QCOMPARE(stored(QStringLiteral("CaseType")), QString("O"));
+    }
+
     // The first schedule's limits (O.R. the fixed amount of the case number, whatever the RUV); the case
     // type's answer refreshes the Patient cells of a computation and nothing more: the saved patient
     // shares stay as saved and the TOTAL row as it stood. A Yes is not remembered. Three saved doctors
@@ -209,6 +229,11 @@ private slots:
             if (child::of<QLabel>(w, "lblPatCaption", i)->isVisibleTo(w))
                 captions << child::of<QLabel>(w, "lblPatCaption", i)->text();
         QCOMPARE(captions, (QStringList{"Name", "Registered", "Adm. #", "Account #"}));
+        // the cataract options in their frame "Cataract ", no package frame
+        QCOMPARE(child::of<QRadioButton>(w, "optCataract", 0)->parentWidget(), child::of<QGroupBox>(w, "fraCataract"));
+        QVERIFY(child::of<QGroupBox>(w, "fraCataract")->isVisibleTo(w));
+        QCOMPARE(child::of<QGroupBox>(w, "fraCataract")->title(), QString("Cataract "));
+        QVERIFY(!child::of<QGroupBox>(w, "fraCompute3")->isVisibleTo(w));
         QCOMPARE(child::of<GridEntry>(w, "geCompute")->ScrollBarMode(), 0);
         auto* doctors = child::of<GridEntry>(w, "geDoctor");
         QCOMPARE(doctors->ScrollBarMode(), 2);
@@ -218,6 +243,30 @@ private slots:
         doctors->setCurrentColumn(0);
         QVERIFY(child::of<QWidget>(w, "fraDocSpec")->isVisible());
         QCOMPARE(child::of<QLabel>(w, "lblDocSpec")->text(), QString("IM"));
+        w->hide();
+    }
+
+    // From 2009/04/01 the RVS is picked in frmRVS: the label shows the picked code trimmed, after a blank.
+    void rvsPickedFromTheScaleIsTrimmed() {
+        const QString visit = QStringLiteral("2009040B");
+        fixture::visit(visit, QStringLiteral("H-1"), QDateTime(QDate(2009, 4, 2), QTime(9, 0)));
+        fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", visit}, {"HospNum", "H-1"}});
+        ui::screens().registerScreen(QStringLiteral("frmRVS"), [] {
+            auto* scale = new QWidget;
+            scale->setObjectName(QStringLiteral("frmRVS"));
+            return scale;
+        });
+        ui::screens().script(QStringLiteral("frmRVS"), [](QWidget* scale) {
+            scale->setProperty("RVSCode", QStringLiteral(" 47600 "));
+            scale->setProperty("RVSPoints", 5.0);
+        });
+        auto* w = openScreen<frmMedComputationOP>(QStringLiteral("frmMedComputationOP"), visit);
+        w->show();
+        child::of<QPushButton>(w, "cmdRUV")->click();
+        ui::screens().unscript(QStringLiteral("frmRVS"));
+        ui::screens().unregisterScreen(QStringLiteral("frmRVS"));
+        QCOMPARE(child::of<QLabel>(w, "lblRVS")->text(), QString(" 47600"));
+        QCOMPARE(child::of<QLabel>(w, "lblRUV")->text(), QString(" 5"));
         w->hide();
     }
 

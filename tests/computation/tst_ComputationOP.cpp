@@ -634,11 +634,11 @@ private slots:
         // the screen's controls are empty again: no amounts, fees or doctors of the last visit
         QCOMPARE(child::of<QLabel>(w, "lblCaseRates", 0)->text(), QString("NONE"));
         QCOMPARE(w->slotHospital(0), Money::fromText(QString()));
-        QCOMPARE(child::of<QLabel>(w, "lblPackageAmount")->text(), QString());
-        QCOMPARE(child::of<QLabel>(w, "lblPF")->text(), QString());
+        QCOMPARE(child::of<QLabel>(w, "lblPackageAmount")->text(), QString("0.00"));
+        QCOMPARE(child::of<QLabel>(w, "lblPF")->text(), QString("0.00"));
         QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 1), QString());
-        QCOMPARE(w->firstMultiplier(), 1);
-        QCOMPARE(w->secondMultiplier(), 1);
+        QCOMPARE(w->firstMultiplier(), 0);
+        QCOMPARE(w->secondMultiplier(), 0);
         QCOMPARE(w->FirstICDRVS(), QString());
         QCOMPARE(child::of<QLineEdit>(w, "txtIcdCode1")->text(), QString());
         QVERIFY(!child::of<QCheckBox>(w, "chkCM")->isChecked());
@@ -679,9 +679,10 @@ private slots:
         QCOMPARE(requests.last().properties.value("WhatReport").toInt(), 66);
     }
 
-    // Distribute saves the visit and opens the distribution whether or not the save got past its checks
-    // (an endorsed account); a save that failed (another workstation saved meanwhile) opens nothing.
-    void distributeOpensAfterARefusedSaveNotAfterAFailedOne() {
+    // Distribute saves the visit first: after the endorsed account's refusal the distribution does not
+    // open (it would adjust the account), nor after a save that failed (another workstation saved
+    // meanwhile).
+    void distributeOpensNeitherAfterAnEndorsedAccountNorAfterAFailedSave() {
         visit(QStringLiteral("1008B"));
         db::shared().execute(
             QStringLiteral(
@@ -697,9 +698,7 @@ private slots:
                          "Kindly asked permission from KELO to Adjust the Account."));
         QVERIFY(!w->SavedEntry());
         QCOMPARE(actual(QStringLiteral("1008B")).rowCount(), 0);
-        QVERIFY(!ui::screens().requests().isEmpty());
-        QCOMPARE(ui::screens().requests().last().name, QString("frmPHICAmountNew"));
-        QCOMPARE(ui::screens().requests().last().properties.value("IdNum").toString(), QString("1008B"));
+        for (const auto& r : ui::screens().requests()) QVERIFY(r.name != QLatin1String("frmPHICAmountNew"));
         db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET isAdjust = 1 WHERE IDNum = ?"),
                              {"1008B"});
         fixture::insert(QStringLiteral("Medicare.tbMedActual"),

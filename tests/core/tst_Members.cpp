@@ -1,5 +1,6 @@
 // mdlMembers: confinement, receipt, doctor, rate and claim-record lookups.
 #include "Connection.h"
+#include "Errors.h"
 #include "Fixture.h"
 #include "Globals.h"
 #include "Scripted.h"
@@ -130,6 +131,16 @@ private slots:
         QCOMPARE(GetPatientMemberType(" 100 "), 3);
         QCOMPARE(GetPatientMemberType("101"), 1);
         QCOMPARE(GetPatientMemberType("999"), 1);
+        // a type that is not a number is an error for the caller, not type 1; a blank type is none
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "102"}, {"MemberType", "A"}});
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "103"}, {"MemberType", " "}});
+        try {
+            GetPatientMemberType("102");
+            QFAIL("no error");
+        } catch (const AppError& e) {
+            QCOMPARE(e.message(), QString("The member type \"A\" of the claim is not a number."));
+        }
+        QCOMPARE(GetPatientMemberType("103"), 1);
 
         fixture::insert("Medicare.tbAdmPHICTable", {{"PHICCode", "M"}, {"Member", 1}});
         fixture::insert("Medicare.tbAdmPHICTable", {{"PHICCode", "DEP"}, {"Member", 0}});

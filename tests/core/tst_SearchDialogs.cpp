@@ -102,6 +102,12 @@ private slots:
             QTest::keyClick(box, Qt::Key_Return);
             QCOMPARE(calls().size(), 3);
             QCOMPARE(calls()[2], (QVariantList{"O BRIEN", "9"}));
+            // the search button is a picture without a caption
+            auto* search = child<QPushButton>(w, "cmdSearch");
+            QVERIFY(search->text().isEmpty());
+            QVERIFY(!search->icon().isNull());
+            QTest::mouseClick(search, Qt::LeftButton);
+            QCOMPARE(calls().size(), 4);
             doubleClickRow(grid, 1);
             QVERIFY(!w->isVisible());
         });

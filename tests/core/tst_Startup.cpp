@@ -180,6 +180,21 @@ private slots:
         QVERIFY(!splash()->isVisible());
     }
 
+    // The splash window: its bar, " Loading..." and EXIT, without a title and nothing else.
+    void theSplashHoldsItsBarLabelAndExit() {
+        installLibraries(5, No);
+        fixture::scriptLogin("CLERK1", "secret");
+        QVERIFY(startup::Main());
+        QStringList controls;
+        for (const QWidget* c : splash()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            controls << c->objectName();
+        controls.sort();
+        QCOMPARE(controls, QStringList({"cmdExit", "lblLoad", "pb"}));
+        QCOMPARE(splash()->windowTitle(), QString());
+        QCOMPARE(child::of<QLabel>(splash(), "lblLoad")->text(), QString(" Loading..."));
+        QCOMPARE(exitButton()->text(), QString("EXIT"));
+    }
+
     // startup::run, main()'s sequence: the exit code of each path, and the program closed on every one
     void runEndsNormallyAfterTheMainWindow() {
         installLibraries(-1, Yes);

@@ -1,5 +1,5 @@
 // The main window's Claim Form 5 command opens the real Claim Form 5 screen modeless for the selected
-// claim; a second command while it is open reloads it for the claim then selected.
+// claim; a second command while it is open shows it again without loading anything.
 #include "Child.h"
 #include "ClaimForm5.h"
 #include "CommandsFixture.h"
@@ -24,7 +24,7 @@ private slots:
     void init() { fixture::resetProgram(); }
     void cleanup() { ui::screens().reset(); }
 
-    void opensAndReloadsForTheSelectedClaim() {
+    void opensForTheSelectedClaimAndShowsItAgainWhileOpen() {
         frmMedicare* w = mainfixture::window();
         members::registerScreens();
         mainfixture::patient("H-1", "REYES", "ANA", "F");
@@ -41,13 +41,22 @@ private slots:
         QCOMPARE(g().CurrentIDNum, QString("2024001"));
         QCOMPARE(child::of<GridEntry>(form, "ICDCF5")->CellText(1, 1), QString("J18.9"));
         QCOMPARE(child::of<QLineEdit>(form, "txtPatInfo", 1)->text(), QString("REYES"));
-        // a second command for another claim: the same window, loaded for that claim
+        // a second command for another claim: the same window shown again, nothing loaded; the claim then
+        // selected is the program's current claim, the form keeps its own and what was typed
+        child::of<GridEntry>(form, "ICDCF5")->setCellText(2, 1, "A09");
         child::of<ListGrid>(w, "flexMSHList_", 0)->setRow(2);
+        run(w, "ClaimForm5Entry");
+        QVERIFY(form->isVisible());
+        QCOMPARE(g().CurrentIDNum, QString("2024002"));
+        QCOMPARE(form->IdNum(), QString("2024001"));
+        QCOMPARE(child::of<GridEntry>(form, "ICDCF5")->CellText(1, 1), QString("J18.9"));
+        QCOMPARE(child::of<GridEntry>(form, "ICDCF5")->CellText(2, 1), QString("A09"));
+        form->close();
+        QCOMPARE(g().CurrentIDNum, QString());
+        // closed, the command loads the claim selected
         run(w, "ClaimForm5Entry");
         QCOMPARE(form->IdNum(), QString("2024002"));
         QCOMPARE(child::of<GridEntry>(form, "ICDCF5")->CellText(1, 1), QString());
-        form->close();
-        QCOMPARE(g().CurrentIDNum, QString());
     }
 };
 

@@ -135,17 +135,16 @@ private slots:
                 !child::of<QAction>(w, "tbMedicare_Button", 9)->isEnabled());
     }
 
-    // An item without a number of its own follows its heading's right (and the denial batch the
-    // transmittal report's too): a user without rights opens none of them, not even under "Options",
-    // which the reset leaves enabled; the rights it names, and only they, enable it.
+    // An item without a number of its own follows its heading's right, and that right alone: a user
+    // without rights opens none of them, not even under "Options", which the reset leaves enabled; the
+    // heading's right enables it.
     void itemsWithoutANumberFollowTheirHeading_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QStringList>("needs");
         const QStringList dataEntry{"1"}, reports{"20"}, options{"123"};
         for (const char* item : {"mnuCF4Entry", "ClaimForm5Entry", "mnuDeleteMember", "mnuDeleteEmployer",
-                                 "mnuPettyCashVoucher", "mnu_dx"})
+                                 "mnuPettyCashVoucher", "mnu_dx", "mnuBatchUpdate"})
             QTest::newRow(item) << item << dataEntry;
-        QTest::newRow("mnuBatchUpdate") << "mnuBatchUpdate" << QStringList{"1", "37"};
         for (const char* item :
              {"mnuPHICReceivable", "mnu_CF1", "mnu_CF1_Template", "mnu_CF1_Complete", "mnuCF3", "mnuClaimForm3_Rev2013",
               "mnuClaimForm3_NewPCR", "mnuClaimForm3_NewMCP", "mnuCSF", "mnu_CSFBlank", "mnu_CSFComplete", "mnuCF4",

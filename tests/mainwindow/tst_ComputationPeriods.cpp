@@ -83,6 +83,37 @@ private slots:
         QCOMPARE(loadedClass, screen);
         QCOMPARE(shownKey, key);
     }
+
+    // A claim whose stored member type is not a number: Automatic Computation ends with the error shown,
+    // and no screen computes the claim under a type it does not hold.
+    void aMemberTypeThatIsNoNumberEndsTheCommand_data() { everyPeriodOpensItsScreen_data(); }
+    void aMemberTypeThatIsNoNumberEndsTheCommand() {
+        QFETCH(bool, visit);
+        QFETCH(QDate, admitted);
+        QFETCH(QString, screen);
+        const QString key = visit ? QStringLiteral("%1000001B").arg(admitted.year() % 100, 2, 10, QLatin1Char('0'))
+                                  : QStringLiteral("%1000001").arg(admitted.year());
+        mainfixture::patient("H-1", "DELA CRUZ", "JUAN");
+        if (visit)
+            mainfixture::visit(key, "H-1", QDateTime(admitted, QTime(9, 0)));
+        else
+            mainfixture::admission(key, "H-1", QDateTime(admitted, QTime(9, 0)),
+                                   QDateTime(admitted.addDays(3), QTime(9, 0)));
+        mainfixture::posted(key, {{"MemberType", "A"}});
+        frmMedicare* w = mainfixture::window();
+        computation::registerScreens();
+        confinementDays(0, 0);
+        bool shown = false;
+        ui::screens().script(screen, [&](QWidget*) { shown = true; });
+        page(w, visit ? 1 : 0,
+             {visit ? QStringList{"DELA CRUZ, JUAN", key} : QStringList{"DELA CRUZ, JUAN", "", "", "A-1", key}});
+        scripted::recorder().clear();
+        run(w, "mnuAutomaticComputation");
+        ui::screens().unscript(screen);
+        QCOMPARE(requested(), QStringList{screen});
+        QVERIFY(!shown);
+        QCOMPARE(scripted::recorder().texts(), QStringList{"The member type \"A\" of the claim is not a number."});
+    }
 };
 
 PHIC_TEST(tst_ComputationPeriods)

@@ -17,6 +17,7 @@
 #include "frmMedicare.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -153,6 +154,29 @@ private slots:
         w->close();
         QCOMPARE(m.asked.size(), 2);
         QVERIFY(!w->isVisible());
+    }
+
+    // Alt+1 .. Alt+5: the page buttons and the tabs carry the same captions; one press of a key shows its
+    // page, again and again, and the button's caption marks the page shown.
+    void pageKeysShowTheirPageAtOnePress() {
+        frmMedicare* w = window();
+        w->show();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* tabs = child::of<QTabWidget>(w, "ssTabMed");
+        const QStringList captions{"&1. In-Patient", "&2. Out-Patient", "&3. Discharge", "&4. Computed", "&5. Posted"};
+        for (int k = 0; k < 5; ++k) {
+            QCOMPARE(tabs->tabText(k), captions[k]);
+            QCOMPARE(child::of<QPushButton>(w, "vkCommand", k + 1)->text(), captions[k]);
+        }
+        for (int page : {2, 3, 3, 5, 1, 4, 2, 2, 1}) {
+            QTest::keyClick(w, Qt::Key(Qt::Key_0 + page), Qt::AltModifier);
+            QCOMPARE(tabs->currentIndex(), page - 1);
+            for (int k = 1; k <= 5; ++k)  // &H400000 the chosen button, &HFF0000 the others
+                QVERIFY(child::of<QPushButton>(w, "vkCommand", k)
+                            ->styleSheet()
+                            .contains(k == page ? "color: #000040" : "color: #0000ff"));
+        }
     }
 
     void idNumIsTheCurrentClaim() {

@@ -79,6 +79,30 @@ private slots:
         QCOMPARE(column(grid, 4), QStringList({"2612000002"}));
     }
 
+    // The Claim Form 1 colouring goes over the In-Patient list row by row: its last row ends current, the
+    // claim GetIDNUM answers, and the list shown is not scrolled for it; an empty list ends on its blank row.
+    void inPatientListEndsOnItsLastRow() {
+        patient("H1", "AQUINO", "ANA", "F");
+        for (int i = 1; i <= 60; ++i)
+            admission(QString("26120000%1").arg(i, 2, 10, QChar('0')), "H1", today().addDays(-3));
+        form1("2612000060");
+        frmMedicare* w = window();
+        w->show();
+        w->LoadLists(0);
+        ListGrid* grid = child::of<ListGrid>(w, "flexMSHList_", 0);
+        QCOMPARE(grid->Rows(), 61);
+        QCOMPARE(grid->Row(), 60);
+        QCOMPARE(w->GetIDNUM(), QString("2612000060"));
+        QCOMPARE(grid->TopRow(), 1);
+        const int lastShown = grid->rowAt(grid->viewport()->height() - 1);
+        QVERIFY2(lastShown >= 0 && lastShown < 59, "the list is longer than the grid shows");
+        child::of<QLineEdit>(w, "txtSearch_", 0)->setText("NOBODY");
+        w->LoadLists(0);
+        QCOMPARE(grid->Rows(), 2);
+        QCOMPARE(grid->Row(), 1);
+        QCOMPARE(w->GetIDNUM(), QString());
+    }
+
     // The first panel shows the status line's last text once the program is idle: a load's "Loading
     // List..." comes and goes within the load, a text left standing shows.
     void theStatusPanelShowsTheLastStatusText() {

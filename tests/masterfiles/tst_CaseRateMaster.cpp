@@ -12,6 +12,7 @@
 #include "Scripted.h"
 #include "Setup.h"
 #include "TestMain.h"
+#include "TypeKeys.h"
 #include "frmBuildCaseRate.h"
 
 #include <QCheckBox>
@@ -561,6 +562,18 @@ private slots:
         auto* b = w->findChild<QLineEdit*>(box);
         QTest::keyClicks(b, typed);
         QTEST(b->text(), "kept");
+    }
+    // "HCI" and the three percentages keep the keys of the one numeric key filter: the digits 0 to 9, any
+    // number of points and Backspace; a digit of another script, a comma or a letter is dropped.
+    void thePercentagesKeepTheNumericKeys() {
+        open();
+        child::of<QPushButton>(w, "vkcmdNew")->click();
+        for (const char* name : {"txtHCI", "txtHCIPercentage", "txtPfPercentage", "txtCRatePercentage"}) {
+            auto* b = child::of<QLineEdit>(w, name);
+            typekeys::type(b, QString::fromUtf8("1,2\u0663.5.\uFF15x9"));
+            QTest::keyClick(b, Qt::Key_Backspace);
+            QCOMPARE(b->text(), QString("12.5."));
+        }
     }
     void enterInTotalMovesOn() {
         open();

@@ -11,6 +11,7 @@
 #include "MasterfilesScreens.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
+#include "SearchControls.h"
 #include "TestMain.h"
 #include "UpDown.h"
 #include "frmHospInfo.h"
@@ -83,6 +84,8 @@ private slots:
         upBedsUp(w)->click();
         txtHospInfo(w, 5)->setText("42.5");
         txtHospInfo(w, 10)->setText(" DR. O'NEIL ");
+        txtHospInfo(w, 11)->setText("CHIEF'S AIDE");
+        txtHospInfo(w, 12)->setText("MS. O'HARA");
         dtpBenefitsDate(w)->setDate(QDate(2014, 2, 3));
         chkPhase1(w, 1)->setChecked(true);
         chkReportDescription(w)->setChecked(true);
@@ -92,14 +95,18 @@ private slots:
             QStringList{
                 "Settings has been successfully saved.  Restart module in order for new settings to take effect."});
         const db::Recordset rs = db::shared().query(
-            "SELECT HospitalName, Beds, PCF, Administrator, BenefitsImplementationDate, ActivatePhase1, "
-            "ActivatePhase1_2, "
-            "isAllowShowReportDescription, NewBornPackageID FROM Medicare.tbMedHospital");
+            "SELECT HospitalName, Beds, PCF, Administrator, AdminTitle, MSSD, BenefitsImplementationDate, "
+            "ActivatePhase1, ActivatePhase1_2, isAllowShowReportDescription, NewBornPackageID "
+            "FROM Medicare.tbMedHospital");
         QCOMPARE(rs.rowCount(), 1);
-        QCOMPARE(rs.text("HospitalName"), QString("ST. MARY'S HOSPITAL"));
+        // the apostrophes of the hospital's texts, the administrator, the position and the officer are
+        // sent as grave accents
+        QCOMPARE(rs.text("HospitalName"), QString("ST. MARY`S HOSPITAL"));
         QCOMPARE(rs.text("Beds"), QString("1"));
         QCOMPARE(rs.number("PCF"), 42.5);
-        QCOMPARE(rs.text("Administrator"), QString(" DR. O'NEIL "));
+        QCOMPARE(rs.text("Administrator"), QString(" DR. O`NEIL "));
+        QCOMPARE(rs.text("AdminTitle"), QString("CHIEF`S AIDE"));
+        QCOMPARE(rs.text("MSSD"), QString("MS. O`HARA"));
         QCOMPARE(rs.date("BenefitsImplementationDate"), QDate(2014, 2, 3));
         QCOMPARE(rs.integer("ActivatePhase1_2"), 1);
         QCOMPARE(rs.integer("isAllowShowReportDescription"), 1);
@@ -110,6 +117,21 @@ private slots:
         QVERIFY(g().ActivatePhase1_2 && g().IsAllowShowReportDescription);
         QCOMPARE(ClaimLibrary().ClaimHospitalInfo().HospitalInfoName(), QString("ST. MARY'S HOSPITAL"));
         QVERIFY(!w->isVisible());
+    }
+
+    // The account number and the package code keep their apostrophes and are only trimmed.
+    void accountAndPackageKeepTheirApostrophes() {
+        std::optional<hosp::Info> i = hosp::load(db::shared());
+        QVERIFY(i);
+        i->account = " AC'1 ";
+        i->package = "NB'2 ";
+        i->name = "O'HARA GENERAL";
+        hosp::save(db::shared(), *i, "CLERK");
+        const db::Recordset rs =
+            db::shared().query("SELECT HospitalName, AccountNum, NewBornPackageID FROM Medicare.tbMedHospital");
+        QCOMPARE(rs.text("AccountNum"), QString("AC'1"));
+        QCOMPARE(rs.text("NewBornPackageID"), QString("NB'2"));
+        QCOMPARE(rs.text("HospitalName"), QString("O`HARA GENERAL"));
     }
 
     // The address takes 50 characters; the beds box has an up-down control: its arrows (or Up and Down
@@ -147,6 +169,32 @@ private slots:
         QCOMPARE(db::shared().query("SELECT HospitalName FROM Medicare.tbMedHospital").text("HospitalName"),
                  QString("TEST GENERAL HOSPITAL"));
         QVERIFY(w->isVisible());
+    }
+
+    // A "..." button puts the focus into its field and sends a Tab: the field's check runs at once with
+    // an empty search text (the library's search window), and the focus moves on when it passes, stays
+    // in the field when it does not.
+    void theSearchButtonsCheckTheirFieldAtOnce() {
+        comp::registerScreens();  // the library's search window
+        open();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        txtHospInfo(w, 6)->setText("NONE");  // what the field held is not searched for
+        ui::screens().script("frmCodeSearch", [](QWidget* search) {
+            QTest::keyClicks(searchwin::box(search), "ACME");
+            QTest::keyClick(searchwin::box(search), Qt::Key_Down);
+            QTest::keyClick(searchwin::list(search), Qt::Key_Return);
+        });
+        child::of<QPushButton>(w, "cmdAccountSearch")->click();
+        QCOMPARE(txtHospInfo(w, 6)->text(), QString("ACC-1"));
+        QCOMPARE(txtHospInfo(w, 7)->text(), QString("ACME CORP"));
+        QVERIFY(scripted::recorder().texts().isEmpty());
+        QCOMPARE(w->focusWidget(), child::of<QPushButton>(w, "cmdAccountSearch"));  // the Tab moved on
+        // a search closed without a pick: refused, the focus kept in the field
+        ui::screens().unscript("frmCodeSearch");
+        child::of<QPushButton>(w, "cmdAccountSearch")->click();
+        QCOMPARE(scripted::recorder().texts(), QStringList{"Account Code does not exist..."});
+        QTRY_COMPARE(w->focusWidget(), txtHospInfo(w, 6));
     }
 
     void unknownAccountAndPackage() {

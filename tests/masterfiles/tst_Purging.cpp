@@ -86,6 +86,7 @@ const QList<std::pair<QString, QVariantMap>>& claimTables() {
         {"tbMedicOutDischarges", {{"DocID", "D1"}, {"OrderNum", 1}}},
         {"tbMedConfinementInfo", {}},
         {"tbMedCF5Diagnosis", {{"DiagID", 1}}},
+        {"tbMedCF5Stamp", {}},
         {"tbMedCF4", {}},
         {"tbMedCF4Course", {{"OrderNum", 1}}},
         {"tbMedSOA", {{"RevenueID", "PH"}, {"ItemID", "I1"}, {"LocationID", "L1"}}},
@@ -255,7 +256,8 @@ private slots:
         QCOMPARE(keys(rs), (QStringList{"100", "600", "810", "840"}));
     }
 
-    // The combo's entries send their category; a search without rows says so and empties the list.
+    // The combo's entries send their category; a search without rows says so and empties the list's
+    // cells, its earlier rows staying as empty rows.
     void searchSendsTheCategory() {
         open();
         QCOMPARE(cmbPurging(w)->count(), 5);
@@ -277,7 +279,17 @@ private slots:
         cmdSearch(w)->click();
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QCOMPARE(scripted::recorder().shown[0].text, QString("No record found."));
-        QCOMPARE(gridPurging(w)->Rows(), 1);
+        // the earlier rows stay as empty rows, under the headings set again
+        QCOMPARE(gridPurging(w)->Rows(), 3);
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 0; c < gridPurging(w)->Cols(); ++c) QVERIFY(gridPurging(w)->TextMatrix(r, c).isEmpty());
+        QCOMPARE(gridPurging(w)->TextMatrix(0, 2).trimmed(), QString("ADM #"));
+        // such a row names no claim: a tag says so and shows no mark
+        gridPurging(w)->setRow(1);
+        scripted::recorder().answers.enqueue(true);
+        cmdTag(w)->click();
+        QCOMPARE(scripted::recorder().shown.last().text, QString("No claim was tagged: the row holds no claim."));
+        QVERIFY(gridPurging(w)->TextMatrix(1, 1).isEmpty());
     }
 
     // Tagging a row that shows "*" untags it; the mark and the employee are written.
@@ -286,7 +298,13 @@ private slots:
         cmbPurging(w)->setCurrentIndex(1);
         cmdSearch(w)->click();
         gridPurging(w)->setRow(1);
+        scripted::recorder().clear();
         cmdTag(w)->click();
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QCOMPARE(scripted::recorder().asked[0].text,
+                 QString("Are sure you want to Tag/Untaged this record for purging?"));
+        QCOMPARE(scripted::recorder().asked[0].title, QString("QUESTION"));
+        QCOMPARE(scripted::recorder().asked[0].icon, ui::Icon::Question);
         QCOMPARE(marks(), (QStringList{"100:*", "600:*"}));
         QCOMPARE(mark("100"), QString("1"));
         QCOMPARE(db::lookupText("SELECT UpdateUserID AS u FROM Medicare.tbMedPatient WHERE IDNum = '100'", {}, "u"),
@@ -295,6 +313,8 @@ private slots:
         scripted::recorder().answers.enqueue(false);  // "Cancelled": nothing written
         cmdTag(w)->click();
         QCOMPARE(mark("600"), QString("1"));
+        QCOMPARE(scripted::recorder().shown.last().text, QString("Cancelled"));
+        QCOMPARE(scripted::recorder().shown.last().icon, ui::Icon::None);
         cmdTag(w)->click();
         QCOMPARE(marks(), (QStringList{"100:*", "600:"}));
         QCOMPARE(mark("600"), QString("0"));
@@ -316,16 +336,31 @@ private slots:
         cmbPurging(w)->setCurrentIndex(0);  // every claim tagged: 100, 200, 300, 600
         cmdSearch(w)->click();
         QCOMPARE(marks(), (QStringList{"100:*", "200:*", "300:*", "600:*"}));
+        // a tagged row: the question, and No cancels
+        gridPurging(w)->setRow(1);
+        scripted::recorder().answers.enqueue(false);
+        cmdDelete(w)->click();
+        QCOMPARE(scripted::recorder().asked.last().text, QString("Permanently delete this record?"));
+        QCOMPARE(scripted::recorder().asked.last().title, QString("Message"));
+        QCOMPARE(scripted::recorder().asked.last().icon, ui::Icon::Question);
+        QCOMPARE(scripted::recorder().shown.last().text, QString("Cancelled"));
+        QCOMPARE(scripted::recorder().shown.last().icon, ui::Icon::Information);
+        QCOMPARE(claims::rows("Medicare.tbMedPatient", "100"), 1);
         purging::tag(db::shared(), "300", false, "OTHER");  // another workstation untags it
         scripted::recorder().shown.clear();
         cmdDeleteAll(w)->click();
+        QCOMPARE(scripted::recorder().asked.last().text, QString("Permanently delete this all marked record?"));
+        QCOMPARE(scripted::recorder().asked.last().title, QString("Message"));
+        QCOMPARE(scripted::recorder().asked.last().icon, ui::Icon::Question);
         QCOMPARE(scripted::recorder().shown.first().text, QString("3  Record Deleted!"));
         for (const QString key : {"100", "200", "600"}) QCOMPARE(claims::rows("Medicare.tbMedPatient", key), 0);
         QCOMPARE(claims::rows("Medicare.tbMedPatient", "300"), 1);
         QCOMPARE(claims::rows("Medicare.tbMedActual", "300"), 1);
         QCOMPARE(claims::rows("Medicare.tbMedActual", "100"), 0);
-        // the list is loaded again: nothing tagged is left
-        QCOMPARE(gridPurging(w)->Rows(), 1);
+        // the list is loaded again: nothing tagged is left, the four rows stay as empty rows
+        QCOMPARE(scripted::recorder().shown.last().text, QString("No record found."));
+        QCOMPARE(gridPurging(w)->Rows(), 5);
+        for (int r = 1; r < gridPurging(w)->Rows(); ++r) QVERIFY(gridPurging(w)->TextMatrix(r, 2).isEmpty());
         // an empty key is never handed to the purge
         QVERIFY(!AdditionalClass::shared().PurgeData("  "));
     }

@@ -228,6 +228,10 @@ private slots:
         ui::screens().script("frmSignatoryList", [](QWidget* s) {
             auto* l = static_cast<frmSignatoryList*>(s);
             QCOMPARE(flxSignatory(l)->Rows(), 3);
+            // the layout's six columns: the fixed one of width 0, code 800, name 3300, capacity 1800
+            QCOMPARE(flxSignatory(l)->Cols(), 6);
+            QCOMPARE(flxSignatory(l)->ColWidthTwips(0), 0);
+            QCOMPARE(flxSignatory(l)->ColWidthTwips(2), 3300);
             txtSearch(l)->setText("zz");
             QCOMPARE(flxSignatory(l)->Rows(), 1);
             txtSearch(l)->setText("an");

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -113,6 +114,14 @@ private slots:
         child::press(w, "cmdSearch");
         QVERIFY(child::of<ListGrid>(w, "grdSearch")->isVisibleTo(w));
         QCOMPARE(child::of<ListGrid>(w, "grdSearch")->Rows() - 1, 3);
+        // a two-column grid without a heading row: the text shown, then the key in a column of width 0
+        QVERIFY(child::of<ListGrid>(w, "grdSearch")->horizontalHeader()->isHidden());
+        QCOMPARE(child::of<ListGrid>(w, "grdSearch")->Cols(), 2);
+        QCOMPARE(child::of<ListGrid>(w, "grdSearch")->ColWidthTwips(1), 0);
+        // directly under the search box and as wide
+        QCOMPARE(child::of<ListGrid>(w, "grdSearch")->geometry().left(),
+                 child::of<QLineEdit>(w, "txtSearch")->geometry().left());
+        QCOMPARE(child::of<ListGrid>(w, "grdSearch")->width(), child::of<QLineEdit>(w, "txtSearch")->width());
         QCOMPARE(column(child::of<ListGrid>(w, "grdMemberAccountList"), 0).join(QString()), QString());
         // a pick loads the account: 44 days, no message
         emit child::of<ListGrid>(w, "grdSearch")->rowDoubleClicked(2);

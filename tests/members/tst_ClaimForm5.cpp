@@ -2,11 +2,16 @@
 // the screen's loading, save (one transaction, its audit row and message), print and closing.
 #include "Child.h"
 #include "ClaimForm5.h"
+#include "Components.h"
 #include "Connection.h"
+#include "CurrentUser.h"
 #include "Fixture.h"
 #include "Form1Fixture.h"
+#include "Form1Model.h"
+#include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "OtherHospitalGrid.h"
 #include "Scripted.h"
 #include "TestMain.h"
 
@@ -233,6 +238,7 @@ private slots:
         child::of<GridEntry>(w, "ICDCF5")->setCellText(15, 2, "90935");
         child::of<GridEntry>(w, "ICDCF5")->setCellText(21, 2, "77401");
         QVERIFY(w->SaveCF5());
+        w->close();
         QCOMPARE(gridRows(openCf5("2024020")), QStringList({"15:|90935||||||", "21:|77401||||||"}));
         // newborn data alone is not kept
         child::press(w, "cmdClear");
@@ -240,6 +246,7 @@ private slots:
         child::of<QLineEdit>(w, "txtNBWeight", 0)->setText("2");
         QVERIFY(w->SaveCF5());
         QVERIFY(stored("2024020").isEmpty());
+        w->close();
         QVERIFY(!child::of<QCheckBox>(openCf5("2024020"), "chkNB")->isChecked());
     }
 
@@ -345,16 +352,82 @@ private slots:
         QCOMPARE(g().CurrentIDNum, QString("2024020"));  // what report 95 reads
         QCOMPARE(scripted::recorder().asked.last().text, QString("Did you want to exit?"));
         QVERIFY(w->isVisible());
-        // a second command reloads the screen for its key
+        // a second command while the screen is open shows it again without loading anything: the new key
+        // is the program's current claim, the form keeps its claim and what was typed
         claim("2024021", "H-21");
-        openCf5("2024021");
-        QCOMPARE(w->IdNum(), QString("2024021"));
-        QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CellText(1, 1), QString());
+        child::of<GridEntry>(w, "ICDCF5")->setCellText(2, 1, "J18.9");
+        QCOMPARE(openCf5("2024021"), w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(g().CurrentIDNum, QString("2024021"));
+        QCOMPARE(w->IdNum(), QString("2024020"));
+        QCOMPARE(gridRows(w), QStringList({"1:A09|||||||", "2:J18.9|||||||"}));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 1)->text(), QString("REYES"));
         scripted::recorder().answers.enqueue(true);
         child::press(w, "cmdExit");
         QVERIFY(!w->isVisible());
         QCOMPARE(g().CurrentIDNum, QString());
         QCOMPARE(stored("2024021").size(), 0);
+        QCOMPARE(stored("2024020").size(), 1);  // exited without saving the J18.9
+        // closed, the next command loads the claim it names
+        ClaimForm5* again = openCf5("2024021");
+        QCOMPARE(again->IdNum(), QString("2024021"));
+        QVERIFY(gridRows(again).isEmpty());
+    }
+
+    // A save of the claim's other records (here Claim Form 1's, which writes the claim's member number
+    // and moves the claim's stamp) while the form is open does not refuse the form's save: the clerk's
+    // typed codes are stored.
+    void savesAfterAnotherSaveOfTheClaim() {
+        claim();
+        ClaimForm5* w = openCf5("2024020");
+        child::of<GridEntry>(w, "ICDCF5")->setCellText(1, 1, "A09");
+        form1::Form1Values v;
+        v.idNum = "2024020";
+        v.hospNum = "H-20";
+        v.member.memberNumber = "02-000-1";
+        form1::SaveForm1(v, form1::OtherHospitalGrid(), CurrentUser().EmployeeCode());
+        QCOMPARE(db::shared()
+                     .query("SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = '2024020'")
+                     .text("MemberNumber"),
+                 QString("02-000-1"));
+        scripted::recorder().answers.enqueue(true);  // the details are correct
+        child::press(w, "cmdSave");
+        QCOMPARE(stored("2024020"), QStringList{"1|A09|||||0|"});
+        QCOMPARE(scripted::recorder().shown.last().text, QString("CF5 Entries Saved "));
+        QVERIFY(!w->isVisible());
+        // opened again and saved again by the same clerk: its own save does not refuse the next
+        ClaimForm5* again = openCf5("2024020");
+        child::of<GridEntry>(again, "ICDCF5")->setCellText(2, 1, "R50.9");
+        QVERIFY(again->SaveCF5());
+        child::of<GridEntry>(again, "ICDCF5")->setCellText(3, 1, "E86");
+        QVERIFY(again->SaveCF5());
+        QCOMPARE(stored("2024020").size(), 3);
+    }
+
+    // Another clerk's save of the same claim's codes after the form was opened refuses the form's save:
+    // the refusal names who and when, nothing is written and the typed codes stay on the screen.
+    void anotherSaveOfTheCodesRefusesTheSave() {
+        claim();
+        fixture::employee("E02", "pw", "8", "A", "S", "SANTOS", "BEN");
+        ClaimForm5* w = openCf5("2024020");
+        child::of<GridEntry>(w, "ICDCF5")->setCellText(1, 1, "A09");
+        cf5::Entry other = cf5::load("2024020");
+        other.cells[1][cf5::ColICD] = "K35.8";
+        cf5::save("2024020", "E02", other);
+        const QDateTime at = db::shared()
+                                 .query("SELECT ChangedAt FROM Medicare.tbMedCF5Stamp WHERE IDNum = '2024020'")
+                                 .dateTime("ChangedAt");
+        scripted::recorder().answers.enqueue(true);
+        child::press(w, "cmdSave");
+        QCOMPARE(scripted::recorder().shown.last().text,
+                 QString("Claim Form 5 of claim 2024020 was saved by SANTOS, BEN (E02) on %1 at %2, after you opened "
+                         "it. Your changes were not saved, so that they do not overwrite that save; what you entered "
+                         "is kept. Open it again to see the other changes, then save yours.")
+                     .arg(dates::text(at), dates::timeText(at)));
+        QCOMPARE(stored("2024020"), QStringList{"1|K35.8|||||0|"});
+        QVERIFY(w->isVisible());
+        QCOMPARE(child::of<GridEntry>(w, "ICDCF5")->CellText(1, 1), QString("A09"));
+        QCOMPARE(auditRemarks().count("Saved CF5 Entry 2024020"), 1);
     }
 };
 

@@ -1,5 +1,5 @@
 // Member and employer deletion: the texts of the two modes, the search at every change in capitals,
-// the delete with its question and audit row, and the refusal of a record still referred to.
+// the delete with its question and without an audit row, and the refusal of a record still referred to.
 #include "Child.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -83,7 +83,7 @@ private slots:
         QVERIFY(child::of<QPushButton>(w, "cmdDelete")->isEnabled());
     }
 
-    void deleteAsksRemovesAndLogs() {
+    void deleteAsksAndRemovesWithoutAnAuditRow() {
         frmDeleteMember* w = open(true);
         QTest::keyClicks(child::of<QLineEdit>(w, "txtSearch"), "santi");
         QCOMPARE(keys(w), QStringList({"77-1"}));
@@ -95,9 +95,8 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedMember WHERE MemberNumber = ?", {"77-1"}), 0);
         QVERIFY(keys(w).isEmpty());
         QVERIFY(!child::of<QPushButton>(w, "cmdDelete")->isEnabled());
-        QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs WHERE Remarks = ? AND UserID = ?",
-                       {"Delete Member 77-1", "CLERK"}),
-                 1);
+        // the screen writes no audit row of its own
+        QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs WHERE Remarks LIKE ?", {"Delete%"}), 0);
         // a No keeps the row
         QTest::keyClicks(child::of<QLineEdit>(w, "txtSearch"), "O");  // "SANTIO": none
         child::of<QLineEdit>(w, "txtSearch")->setText("77-2");
@@ -144,6 +143,7 @@ private slots:
         child::press(w, "cmdDelete");
         QCOMPARE(scripted::recorder().asked.last().text, QString("Are you sure you want to delete this employer?"));
         QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedEmployer WHERE EmployerNum = ?", {"E-2"}), 0);
+        QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs WHERE Remarks LIKE ?", {"Delete%"}), 0);
         // nothing to delete: the message of both modes
         child::press(w, "cmdDelete");
         QCOMPARE(scripted::recorder().shown.last().text, QString("Select a patient first!"));

@@ -212,6 +212,19 @@ private slots:
         QCOMPARE(child::of<QLineEdit>(w, "txtAttdngDr")->text(), QString(switchOn && doctor ? "DR. JOSE RIZAL" : ""));
     }
 
+    // An error anywhere in the loading ends it at once, without a message: what was filled stays.
+    void aFailedLoadingEndsWithoutAMessage() {
+        fullClaim();
+        db::shared().execute("ALTER TABLE Billing.tbBillFooter RENAME TO tbBillFooter_away");  // the last step
+        frmForm1Entry* w = open("2024001");
+        db::shared().execute("ALTER TABLE Billing.tbBillFooter_away RENAME TO tbBillFooter");
+        QVERIFY(w->isVisible());
+        QVERIFY(scripted::recorder().shown.isEmpty());
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 0)->text(), QString("2024001"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMemNumber")->text(), QString("01-0500-1"));
+        QVERIFY(child::of<QLineEdit>(w, "txtFooter_CF1")->text().isEmpty());
+    }
+
     void saveCaptionAndTabs() {
         g().ActivatePhase1 = true;
         frmForm1Entry* w = open("");
@@ -219,8 +232,13 @@ private slots:
         QCOMPARE(child::of<QPushButton>(w, "vkCommand4")->text(), QString("MemberAcount"));
         child::of<QPushButton>(w, "vkCommand3")->click();
         QCOMPARE(child::of<QTabWidget>(w, "SSTab1")->currentIndex(), 2);
-        QVERIFY(child::of<QPushButton>(w, "vkCommand3")->styleSheet().contains("0, 0, 64"));
-        QVERIFY(child::of<QPushButton>(w, "vkCommand1")->styleSheet().contains("0, 0, 255"));
+        // the pressed button in dark blue, the others in blue; none bold
+        for (int i = 1; i <= 4; ++i) {
+            auto* b = child::of<QPushButton>(w, QString("vkCommand%1").arg(i));
+            b->ensurePolished();
+            QCOMPARE(b->palette().color(QPalette::ButtonText), i == 3 ? QColor(0, 0, 64) : QColor(0, 0, 255));
+            QVERIFY(!b->font().bold());
+        }
         w->close();
         g().ActivatePhase1 = false;
         w = open("");
@@ -271,11 +289,19 @@ private slots:
         QVERIFY(child::of<QLineEdit>(w, "txtEmplrNumber")->text().isEmpty());
         QVERIFY(child::of<QLineEdit>(w, "txtMedCode")->text().isEmpty());
         QCOMPARE(child::of<QDateEdit>(w, "dtpBday")->date(), QDate::currentDate());
+        // the three lists emptied, headings included, two rows each
         QCOMPARE(child::of<ListGrid>(w, "geList")->Rows(), 2);
         QVERIFY(child::of<ListGrid>(w, "geList")->TextMatrix(1, 2).isEmpty());
+        for (int c = 0; c < child::of<ListGrid>(w, "geList")->Cols(); ++c)
+            QVERIFY(child::of<ListGrid>(w, "geList")->TextMatrix(0, c).isEmpty());
         QCOMPARE(child::of<ListGrid>(w, "grdListConsultation")->Rows(), 2);
+        QVERIFY(child::of<ListGrid>(w, "grdListConsultation")->TextMatrix(0, 0).isEmpty());
+        QVERIFY(child::of<ListGrid>(w, "grdMemberAccountList")->TextMatrix(0, 0).isEmpty());
         QVERIFY(child::of<ListGrid>(w, "grdListConsultation")->TextMatrix(1, 1).isEmpty());
         for (QRadioButton* o : child::all<QRadioButton>(w, "optRelative", 4)) QVERIFY(!o->isChecked());
+        // the next load of the grid (a member number typed) lays its headings again
+        child::of<QLineEdit>(w, "txtMemNumber")->setText("0105001");
+        QCOMPARE(child::of<ListGrid>(w, "geList")->TextMatrix(0, 2).trimmed(), QString("Hospital Name"));
     }
 
     // The member's account: nine columns by number (dashes ignored, latest first); with a start date the

@@ -390,8 +390,8 @@ private slots:
         QCOMPARE(child::of<QLineEdit>(w, "txtMember", 15)->text(), QString("TINA TESTER"));
     }
 
-    // "&Calculator" is always there; it starts the program the settings name, and says so when it
-    // cannot be started
+    // "&Calculator" is always there; it starts the program the settings name, minimized, and says so
+    // when it cannot be started
     void calculator() {
         frmForm1Entry* w = open("2024010");
         auto* cal = child::of<QPushButton>(w, "cmdCal");
@@ -404,14 +404,17 @@ private slots:
                              "programs/calculator in the settings file."});
         scripted::recorder().clear();
         QStringList started;
-        ui::setProgramStarter([&started](const QString& program, ui::ProgramWindow) {
+        QList<ui::ProgramWindow> windows;
+        ui::setProgramStarter([&](const QString& program, ui::ProgramWindow window) {
             started << program;
+            windows << window;
             return true;
         });
         appSettings().remove("programs/calculator");
         cal->click();
         ui::setProgramStarter({});
         QCOMPARE(started, QStringList{"gnome-calculator"});
+        QCOMPARE(windows, QList<ui::ProgramWindow>{ui::ProgramWindow::Minimized});  // started minimized
         QVERIFY(scripted::recorder().texts().isEmpty());
     }
 };

@@ -401,6 +401,7 @@ private slots:
         QCOMPARE(scripted::recorder().asked.size(), 1);
         QCOMPARE(scripted::recorder().asked[0].text, QString("Are you sure?"));
         QCOMPARE(scripted::recorder().asked[0].title, QString("WARNING"));
+        QCOMPARE(scripted::recorder().asked[0].icon, ui::Icon::None);
         QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedForm1 WHERE IDNum = '2024010'"), yes ? 0 : 1);
         QCOMPARE(w->isVisible(), !yes);
     }
@@ -411,6 +412,50 @@ private slots:
         QVERIFY(!w->isVisible());
         QCOMPARE(value("SELECT Remarks FROM Medicare.tbMedLogs WHERE IDNum = '2024010'", "Remarks"),
                  QString("Exit Claim Form 1"));
+    }
+
+    // The save and the refresh ask the supervisor with their remark; the dialog's claim-key box stays
+    // empty. Refused, nothing is written and nothing is asked.
+    void reValidationWithItsRemarkOnly() {
+        frmForm1Entry* w = openFilled();
+        g().IsAllowUserVerification = true;
+        const QString before = written();
+        ui::screens().clearRequests();
+        child::of<QPushButton>(w, "cmdCheckMDR")->click();
+        child::of<QPushButton>(w, "btnRefresh")->click();
+        g().IsAllowUserVerification = false;
+        QCOMPARE(ui::screens().requests().size(), 2);
+        for (const auto& [i, remark] : {std::pair{0, "Save Form 1"}, std::pair{1, "Refresh Form 1"}}) {
+            const ui::ScreenRequest& r = ui::screens().requests()[i];
+            QCOMPARE(r.name, QString("frmTransaction_UserValidation"));
+            QCOMPARE(r.properties.value("Remarks").toString(), QString(remark));
+            QCOMPARE(r.properties.value("IdNum").toString(), QString());
+        }
+        QCOMPARE(written(), before);
+        QVERIFY(scripted::recorder().asked.isEmpty());
+        QVERIFY(w->isVisible());
+    }
+
+    // The patient frame's own pair shows: "&Save" does nothing, its "&Close" closes without an audit row.
+    void thePatientFramesSaveAndClose() {
+        frmForm1Entry* w = openFilled();
+        auto* save = child::of<QPushButton>(w, "cmdSave");
+        auto* cancel = child::of<QPushButton>(w, "cmdCancel");
+        QVERIFY(save->isVisibleTo(w) && cancel->isVisibleTo(w));
+        QVERIFY(w->findChild<QGroupBox*>("fraMember")->isAncestorOf(save));
+        QVERIFY(w->findChild<QGroupBox*>("fraMember")->isAncestorOf(cancel));
+        QCOMPARE(save->text(), QString("&Save"));
+        QCOMPARE(save->toolTip(), QString("Save Entries"));
+        QCOMPARE(cancel->text(), QString("&Close"));
+        QCOMPARE(cancel->toolTip(), QString("Close Window"));
+        const QString before = written();
+        save->click();
+        QVERIFY(w->isVisible());
+        QCOMPARE(written(), before);
+        QVERIFY(scripted::recorder().shown.isEmpty() && scripted::recorder().asked.isEmpty());
+        cancel->click();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(written(), before);  // no audit row
     }
 
     // under ActivatePhase1 the screen stays open without a message, and its next save passes the stamp

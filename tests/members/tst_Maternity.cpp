@@ -10,6 +10,7 @@
 #include "TestMain.h"
 #include "frmMaternity.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -62,6 +63,31 @@ private slots:
             QVERIFY2(!child::of<QPushButton>(w, name)->text().contains('&'), name);
         QCOMPARE(child::of<QPushButton>(w, "cmdSave")->toolTip(), QString("Save And Print"));
         QCOMPARE(child::of<QPushButton>(w, "cmdExit")->toolTip(), QString("Exit"));
+    }
+
+    // Enter in a text box sends a Tab: the focus moves to the next control of the entry order, the
+    // obstetric risk factors after the obstetric history included; the time pickers show hours and
+    // minutes; the history boxes carry no tool tip
+    void enterSendsATab() {
+        admission("2024030", "H-30", "SANTOS", "LIZA", "F");
+        frmMaternity* w = openRecord("2024030");
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* history5 = child::of<QLineEdit>(w, "txtObstetricHist", 5);
+        for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Tab)}) {
+            history5->setFocus();
+            QTest::keyClick(history5, Qt::Key(key));
+            QCOMPARE(QApplication::focusWidget(), child::of<QCheckBox>(w, "chkObstetric", 0));
+        }
+        auto* menarche = child::of<QLineEdit>(w, "txtMenarcheAge");
+        menarche->setFocus();
+        QTest::keyClicks(menarche, "g1");
+        QTest::keyClick(menarche, Qt::Key_Return);
+        QCOMPARE(menarche->text(), QString("G1"));
+        QCOMPARE(QApplication::focusWidget(), child::of<QLineEdit>(w, "txtObstetricHist", 0));
+        for (const char* name : {"dtpDeliveryTime", "dtpDcrTime"})
+            QCOMPARE(child::of<QTimeEdit>(w, name)->displayFormat(), QString("hh:mm"));
+        for (int i = 0; i < 6; ++i) QVERIFY(child::of<QLineEdit>(w, "txtObstetricHist", i)->toolTip().isEmpty());
     }
 
     void lists_data() {
@@ -221,6 +247,7 @@ private slots:
         child::press(w, "cmdSave");
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QCOMPARE(scripted::recorder().shown[0].title, QString("ERROR"));
+        QCOMPARE(scripted::recorder().shown[0].icon, ui::Icon::None);
         QVERIFY2(scripted::recorder().shown[0].text.contains("was saved by NURSE"),
                  qPrintable(scripted::recorder().shown[0].text));
         QVERIFY(ui::screens().requests().isEmpty());

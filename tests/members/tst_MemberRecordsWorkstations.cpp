@@ -6,13 +6,18 @@
 #include "Connection.h"
 #include "CurrentUser.h"
 #include "DbError.h"
+#include "DiagnosesData.h"
 #include "Fixture.h"
 #include "Form1Fixture.h"
 #include "Form1Model.h"
 #include "Formats.h"
 #include "MaternityModel.h"
 #include "OtherHospitalGrid.h"
+#include "RecordStamp.h"
+#include "Schema.h"
+#include "Setup.h"
 #include "TestMain.h"
+#include "Transaction.h"
 
 #include <QTest>
 #include <functional>
@@ -75,7 +80,7 @@ Kind kind(const QString& name) {
                         .query("SELECT ICDCode FROM Medicare.tbMedCF5Diagnosis WHERE IdNum = ? AND DiagID = 1", {kKey})
                         .text("ICDCode");
                 },
-                "Medicare.tbMedPatient"};
+                "Medicare.tbMedCF5Stamp"};
     return {[](int slot) {
                 const auto r = maternity::load(kKey);
                 maternitySlots[slot] = r ? *r : maternity::Record();
@@ -156,6 +161,32 @@ private slots:
         k.loadAndKeep(2);
         k.save(2, 3);
         QVERIFY(k.stored() != savedByA);
+    }
+
+    // A database from before the stamp of the Claim Form 5 codes keeps its codes; their claim has no
+    // stamp until its first save, which makes it, and a clerk who opened the form before that save is
+    // then refused.
+    void anOlderDatabaseKeepsItsClaimForm5Codes() {
+        auto c = fixture::scratchDatabase();
+        QList<db::UpgradeStep> before;
+        for (const db::UpgradeStep& s : database::upgradeSteps())
+            if (s.number < 245) before << s;
+        db::schema::upgrade(*c, before);
+        c->execute("INSERT INTO Medicare.tbMedCF5Diagnosis (IdNum, DiagID, ICDCode) VALUES ('OLD1', 1, 'A09')");
+        database::prepare(*c);
+        QCOMPARE(c->query("SELECT ICDCode FROM Medicare.tbMedCF5Diagnosis WHERE IdNum = 'OLD1'").text("ICDCode"),
+                 QString("A09"));
+        const QString caller = "test";
+        QCOMPARE(database::diagnoses::cf5Stamp(*c, "OLD1", caller), -1);
+        {
+            db::Transaction t(*c, caller, db::Transaction::Allocation);
+            QCOMPARE(database::diagnoses::checkCf5Stamp(*c, "OLD1", -1, "E01", caller), 1);
+            t.commit();
+        }
+        QCOMPARE(database::diagnoses::cf5Stamp(*c, "OLD1", caller), 1);
+        db::Transaction t(*c, caller, db::Transaction::Allocation);
+        QVERIFY_THROWS_EXCEPTION(database::stamps::RecordChangedError,
+                                 database::diagnoses::checkCf5Stamp(*c, "OLD1", -1, "E02", caller));
     }
 };
 

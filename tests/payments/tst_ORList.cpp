@@ -1,6 +1,7 @@
 // The receipt and voucher lists: the procedure each switch chooses and what it lists, the patients of a
 // receipt, the Generate rule and the reports Generate asks for, the openings by client.
 #include "Child.h"
+#include "ClaimBalance.h"
 #include "ComponentData.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -448,6 +449,8 @@ private slots:
 
     // reports 24 and 92 lay out the receipt's payments from the values Generate passes
     void reportsLayOut() {
+        // the claim's balance and payments by the one rule, as the program defines them on the engine
+        for (const auto& e : database::balance::reportExpressions()) report::Report::defineExpression(e.name, e.sql);
         const auto texts = [](const QString& file, const QVariantMap& values) {
             const std::unique_ptr<report::Report> r = report::Report::open(QStringLiteral(PHIC_REPORTS_DIR "/") + file);
             for (auto it = values.begin(); it != values.end(); ++it)

@@ -13,6 +13,7 @@
 #include "Screens.h"
 #include "Scripted.h"
 #include "TestMain.h"
+#include "TypeKeys.h"
 #include "frmPaymentBatchEntry.h"
 
 #include <QAction>
@@ -412,6 +413,20 @@ private slots:
     }
 
     // Clear empties the claim's boxes and labels and runs OK again on the receipt
+    // The over-payment box keeps the keys of the one numeric key filter: the digits 0 to 9, any number of
+    // points and Backspace; a digit of another script, a comma or a letter is dropped.
+    void theOverPaymentKeepsTheNumericKeys() {
+        threeClaimsPaid();
+        frmPaymentBatchEntry* w = openBatch();
+        child::of<QLineEdit>(w, "txtPayment")->setText(kReceipt);
+        child::press(w, "cmdOK");
+        auto* box = child::of<QLineEdit>(w, "txtOverPayment");
+        box->clear();
+        typekeys::type(box, QString::fromUtf8("1,2\u0663.5.\uFF15x9"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QString("12.5."));
+    }
+
     void clear() {
         threeClaimsPaid();
         payfix::claim("2405000004");

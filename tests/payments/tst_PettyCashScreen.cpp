@@ -11,6 +11,7 @@
 #include "Screens.h"
 #include "Scripted.h"
 #include "TestMain.h"
+#include "TypeKeys.h"
 #include "frmPettyCash.h"
 
 #include <QApplication>
@@ -73,6 +74,19 @@ private slots:
         g().UserValidated = true;
         payfix::claim(kClaim);
         scripted::recorder().clear();
+    }
+
+    // The refund keeps the keys of the one numeric key filter: the digits 0 to 9, any number of points and
+    // Backspace; a digit of another script, a comma or a letter is dropped.
+    void theRefundKeepsTheNumericKeys() {
+        payfix::payment(kClaim, 1, "OR1", "5000.00", "100.00");
+        frmPettyCash* w = openPetty();
+        w->setProperty("txtSearch", kClaim);
+        child::press(w, "cmdSearch");
+        ctl(w).txtRefund->clear();
+        typekeys::type(ctl(w).txtRefund, QString::fromUtf8("1,2\u0663.5.\uFF15x9"));
+        QTest::keyClick(ctl(w).txtRefund, Qt::Key_Backspace);
+        QCOMPARE(ctl(w).txtRefund->text(), QString("12.5."));
     }
 
     void saveAndPrint() {

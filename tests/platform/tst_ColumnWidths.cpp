@@ -223,7 +223,8 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(db::DbError,
                                      c->execute("UPDATE Medicare.tbMedPayment SET APVNum = ?", {thirty + "X"}));
 
-        QCOMPARE(db::schema::upgrade(*c, database::upgradeSteps()), 1);
+        QCOMPARE(db::schema::upgrade(*c, database::upgradeSteps()),
+                 int(database::upgradeSteps().size() - older.size()));
         QCOMPARE(c->query("SELECT APVNum FROM Medicare.tbMedPayment WHERE IDNum = '2403000001'").text("APVNum"),
                  thirty);
         const db::Recordset kept =

@@ -16,6 +16,7 @@
 #include "ScreenHost.h"
 #include "TestMain.h"
 #include "frmView.h"
+#include "modLookup.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -330,6 +331,67 @@ QList<Case> cases() {
          tagDenied},
         {"patients with claims (viewer 1, 16)", "frmView", with(march, {{"WhatReport", 16}, {"intPatientType", 0}}),
          [](const Claim& c) { return one({amount(c.standing().claim)}); }},
+        // the receipts set against the claim: each payment of the receipt counts its tax
+        {"schedule of underpayment of a receipt (viewer 1, 24 type 3)",
+         "frmView",
+         {{"WhatReport", 24}, {"ReportType", 3}, {"ORNumber", "OR-G1"}, {"MedicType", "0"}},
+         [](const Claim& c) {
+             QList<QStringList> lines;
+             for (const Payment& p : c.payments)
+                 if (p.receipt == QLatin1String("OR-G1") && balance::paidBy(p.amount, p.tax) < c.claim())
+                     lines << QStringList{amount(c.claim()), amount(balance::paidBy(p.amount, p.tax)),
+                                          amount(c.standing().balance)};
+             return lines;
+         }},
+        {"refundable of a receipt (viewer 1, 24 type 1)",
+         "frmView",
+         {{"WhatReport", 24}, {"ReportType", 1}, {"ORNumber", "OR-G1"}, {"MedicType", "0"}},
+         [](const Claim& c) {
+             QList<QStringList> lines;
+             for (const Payment& p : c.payments)
+                 if (p.receipt == QLatin1String("OR-G1"))
+                     lines << QStringList{amount(c.claim()), amount(balance::paidBy(p.amount, p.tax)), QString(),
+                                          QString()};  // no over-payment or refund recorded
+             return lines;
+         }},
+        {"adjustments (viewer 3, 4)", "frmView3", with(marchApril, {{"WhatReport", 4}}),
+         [](const Claim& c) {
+             QList<QStringList> lines;
+             for (const Payment& p : c.payments)
+                 if (balance::paidBy(p.amount, p.tax) != c.claim())
+                     lines << QStringList{amount(c.claim()), amount(balance::paidBy(p.amount, p.tax)),
+                                          amount(c.claim() - balance::paidBy(p.amount, p.tax))};
+             return lines;
+         }},
+        // a claim's paid and balance
+        {"deductions and payments list (viewer 3, 3)", "frmView3", with(march, {{"WhatReport", 3}}), claimPaidBalance},
+        {"monthly report (viewer 2, 12)", "frmView2", with(march, {{"WhatReport", 12}}), claimPaidBalance},
+        {"hemodialysis ledger (viewer 2, 19)", "frmView2",
+         with(march, {{"WhatReport", 19}, {"strtype", "1"}, {"IdNum", "24030002"}}),
+         [](const Claim& c) -> QList<QStringList> {
+             if (c.key != QLatin1String("24030002")) return {};
+             return one({amount(c.standing().paid)});
+         }},
+        {"monitoring of paid and unpaid (viewer 1, 82)", "frmView", with(march, {{"WhatReport", 82}}),
+         [](const Claim& c) {
+             return one({amount(c.claim()), amount(c.standing().paid)});
+         }},
+        {"unclaimed refunds of the personal accounts (viewer 1, 77)", "frmView",
+         with(march, {{"WhatReport", 77}, {"CompanyID", "PERSONAL"}, {"FinanceReport", "U"}}),
+         [](const Claim& c) -> QList<QStringList> {
+             const auto s = c.standing();
+             if (s.balance <= Money()) return {};
+             return one({amount(s.claim), amount(s.paid), amount(Money()), amount(Money() - s.balance)});
+         }},
+        {"voucher remittance (viewer 2, 36 type 4)", "frmView2",
+         with(marchApril, {{"WhatReport", 36}, {"ReportType", 4}}),
+         [](const Claim& c) {
+             QList<QStringList> lines;
+             for (const Payment& p : c.payments)
+                 lines << QStringList{amount(balance::paidBy(p.amount, p.tax)), amount(p.tax),
+                                      amount(balance::paidBy(p.amount, p.tax) - p.tax)};
+             return lines;
+         }},
     };
 }
 
@@ -373,6 +435,27 @@ private slots:
                     QStringLiteral("%1: printed %2, the rule gives %3").arg(claim.key, text(lines), text(expected))));
         }
         QVERIFY2(listed > 0, "the report has claims to list");
+    }
+
+    // A receipt of 4,000.00 of which 80.00 was withheld, on a claim of 5,050.00: the schedule of
+    // underpayment of that receipt prints it paid 4,000.00 and under-paid 1,050.00, what the payment list
+    // counts as paid.
+    void theScheduleOfUnderpaymentCountsTheTaxWithheld() {
+        claimRow("24039999", QDateTime(QDate(2024, 3, 2), QTime(8, 0)), QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "24039999"}, {"MedRoomBoard", 5050.0}});
+        fixture::insert("Medicare.tbMedPayment", {{"IDNum", "24039999"},
+                                                  {"PaymentOrder", 1},
+                                                  {"ORNumber", "OR-4000"},
+                                                  {"Amount", 3920.0},
+                                                  {"Tax", 80.0},
+                                                  {"DatePaid", QDateTime(QDate(2024, 3, 20), QTime(9, 0))}});
+        const QStringList dump =
+            pages("frmView", {{"WhatReport", 24}, {"ReportType", 3}, {"ORNumber", "OR-4000"}, {"MedicType", "0"}});
+        const QStringList line = lineWith(dump, "24039999").split(' ');
+        QCOMPARE(line.mid(line.size() - 3), (QStringList{"5,050.00", "4,000.00", "1,050.00"}));
+        QCOMPARE(amount(modLookup::GetTotalPayment("24039999")), QString("4,000.00"));
+        const QStringList total = lineWith(dump, "GRAND TOTAL").split(' ');
+        QCOMPARE(total.mid(total.size() - 3), (QStringList{"5,050.00", "4,000.00", "1,050.00"}));
     }
 
     // Report 5 type 13, the monthly summary: by member type, the paid and balance columns add up the

@@ -197,6 +197,28 @@ private slots:
         QCOMPARE(s.file, QString());
     }
 
+    // Report 19 reads its ledger type as a number and report 26 the claim's admission date as a date: a
+    // request whose value cannot be read so fails the load, with the second viewer's message and its
+    // description, and the window opens empty under the caption set before the failure.
+    void aValueTheReportCannotReadFailsTheLoad_data() {
+        QTest::addColumn<QVariantMap>("properties");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("19 without a type") << period(19, {{"strtype", ""}, {"IdNum", "240001"}}) << "Form1";
+        QTest::newRow("19 of letters") << period(19, {{"strtype", "x2"}, {"IdNum", "240001"}}) << "Form1";
+        QTest::newRow("26 without an admission date")
+            << QVariantMap{{"WhatReport", 26}, {"IdNum", "999999"}, {"UserID", "U1"}} << "Form 3 and 4";
+    }
+    void aValueTheReportCannotReadFailsTheLoad() {
+        QFETCH(QVariantMap, properties);
+        QFETCH(QString, caption);
+        const Shown s = show("frmView2", properties);
+        QVERIFY2(s.failure.startsWith(kUnable + " ") && s.failure.size() > kUnable.size() + 1, qPrintable(s.failure));
+        QCOMPARE(scripted::recorder().shown.last().icon, ui::Icon::Information);
+        QCOMPARE(scripted::recorder().shown.last().title, QString());
+        QCOMPARE(s.caption, caption);
+        QVERIFY(!s.viewing);
+    }
+
     void aMissingFileShowsTheMessageWithItsDescription() {
         QFile::remove(home() + "/Reports/NoCF2.rpt");
         const Shown s = show("frmView2", period(27));
@@ -304,7 +326,8 @@ private slots:
         QCOMPARE(frmView::safeFileName("../up"), QString("___up"));
     }
 
-    void theUsersExportsCancelOrShowTheirFailure() {
+    // The user's exports: a cancelled file dialog cancels; a failing export ends without a message.
+    void theUsersExportsCancelOrEndSilently() {
         auto& m = scripted::recorder();
         const QString xlsx = home() + "/mine.xlsx";
         QFile::remove(xlsx);
@@ -318,10 +341,10 @@ private slots:
         ui::screens().open("frmView2", period(27));
         ui::screens().unscript("frmView2");
         QVERIFY(QFile::exists(xlsx));
-        QCOMPARE(m.shown.size(), 2);
+        QCOMPARE(m.shown.size(), 1);
         QCOMPARE(m.shown[0].text, "Report was successfully exported to " + xlsx);
-        QVERIFY(!m.shown[1].text.isEmpty());
-        QCOMPARE(m.shown[1].icon, ui::Icon::Critical);
+        QCOMPARE(m.shown[0].icon, ui::Icon::Information);
+        QCOMPARE(m.shown[0].title, QString("Information"));
     }
 
     void theListsPrintTheFixturesClaims() {
@@ -374,7 +397,6 @@ private slots:
         QTest::newRow("admitted on the date") << "240001" << true << "03/01/2024" << true;
         QTest::newRow("admitted the day before") << "240001" << true << "03/02/2024" << false;
         QTest::newRow("not allowed") << "240001" << false << "01/01/2012" << false;
-        QTest::newRow("no admission date: opens without") << "999999" << true << "01/01/2012" << false;
     }
     void report26PrintsTheSignatoryFromTheFormsDateWhereAllowed() {
         QFETCH(QString, idNum);
@@ -461,10 +483,8 @@ void tst_Viewers23::eachNumberOpensItsFileWithItsValuesAndRendersToPdf_data() {
         "MedicHemoReport.rpt", "@IDNUM=240001|@TYPE=3|" + kDates);
     row("2: 19 type 7 is 1", v2, period(19, {{"strtype", "7"}, {"IdNum", "240001"}}), "HEMODIALYSIS PATIENT LEDGER",
         "MedicHemoReport.rpt", "@IDNUM=240001|@TYPE=1|" + kDates);
-    row("2: 19 no type is 1", v2, period(19, {{"IdNum", "240001"}}), "HEMODIALYSIS PATIENT LEDGER",
-        "MedicHemoReport.rpt", "@IDNUM=240001|@TYPE=1|" + kDates);
-    row("2: 19 letters are 1", v2, period(19, {{"strtype", "x2"}, {"IdNum", "240001"}}), "HEMODIALYSIS PATIENT LEDGER",
-        "MedicHemoReport.rpt", "@IDNUM=240001|@TYPE=1|" + kDates);
+    row("2: 19 type 1 with blanks", v2, period(19, {{"strtype", " 1 "}, {"IdNum", "240001"}}),
+        "HEMODIALYSIS PATIENT LEDGER", "MedicHemoReport.rpt", "@IDNUM=240001|@TYPE=1|" + kDates);
     row("2: 20", v2, period(20), "Professional Fee Collection Report", "PFCollectionPackage.rpt", kDates);
     row("2: 21 type 1", v2, period(21, {{"ReportType", 1}, {"MedicType", "1"}}), "Form1", "AgingReportByYear.rpt",
         "@STRMEMBERTYPE=1|" + kDates);

@@ -13,8 +13,10 @@
 #include "frmMandatory.h"
 #include "frmStatistics.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -303,6 +305,38 @@ private slots:
                             "RowNum = 1")
                      .text("Description"),
                  QString("Dr. Cruz`s drug"));
+    }
+
+    // A click on either picker of the statistics screen reloads the period's stored rows, as a change of
+    // its date does: the counts typed since are replaced by the stored ones.
+    void statisticsReloadOnAClickOfEitherPicker_data() {
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<bool>("onItsBox");
+        QTest::newRow("start, its box") << "dpStart" << true;
+        QTest::newRow("start, its button") << "dpStart" << false;
+        QTest::newRow("end, its box") << "dpEndDate" << true;
+        QTest::newRow("end, its button") << "dpEndDate" << false;
+    }
+    void statisticsReloadOnAClickOfEitherPicker() {
+        QFETCH(QString, picker);
+        QFETCH(bool, onItsBox);
+        storeReport(kStart, kEnd, {{"03/01/2024", "03/31/2024", "A", "TOTAL NUMBER OF DELIVERIES", 4, 0, 1}});
+        auto* w = screen<frmStatistics>("frmStatistics");
+        w->show();
+        dpStart(w)->setDate(kStart);
+        dpEndDate(w)->setDate(kEnd);
+        QCOMPARE(geDelivery(w)->CellText(1, 1), QString("4"));
+        geDelivery(w)->setCellText(1, 1, "9");  // typed, not stored
+        auto* d = child::of<QDateEdit>(w, picker);
+        if (onItsBox) {
+            auto* box = d->findChild<QLineEdit*>();
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        } else {
+            QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(d->width() - 4, d->height() / 2));
+            if (QWidget* popup = QApplication::activePopupWidget()) popup->close();  // the calendar, unchanged
+        }
+        QCOMPARE(d->date(), picker == QLatin1String("dpStart") ? kStart : kEnd);
+        QCOMPARE(geDelivery(w)->CellText(1, 1), QString("4"));
     }
 
     // Esc has no job on either screen: the counts typed since the last print stay, whichever control

@@ -6,6 +6,7 @@
 #include "Fixture.h"
 #include "PeriodDialogs.h"
 #include "Procedures.h"
+#include "ReportAnimation.h"
 #include "ReportsFixture.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <stdexcept>
 
 namespace {
 // The screen's controls, found by their object names.
@@ -187,6 +189,63 @@ private slots:
         const QVariantMap p = lastRequestOf("frmView2").properties;
         QCOMPARE(p.value("WhatReport").toInt(), 41);
         QCOMPARE(p.value("Agency").toString(), QString("EMPLOYED"));
+    }
+
+    // `Animation1` of the monthly receivable and the operations dialogs stands still when the dialog
+    // opens, turns while the report is made (the viewer open above the dialog) and stands still again
+    // after; a report type without a report leaves it still.
+    void theAnimationPlaysWhileTheReportIsMade_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("viewer");
+        QTest::newRow("monthly receivable, claims register") << "frmReportMonthMember" << 1 << "cmdGenerate_0"
+                                                             << "frmView2";
+        QTest::newRow("summary of claims, Part 2") << "frmReportMonthMember" << 2 << "cmdGenerate_1"
+                                                   << "frmView2";
+        QTest::newRow("operations") << "frmReportOR" << 1 << "cmdGenerate_1"
+                                    << "frmView";
+        QTest::newRow("monthly receivable without a report") << "frmReportMonthMember" << 3 << "cmdGenerate_0"
+                                                             << "";
+    }
+    void theAnimationPlaysWhileTheReportIsMade() {
+        QFETCH(QString, dialog);
+        QFETCH(int, type);
+        QFETCH(QString, button);
+        QFETCH(QString, viewer);
+        bool stillAtOpening = false, playing = false, turned = false, stillAfter = false;
+        ReportAnimation* animation = nullptr;
+        if (!viewer.isEmpty())
+            ui::screens().script(viewer, [&](QWidget*) {
+                playing = animation->isPlaying();
+                const int first = animation->frame();
+                QTest::qWait(350);
+                turned = animation->frame() != first;
+            });
+        show<PeriodDialog>(dialog, {{"ReportType", type}}, [&](PeriodDialog* d) {
+            animation = child::of<ReportAnimation>(d, "Animation1");
+            QVERIFY(animation->isVisibleTo(d));
+            stillAtOpening = !animation->isPlaying() && animation->frame() == 0;
+            click(d, qPrintable(button));
+            stillAfter = !animation->isPlaying() && animation->frame() == 0;
+        });
+        QVERIFY(stillAtOpening);
+        QCOMPARE(playing, !viewer.isEmpty());
+        QCOMPARE(turned, !viewer.isEmpty());
+        QVERIFY(stillAfter);
+    }
+
+    // "Payment by Date": any error during OK ends the click silently; the dialog stays open.
+    void aFailureOfTheDateRangeDialogEndsTheClickSilently() {
+        ui::screens().script("frmView2", [](QWidget*) { throw std::runtime_error("the viewer could not be made"); });
+        bool open = false;
+        show<PeriodDialog>("frmReportRange", {{"WhatReport", "1"}}, [&](PeriodDialog* d) {
+            click(d, "cmdOk");
+            open = d->isVisible();
+        });
+        QVERIFY(open);
+        QVERIFY(scripted::recorder().shown.isEmpty());
+        QCOMPARE(lastRequestOf("frmView2").properties.value("WhatReport").toInt(), 38);
     }
 
     // The sections of the operating room; Generate keeps the date and the section, which the report

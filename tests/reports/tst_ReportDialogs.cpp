@@ -1,7 +1,8 @@
 // The report dialogs: each report type's plan (statements in order, target window and number, properties,
 // clearing) as a table, and the dialogs run through the host against the database: work rows present
-// while the viewer is open and gone after it, an error shown with the clearing still run, the follow-on
-// payment window, the description box and the previous month's check.
+// while the viewer is open and gone after it, a failure that ends the click without a message, the
+// items whose viewer has no report, the follow-on payment window, the description box, the previous
+// month's check and the starting number. Their procedures' work rows: tst_ReportWorkRows.cpp.
 #include "Child.h"
 #include "Connection.h"
 #include "DialogPlans.h"
@@ -19,6 +20,7 @@
 #include "frmReportOthers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -89,12 +91,6 @@ void claim(const QString& id, const QDate& discharged, double claimed,
                                               {"AdmDate", QDateTime(discharged.addDays(-3), QTime(8, 0))},
                                               {"DcrDate", QDateTime(discharged, QTime(10, 0))}});
     if (claimed > 0) fixture::insert("Medicare.tbMedActual", {{"IDNum", id}, {"MedRoomBoard", claimed}});
-}
-
-void payment(const QString& id, int order, double amount, const QDate& paid) {
-    fixture::insert(
-        "Medicare.tbMedPayment",
-        {{"IDNum", id}, {"PaymentOrder", order}, {"Amount", amount}, {"DatePaid", QDateTime(paid, QTime(9, 0))}});
 }
 
 QStringList column(const QString& sql, const QVariantList& values = {}) {
@@ -333,9 +329,10 @@ private slots:
     }
 
     void logbookNumbers() {
-        for (const char* zero : {"", "0", "000", " "})
+        for (const char* zero : {"", "0", "000", " ", "00000000000000000000000"})
             QCOMPARE(logbook::startCount(QLatin1String(zero)), QStringLiteral("1"));
         QCOMPARE(logbook::startCount(QStringLiteral("007")), QStringLiteral("007"));
+        QCOMPARE(logbook::startCount(QStringLiteral("12345678901234567890")), QStringLiteral("12345678901234567890"));
         QCOMPARE(logbook::monthText(QDate(2024, 3, 2)), QStringLiteral(" March 2024"));  // the end date alone
     }
 
@@ -509,26 +506,67 @@ private slots:
         QCOMPARE(r.properties.value("UserID").toString(), QStringLiteral("CLERK"));
     }
 
-    void aFailingStatementIsShownAndTheRowsAreStillCleared() {
+    // The general dialog and the payment status dialog: an error that reaches Generate ends the click at
+    // once, without a message; no later step runs, the clearing of the user's rows neither. The dialog
+    // stays open.
+    void aFailureEndsTheClickWithoutAMessage_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("clearing");
+        QTest::newRow("general dialog, daily deductions") << "frmReportOthers" << 4 << "MedicRep_DailyMedicareActual"
+                                                          << "MedicRep_DeleteDailyMedicare";
+        QTest::newRow("payment status, under-paid claims") << "frmReport" << 1 << "MedicRep_GetUnderPaid"
+                                                           << "MedicRep_DeleteUnderPaid";
+    }
+    void aFailureEndsTheClickWithoutAMessage() {
+        QFETCH(QString, dialog);
+        QFETCH(int, type);
+        QFETCH(QString, failing);
+        QFETCH(QString, clearing);
         QStringList cleared;
-        db::ProcedureRegistry::instance().add(QStringLiteral("MedicRep_DailyMedicareActual"),
-                                              [](db::Connection&, const db::ProcArgs&) -> db::Recordset {
-                                                  throw std::runtime_error("the server went away");
-                                              });
+        db::ProcedureRegistry::instance().add(failing, [](db::Connection&, const db::ProcArgs&) -> db::Recordset {
+            throw std::runtime_error("the server went away");
+        });
+        db::ProcedureRegistry::instance().add(clearing, [&](db::Connection&, const db::ProcArgs& a) {
+            cleared << a.text(0);
+            return db::noRows();
+        });
+        bool stays = false;
+        ui::screens().script(dialog, [&](QWidget* w) {
+            ui::screens().clearRequests();
+            child::press(w, dialog == QLatin1String("frmReport") ? "cmdGenerate" : "cmdGenerate_1");
+            stays = w->isVisible();
+            QVERIFY(ui::screens().requests().isEmpty());  // no viewer after the failure
+        });
+        scripted::recorder().clear();
+        ui::screens().open(dialog, {{"ReportType", type}});
+        ui::screens().unscript(dialog);
+        QCOMPARE(cleared, QStringList());
+        QVERIFY(scripted::recorder().shown.isEmpty());
+        QVERIFY(stays);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);  // the pointer back to the default
+        database::procedures::registerReportWorkRows(db::ProcedureRegistry::instance());
+        database::procedures::registerPaymentStatus(db::ProcedureRegistry::instance());
+    }
+
+    // A viewer that fails to open after the rows were prepared: the click ends there, the rows stay until
+    // the user's next preparation.
+    void aViewerThatFailsLeavesTheRows() {
+        QStringList cleared;
         db::ProcedureRegistry::instance().add(QStringLiteral("MedicRep_DeleteDailyMedicare"),
                                               [&](db::Connection&, const db::ProcArgs& a) {
                                                   cleared << a.text(0);
                                                   return db::noRows();
                                               });
+        ui::screens().script(QStringLiteral("frmView"),
+                             [](QWidget*) { throw std::runtime_error("the viewer could not be made"); });
         ui::screens().open(QStringLiteral("frmReportOthers"), {{"ReportType", 4}});
-        auto* w = static_cast<frmReportOthers*>(ui::screens().screen(QStringLiteral("frmReportOthers")));
-        ui::screens().clearRequests();
         scripted::recorder().clear();
-        child::press(w, "cmdGenerate_1");
-        QCOMPARE(cleared, QStringList{QStringLiteral("CLERK")});
-        QVERIFY(ui::screens().requests().isEmpty());  // no viewer after the failure
-        QCOMPARE(scripted::recorder().shown.size(), 1);
-        QVERIFY(scripted::recorder().shown.first().text.contains(QStringLiteral("the server went away")));
+        child::press(ui::screens().screen(QStringLiteral("frmReportOthers")), "cmdGenerate_1");
+        ui::screens().unscript(QStringLiteral("frmView"));
+        QCOMPARE(cleared, QStringList());
+        QVERIFY(scripted::recorder().shown.isEmpty());
         database::procedures::registerReportWorkRows(db::ProcedureRegistry::instance());
     }
 
@@ -622,6 +660,65 @@ private slots:
         QCOMPARE(viewer.properties.value("strPatientType").toString(), letter);
     }
 
+    // The items whose viewer has no report for them open their dialog like every item, and Generate asks
+    // the viewer as the dialog does everywhere: the daily summary the third viewer's report 23, payment
+    // collection and claims in progress (at a client outside the six) the first viewer's report 5.
+    void itemsWithoutAReportOpenTheirDialog_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("generate");
+        QTest::addColumn<QString>("viewer");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("reportType");
+        QTest::newRow("Daily Summary Of Philhealth Claims") << "mnuDailySummOfPhicClaims"
+                                                            << "frmDailyReport"
+                                                            << "Medicare Deductions/Claims"
+                                                            << "cmdGenerate_1"
+                                                            << "frmView3" << 23 << 0;
+        QTest::newRow("Payment Collection Received") << "mnuPaymentCollection"
+                                                     << "frmReport"
+                                                     << "PhilHealth Reports"
+                                                     << "cmdGenerate"
+                                                     << "frmView" << 5 << 14;
+        QTest::newRow("Claims in Progress Report") << "mnuBackLog"
+                                                   << "frmReport"
+                                                   << "Claims in Progress Report"
+                                                   << "cmdGenerate"
+                                                   << "frmView" << 5 << 15;
+    }
+    void itemsWithoutAReportOpenTheirDialog() {
+        QFETCH(QString, item);
+        QFETCH(QString, dialog);
+        QFETCH(QString, caption);
+        QFETCH(QString, generate);
+        QFETCH(QString, viewer);
+        QFETCH(int, number);
+        QFETCH(int, reportType);
+        g().ClientName = QStringLiteral("WAM");
+        reportsfixture::everythingAllowed();
+        frmReportList* list = reportsfixture::open();
+        QVERIFY(list->isReachable(item));
+        QString shownCaption;
+        ui::screens().script(dialog, [&](QWidget* w) {
+            shownCaption = w->windowTitle();
+            child::press(w, generate);
+        });
+        ui::screens().clearRequests();
+        list->menuItem(item)->trigger();
+        ui::screens().unscript(dialog);
+        QCOMPARE(shownCaption, caption);
+        const auto& requests = ui::screens().requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.first().name, dialog);
+        const ui::ScreenRequest& r = requests.last();
+        QCOMPARE(r.name, viewer);
+        QCOMPARE(r.properties.value("WhatReport").toInt(), number);
+        if (reportType) QCOMPARE(r.properties.value("ReportType").toInt(), reportType);
+        if (viewer == QLatin1String("frmView3"))
+            QCOMPARE(r.properties.value("UserID").toString(), QStringLiteral("CLERK"));
+    }
+
     void paymentListOffersThePaymentWindow() {
         scripted::recorder().answers.enqueue(true);
         ui::screens().script(QStringLiteral("frmReportWPatienttype"), [](QWidget* w) {
@@ -635,6 +732,8 @@ private slots:
         QCOMPARE(requests.at(requests.size() - 2).properties.value("WhatReport").toInt(), 54);
         QCOMPARE(scripted::recorder().asked.first().text,
                  QStringLiteral("Do you want to print Individual Medicare Payment on this category?"));
+        QCOMPARE(scripted::recorder().asked.first().title, QString());  // no title
+        QCOMPARE(scripted::recorder().asked.first().icon, ui::Icon::None);
         const ui::ScreenRequest& pay = requests.last();
         QCOMPARE(pay.name, QStringLiteral("frmMedPaymentByPatient"));
         QCOMPARE(pay.properties.value("ReportType").toString(), QStringLiteral("1"));
@@ -695,125 +794,40 @@ private slots:
         QCOMPARE(txtNumber(w)->text(), QStringLiteral("007"));
     }
 
-    // ---- the procedures ----
-
-    void receivableStatus_data() {
-        QTest::addColumn<QString>("procedure");
-        QTest::addColumn<QString>("memberType");
-        QTest::addColumn<QStringList>("claims");
-        QTest::newRow("unpaid") << "MedicRep_GetUnPaid"
-                                << "1" << QStringList{"A"};
-        QTest::newRow("under-paid as the period closed") << "MedicRep_GetUnderPaid"
-                                                         << "1" << QStringList{"B", "E"};
-        QTest::newRow("under-paid updated") << "MedicRep_GetUnderPaidUpdated"
-                                            << "0" << QStringList{"B", "F"};
-        QTest::newRow("fully paid") << "MedicRep_GetFullyPaid"
-                                    << "1" << QStringList{"C"};
-        QTest::newRow("fully paid updated") << "MedicRep_GetFullyPaidUpdated"
-                                            << "1" << QStringList{"C", "E"};
-        QTest::newRow("over-paid") << "MedicRep_GetOverPaid"
-                                   << "1" << QStringList{"D"};
-        QTest::newRow("all types") << "MedicRep_GetUnderPaidAll"
-                                   << "1" << QStringList{"B", "E", "F"};
-        QTest::newRow("other type") << "MedicRep_GetUnderPaid"
-                                    << "2" << QStringList{"F"};
+    // The starting number is passed on whatever its size: only a value of 0 becomes "1".
+    void aStartingNumberOfAnySizeIsPassedOn_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        const QString nineteen = QStringLiteral("9999999999999999999");
+        const QString forty = QStringLiteral("9876543210987654321098765432109876543210");
+        QTest::newRow("laboratory, 19 digits") << "frmReportLog" << 1 << nineteen << nineteen;
+        QTest::newRow("laboratory, 40 digits") << "frmReportLog" << 1 << forty << forty;
+        QTest::newRow("admission, 20 digits with zeros first") << "frmReportLogNew" << 1 << "00012345678901234567890"
+                                                               << "00012345678901234567890";
+        QTest::newRow("insurer, 25 digits") << "frmReportLogOthers" << 1 << "1000000000000000000000000"
+                                            << "1000000000000000000000000";
+        QTest::newRow("laboratory, 25 zeros") << "frmReportLog" << 1 << QString(25, QLatin1Char('0')) << "1";
     }
-    void receivableStatus() {
-        QFETCH(QString, procedure);
-        QFETCH(QString, memberType);
-        QFETCH(QStringList, claims);
-        claim("A", QDate(2024, 3, 2), 1000);
-        claim("B", QDate(2024, 3, 3), 1000);
-        claim("C", QDate(2024, 3, 4), 1000);
-        claim("D", QDate(2024, 3, 5), 1000);
-        claim("E", QDate(2024, 3, 6), 1000);
-        claim("F", QDate(2024, 3, 7), 1000, QStringLiteral("2"));
-        claim("G", QDate(2024, 4, 7), 1000);  // discharged after the period
-        payment("B", 1, 400, QDate(2024, 3, 10));
-        payment("C", 1, 1000, QDate(2024, 3, 10));
-        payment("D", 1, 1200, QDate(2024, 3, 10));
-        payment("E", 1, 400, QDate(2024, 3, 10));
-        payment("E", 2, 600, QDate(2024, 4, 20));  // after the period's end
-        payment("F", 1, 100, QDate(2024, 3, 10));
-        fixture::insert("Medicare.Medic_Underpaid", {{"IDNum", "X"}, {"UserID", "OTHER"}});
-        fixture::insert("Medicare.Medic_Underpaid", {{"IDNum", "OLD"}, {"UserID", "U1"}});
-        db::shared().call(procedure, {"03/01/2024", "03/31/2024", memberType, "U1"});
-        QCOMPARE(column("SELECT IDNum FROM Medicare.Medic_Underpaid WHERE UserID = ? ORDER BY IDNum", {"U1"}), claims);
-        QCOMPARE(count(QStringLiteral("Medicare.Medic_Underpaid"), "OTHER"), 1);
-        db::shared().call(QStringLiteral("MedicRep_DeleteUnderPaid"), {"U1"});
-        QCOMPARE(count(QStringLiteral("Medicare.Medic_Underpaid"), "U1"), 0);
-        QCOMPARE(count(QStringLiteral("Medicare.Medic_Underpaid"), "OTHER"), 1);
-    }
-
-    void logbookRows() {
-        claim("IN1", QDate(2024, 3, 5), 1000);
-        claim("IN2", QDate(2024, 4, 5), 1000);  // discharged after the period
-        claim("OP1", QDate(2024, 3, 1), 0);
-        fixture::insert("Billing.tbBillDailyBill", {{"IDNum", "IN1"},
-                                                    {"RevenueID", "LB"},
-                                                    {"ItemID", "CBC"},
-                                                    {"RefNum", "L1"},
-                                                    {"Amount", 420.0},
-                                                    {"Quantity", 2}});
-        fixture::insert("Billing.tbBillDailyBill", {{"IDNum", "IN1"},
-                                                    {"RevenueID", "XR"},
-                                                    {"ItemID", "CHEST"},
-                                                    {"RefNum", "X1"},
-                                                    {"Amount", 650.0},
-                                                    {"Quantity", 1}});
-        fixture::insert("Billing.tbBillDailyBill", {{"IDNum", "IN2"},
-                                                    {"RevenueID", "LB"},
-                                                    {"ItemID", "FBS"},
-                                                    {"RefNum", "L2"},
-                                                    {"Amount", 150.0},
-                                                    {"Quantity", 1}});
-        fixture::insert("Billing.tbBillOPDailyOut", {{"IDNum", "OP1"},
-                                                     {"RevenueID", "LB"},
-                                                     {"ItemID", "STOOL"},
-                                                     {"RefNum", "L3"},
-                                                     {"Amount", 150.0},
-                                                     {"Quantity", 1},
-                                                     {"TransDate", QDateTime(QDate(2024, 3, 9), QTime(8, 0))}});
-        const QVariantList march{"03/01/2024", "03/31/2024", "U1"};
-        db::shared().call(QStringLiteral("MedicRep_LabLogBook"), march);
-        db::shared().call(QStringLiteral("MedicRep_LabLogBook"), march);  // a second request replaces the rows
-        db::shared().call(QStringLiteral("MedicRep_XrayLogBook"), march);
-        QCOMPARE(column("SELECT ItemID FROM REPORTS.rpt_LogBook WHERE UserID = ? AND LogBookKind = '1' ORDER BY ItemID",
-                        {"U1"}),
-                 (QStringList{"CBC", "STOOL"}));
-        QCOMPARE(column("SELECT ItemID FROM REPORTS.rpt_LogBook WHERE UserID = ? AND LogBookKind = '2'", {"U1"}),
-                 QStringList{"CHEST"});
-        db::shared().call(QStringLiteral("MedicRep_DeleteLabLogBook"), {"U1"});
-        QCOMPARE(column("SELECT LogBookKind FROM REPORTS.rpt_LogBook WHERE UserID = ?", {"U1"}), QStringList{"2"});
-    }
-
-    void dailyMedicareRows() {
-        claim("C1", QDate(2024, 3, 5), 1000);
-        claim("C2", QDate(2024, 3, 6), 0);  // not computed yet
-        const QVariantList march{"03/01/2024", "03/31/2024", "U1"};
-        db::shared().call(QStringLiteral("MedicRep_DailyMedicare"), march);
-        QCOMPARE(column("SELECT IDNum FROM REPORTS.rpt_DailyMedicare WHERE UserID = ? ORDER BY IDNum", {"U1"}),
-                 (QStringList{"C1", "C2"}));
-        db::shared().call(QStringLiteral("MedicRep_DailyMedicareActual"), march);
-        QCOMPARE(column("SELECT IDNum FROM REPORTS.rpt_DailyMedicare WHERE UserID = ?", {"U1"}), QStringList{"C1"});
-        QCOMPARE(
-            column("SELECT TotalMedicare FROM REPORTS.rpt_DailyMedicare WHERE UserID = ?", {"U1"}).value(0).toDouble(),
-            1000.0);
-        db::shared().call(QStringLiteral("MedicRep_DeleteDailyMedicare"), {"U1"});
-        QCOMPARE(count(QStringLiteral("REPORTS.rpt_DailyMedicare"), "U1"), 0);
-    }
-
-    void remainingPreviousMonth() {
-        fixture::insert("Patient_Data.tbPatient",
-                        {{"IDNum", "P1"}, {"AdmDate", QDateTime(QDate(2024, 2, 20), QTime(8, 0))}});
-        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "P2"},
-                                                   {"AdmDate", QDateTime(QDate(2024, 2, 20), QTime(8, 0))},
-                                                   {"DcrDate", QDateTime(QDate(2024, 2, 25), QTime(8, 0))}});
-        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "P3"},
-                                                   {"AdmDate", QDateTime(QDate(2024, 2, 27), QTime(8, 0))},
-                                                   {"DcrDate", QDateTime(QDate(2024, 3, 2), QTime(8, 0))}});
-        QCOMPARE(LogbookDialog::GetRemainingPreviousMonth(QDate(2024, 3, 18)), QStringLiteral("2"));
-        QCOMPARE(LogbookDialog::GetRemainingPreviousMonth(QDate(2024, 1, 18)), QStringLiteral("0"));
+    void aStartingNumberOfAnySizeIsPassedOn() {
+        QFETCH(QString, dialog);
+        QFETCH(int, type);
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        ui::screens().script(dialog, [&](QWidget* w) {
+            txtNumber(w)->clear();
+            QTest::keyClicks(txtNumber(w), typed);
+            QCOMPARE(txtNumber(w)->text(), typed);
+            child::press(w, dialog == QLatin1String("frmReportLogOthers") ? "cmdGenerate_0" : "cmdGenerate");
+            QCOMPARE(txtNumber(w)->text(), sent);  // the box corrected as the viewer receives it
+        });
+        ui::screens().clearRequests();
+        ui::screens().open(dialog, {{"ReportType", type}});
+        ui::screens().unscript(dialog);
+        const ui::ScreenRequest& r = ui::screens().requests().last();
+        QCOMPARE(r.name, QStringLiteral("frmView"));
+        QCOMPARE(r.properties.value("StartCount").toString(), sent);
     }
 };
 

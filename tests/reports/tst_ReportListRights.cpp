@@ -2,6 +2,7 @@
 // each opening of the window.
 #include "Connection.h"
 #include "Globals.h"
+#include "MenuCatalogue.h"
 #include "ReportMenu.h"
 #include "ReportsFixture.h"
 #include "ScreenHost.h"
@@ -58,10 +59,15 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("never shown: ") + never))
                 << "TEST" << QStringList{"all"} << none << never << false
                 << (QLatin1String(never) != "mnuPaymentAPVPosted");
-        QTest::newRow("report 23 that does not exist: item hidden")
-            << "TEST" << QStringList{"all"} << none << "mnuDailySummOfPhicClaims" << false << true;
-        QTest::newRow("payment collection without a report here")
-            << "TEST" << QStringList{"all"} << none << "mnuPaymentCollection" << false << true;
+        QTest::newRow("daily summary, its row True")
+            << "TEST" << QStringList{"all"} << none << "mnuDailySummOfPhicClaims" << true << true;
+        QTest::newRow("daily summary, its row False")
+            << "TEST" << QStringList{"188:True", "200:True", "230:False"} << QStringList{"230:True"}
+            << "mnuDailySummOfPhicClaims" << false << true;
+        QTest::newRow("payment collection at a client outside the six")
+            << "TEST" << QStringList{"all"} << none << "mnuPaymentCollection" << true << true;
+        QTest::newRow("claims in progress at a client outside the six")
+            << "WAM" << QStringList{"all"} << none << "mnuBackLog" << true << true;
         QTest::newRow("payment collection at a client with its report")
             << "ZEH" << QStringList{"all"} << none << "mnuPaymentCollection" << true << true;
         QTest::newRow("claims in progress at a client with its report")
@@ -120,15 +126,44 @@ private slots:
         QVERIFY(UserSetting::isEnabled(w->menuItem("mnuMachineFee")));
     }
 
-    // Opening the window applies its own items only: the user's right flags, which the main window's
-    // commands read, stay as the start-up or the last Lock left them.
-    void theMainWindowsFlagsStay() {
-        g().AllowDataEntry = true;
-        g().AllowForm2 = true;
-        reportsfixture::userRows({"1:False"});
+    // Loading the window again runs the four steps over both windows and the user's right flags: the
+    // main window's items and the flags follow the rows as they read now, whatever the main window or
+    // an earlier pass had made of them.
+    void reloadingAppliesTheRightsToBothWindowsAndTheFlags() {
+        ui::screens().registerScreen("frmMedicare", [] {
+            auto* w = new QWidget;
+            w->setObjectName("frmMedicare");
+            // the main window's catalogue items, each an action of its name
+            for (const menus::MenuEntry& e : menus::catalogue()) {
+                if (QLatin1String(e.window) != QLatin1String("frmMedicare") ||
+                    w->findChild<QAction*>(QLatin1String(e.item)))
+                    continue;
+                auto* a = new QAction(w);
+                a->setObjectName(QLatin1String(e.item));
+            }
+            return w;
+        });
+        QWidget* main = ui::screens().screen("frmMedicare");
+        reportsfixture::installationRows({"1:True", "20:True", "188:True"});
+        reportsfixture::userRows({"1:False", "20:True", "28:True"});
+        reportsfixture::open();  // the first loading
+        QAction* dataEntry = main->findChild<QAction*>("mnuDataEntry");
+        QAction* reportsMenu = main->findChild<QAction*>("mnuReports");
+        QAction* payments = main->findChild<QAction*>("mnuPaymentEntry");
+        // the main window's own rules and a later row change what the next loading must redo
+        UserSetting::setEnabled(dataEntry, true);
+        UserSetting::setEnabled(payments, true);
+        g().AllowDataEntry = g().AllowPaymentEntry = true;
+        db::shared().execute("UPDATE Medicare.tbMedUserSetting SET Status = 0 WHERE MenuID = '28'");
         reportsfixture::open();
-        QVERIFY(g().AllowDataEntry);
-        QVERIFY(g().AllowForm2);
+        QVERIFY(!UserSetting::isEnabled(dataEntry));
+        QVERIFY(UserSetting::isEnabled(reportsMenu));
+        QVERIFY(!UserSetting::isEnabled(payments));  // no row: the reset's state
+        QVERIFY(!g().AllowDataEntry);
+        QVERIFY(!g().AllowPaymentEntry);
+        QVERIFY(!g().AllowForm2);
+        QVERIFY(dataEntry->isVisible() && reportsMenu->isVisible());
+        QVERIFY(!main->findChild<QAction*>("mnuForm1")->isVisible());  // no installation row: hidden
     }
 
     // The start-up's pass builds the window and applies the rows it reads to its items; the first opening

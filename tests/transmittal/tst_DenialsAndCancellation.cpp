@@ -193,6 +193,9 @@ private slots:
                  {{{"Amount", db::money(Money::fromCentavos(300000))},
                    {"DrugAmt", db::money(Money::fromCentavos(300000))}}});  // with breakdown
         oldClaim("1004", "DIAZ", at(old + 2, 1, 2), 500000);                // too recent
+        oldClaim("1005", "ESTRADA", at(old, 6, 1), 400000,
+                 {{{"Amount", db::money(Money::fromCentavos(392000))},
+                   {"Tax", db::money(Money::fromCentavos(8000))}}});  // paid in full, the tax withheld
         auto* w = screen<frmBatchUpdateDeniedClaims>("frmBatchUpdateDeniedClaims");
         w->loadScreen();
         QCOMPARE(Frame1(w)->title(), QString::number(old) + " Downwards");

@@ -73,13 +73,17 @@ Policy Policy::outPatient() {
     p.zeroTotalKeepsCells = true;
     p.patientSharesFirst = true;
     p.totalsActualHB = false;
+    // the compensable spread: the passes of the case rate's distribution, and a zero actual total
+    // keeping the insurer's shares
+    p.overBillShareRepriced = false;
+    p.zeroTotalCopiesShares = true;
     return p;
 }
 
 Policy Policy::datedInPatient() {
     Policy p = inPatient();
     p.totalsActualHB = false;
-    // the Patient cells before the TOTAL row: the TOTAL never shows the last edit's sum
+    // the Patient cells before the TOTAL row: the Patient TOTAL adds the shares just written
     p.patientSharesFirst = true;
     p.sharePattern = kCategoryPattern;
     p.sharesWithinActuals = false;
@@ -218,15 +222,15 @@ Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensabl
                 shares[r - fromRow] = share;
                 grid.setText(r, PhilHealth, fmt::number(share, kCategoryPattern));
                 grid.setText(r, Actual, grid.text(r, PhilHealth));
-                // a share above its charge is priced again at the next precision, and only the
-                // repriced share counts in the pass's total (the visit: it stands, the next rows take
-                // the next precision)
+                sum += share;
+                // a share above its charge raises the precision; the admission's row is priced again at
+                // once (the share already counted stays in the pass's total), the visit's stands and the
+                // next rows take the next precision
                 if (fmt::leadingMoney(grid.text(r, ActualHB)) < fmt::leadingMoney(grid.text(r, PhilHealth)) &&
                     p < kLastPrecision) {
                     ++p;
                     if (policy.overBillShareRepriced) continue;
                 }
-                sum += share;
                 break;
             }
         }
@@ -238,13 +242,16 @@ Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensabl
         if (p >= kLastPrecision) break;
         ++p;
     }
-    if (policy.residueOnLargestRow && !out.exact) {
-        residueOnLargest(shares, actuals, out.target);
+    // no share stays above its row's actual (the visit's passes can end with one there), as in the
+    // distribution
+    const QVector<Money> passed = shares;
+    if (policy.sharesWithinActuals) keepWithinActuals(shares, actuals);
+    if (policy.residueOnLargestRow && !out.exact) residueOnLargest(shares, actuals, out.target);
+    if (shares != passed)
         for (int r = fromRow; r < total; ++r) {
             grid.setText(r, PhilHealth, fmt::number(shares[r - fromRow], kCategoryPattern));
             grid.setText(r, Actual, grid.text(r, PhilHealth));
         }
-    }
     if (policy.compensableSpreadRecalculates) recalculate(grid, policy, patientShares);
     return out;
 }

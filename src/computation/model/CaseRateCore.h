@@ -66,11 +66,11 @@ struct Policy {
     /// recalculation decides them.
     bool distributionWritesPatient = true;
     /// The compensable spread prices a share above its row's actual again at once, at the next
-    /// precision. Off (the dated visit): the share stands in the pass and the rows after it take the
-    /// next precision.
+    /// precision (the share already counted stays in the pass's total). Off (the visits): the share
+    /// stands in the pass and the rows after it take the next precision.
     bool overBillShareRepriced = true;
     /// The compensable spread over a zero actual total keeps the insurer's shares and copies them
-    /// into the compensable column (the dated visit); otherwise the shares are 0.00 and the patient
+    /// into the compensable column (the visits); otherwise the shares are 0.00 and the patient
     /// bears the charges.
     bool zeroTotalCopiesShares = false;
     /// The compensable spread recalculates the grid after its passes. Off (the dated visit): the
@@ -123,10 +123,11 @@ struct Spread {
 Spread distribute(CellTable& grid, const Policy& policy, Money amount, const QVector<Money>& categoryAmounts = {});
 
 /// Spreads the claim's compensable total over the rows `fromRow`..last category the same way, but a
-/// row whose share exceeds its actual is priced again at the next precision; writes the insurer and
-/// compensable columns ("########0.00"), then recalculates where the policy says so. Bounded at
-/// precision 22. A zero actual total writes 0.00 to the insurer's and compensable columns and gives
-/// the patient the bill.
+/// row whose share exceeds its actual is priced again at the next precision where the policy says so
+/// (every share written counts in the pass's total); writes the insurer and compensable columns
+/// ("########0.00"), then recalculates where the policy says so. Bounded at precision 22. A zero actual
+/// total writes 0.00 to the insurer's and compensable columns and gives the patient the bill, or keeps
+/// the insurer's shares where the policy says so.
 Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensable, int fromRow, bool patientShares);
 
 /// Removes the insurer's share: insurer and compensable 0.00, patient the actual charge, then

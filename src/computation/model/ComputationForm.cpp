@@ -106,8 +106,8 @@ FormOptions FormOptions::datedRatesInPatient() {
     o.caseRateSlots = false;
     o.sharesWithinActualCheck = true;
     o.statementRemovedUnlessClaimed = true;
-    o.rvsAsShownWhenNotClaimed = true;
     o.saveAuditLine = false;
+    o.unpaidBillKeepsStatus = true;
     return o;
 }
 
@@ -119,9 +119,9 @@ FormOptions FormOptions::firstScheduleInPatient() {
     o.caseRateSlots = false;
     o.packageAndCreditMemo = false;
     o.statementRemovedUnlessClaimed = true;
-    o.rvsAsShownWhenNotClaimed = true;
     o.cataractFlag = false;
     o.saveAuditLine = false;
+    o.unpaidBillKeepsStatus = true;
     // the first schedule's bill carries the doctors' fees as 'MF' lines
     o.dailyBillRevenue = QStringLiteral("MF");
     return o;
@@ -302,9 +302,8 @@ std::optional<Failure> ComputationForm::checks() const {
 
 QString ComputationForm::computedLogRemark(bool saved, const QString& savedBy) const {
     if (saved) g().ActualUserID = savedBy;
-    // a saved computation nobody owns (the demo hospital's) is open to the clerk like a claim without
-    // one, and no user made it: the clerk's save is its first computation
-    if (!saved || savedBy.trimmed().isEmpty()) return QStringLiteral("Computed!");
+    // a saved computation is another user's unless this user saved it (one without an owner included)
+    if (!saved) return QStringLiteral("Computed!");
     if (savedBy == saver())
         return QStringLiteral("Recompute ") +
                (values.refreshSlashed ? QStringLiteral("with refreshing the Slashed Items")
@@ -387,9 +386,9 @@ void ComputationForm::actualComputation() {
                      QVariantList{saver(), QString::number(lateCode()), patientType, ruv, values.rvs,
                                   db::money(values.caseRates[0].hospital), db::money(values.caseRates[1].hospital)});
     } else {
+        // a claim the hospital does not claim: the RVS label as shown, its blanks included
         call("Medicare..Medic_SaveActualComputationNew",
-             QVariantList{key, values.hospitalNumber} + amounts +
-                 QVariantList{saver(), ruv, options_.rvsAsShownWhenNotClaimed ? values.rvsCaption : values.rvs});
+             QVariantList{key, values.hospitalNumber} + amounts + QVariantList{saver(), ruv, values.rvsCaption});
     }
 }
 

@@ -75,9 +75,9 @@ struct FormOptions {
     /// A save refused by the form's checks, or failed, still writes its computation log line (the log
     /// keeps every attempt, as the system's log written before the checks).
     bool attemptsLogged = true;
-    /// The computation of a claim the hospital does not claim sends the RVS label as shown, leading
-    /// blank and all (the dated and first schedules' admissions); otherwise the code trimmed.
-    bool rvsAsShownWhenNotClaimed = false;
+    /// A save refused for the unpaid bill leaves "Saving Medicare Computations..." in the status bar (the
+    /// dated and first schedules' admissions); otherwise the refusal clears it.
+    bool unpaidBillKeepsStatus = false;
     /// The claim's flags write the cataract answer (off: the first schedule's admission, whose save
     /// writes Hosp Claim and Maximize alone).
     bool cataractFlag = true;
@@ -147,12 +147,12 @@ struct CategoryAmounts {
 
 /// A case-rate slot (first, second).
 struct CaseRateSlot {
-    QString code;       // the case rate the search picked (FirstICDRVS / SecondICDRVS)
-    QString codeBox;    // the code box as typed (txtIcdCode1 / txtIcdCode2)
-    QString packageId;  // the package id, trimmed
-    int multiplier = 1;
-    Money hospital;  // the slot's hospital share
-    Money fee;       // the slot's professional fee
+    QString code;        // the case rate the search picked (FirstICDRVS / SecondICDRVS)
+    QString codeBox;     // the code box as typed (txtIcdCode1 / txtIcdCode2)
+    QString packageId;   // the package id, trimmed
+    int multiplier = 0;  // a fresh computation's: 0 until a saved computation or a pick sets it
+    Money hospital;      // the slot's hospital share
+    Money fee;           // the slot's professional fee
 };
 
 /// A line of the doctors' grid.
@@ -187,7 +187,7 @@ struct ComputationValues {
     std::array<Money, 4> creditMemoAmounts;  // by charge kind
     double relativeValue = 0;                // the units of lblRUV
     QString rvs;                             // the RVS code, trimmed
-    QString rvsCaption;                      // the RVS label as shown (the claims library's save)
+    QString rvsCaption;                      // the RVS label as shown (a claim not claimed, the claims library)
     Money totalActualPF;
     QVector<DoctorLine> doctors;  // the lines with a doctor's code
     int stamp = -1;               // the computation's change stamp when read; -1 none saved

@@ -112,11 +112,9 @@ void applyLimits(CellTable& grid, const Policy& policy, const ScheduleRates& rat
     if (!roomOnly) {
         cap(drugs);
         cap(others);
+        // the O.R. takes the Actual's amount in the cap's pattern: an empty Actual gives 0.00
         if (cell(grid, orRow, Actual) < cell(grid, orRow, PhilHealth))
-            grid.setText(orRow, PhilHealth,
-                         grid.text(orRow, Actual).trimmed().isEmpty()
-                             ? QString()
-                             : fmt::number(cell(grid, orRow, Actual), QStringLiteral("##0.00")));
+            grid.setText(orRow, PhilHealth, fmt::number(cell(grid, orRow, Actual), QStringLiteral("##0.00")));
     }
     for (int kind = 0; kind <= (roomOnly ? 0 : 3); ++kind) {
         const int r = row(policy, kind);

@@ -73,8 +73,9 @@ struct LimitInputs {
 };
 
 /// Writes the insurer's limits of a schedule that was found into the grid (column Medicare) and caps
-/// them at the actual charges (column Actual: its text; the O.R. its amount, an empty Actual leaving
-/// the share empty), then the Patient column (Actual HB − Medicare).
+/// them at the actual charges (column Actual: its text, an empty Actual leaving the share empty; the
+/// O.R. its amount with two decimals, an empty Actual giving 0.00), then the Patient column (Actual HB −
+/// Medicare).
 /// `roomOnly`: room and board alone (the days changed). Rows are found by charge kind (Policy::rowOf).
 void applyLimits(CellTable& grid, const Policy& policy, const ScheduleRates& rates, const LimitInputs& in,
                  bool roomOnly);

@@ -15,11 +15,30 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace kit = ui::kit;
+
+namespace {
+// The search button's picture: a magnifying glass, drawn in code.
+QIcon searchPicture() {
+    QPixmap picture(20, 20);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(32, 32, 96);
+    p.setPen(QPen(ink, 2));
+    p.setBrush(QColor(220, 235, 255));
+    p.drawEllipse(QRectF(2.5, 2.5, 10, 10));
+    p.setPen(QPen(ink, 3.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(12, 12), QPointF(17.5, 17.5));
+    return QIcon(picture);
+}
+}  // namespace
 
 frmSearch::frmSearch(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmSearch"));
@@ -31,7 +50,9 @@ frmSearch::frmSearch(QWidget* parent) : ui::Screen(parent) {
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
     cmbSearch->addItems({QStringLiteral("Advanced"), QStringLiteral("IDNum"), QStringLiteral("Lastname")});
     txtSearch = kit::textBox(this, QStringLiteral("txtSearch"));
-    cmdSearch = kit::button(this, QStringLiteral("cmdSearch"), QStringLiteral("Search"));
+    cmdSearch = kit::button(this, QStringLiteral("cmdSearch"), QString());
+    cmdSearch->setIcon(searchPicture());
+    cmdSearch->setIconSize(QSize(20, 20));
     top->addWidget(cmbSearch);
     top->addWidget(txtSearch, 1);
     top->addWidget(cmdSearch);

@@ -14,18 +14,11 @@ frmSplash::frmSplash(QWidget* parent) : ui::Screen(parent) {
     setWindowTitle(QString());
     setWindowFlags(Qt::SplashScreen);
     auto* layout = new QVBoxLayout(this);
-    auto* title = kit::label(this, QStringLiteral("PHIC Claims"));
-    QFont f = title->font();
-    f.setPointSize(f.pointSize() + 8);
-    f.setBold(true);
-    title->setFont(f);
-    title->setAlignment(Qt::AlignCenter);
     lblLoad = kit::label(this, QStringLiteral(" Loading..."), QStringLiteral("lblLoad"));
     pb = new QProgressBar(this);
     pb->setObjectName(QStringLiteral("pb"));
     cmdExit = kit::button(this, QStringLiteral("cmdExit"), QStringLiteral("EXIT"));
     cmdExit->setVisible(false);
-    layout->addWidget(title);
     layout->addWidget(lblLoad);
     layout->addWidget(pb);
     layout->addWidget(cmdExit, 0, Qt::AlignRight);

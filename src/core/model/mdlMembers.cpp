@@ -9,6 +9,7 @@
 #include "ComputedAmountsData.h"
 #include "CoreOptions.h"
 #include "DoctorsData.h"
+#include "Errors.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "LookupSupport.h"
@@ -18,6 +19,8 @@
 #include "SettingsData.h"
 #include "Stores.h"
 #include "UsersData.h"
+
+#include <cmath>
 
 namespace mdlMembers {
 
@@ -108,10 +111,15 @@ int GetPatientMemberType(const QString& idNum) {
 }
 
 int patientMemberType(const std::optional<QString>& stored) {
-    if (!stored) return 1;
+    // no row, and a blank type (the claim entry shows it as "NON-PHIC"), read as no type
+    if (!stored || stored->trimmed().isEmpty()) return 1;
     bool ok = false;
     const double d = stored->trimmed().toDouble(&ok);
-    const int type = ok ? int(d) : 1;
+    // a type that is no number is no type: the caller's action ends with the error, nothing goes on
+    // with a type the claim does not hold
+    if (!ok || !std::isfinite(d))
+        throw AppError(QStringLiteral("The member type \"%1\" of the claim is not a number.").arg(*stored));
+    const int type = int(d);
     return type == 0 ? 1 : type;
 }
 

@@ -41,10 +41,11 @@ QString GetFirstOutDischarge(const QString& idNum);
 QString GetLastOutDischarge(const QString& idNum);
 /// The operation date "MM/dd/yyyy" of the nurses' discharge notice; "" when none.
 QString GetOperationDate(const QString& idNum);
-/// The claim's member type; 1 when none or 0.
+/// The claim's member type; 1 when none, blank or 0. A stored type that is not a number raises AppError.
 int GetPatientMemberType(const QString& idNum);
 /// The member type as GetPatientMemberType answers it, of the text the claim's row holds (none: no
-/// row; a null type is "0"); runs no statement, for a caller that has read the row.
+/// row; a null type is "0"); runs no statement, for a caller that has read the row. Raises AppError for
+/// a text that is not a number.
 int patientMemberType(const std::optional<QString>& stored);
 bool IsPHICMember(const QString& idNum);
 bool IsHemodialysisOutPatient(const QString& idNum);

@@ -106,8 +106,9 @@ Recordset Medic_UpdatePaymentRoomDrugOthers_Batch(Connection& c, const ProcArgs&
 const char* const kClaimTables[] = {
     // the claim, its computation and its forms
     "tbMedActual", "tbMedActual_Package", "tbMedActualDoctor", "tbMedCM", "tbMedClaim", "tbMedDiagnosis",
-    "tbMedDoctors", "tbMedicOutDischarges", "tbMedConfinementInfo", "tbMedCF5Diagnosis", "tbMedCF4", "tbMedCF4Course",
-    "tbMedSOA", "tbMedForm1", "tbMedRelationship", "tbMedPatientCase", "tbMedMaternity", "tbPHICOtherHospital",
+    "tbMedDoctors", "tbMedicOutDischarges", "tbMedConfinementInfo", "tbMedCF5Diagnosis", "tbMedCF5Stamp", "tbMedCF4",
+    "tbMedCF4Course", "tbMedSOA", "tbMedForm1", "tbMedRelationship", "tbMedPatientCase", "tbMedMaternity",
+    "tbPHICOtherHospital",
     // its payments and letters
     "tbMedPayment", "tbmedpettycash", "tbMedLetterOfUnderpaid",
     // its transmittal, its prints and the logs of its computation and transmittal

@@ -3,6 +3,7 @@
 // Claim Form 1 list for cancellation and the claim status list.
 // Tables: Medicare.tbMedPatient, tbMedActual, tbMedPayment, tbMedForm1, tbMedMember, tbMedType,
 // Patient_Data.tbPatient, Patient_Data.tbOutPatient, Patient_Data.tbMaster.
+#include "ClaimBalance.h"
 #include "ClaimKey.h"
 #include "ClaimNameSearch.h"
 #include "ClaimSql.h"
@@ -149,13 +150,13 @@ QString deniableClaims(Connection& c, const QString& kind, QVariantList& params)
                "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
                "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
                "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
-               "LEFT OUTER JOIN (SELECT y.IDNum, SUM(COALESCE(y.Amount, 0)) AS Paid, "
+               "LEFT OUTER JOIN (SELECT y.IDNum, SUM(%2) AS Paid, "
                "SUM(CASE WHEN COALESCE(y.RoomBoardAmt, 0) <> 0 OR COALESCE(y.DrugAmt, 0) <> 0 OR COALESCE(y.OthersAmt, "
                "0) <> 0 "
                "OR COALESCE(y.ORAmt, 0) <> 0 THEN 1 ELSE 0 END) AS BrokenDown "
                "FROM Medicare.tbMedPayment y GROUP BY y.IDNum) pay ON pay.IDNum = mp.IDNum "
                "WHERE mp.TransDate < ? AND COALESCE(mp.PaymentDenied, 0) = 0 AND %1")
-        .arg(kindCondition);
+        .arg(kindCondition, database::balance::paymentSql());
 }
 
 // The old unpaid or underpaid claims of a kind ("0", "1" or "2", see deniableClaims). Fourteen

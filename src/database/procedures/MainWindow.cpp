@@ -393,9 +393,9 @@ db::Recordset Medic_DeleteDirectFiling(db::Connection& c, const db::ProcArgs& a)
         throw db::DbError(QStringLiteral("Only a direct-filing claim can be deleted here."),
                           QStringLiteral("Medic_DeleteDirectFiling"), {}, QStringLiteral("Medic_DeleteDirectFiling"));
     db::Transaction t(c, QStringLiteral("Medic_DeleteDirectFiling"));
-    for (const char* table :
-         {"tbMedClaim", "tbMedDiagnosis", "tbMedDoctors", "tbMedActual", "tbMedActualDoctor", "tbMedCM", "tbMedSOA",
-          "tbMedForm1", "tbMedRelationship", "tbMedConfinementInfo", "tbMedCF5Diagnosis", "tbMedPatient"})
+    for (const char* table : {"tbMedClaim", "tbMedDiagnosis", "tbMedDoctors", "tbMedActual", "tbMedActualDoctor",
+                              "tbMedCM", "tbMedSOA", "tbMedForm1", "tbMedRelationship", "tbMedConfinementInfo",
+                              "tbMedCF5Diagnosis", "tbMedCF5Stamp", "tbMedPatient"})
         c.execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)), {key},
                   QStringLiteral("Medic_DeleteDirectFiling"));
     t.commit();

@@ -3,7 +3,6 @@
 // the two account searches and the patient's account.
 // Tables: Medicare.tbMedMember, tbMedEmployer, tbMedForm1, tbMedPatient, tbMedRelationship,
 // tbPHICOtherHospital, tbMedClaim, tbMedDiagnosis, Patient_Data.tbMaster, tbPatient, tbOutPatient.
-#include "AuditLog.h"
 #include "ClaimKey.h"
 #include "Connection.h"
 #include "DbError.h"
@@ -70,8 +69,9 @@ QString firstReference(Connection& c, const QString& number, std::initializer_li
     return {};
 }
 
-// Deletes one member or employer (argument 1 its number, 2 the user) in one transaction with its audit
-// row; refused while a claim, a Claim Form 1 row or a member still refers to it.
+// Deletes one member or employer (argument 1 its number, 2 the user, who is not logged: the deletion
+// writes no audit row) in one transaction; refused while a claim, a Claim Form 1 row or a member still
+// refers to it.
 Recordset deleteRecord(Connection& c, const ProcArgs& a, bool member) {
     const QString caller = member ? QStringLiteral("Medic_DeleteMember") : QStringLiteral("Medic_DeleteEmployer");
     const QString number = a.text(0).trimmed();
@@ -103,11 +103,6 @@ Recordset deleteRecord(Connection& c, const ProcArgs& a, bool member) {
     const int deleted = c.execute(member ? QStringLiteral("DELETE FROM Medicare.tbMedMember WHERE MemberNumber = ?")
                                          : QStringLiteral("DELETE FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"),
                                   {number}, caller);
-    if (deleted > 0)
-        database::writeAuditRow(
-            c, a.text(1).trimmed(),
-            (member ? QStringLiteral("Delete Member ") : QStringLiteral("Delete Employer ")) + number, QString(),
-            caller);
     t.commit();
     return Recordset({QStringLiteral("Deleted")}, {{deleted}});
 }

@@ -230,35 +230,32 @@ INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, For
 INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('2609000101', '01-000000501-1', '1', 'E0101', '2026-09-07 16:00:00.000');
 INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('2610000104', '05-000000504-4', '5', 'E0101', '2026-10-25 10:00:00.000');
 
--- saved computations (the Computed page), one with a credit memo; those with a case rate hold the split
--- the screen gives the case rate's hospital share over the charges. They carry no owner (UserID NULL):
--- the employee who made them has no login, and a computation saved by a user the clerk cannot be
--- would lock its frames for every clerk; an unowned one is open to the clerk who computes it.
+-- saved computations (the Computed page); those with a case rate hold the split the screen gives the
+-- case rate's hospital share over the charges. Each carries the user who computed it (E0101, whose
+-- computation log lines they are): the Computed page names her, and another clerk's save of it logs
+-- "Recompute from the last computation of" her name. The discharged 2612000101 is not computed yet:
+-- the clerk's road computes it (its case rate J18.9 found in the search), and a computation of
+-- another user would be closed to that clerk.
 -- Each holds what the all-case-rates computation saves: the case rate's hospital share
 -- (FirstICDRVSAmount, the package's MedRoomBoard) spread over the categories in proportion to their
--- actual charges (to two decimals of the ratio), the patient bearing the rest; without a case rate
--- the patient bears the whole bill. Each carries the case type its save writes (A, the ordinary: 'O').
---   2612000101 no case rate yet (the clerk's road picks J18.9): the bill of 8,320.50 the patient's
+-- actual charges (to two decimals of the ratio), the patient bearing the rest. Each carries the case
+-- type its save writes (A, the ordinary: 'O').
 --   2609000101 J45.9 share 6,300.00 over 5,000/2,800/950 (8,750): .57 .32 .11 = 3,591/2,016/693
 --   2610000104 N18.5 share 9,900.00 over 6,000/4,100/2,200 (12,300): .49 .33 .18 = 4,851/3,267/1,782
 --   261200201B 90935 share 2,250.00 over drugs 1,450 and O.R. 2,600 (4,050): .36 .64 = 810/1,440
-INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('2612000101', NULL, '000101', 'O', 0.00, 4000.00, 3250.50, 1070.00, 0.00, 0.00, 0.00, 0.00, 0.00, 4000.00, 3250.50, 1070.00, 0.00);
 INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('2609000101', NULL, '000101', 'O', '1023', 'J45.9', 1, 6300.00, 5000.00, 2800.00, 950.00, 0.00, 3591.00, 2016.00, 693.00, 0.00, 1409.00, 784.00, 257.00, 0.00);
+VALUES ('2609000101', 'E0101', '000101', 'O', '1023', 'J45.9', 1, 6300.00, 5000.00, 2800.00, 950.00, 0.00, 3591.00, 2016.00, 693.00, 0.00, 1409.00, 784.00, 257.00, 0.00);
 INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('2610000104', NULL, '000104', 'O', '1028', 'N18.5', 1, 9900.00, 6000.00, 4100.00, 2200.00, 0.00, 4851.00, 3267.00, 1782.00, 0.00, 1149.00, 833.00, 418.00, 0.00);
+VALUES ('2610000104', 'E0101', '000104', 'O', '1028', 'N18.5', 1, 9900.00, 6000.00, 4100.00, 2200.00, 0.00, 4851.00, 3267.00, 1782.00, 0.00, 1149.00, 833.00, 418.00, 0.00);
 INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('261200201B', NULL, '000104', 'O', '2016', '90935', 1, 2250.00, 0.00, 1450.00, 0.00, 2600.00, 0.00, 810.00, 0.00, 1440.00, 0.00, 640.00, 0.00, 1160.00);
+VALUES ('261200201B', 'E0101', '000104', 'O', '2016', '90935', 1, 2250.00, 0.00, 1450.00, 0.00, 2600.00, 0.00, 810.00, 0.00, 1440.00, 0.00, 640.00, 0.00, 1160.00);
 -- the doctors' fees of the computations: the case rate's professional fee to the attending physician
 INSERT INTO Medicare.tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, UserID) VALUES ('2609000101', 'D001', 'P', 2700.00, 2700.00, 'E0101');
 INSERT INTO Medicare.tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, UserID) VALUES ('2610000104', 'D001', 'P', 3600.00, 3600.00, 'E0101');
 INSERT INTO Medicare.tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, UserID) VALUES ('261200201B', 'D001', 'P', 350.00, 350.00, 'E0101');
-INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('2612000101', 'E0101', 'Computation saved', CURRENT_TIMESTAMP);
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('2609000101', 'E0101', 'Computation saved', '2026-09-08 10:05:00.000');
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('2610000104', 'E0101', 'Computation saved', '2026-10-26 14:40:00.000');
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('261200201B', 'E0101', 'Computation saved', '2026-12-09 13:20:00.000');
-INSERT INTO Medicare.tbMedCM (IDNum, CMRoomBoard, CMDrug, CMOthers, CMOR, CMNumber, UserID) VALUES ('2612000101', 500.00, 250.00, 0.00, 0.00, 'CM-2026-0012', 'E0101');
 
 -- claims entered (the Posted page): transmitted and filed; not transmitted and nearly elapsed;
 -- returned to the hospital; filed by the member directly
@@ -284,7 +281,7 @@ INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Q
 INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('1003000102', 'LB', 'PLATELET COUNT', 'L1002', 1200.00, 4);
 INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('1003000102', '02-000000503-3', '2', 'E0101', '2010-03-19 12:00:00.000');
 INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, PackageID, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('1003000102', NULL, '000102', 'O', '1', 2000.00, 1850.00, 1200.00, 0.00, 2000.00, 1850.00, 1200.00, 0.00, 0.00, 0.00, 0.00, 0.00);
+VALUES ('1003000102', 'E0101', '000102', 'O', '1', 2000.00, 1850.00, 1200.00, 0.00, 2000.00, 1850.00, 1200.00, 0.00, 0.00, 0.00, 0.00, 0.00);
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('1003000102', 'E0101', 'Computation saved', '2010-03-20 09:15:00.000');
 INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, Condition, CaseCode, PatientDays, isFiled, TransmittalNum, TransDate, TransUserID, TagTransmittal, TrackingNumber, PHICReceived)
 VALUES ('1003000102', '000102', '02-000000503-3', '2', '2010-03-15 09:30:00.000', '2010-03-19 11:00:00.000', 'SANTOS', 'MARIA', 'LOPEZ', 'F', '19', 'D', 'O', 4, 1, '1', '2010-03-26 10:00:00.000', 'E0101', 1, '201003190102', '2010-04-06 00:00:00.000');
@@ -296,7 +293,7 @@ INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, 
 INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('100600201B', 'PH', 'PARACETAMOL 500MG', 'P1006', 350.00, 10, '2010-06-07 09:15:00.000');
 INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('100600201B', '02-000000503-3', '2', 'E0101', '2010-06-07 12:30:00.000');
 INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, PackageID, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('100600201B', NULL, '000102', 'O', '1', 0.00, 350.00, 600.00, 0.00, 0.00, 350.00, 600.00, 0.00, 0.00, 0.00, 0.00, 0.00);
+VALUES ('100600201B', 'E0101', '000102', 'O', '1', 0.00, 350.00, 600.00, 0.00, 0.00, 350.00, 600.00, 0.00, 0.00, 0.00, 0.00, 0.00);
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('100600201B', 'E0101', 'Computation saved', '2010-06-07 14:00:00.000');
 INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, Condition, CaseCode, PatientDays)
 VALUES ('100600201B', '000102', '02-000000503-3', '2', '2010-06-07 08:30:00.000', '2010-06-07 12:00:00.000', 'SANTOS', 'MARIA', 'LOPEZ', 'F', '19', 'D', 'O', 0);
@@ -311,7 +308,7 @@ INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Q
 INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('0806000101', 'LB', 'TYPHIDOT', 'L0806', 900.00, 1);
 INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('0806000101', '01-000000501-1', '1', 'E0101', '2008-06-14 11:00:00.000');
 INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('0806000101', NULL, '000101', 'O', 1500.00, 2200.00, 900.00, 0.00, 1200.00, 2200.00, 900.00, 0.00, 300.00, 0.00, 0.00, 0.00);
+VALUES ('0806000101', 'E0101', '000101', 'O', 1500.00, 2200.00, 900.00, 0.00, 1200.00, 2200.00, 900.00, 0.00, 300.00, 0.00, 0.00, 0.00);
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('0806000101', 'E0101', 'Computation saved', '2008-06-14 15:30:00.000');
 INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, Condition, CaseCode, PatientDays)
 VALUES ('0806000101', '000101', '01-000000501-1', '1', '2008-06-10 08:00:00.000', '2008-06-14 10:00:00.000', 'DELA CRUZ', 'JUAN', 'PEREZ', 'M', '33', 'D', 'O', 4);
@@ -322,7 +319,7 @@ INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, 
 INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('080700201B', 'PH', 'CO-AMOXICLAV 625MG', 'P0807', 300.00, 6, '2008-07-02 14:00:00.000');
 INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('080700201B', '01-000000501-1', '1', 'E0101', '2008-07-02 17:00:00.000');
 INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES ('080700201B', NULL, '000101', 'O', 0.00, 300.00, 450.00, 0.00, 0.00, 300.00, 450.00, 0.00, 0.00, 0.00, 0.00, 0.00);
+VALUES ('080700201B', 'E0101', '000101', 'O', 0.00, 300.00, 450.00, 0.00, 0.00, 300.00, 450.00, 0.00, 0.00, 0.00, 0.00, 0.00);
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('080700201B', 'E0101', 'Computation saved', '2008-07-02 17:30:00.000');
 INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, Condition, CaseCode, PatientDays)
 VALUES ('080700201B', '000101', '01-000000501-1', '1', '2008-07-02 13:00:00.000', '2008-07-02 16:30:00.000', 'DELA CRUZ', 'JUAN', 'PEREZ', 'M', '33', 'D', 'O', 0);

@@ -45,6 +45,8 @@ std::optional<QString> pcfProblem(const QString& pcf) {
     return QStringLiteral("PCF must be a number.");
 }
 
+QString withGraveAccents(const QString& text) { return QString(text).replace(QLatin1Char('\''), QLatin1Char('`')); }
+
 namespace {
 // The one settings row.
 database::stamps::Record settingsRow() { return database::settings::hospitalRecord(); }
@@ -54,10 +56,12 @@ int save(db::Connection& c, const Info& i, const QString& user) {
     const QString caller = QStringLiteral("frmHospInfo.cmdSave_Click");
     db::Transaction t(c, caller, db::Transaction::Allocation);
     int stamp = database::stamps::check(c, settingsRow(), i.stamp, user, caller);
+    const auto grave = withGraveAccents;
     c.call(QStringLiteral("Medicare..Medic_UpdateHospitalInfo"),
-           {i.name, i.address, i.accreditation, i.beds, i.category, i.pcf.trimmed().toDouble(), i.account.trimmed(),
-            i.package.trimmed(), i.administrator, i.adminTitle, dates::text(i.formsDate), dates::text(i.benefitsDate),
-            i.checkMdr ? 1 : 0, i.trackingNumber ? 1 : 0, i.reportDescription ? 1 : 0, i.mssd});
+           {grave(i.name), grave(i.address), grave(i.accreditation), grave(i.beds), grave(i.category),
+            i.pcf.trimmed().toDouble(), i.account.trimmed(), i.package.trimmed(), grave(i.administrator),
+            grave(i.adminTitle), dates::text(i.formsDate), dates::text(i.benefitsDate), i.checkMdr ? 1 : 0,
+            i.trackingNumber ? 1 : 0, i.reportDescription ? 1 : 0, grave(i.mssd)});
     if (stamp < 0) stamp = database::stamps::read(c, settingsRow(), caller);  // the row this save made
     t.commit();
     return stamp;

@@ -27,7 +27,12 @@ std::optional<Info> load(db::Connection& c);
 /// A factor that is not a number: the message that refuses it, else nullopt.
 std::optional<QString> pcfProblem(const QString& pcf);
 
-/// Saves the sixteen values through Medic_UpdateHospitalInfo in one transaction, first checking the
+/// A text as the save sends it: every apostrophe replaced by a grave accent (`).
+QString withGraveAccents(const QString& text);
+
+/// Saves the sixteen values through Medic_UpdateHospitalInfo in one transaction (the hospital's five
+/// texts, the administrator, the position and the social service officer withGraveAccents; the account
+/// and the package trimmed, their apostrophes kept), first checking the
 /// settings row's change stamp against `info.stamp` (database::stamps::check: a save of another
 /// administrator since the load is refused with database::stamps::RecordChangedError, nothing
 /// written); the stamp records `user`. Answers the row's new stamp.

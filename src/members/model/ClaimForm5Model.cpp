@@ -3,13 +3,11 @@
 
 #include "AuditLog.h"
 #include "ClaimKey.h"
-#include "ClaimStore.h"
 #include "ClaimsData.h"
 #include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "DiagnosesData.h"
-#include "Stores.h"
 #include "Transaction.h"
 
 namespace cf5 {
@@ -153,14 +151,15 @@ QString lengthOfStay(const QDateTime& admitted, const QDateTime& discharged) {
 
 Entry load(const QString& key) {
     Entry e;
-    for (const database::diagnoses::Cf5Diagnosis& r :
-         database::diagnoses::cf5Diagnoses(db::shared(), claimkey::normalized(key))) {
+    const QString id = claimkey::normalized(key);
+    // the stamp before the rows: a save coming between the two reads is then refused, never overwritten
+    e.stamp = database::diagnoses::cf5Stamp(db::shared(), id, QStringLiteral("ClaimForm5.LoadCF5"));
+    for (const database::diagnoses::Cf5Diagnosis& r : database::diagnoses::cf5Diagnoses(db::shared(), id)) {
         placeStored(e.cells, {r.diagId, r.icd, r.rvs, r.laterality, r.sites, r.times});
         // the tick and the weights end as stored in the last row loaded
         e.newborn = r.newborn;
         e.weights = {r.weight1, r.weight2, r.weight3};
     }
-    e.stamp = comp::claimStamp(key);
     return e;
 }
 
@@ -171,7 +170,7 @@ int save(const QString& key, const QString& user, const Entry& entry) {
         throw db::DbError(QStringLiteral("Claim Form 5 has no claim: nothing was saved."), {}, {}, caller);
     db::Connection& c = db::shared();
     db::Transaction t(c, caller, db::Transaction::Allocation);
-    const int stamp = comp::checkClaimStamp(c, id, entry.stamp, caller);
+    const int stamp = database::diagnoses::checkCf5Stamp(c, id, entry.stamp, user, caller);
     QList<database::diagnoses::Cf5Diagnosis> rows;
     for (const StoredRow& r : rowsToStore(entry.cells))
         rows.append({r.diagId, r.icd, r.rvs, r.laterality, r.sites, r.times, entry.newborn, entry.weights[0],
@@ -179,7 +178,6 @@ int save(const QString& key, const QString& user, const Entry& entry) {
     database::diagnoses::replaceCf5Diagnoses(c, id, rows, caller);
     database::writeAuditRow(c, user, QStringLiteral("Saved CF5 Entry ") + id, id, caller);
     t.commit();
-    if (stamp >= 0) ClaimLibrary().claimStampMoved(id, entry.stamp, stamp);
     return stamp;
 }
 

@@ -31,7 +31,7 @@ struct Entry {
     Cells cells{};
     bool newborn = false;
     std::array<QString, 3> weights{};
-    int stamp = -1;  // the claim's change stamp when the form was loaded (comp::claimStamp)
+    int stamp = -1;  // the stamp of the claim's codes when the form was loaded (-1: none yet)
 };
 
 /// "L", "R", "B" or "N": the heading of the first of the row's laterality cells holding "X"; "" when none.
@@ -87,11 +87,12 @@ QString lengthOfStay(const QDateTime& admitted, const QDateTime& discharged);
 
 /// The claim's stored rows and newborn data (every stored row by its DiagID).
 Entry load(const QString& key);
-/// Stores the form in one transaction: the claim's change stamp checked against `entry.stamp`
-/// (comp::checkClaimStamp: a save of the claim on another workstation since the load is refused with
-/// database::stamps::RecordChangedError, nothing written), the claim's rows deleted, rowsToStore written with the
-/// newborn data, and the audit row "Saved CF5 Entry <key>". An empty key is refused (DbError).
-/// Answers the claim's new stamp (-1 for a claim not stored).
+/// Stores the form in one transaction: the stamp of the claim's codes checked against `entry.stamp`
+/// (database::diagnoses::checkCf5Stamp: a save of the same claim's codes on another workstation since
+/// the load is refused with database::stamps::RecordChangedError, nothing written; saves of the claim's
+/// other records, Claim Form 1's included, do not count), the claim's rows deleted, rowsToStore written
+/// with the newborn data, and the audit row "Saved CF5 Entry <key>". An empty key is refused (DbError).
+/// Answers the new stamp of the claim's codes.
 int save(const QString& key, const QString& user, const Entry& entry);
 /// Whether Medic_Cf5ICDRVSRestrictions lists the code (blanks removed).
 bool isRestricted(const QString& code);

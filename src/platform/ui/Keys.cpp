@@ -172,13 +172,6 @@ void discardTypedKeys(QComboBox* box) {
     if (box->view()) box->view()->installEventFilter(filter);
 }
 
-bool isNumericKey(int key, const QString& text, bool allowDot) {
-    if (key == Qt::Key_Backspace) return true;
-    if (text.size() != 1) return false;
-    const QChar c = text.at(0);
-    return c.isDigit() || (allowDot && c == QLatin1Char('.'));
-}
-
 void maskTyping(QLineEdit* box, QChar mask) {
     auto* style = new MaskStyle(mask);
     style->setParent(box);

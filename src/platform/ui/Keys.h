@@ -44,7 +44,4 @@ void limitTyping(QLineEdit* box, int length);
 /// The same for a box of several lines; a text pasted by the keyboard is cut to the room left.
 void limitTyping(QPlainTextEdit* box, int length);
 
-/// True for the keys of a numeric field: digits, Backspace and, when `allowDot`, the full stop.
-bool isNumericKey(int key, const QString& text, bool allowDot);
-
 }  // namespace ui

@@ -20,6 +20,11 @@ void loadScreenOf(Screen* s) {
     s->loading_ = false;
 }
 
+void shownByHostOf(QWidget* w) {
+    auto* s = qobject_cast<Screen*>(w);
+    if (s && s->isVisible()) s->shownByHost();
+}
+
 namespace {
 // A name with no screen built: the user is told, the log keeps the name, and nothing opens.
 void notBuilt(const QString& name) {
@@ -160,6 +165,7 @@ QWidget* ScreenHost::open(const QString& name, const QVariantMap& properties, Mo
     } else {
         w->show();
         w->raise();
+        shownByHostOf(w);
     }
     return w;
 }
@@ -182,6 +188,7 @@ QWidget* ScreenHost::openSeparate(const QString& name, const QVariantMap& proper
     }
     w->show();
     w->raise();
+    shownByHostOf(w);
     return w;
 }
 
@@ -218,17 +225,22 @@ void showModal(QWidget* w) {
     ScreenHost& host = ScreenHost::instance();
     if (host.scripted()) {
         w->show();
+        shownByHostOf(w);
+        // a screen that closed itself once shown is not driven (its modal loop would end at once)
         const auto it = host.scripts_.constFind(w->objectName());
-        if (it != host.scripts_.constEnd()) it.value()(w);
+        if (w->isVisible() && it != host.scripts_.constEnd()) it.value()(w);
         if (w->isVisible()) w->close();
         return;
     }
     if (auto* d = qobject_cast<QDialog*>(w)) {
+        // the modal loop shows the dialog first; the screen's own step runs inside the loop, after the show
+        QTimer::singleShot(0, d, [d] { shownByHostOf(d); });
         d->exec();
         return;
     }
     w->setWindowModality(Qt::ApplicationModal);
     w->show();
+    shownByHostOf(w);
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {

@@ -52,9 +52,14 @@ signals:
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    /// Runs once the host has shown the screen: after its load, its first layout and its show, before
+    /// the user acts (a modal screen's from inside its modal loop). A screen that closes itself here has
+    /// been shown. Nothing by default.
+    virtual void shownByHost() {}
 
 private:
     friend void loadScreenOf(Screen* s);
+    friend void shownByHostOf(QWidget* w);
     bool loading_ = false;
     bool unloadedWhileLoading_ = false;
     bool closing_ = false;  // a close event is being handled
@@ -79,8 +84,9 @@ using ScreenFactory = std::function<QWidget*()>;
 /// sets the properties (Q_PROPERTY names), shows it and, for a modal show, returns when it closes.
 /// A name with no screen built records the request, says "This window is not available.", writes the
 /// name to the log and opens nothing.
-/// Scripted mode (tests): no modal loop runs; a modal show runs the test's script for that screen
-/// (which may drive and close it) and then closes the screen if it is still open.
+/// Scripted mode (tests): no modal loop runs; a modal show runs the screen's shownByHost(), then the
+/// test's script for that screen while it is still open (the script may drive and close it), and then
+/// closes the screen if it is still open.
 class ScreenHost {
 public:
     static ScreenHost& instance();

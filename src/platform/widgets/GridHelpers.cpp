@@ -6,8 +6,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionHeader>
+
+#include <algorithm>
 
 void SetGridCellForeColor(ListGrid& grid, bool /*flag*/, quint32 /*colour*/) {
     if (grid.Row() <= 0) return;
@@ -17,6 +20,29 @@ void SetGridCellForeColor(ListGrid& grid, bool /*flag*/, quint32 /*colour*/) {
 void FilterNumericKey(int& keyAscii) {
     const bool keep = keyAscii == 8 || keyAscii == 46 || (keyAscii >= 48 && keyAscii <= 57);
     if (!keep) keyAscii = 0;
+}
+
+bool numericKeyDropped(const QKeyEvent& key) {
+    auto dropped = [](int code) {
+        FilterNumericKey(code);
+        return code == 0;
+    };
+    switch (key.key()) {
+        case Qt::Key_Backspace:
+            return dropped(8);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return dropped(13);
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+        case Qt::Key_Delete:
+            return false;
+        default:
+            break;
+    }
+    const QString text = key.text();
+    return std::any_of(text.begin(), text.end(), [&](QChar c) { return dropped(c.unicode()); });
 }
 
 QColor systemColor(quint32 bgr) { return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)); }

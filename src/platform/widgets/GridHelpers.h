@@ -15,6 +15,12 @@ void SetGridCellForeColor(ListGrid& grid, bool flag, quint32 colour);
 /// looked at, so a second full stop passes.
 void FilterNumericKey(int& keyAscii);
 
+class QKeyEvent;
+/// A key pressed in a field filtered by FilterNumericKey: true when the filter drops it. The filter gets
+/// the code the key types (Backspace 8, Enter 13, a typed character its own code, each character of a
+/// text typed at once); keys that type nothing (the arrows, Delete, Tab, Esc) are not its to filter.
+bool numericKeyDropped(const QKeyEvent& key);
+
 /// A colour given as the system's 0x00BBGGRR value (16373706 is red 202, green 215, blue 249).
 QColor systemColor(quint32 bgr);
 

@@ -277,9 +277,9 @@ QString caption(Kind dialog, int reportType) {
 }
 
 QString startCount(const QString& typed) {
-    bool ok = false;
-    const qlonglong value = typed.trimmed().toLongLong(&ok);
-    return !ok || value == 0 ? QStringLiteral("1") : typed;
+    // the value of the trimmed text, read whatever its length (a number too long for an integer is
+    // still no 0)
+    return fmt::leadingNumber(typed.trimmed()) == 0 ? QStringLiteral("1") : typed;
 }
 
 QString monthText(const QDate& end) { return QLatin1Char(' ') + dates::monthYearText(end); }

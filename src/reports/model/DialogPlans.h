@@ -44,7 +44,7 @@ namespace logbook {
 enum class Kind { Log, LogNew, LogOthers };
 
 QString caption(Kind dialog, int reportType);
-/// The starting number passed on: the typed text, "1" when its value is 0 (empty included).
+/// The starting number passed on: the typed text, of any length, "1" when its value is 0 (empty included).
 QString startCount(const QString& typed);
 /// The month of a logbook: a blank, the end date's month name, a blank, its year (" March 2024").
 QString monthText(const QDate& end);
