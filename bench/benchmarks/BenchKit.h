@@ -1,13 +1,18 @@
 // What the files of benchmarks share: a timed step, its registration beside its floor, the floors' plain
-// reads, last month as the report dialogs take it, and a report dialog run to a PDF file.
+// reads, the keys and periods the rows take, and the small helpers of the program's side (a screen's script,
+// a control by its name).
 #pragma once
 
 #include "Benchmarks.h"
+#include "DbError.h"
 #include "Results.h"
+#include "ScreenHost.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -15,6 +20,9 @@
 #include <QVariantMap>
 #include <QVector>
 #include <functional>
+#include <utility>
+
+class QWidget;
 
 namespace bench {
 
@@ -34,8 +42,54 @@ private:
     QElapsedTimer t_;
 };
 
+// ---- running a row (Runner.cpp)
+
 /// Registers an operation's program side and its floor.
 void timed(const Operation& op, Step program, Step floor, const RunConfig& config);
+
+// A memory side answers the growth of the peak resident memory in megabytes, and its rows.
+using MemoryStep = std::function<std::pair<double, qint64>()>;
+
+/// Registers one side of a memory row: it runs once and answers the growth of the peak memory.
+void registerMemorySide(const QString& key, bool program, MemoryStep step);
+
+/// What the event loop of a clerk's session would have done by now, done before a run and outside its
+/// stopwatch (Runner.cpp says why).
+void settle();
+
+// ---- a timed save
+
+/// A save timed, then taken back: `save` runs inside a transaction of the program's connection that is
+/// rolled back once its clock has stopped (the program's own transactions join it; a floor writes its
+/// statements in it), so a save leaves the hospital as it found it and a second run on the same day
+/// measures the same rows. Both sides of a save row run this way: neither times a BEGIN or a COMMIT.
+Timed rolledBack(const Step& save);
+
+// ---- the program's side
+
+// A screen's script for one opening: it refers to the caller's locals, so it goes with them.
+class ScopedScript {
+public:
+    ScopedScript(QString name, std::function<void(QWidget*)> fn) : name_(std::move(name)) {
+        ui::screens().script(name_, std::move(fn));
+    }
+    ~ScopedScript() { ui::screens().unscript(name_); }
+    ScopedScript(const ScopedScript&) = delete;
+    ScopedScript& operator=(const ScopedScript&) = delete;
+
+private:
+    QString name_;
+};
+
+// A control of a window or a screen by its object name (they keep their controls to themselves).
+template <class T>
+T* control(const QObject* w, const QString& name) {
+    T* c = w->findChild<T*>(name);
+    if (!c) throw db::DbError(w->objectName() + QStringLiteral(" has no ") + name);
+    return c;
+}
+
+// ---- the floors' plain reads
 
 /// A plain statement's rows, each a map of its lower-cased column names (prepared once and kept).
 QList<QVariantMap> plainMaps(const QString& sql, const QVariantList& params);
@@ -49,38 +103,30 @@ QVector<QStringList> plainPages(const QList<QVariantMap>& rows, const QStringLis
 /// draws its texts, under a heading line of the column names drawn in bold on each page (every report
 /// heads its columns or its title in bold, so its file embeds the bold face too).
 void plainPdf(const QList<QVariantMap>& rows, const QString& fileName, const QStringList& fields = {});
-/// The columns a report draws of its rows: the plain column names its detail band's and its groups'
-/// fields and texts show, its subreports' too, lower-cased, in the order drawn (empty for no file).
-QStringList reportFields(const QString& path);
 
+/// A date as the floors bind it ("yyyy-MM-dd 00:00:00.000").
+QString dbDate(const QDate& d);
+/// A searched text as a LIKE takes it: trimmed, upper case, "%" after it.
+QString likeOf(const QString& text);
+/// " AND ...": the rows whose last name `lastName` starts with `text`, as the program's name searches
+/// read them (the range of the last names' index, then the LIKE); its values appended to `params`.
+QString lastNameSearch(const QString& lastName, const QString& text, QVariantList& params);
+
+// ---- the keys and periods the rows take
+
+/// Up to 64 values of the first column of a query's rows, spread evenly over them, each once.
+QStringList spreadSample(const QString& sql);
 /// Last month as the dialogs' pickers show it ("MM/dd/yyyy"): its first and last day.
 QPair<QString, QString> lastMonth();
 /// The last `months` whole months: the first day of the first, the last day of last month ("MM/dd/yyyy").
 QPair<QString, QString> lastMonths(int months);
+/// The latest year with discharges: its first and last day.
+std::pair<QDate, QDate> reportYear();
 /// A moment as the program binds it (the text both engines take; see db::Dialect::bindValue).
 QString boundMoment(const QDateTime& moment);
 /// Last month as the procedures bind it: its first moment and the first moment after it.
 QVariantList lastMonthBound();
 /// The benchmarks' employee code (the work rows' user).
 QString benchUser();
-
-/// What a report dialog's benchmark does on the dialog before its button is pressed: boxes typed,
-/// check boxes and options set, list entries chosen (by object name).
-struct DialogInputs {
-    QList<QPair<QString, QString>> typed;  // a line edit and its text
-    QList<QPair<QString, bool>> checked;   // a check box or option and its state
-    QList<QPair<QString, int>> chosen;     // a combo box and its index
-    int months = 1;                        // the period: the last whole months
-};
-
-/// Opens `dialog` with `properties`, sets its period to the last `inputs.months` months (a one-date dialog
-/// its first day),
-/// applies `inputs`, presses `generate` and writes the report the viewer `viewer` opened to a PDF file;
-/// the time of it all and the report's detail rows; `report`, when given, the file of the report laid out.
-Timed programDialogReport(const QString& dialog, const QVariantMap& properties, const QString& generate,
-                          const QString& viewer, const DialogInputs& inputs = {}, QString* report = nullptr);
-
-/// The report dialogs' benchmarks of ReportDialogBenchmarks.cpp.
-void registerReportDialogBenchmarks(const RunConfig& config);
 
 }  // namespace bench
