@@ -1,4 +1,4 @@
-# Fails when a file of src/ is longer than MAX_LINES lines (900 unless given): a longer file is split
+# Fails when a file of the folder (src/, bench/ or tests/) is longer than MAX_LINES lines (900 unless given): a longer file is split
 # where its concerns part, into files named for what they hold. The schema steps
 # (src/database/schema/*.sql) are left out: a step is never rewritten once shipped.
 # Run as: cmake -DSOURCE_DIR=<src> [-DMAX_LINES=<n>] -P CheckFileSizes.cmake
@@ -11,6 +11,7 @@ if(NOT MAX_LINES)
   set(MAX_LINES 900)
 endif()
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+get_filename_component(folder "${SOURCE_DIR}" NAME)
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
 set(problems "")
@@ -31,7 +32,7 @@ foreach(f IN LISTS files)
 endforeach()
 
 if(problems)
-  message(FATAL_ERROR "Files of src/ longer than ${MAX_LINES} lines:\n${problems}")
+  message(FATAL_ERROR "Files of ${folder}/ longer than ${MAX_LINES} lines:\n${problems}")
 endif()
 list(LENGTH files n)
-message(STATUS "No file of src/ longer than ${MAX_LINES} lines (${n} files)")
+message(STATUS "No file of ${folder}/ longer than ${MAX_LINES} lines (${n} files)")

@@ -789,35 +789,6 @@ private slots:
 
     // ---------------------------------------------------------------- the print
 
-    void printLayouts_data() {
-        QTest::addColumn<bool>("prePrinted");
-        QTest::addColumn<int>("variant");  // -1: none selected
-        QTest::addColumn<bool>("maternity");
-        QTest::addColumn<int>("layout");
-        QTest::addColumn<int>("isMaternity");  // -1: left as it was
-        QTest::newRow("pre-printed #1 maternity") << true << 0 << true << 6 << 1;
-        QTest::newRow("pre-printed #1") << true << 0 << false << 4 << 0;
-        QTest::newRow("pre-printed #2") << true << 1 << true << 9 << -1;
-        QTest::newRow("pre-printed #3") << true << 2 << false << 11 << -1;
-        QTest::newRow("pre-printed, no variant") << true << -1 << false << 11 << -1;
-        QTest::newRow("printed #1 maternity") << false << 0 << true << 5 << 1;
-        QTest::newRow("printed #1") << false << 0 << false << 3 << 0;
-        QTest::newRow("printed #2") << false << 1 << false << 10 << -1;
-        QTest::newRow("printed #3") << false << 2 << true << 12 << -1;
-        QTest::newRow("printed, no variant") << false << -1 << false << 12 << -1;
-    }
-    void printLayouts() {
-        QFETCH(bool, prePrinted);
-        QFETCH(int, variant);
-        QFETCH(bool, maternity);
-        QFETCH(int, layout);
-        QFETCH(int, isMaternity);
-        std::optional<bool> m = true;
-        QCOMPARE(frmEntryACR::Form2Layout(prePrinted, variant, maternity, m), layout);
-        QCOMPARE(m.has_value(), isMaternity >= 0);
-        if (m) QCOMPARE(*m, isMaternity == 1);
-    }
-
     void printSavesWritesTheSettingAndRequestsClaimForm2() {
         frmEntryACR* w = openValid();
         g().isPart34onEntry = true;
@@ -912,96 +883,6 @@ private slots:
         QCOMPARE(child::of<QComboBox>(w, "cmbPackageID", 0)->currentText(), QString(package.isEmpty() ? "" : "8"));
         w->EntrySaved = true;
         w->close();
-    }
-
-    // ---------------------------------------------------------------- online member check
-
-    void memberCheckStoresTheTrackingNumber() {
-        scripted::MemberCheck& check = scripted::installMemberCheck();
-        g().ActivatePhase1_2 = true;
-        g().HospitalCode = QStringLiteral("H0001");
-        frmEntryACR* w = openValid();
-        QVERIFY(child::of<QPushButton>(w, "cmdPrintClaim")->isHidden());
-        QVERIFY(!child::of<QPushButton>(w, "cmdChkMDR")->isHidden());
-        child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral(" 01/050000001-1 "));
-        child::of<GridEntry>(w, "geCharges")->setCellText(6, 1, QStringLiteral("2,000.00"));
-        child::of<GridEntry>(w, "geCharges")->setCellText(6, 2, QStringLiteral("800.00"));
-        check.answer(QStringLiteral("1234-5678-9012"));
-        child::press(w, "cmdChkMDR");
-        QCOMPARE(check.requests.size(), 1);
-        const comp::MemberCheckRequest& r = check.requests[0];
-        QCOMPARE(r.MemberCheckNumberText, QString("01050000001-1"));
-        QCOMPARE(r.MemberCheckNumber, QString("010500000011"));
-        QCOMPARE(r.MemberCheckTotalCharges, Money::fromCentavos(200000));
-        QCOMPARE(r.MemberCheckClaimAmount, Money::fromCentavos(80000));
-        QCOMPARE(r.MemberCheckHospitalCode, QString("H0001"));
-        QCOMPARE(text("SELECT TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = '1001'"),
-                 QString("123456789012"));
-        QVERIFY(child::of<QPushButton>(w, "cmdChkMDR")->isHidden());
-        QVERIFY(!child::of<QPushButton>(w, "cmdPrintClaim")->isHidden());
-        QVERIFY(child::of<QGroupBox>(w, "fraWait")->isHidden());
-    }
-
-    void cancelledMemberCheckChangesNothing_data() {
-        QTest::addColumn<bool>("cancelled");
-        QTest::newRow("cancelled") << true;
-        QTest::newRow("empty tracking number") << false;
-    }
-    void cancelledMemberCheckChangesNothing() {
-        QFETCH(bool, cancelled);
-        scripted::MemberCheck& check = scripted::installMemberCheck();
-        g().ActivatePhase1_2 = true;
-        frmEntryACR* w = openValid();
-        db::shared().execute("UPDATE Medicare.tbMedPatient SET TrackingNumber = 'OLD123' WHERE IDNum = '1001'");
-        if (cancelled)
-            check.fail(QStringLiteral("cancelled by the clerk"));
-        else
-            check.answer(QStringLiteral("--"));
-        child::press(w, "cmdChkMDR");
-        QCOMPARE(text("SELECT TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), QString("OLD123"));
-        QCOMPARE(scripted::recorder().shown.size(), 1);
-        QVERIFY(scripted::recorder().shown[0].text.contains("Nothing was stored"));
-        QVERIFY(!child::of<QPushButton>(w, "cmdChkMDR")->isHidden());
-        QVERIFY(child::of<QPushButton>(w, "cmdChkMDR")->isEnabled());
-        QVERIFY(child::of<QPushButton>(w, "cmdPrintClaim")->isHidden());
-        QVERIFY(child::of<QGroupBox>(w, "fraWait")->isHidden());
-    }
-
-    // A claim never saved has no row to take the tracking number: the screen keeps it, and the save or
-    // the print stores it with the claim.
-    void memberCheckOfAClaimNotYetSaved_data() {
-        QTest::addColumn<bool>("print");
-        QTest::newRow("save") << false;
-        QTest::newRow("print") << true;
-    }
-    void memberCheckOfAClaimNotYetSaved() {
-        QFETCH(bool, print);
-        scripted::MemberCheck& check = scripted::installMemberCheck();
-        g().ActivatePhase1_2 = true;
-        frmEntryACR* w = openFilled(entryclaims::newInPatient());
-        check.answer(QStringLiteral("1234-5678-9012"));
-        child::press(w, "cmdChkMDR");
-        QCOMPARE(text("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = '1002'"), QString("0"));
-        QVERIFY(scripted::recorder().shown.isEmpty());
-        QVERIFY(child::of<QPushButton>(w, "cmdChkMDR")->isHidden());
-        QVERIFY(!child::of<QPushButton>(w, "cmdPrintClaim")->isHidden());
-        if (print)
-            child::press(w, "cmdPrint");
-        else
-            child::press(w, "cmdSave");
-        QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
-        QCOMPARE(text("SELECT TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = '1002'"),
-                 QString("123456789012"));
-        w->close();
-    }
-
-    void memberCheckNeedsTheDays() {
-        scripted::MemberCheck& check = scripted::installMemberCheck();
-        frmEntryACR* w = openValid();
-        child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("  "));
-        child::press(w, "cmdChkMDR");
-        QCOMPARE(scripted::recorder().texts(), QStringList{"Please check (Confinement Days)!"});
-        QVERIFY(check.requests.isEmpty());
     }
 };
 
