@@ -126,7 +126,7 @@ Timed programReceiptAccepted() {
     auto* box = control<QLineEdit>(w, QStringLiteral("txtPayment"));
     Stopwatch clock;
     box->setText(receipt);
-    const bool accepted = w->receiptEntered();
+    const bool accepted = w->receiptEntered() != frmPayment::ReceiptTaken::Refused;
     const double seconds = clock.seconds();
     if (!accepted) throw db::DbError(QStringLiteral("receipt %1 was not accepted").arg(receipt));
     return {seconds, -1};
