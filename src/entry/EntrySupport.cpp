@@ -269,6 +269,12 @@ void setFiled(const QString& key, bool filed) {
     db::shared().call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {key, filed ? 1 : 0});
 }
 
+void loadFiledBox(QCheckBox* box, const QString& key, bool filed) {
+    if (box->isChecked() == filed) return;
+    box->setChecked(filed);
+    setFiled(key, filed);
+}
+
 std::optional<QString> transmittalType(const QString& key) {
     return database::claims::transmittalCategory(db::shared(), key, who("transmittalType"));
 }

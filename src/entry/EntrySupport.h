@@ -190,6 +190,9 @@ Money proposedPhilHealthFee(int caseIndex, Money actual, double days);
 QString footerRemarks(const QString& key);
 /// Sets the claim's filed flag.
 void setFiled(const QString& key, bool filed);
+/// The loading's setting of the filed box `box`: a change of its value is the box's click, so it is
+/// written at once (setFiled) as the user's would be; setting it to the value it holds writes nothing.
+void loadFiledBox(QCheckBox* box, const QString& key, bool filed);
 /// The claim's transmittal category letter ("E", "P", "S", "I" or ""); none when the claim has no row.
 std::optional<QString> transmittalType(const QString& key);
 /// The admitting member type of the claim's admission or visit: its code and description (both ""

@@ -452,7 +452,7 @@ void frmEntryACR::loadScreen() {
             txtMember[5]->setText(stored.employerName);
             txtMember[6]->setText(stored.employerAddress);
         }
-        chkFiled->setChecked(form.filed);
+        entrysupport::loadFiledBox(chkFiled, IdNum(), form.filed);
         txtFooter->setPlainText(stored.footerRemarks);
         LoadMemberType(storedType);
         LoadAdmMedicareType();
@@ -466,7 +466,7 @@ void frmEntryACR::loadScreen() {
         }
         if (form.hasTags) {
             chkrefile->setVisible(form.transmitted);
-            chkFiled->setChecked(form.transmitted);
+            entrysupport::loadFiledBox(chkFiled, IdNum(), form.transmitted);
             chkrefile->setChecked(stored.refiled);
         }
         // PBEF

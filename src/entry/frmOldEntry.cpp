@@ -102,8 +102,8 @@ void frmOldEntry::loadScreen() {
         cmdMedDiag->setEnabled(GetDiagnosis(IdNum()));
         LoadInfo(IdNum());
         geCharges_CellChanged();
-        // the filed flag as stored: loading writes nothing (the box writes on the user's click only)
-        chkFiled->setChecked(modLookup::IsClaimFiled(IdNum()));
+        // the filed flag as stored; ticking the box is its click, which writes it back
+        entrysupport::loadFiledBox(chkFiled, IdNum(), modLookup::IsClaimFiled(IdNum()));
         txtFooter->setPlainText(GetFooterRemarks(IdNum()));
         LoadAdmMedicareType();
         stMed->setCurrentIndex(0);

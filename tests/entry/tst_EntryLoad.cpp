@@ -402,13 +402,19 @@ private slots:
         frmEntryACR* w = open(key);
         QCOMPARE(child::of<QCheckBox>(w, "chkFiled")->isChecked(), ticked);
         QCOMPARE(!child::of<QCheckBox>(w, "chkrefile")->isHidden(), transmitted == 1);
-        QCOMPARE(claimRows(), before);  // opening and closing wrote nothing
+        // the loading's ticks are the box's clicks: the flag ends as the box shows it, nothing else written
+        const auto storedFiled = [&] {
+            return db::shared()
+                .query(QStringLiteral("SELECT isFiled FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key})
+                .integer("isFiled");
+        };
+        QCOMPARE(storedFiled(), ticked ? 1 : 0);
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isFiled = ? WHERE IDNum = ?"),
+                             {filed, key});
+        QCOMPARE(claimRows(), before);
         // the user's change is written
         child::of<QCheckBox>(w, "chkFiled")->click();
-        QCOMPARE(db::shared()
-                     .query(QStringLiteral("SELECT isFiled FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key})
-                     .integer("isFiled"),
-                 ticked ? 0 : 1);
+        QCOMPARE(storedFiled(), ticked ? 0 : 1);
     }
 
     void openingNewClaimsWritesNothing() {

@@ -135,6 +135,7 @@ private slots:
     void cleanup() {
         core::claimForm2Printing() = {};
         database::procedures::registerNewFormatEntry(db::ProcedureRegistry::instance());
+        database::procedures::registerEntry(db::ProcedureRegistry::instance());
     }
 
     // ---------------------------------------------------------------- opening
@@ -160,6 +161,32 @@ private slots:
 
     // A stored claim without its admission date shows no date and no days, never 01/01/1900 and the
     // days since then.
+    void openingAFiledClaimWritesItsFlagOnceMore_data() {
+        QTest::addColumn<int>("filed");
+        QTest::addColumn<QList<int>>("written");
+        QTest::newRow("filed") << 1 << QList<int>{1};
+        QTest::newRow("not filed") << 0 << QList<int>{};
+    }
+    void openingAFiledClaimWritesItsFlagOnceMore() {
+        QFETCH(int, filed);
+        QFETCH(QList<int>, written);
+        const QString key = entryclaims::storedInPatient();
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isFiled = ? WHERE IDNum = ?"),
+                             {filed, key});
+        QList<int> statements;
+        QStringList keys;
+        db::ProcedureRegistry::instance().add(QStringLiteral("Medic_UpdatePatientFiledStatus"),
+                                              [&](db::Connection&, const db::ProcArgs& a) {
+                                                  keys << a.text(0);
+                                                  statements << a.integer(1);
+                                                  return db::Recordset();
+                                              });
+        frmOldEntry* w = open(key);
+        QCOMPARE(child::of<QCheckBox>(w, "chkFiled")->isChecked(), filed == 1);
+        QCOMPARE(statements, written);
+        QCOMPARE(keys, QStringList(written.size(), key));
+    }
+
     void aStoredClaimWithoutAdmissionDateShowsItBlank() {
         const QString key = entryclaims::storedInPatient();
         db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET AdmDate = NULL WHERE IDNum = ?"), {key});
