@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +72,15 @@ void savedUnderIntensive() {
         Money::fromText("8900"), Money::fromText("7800"), Money::fromText("5700"), Money::fromText("5000"), kUser, 1, 1,
         0, QString());
     db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CaseType = 'I' WHERE IDNum = ?"), {kClaim});
+}
+
+/// A report, the distribution or a slashing screen was asked for.
+bool printedOrSlashed() {
+    for (const ui::ScreenRequest& r : ui::screens().requests())
+        if (r.name == QLatin1String("frmView") || r.name == QLatin1String("frmPHICAmountNew") ||
+            r.name.contains(QLatin1String("Slashing")))
+            return true;
+    return false;
 }
 
 /// The questions asked, but the exit question of the scripted host's closing.
@@ -705,6 +715,36 @@ private slots:
                 for (const ui::ScreenRequest& r : ui::screens().requests())
                     if (r.name == screen) QCOMPARE(r.properties.value("WhatReport").toInt(), 2);
         }
+        w->hide();
+    }
+
+    // The screen's keys: Esc closes through "Are you sure to exit this window?"; F1 to F4 (the dated
+    // screens' Part 3 and 4, Save, Close and Slashing) run nothing here, on the window or in the
+    // member type list.
+    void onlyEscIsTheScreensKey() {
+        frmMedComputation* w = openFirst(kClaim);
+        w->show();
+        QList<QPushButton*> commands;
+        for (const char* name : {"cmdPrint34", "cmdSave", "cmdCancel", "cmdSlashing"}) {
+            commands << child::of<QPushButton>(w, name);
+            commands.last()->setEnabled(true);
+        }
+        int runs = 0;
+        for (QPushButton* b : commands) connect(b, &QPushButton::clicked, w, [&runs] { ++runs; });
+        const int logsBefore = count(QStringLiteral("Medicare.tbMedComputedLog"));
+        ui::screens().clearRequests();
+        for (QWidget* target : {static_cast<QWidget*>(w), static_cast<QWidget*>(child::of<QComboBox>(w, "cmbType"))})
+            for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) QTest::keyClick(target, key);
+        QCOMPARE(runs, 0);
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog")), logsBefore);
+        QVERIFY(!printedOrSlashed());
+        QVERIFY(w->isVisible());
+        scripted::recorder().asked.clear();
+        scripted::recorder().answers.enqueue(false);
+        QTest::keyClick(w, Qt::Key_Escape, Qt::ShiftModifier);
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QCOMPARE(scripted::recorder().asked.first().text, QString("Are you sure to exit this window?"));
+        QVERIFY(w->isVisible());
         w->hide();
     }
 
