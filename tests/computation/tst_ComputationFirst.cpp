@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -583,6 +584,15 @@ private slots:
         frmMedComputation* w = openFirst(kClaim);
         w->show();
         QCOMPARE(child::of<QWidget>(w, "Picture2")->isVisibleTo(w), otherHospital);
+        // the strips' texts: the 90 days' in red, the other hospital's in dark blue
+        for (auto [strip, text, colour] :
+             {std::tuple{"Picture1", "This patient has previous confinement w/in 90 days", QColor(255, 0, 0)},
+              {"Picture2", "This patient has previous confinement in other hospital", QColor(0, 0, 128)}}) {
+            auto* label = child::of<QWidget>(w, strip)->findChild<QLabel*>();
+            QCOMPARE(label->text(), QString(text));
+            label->ensurePolished();
+            QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+        }
         QCOMPARE(w->noticeHeight(), height);
         QCOMPARE(w->height(), std::max(w->minimumHeight(), twips::toPixels(height) - ui::kWindowFrame.height()));
         w->hide();
