@@ -514,8 +514,10 @@ void frmMedComputationNew::choose(QRadioButton* option) {
 bool frmMedComputationNew::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cmbType && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        // the screen's own keys still reach it (the first schedule's: Esc alone)
-        if (key == Qt::Key_Escape || (!firstSchedule() && key >= Qt::Key_F1 && key <= Qt::Key_F4)) return false;
+        // the screen's own keys still reach it (the first schedule's: Esc alone), and Tab moves on
+        if (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+            (!firstSchedule() && key >= Qt::Key_F1 && key <= Qt::Key_F4))
+            return false;
         return true;
     }
     // the code is removed by a double click, on the visit's screen by a single click

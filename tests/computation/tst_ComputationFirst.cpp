@@ -15,6 +15,7 @@
 #include "frmMedComputation.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -749,6 +750,17 @@ private slots:
         QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog")), logsBefore);
         QVERIFY(!printedOrSlashed());
         QVERIFY(w->isVisible());
+        // the member type list takes no key (the arrows change nothing), but Tab moves on from it
+        auto* type = child::of<QComboBox>(w, "cmbType");
+        const int chosen = type->currentIndex();
+        QApplication::setActiveWindow(w);
+        type->setFocus();
+        QTest::keyClick(type, Qt::Key_Down);
+        QTest::keyClick(type, Qt::Key_S);
+        QCOMPARE(type->currentIndex(), chosen);
+        QVERIFY(type->hasFocus());
+        QTest::keyClick(type, Qt::Key_Tab);
+        QVERIFY(!type->hasFocus());
         scripted::recorder().asked.clear();
         scripted::recorder().answers.enqueue(false);
         QTest::keyClick(w, Qt::Key_Escape, Qt::ShiftModifier);
