@@ -28,8 +28,11 @@ frmMedComputation::frmMedComputation(QWidget* parent)
     // the dated schedule's cataract, manual allocation and recompute commands are not this schedule's
     if (auto* packages = findChild<QGroupBox*>(QStringLiteral("fraCompute3"))) packages->setVisible(false);
     cmdRecompute->setVisible(false);
-    // the previous-confinement notices have no benefits list
+    // the previous-confinement notices have no benefits list; the 90 days' text in red, the other
+    // hospital's in dark blue
     cmdDetails->setVisible(false);
+    for (auto [notice, colour] : {std::pair{Picture1, "color: rgb(255, 0, 0)"}, {Picture2, "color: rgb(0, 0, 128)"}})
+        for (QLabel* text : notice->findChildren<QLabel*>()) text->setStyleSheet(QLatin1String(colour));
 }
 
 void frmMedComputation::loadScreen() {

@@ -355,8 +355,9 @@ void frmMedComputationNew::connectHandlers() {
     connect(geCompute, &GridEntry::CellChanged, this, [this] { RecomputeGrid(); });
     connect(geCompute, &GridEntry::Validate, this, [this](bool&) { LoadMedAmount(); });
     connect(geCompute, &GridEntry::CellKeyDown, this, [this](int& key, int) {
-        // the visit's grid runs the screen's commands on their function keys, once, while they are enabled
-        if (!visit()) return;
+        // the dated visit's grid runs the screen's commands on their function keys, once, while they are
+        // enabled (the first schedule's grids have no key of their own)
+        if (!visit() || firstSchedule()) return;
         QPushButton* command = key == Qt::Key_F1   ? cmdPrint34
                                : key == Qt::Key_F2 ? cmdSave
                                : key == Qt::Key_F3 ? cmdCancel
@@ -513,8 +514,10 @@ void frmMedComputationNew::choose(QRadioButton* option) {
 bool frmMedComputationNew::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cmbType && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        // the screen's own keys still reach it
-        if (key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F4)) return false;
+        // the screen's own keys still reach it (the first schedule's: Esc alone), and Tab moves on
+        if (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+            (!firstSchedule() && key >= Qt::Key_F1 && key <= Qt::Key_F4))
+            return false;
         return true;
     }
     // the code is removed by a double click, on the visit's screen by a single click
@@ -526,16 +529,19 @@ bool frmMedComputationNew::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMedComputationNew::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        e->accept();
+        return;
+    }
+    // the first schedule's screens close on Esc and know no other key of their own
+    if (firstSchedule()) return ui::Screen::keyPressEvent(e);
     // F1 to F4 reach here when no Edit menu item took them (no menu, or its command disabled)
     const auto run = [e](QPushButton* command) {
         if (command->isEnabled()) command->click();
         e->accept();
     };
     switch (e->key()) {
-        case Qt::Key_Escape:
-            close();
-            e->accept();
-            return;
         case Qt::Key_F1:
             return run(cmdPrint34);
         case Qt::Key_F2:

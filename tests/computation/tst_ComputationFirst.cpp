@@ -15,7 +15,10 @@
 #include "frmMedComputation.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +74,15 @@ void savedUnderIntensive() {
         Money::fromText("8900"), Money::fromText("7800"), Money::fromText("5700"), Money::fromText("5000"), kUser, 1, 1,
         0, QString());
     db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CaseType = 'I' WHERE IDNum = ?"), {kClaim});
+}
+
+/// A report, the distribution or a slashing screen was asked for.
+bool printedOrSlashed() {
+    for (const ui::ScreenRequest& r : ui::screens().requests())
+        if (r.name == QLatin1String("frmView") || r.name == QLatin1String("frmPHICAmountNew") ||
+            r.name.contains(QLatin1String("Slashing")))
+            return true;
+    return false;
 }
 
 /// The questions asked, but the exit question of the scripted host's closing.
@@ -573,6 +585,15 @@ private slots:
         frmMedComputation* w = openFirst(kClaim);
         w->show();
         QCOMPARE(child::of<QWidget>(w, "Picture2")->isVisibleTo(w), otherHospital);
+        // the strips' texts: the 90 days' in red, the other hospital's in dark blue
+        for (auto [strip, text, colour] :
+             {std::tuple{"Picture1", "This patient has previous confinement w/in 90 days", QColor(255, 0, 0)},
+              {"Picture2", "This patient has previous confinement in other hospital", QColor(0, 0, 128)}}) {
+            auto* label = child::of<QWidget>(w, strip)->findChild<QLabel*>();
+            QCOMPARE(label->text(), QString(text));
+            label->ensurePolished();
+            QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+        }
         QCOMPARE(w->noticeHeight(), height);
         QCOMPARE(w->height(), std::max(w->minimumHeight(), twips::toPixels(height) - ui::kWindowFrame.height()));
         w->hide();
@@ -705,6 +726,47 @@ private slots:
                 for (const ui::ScreenRequest& r : ui::screens().requests())
                     if (r.name == screen) QCOMPARE(r.properties.value("WhatReport").toInt(), 2);
         }
+        w->hide();
+    }
+
+    // The screen's keys: Esc closes through "Are you sure to exit this window?"; F1 to F4 (the dated
+    // screens' Part 3 and 4, Save, Close and Slashing) run nothing here, on the window or in the
+    // member type list.
+    void onlyEscIsTheScreensKey() {
+        frmMedComputation* w = openFirst(kClaim);
+        w->show();
+        QList<QPushButton*> commands;
+        for (const char* name : {"cmdPrint34", "cmdSave", "cmdCancel", "cmdSlashing"}) {
+            commands << child::of<QPushButton>(w, name);
+            commands.last()->setEnabled(true);
+        }
+        int runs = 0;
+        for (QPushButton* b : commands) connect(b, &QPushButton::clicked, w, [&runs] { ++runs; });
+        const int logsBefore = count(QStringLiteral("Medicare.tbMedComputedLog"));
+        ui::screens().clearRequests();
+        for (QWidget* target : {static_cast<QWidget*>(w), static_cast<QWidget*>(child::of<QComboBox>(w, "cmbType"))})
+            for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) QTest::keyClick(target, key);
+        QCOMPARE(runs, 0);
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog")), logsBefore);
+        QVERIFY(!printedOrSlashed());
+        QVERIFY(w->isVisible());
+        // the member type list takes no key (the arrows change nothing), but Tab moves on from it
+        auto* type = child::of<QComboBox>(w, "cmbType");
+        const int chosen = type->currentIndex();
+        QApplication::setActiveWindow(w);
+        type->setFocus();
+        QTest::keyClick(type, Qt::Key_Down);
+        QTest::keyClick(type, Qt::Key_S);
+        QCOMPARE(type->currentIndex(), chosen);
+        QVERIFY(type->hasFocus());
+        QTest::keyClick(type, Qt::Key_Tab);
+        QVERIFY(!type->hasFocus());
+        scripted::recorder().asked.clear();
+        scripted::recorder().answers.enqueue(false);
+        QTest::keyClick(w, Qt::Key_Escape, Qt::ShiftModifier);
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QCOMPARE(scripted::recorder().asked.first().text, QString("Are you sure to exit this window?"));
+        QVERIFY(w->isVisible());
         w->hide();
     }
 

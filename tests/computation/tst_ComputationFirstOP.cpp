@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace computationtest;
@@ -310,6 +311,27 @@ private slots:
         g().HospitalClaimAnswer = QStringLiteral("Y");
         openVisit()->hide();
         QCOMPARE(g().HospitalClaimAnswer, QString("N"));
+    }
+
+    // The visit's keys: Esc alone is the screen's; F1 to F4 run no command, on the window or in the
+    // computation grid (the dated visit's Part 3 and 4, Save, Close and Slashing keys are not this one's).
+    void noFunctionKeys() {
+        visitOf(true, QString(), false);
+        frmMedComputationOP* w = openVisit();
+        int runs = 0;
+        for (const char* name : {"cmdPrint34", "cmdSave", "cmdCancel", "cmdSlashing"}) {
+            auto* b = child::of<QPushButton>(w, name);
+            b->setEnabled(true);
+            connect(b, &QPushButton::clicked, w, [&runs] { ++runs; });
+        }
+        for (QWidget* target :
+             {static_cast<QWidget*>(w), static_cast<QWidget*>(child::of<GridEntry>(w, "geCompute")->view())})
+            for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) QTest::keyClick(target, key);
+        QCOMPARE(runs, 0);
+        QVERIFY(!w->SavedEntry());
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog")), 0);
+        QVERIFY(w->isVisible());
+        w->hide();
     }
 };
 
