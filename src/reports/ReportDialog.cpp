@@ -118,45 +118,27 @@ void execute(const QList<Statement>& statements) {
 }  // namespace
 
 bool run(const ReportPlan& plan, OnFailure onFailure) {
-    if (onFailure == OnFailure::EndClick) {
-        // the steps in their order; a failing one ends the click there, without a message
-        std::optional<ui::Busy> busy;
-        if (plan.hourglass) busy.emplace();
-        try {
-            execute(plan.prepare);
-            if (!plan.target.isEmpty()) ui::screens().open(plan.target, plan.properties);
-            execute(plan.clear);
-            return true;
-        } catch (const std::exception& e) {
-            qWarning("The report's click ended: %s", e.what());
-        } catch (...) {
-            qWarning("The report's click ended.");
-        }
-        return false;
-    }
-    std::optional<std::exception_ptr> failure;
-    {
-        std::optional<ui::Busy> busy;
-        if (plan.hourglass) busy.emplace();
-        try {
-            execute(plan.prepare);
-            if (!plan.target.isEmpty()) ui::screens().open(plan.target, plan.properties);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        try {
-            execute(plan.clear);
-        } catch (...) {
-            if (!failure) failure = std::current_exception();
-        }
-    }
-    if (!failure) return true;
+    // the steps in their order; a failing one ends the click there (the pointer back to the default)
     try {
-        std::rethrow_exception(*failure);
+        {
+            std::optional<ui::Busy> busy;
+            if (plan.hourglass) busy.emplace();
+            execute(plan.prepare);
+            if (!plan.target.isEmpty()) ui::screens().open(plan.target, plan.properties);
+            if (!plan.clearAfterPointer) execute(plan.clear);
+        }
+        if (plan.clearAfterPointer) execute(plan.clear);
+        return true;
     } catch (const std::exception& e) {
-        ui::showError(e);
+        if (onFailure == OnFailure::Show)
+            ui::showError(e);
+        else
+            qWarning("The report's click ended: %s", e.what());
     } catch (...) {
-        ui::showError(std::runtime_error("The report could not be prepared."));
+        if (onFailure == OnFailure::Show)
+            ui::showError(std::runtime_error("The report could not be prepared."));
+        else
+            qWarning("The report's click ended.");
     }
     return false;
 }

@@ -14,18 +14,19 @@ class QGroupBox;
 class QPlainTextEdit;
 
 namespace reports {
-/// What a failing step of a plan does.
+/// What a failing step of a plan does. Either way the click ends at the failing step: no later step
+/// runs, the clearing statements neither (the user's rows stay until the user's next preparation), and
+/// the pointer returns to the default.
 enum class OnFailure {
-    /// Whatever happened before, the clearing statements run; the first error is then shown.
+    /// The error is then shown.
     Show,
-    /// The click ends at the failing step, without a message: no later step runs (the clearing
-    /// statements neither); the pointer returns to the default.
+    /// Without a message.
     EndClick,
 };
 /// Runs a plan (ReportPlan.h): the hourglass, the preparing statements in order, the target shown
-/// modally with its properties, the clearing statements, the default pointer. A failure (of a statement
-/// or of opening the target) is met as `onFailure` says; answers false then. A plan without a target runs
-/// its statements alone.
+/// modally with its properties, the clearing statements (before or after the pointer returns to the
+/// default, as the plan says), the default pointer. A failure (of a statement or of opening the target)
+/// is met as `onFailure` says; answers false then. A plan without a target runs its statements alone.
 bool run(const ReportPlan& plan, OnFailure onFailure = OnFailure::Show);
 }  // namespace reports
 
@@ -75,8 +76,8 @@ protected:
 
     /// Puts the description frame at the end of the dialog's layout.
     void addDescription(QBoxLayout* layout);
-    /// A failure during Generate ends the click without a message and runs no later step, the
-    /// clearing statements neither (else the base shows it after clearing).
+    /// A failure during Generate ends the click without a message (else the base shows it); either way
+    /// no later step runs, the clearing statements neither.
     void failureEndsClick() { failureEndsClick_ = true; }
     /// The caller's Caption, HiddenControls, ShownControls and EnabledControls (names in any case), applied
     /// over the load.

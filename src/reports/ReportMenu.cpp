@@ -475,36 +475,20 @@ QList<int> rightsNumbers(const Entry& e) {
 }
 
 QVariantMap neutralValues(const QString& screen) {
+    // Only the program's own properties: a dialog's caption and controls set by an item hold for that
+    // showing alone, as do the census flag and the voucher's height. A property of the system's that an
+    // item does not set keeps what the target's previous opening left (a viewer starts every opening
+    // from empty properties of its own).
     static const QHash<QString, QVariantMap> neutral = [] {
-        const QVariantMap typeOnly{{"ReportType", 0}};
         const QVariantMap shown{{"Caption", QString()},
                                 {"HiddenControls", QStringList()},
                                 {"ShownControls", QStringList()},
                                 {"EnabledControls", QStringList()}};
         QHash<QString, QVariantMap> h;
-        QVariantMap report{{"ReportType", 0}, {"isUpdated", false}, {"PatientType", QString()}};
-        report.insert(shown);
-        h.insert("frmReport", report);
-        QVariantMap others{{"ReportType", 0}, {"PatientType", 0}, {"IdNum", QString()}};
-        others.insert(shown);
-        h.insert("frmReportOthers", others);
-        h.insert("frmReportWPatienttype", {{"ReportType", QString()}, {"isUpdated", false}});
-        h.insert("frmReportDate", {{"ReportType", QString()}});
-        h.insert("frmMedPaymentByPatient", {{"ReportType", QString()}, {"FromReport", false}});
-        h.insert("frmReportAllYear", {{"ReportType", 0}, {"CensusReport", false}});
-        for (const char* name :
-             {"frmReportOthersNew", "frmReportByYear", "frmReportRangeWithDoc", "frmReportByMonth", "frmReportCompany",
-              "frmDailyReport", "frmReportPatientType", "frmReportNew", "frmReportByYearNew", "frmReportMonthMember",
-              "frmReportFinancial", "frmOREntry", "frmORList", "frmReportLog", "frmReportLogOthers", "frmReportLogNew"})
-            h.insert(QLatin1String(name), typeOnly);
-        h.insert("frmReportLogZUH", {{"ReportType", 0}, {"FormHeight", 0}});
-        h.insert("frmView", {{"WhatReport", 0}, {"ReportType", 0}});
-        h.insert("frmView2", {{"WhatReport", 0},
-                              {"ReportType", 0},
-                              {"Direct", false},
-                              {"StartDate", QString()},
-                              {"EndDate", QString()}});
-        h.insert("frmView3", {{"WhatReport", 0}, {"ReportType", 0}, {"Direct", false}});
+        h.insert("frmReport", shown);
+        h.insert("frmReportOthers", shown);
+        h.insert("frmReportAllYear", {{"CensusReport", false}});
+        h.insert("frmReportLogZUH", {{"FormHeight", 0}});
         return h;
     }();
     return neutral.value(screen);

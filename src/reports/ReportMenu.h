@@ -54,8 +54,8 @@ const Entry* find(const QString& control);
 /// The rights numbers of a line's rights text (every number it names).
 QList<int> rightsNumbers(const Entry& e);
 
-/// What choosing an item does now: its condition evaluated, the screen to open with every property
-/// the screen reads (the screen's neutral values first, then the item's), or the blank form's kind.
+/// What choosing an item does now: its condition evaluated, the screen to open with the item's values
+/// (over the screen's neutral values), or the blank form's kind.
 struct Request {
     QString screen;
     QVariantMap properties;
@@ -64,9 +64,9 @@ struct Request {
 };
 Request requestOf(const Entry& e);
 
-/// The neutral value of every property a screen reads that the items may leave unset (the value it
-/// has before its first opening). A report description number is not among them: a description shown
-/// again is harmless.
+/// The neutral value of each property of the program's own that a screen reads for one showing (a
+/// caption or controls set by an item, the census flag, the voucher's height). The system's properties
+/// are not among them: one an item does not set keeps what the screen's previous opening left.
 QVariantMap neutralValues(const QString& screen);
 
 /// Runs an item: sets the global it sets, then opens its target through the screen host (modal) or

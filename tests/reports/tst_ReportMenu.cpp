@@ -34,14 +34,12 @@ QVariantMap plainShown() {
             {"EnabledControls", QStringList()}};
 }
 QVariantMap report(const QVariantMap& values) {
-    QVariantMap m{{"ReportType", 0}, {"isUpdated", false}, {"PatientType", QString()}};
-    m.insert(plainShown());
+    QVariantMap m = plainShown();
     m.insert(values);
     return m;
 }
 QVariantMap others(const QVariantMap& values) {
-    QVariantMap m{{"ReportType", 0}, {"PatientType", 0}, {"IdNum", QString()}};
-    m.insert(plainShown());
+    QVariantMap m = plainShown();
     m.insert(values);
     return m;
 }
@@ -164,9 +162,10 @@ private slots:
             << "XEB"
             << "mnuUnderPaid"
             << "frmReportWPatienttype" << QVariantMap{{"ReportType", "2"}, {"isUpdated", false}};
-        QTest::newRow("Underpaid elsewhere") << "TEST"
-                                             << "mnuUnderPaid"
-                                             << "frmReport" << report({{"DescriptionType", 34}, {"ReportType", 1}});
+        QTest::newRow("Underpaid elsewhere")
+            << "TEST"
+            << "mnuUnderPaid"
+            << "frmReport" << report({{"DescriptionType", 34}, {"ReportType", 1}, {"isUpdated", false}});
         QTest::newRow("Unpaid updated") << "XEB"
                                         << "mnuUpaidUpdated"
                                         << "frmReport"
@@ -252,48 +251,30 @@ private slots:
         QTest::newRow("Claims Register Summary") << "TEST"
                                                  << "mnuClaimsRegisterSummary"
                                                  << "frmReportMonthMember" << QVariantMap{{"ReportType", 1}};
-        QTest::newRow("Possible charges, unpaid") << "TEST"
-                                                  << "mnuPMCUnpaid"
-                                                  << "frmReportNew" << QVariantMap{{"ReportType", 0}};
+        QTest::newRow("Possible charges, unpaid: nothing set") << "TEST"
+                                                               << "mnuPMCUnpaid"
+                                                               << "frmReportNew" << QVariantMap{};
         QTest::newRow("Payment Summary By OR Number") << "TEST"
                                                       << "mnuPaymentSumByOR"
                                                       << "frmOREntry" << QVariantMap{{"ReportType", 1}};
         QTest::newRow("Expiring licences") << "TEST"
                                            << "mnu_ExpringPHICDoctors"
-                                           << "frmView2"
-                                           << QVariantMap{{"WhatReport", 39},
-                                                          {"ReportType", 1},
-                                                          {"Direct", false},
-                                                          {"StartDate", QString()},
-                                                          {"EndDate", QString()}};
+                                           << "frmView2" << QVariantMap{{"WhatReport", 39}, {"ReportType", 1}};
         QTest::newRow("Claims Without Payments") << "TEST"
                                                  << "mnuClaimsWithoutPayments"
-                                                 << "frmView2"
-                                                 << QVariantMap{{"WhatReport", 28},
-                                                                {"ReportType", 0},
-                                                                {"Direct", false},
-                                                                {"StartDate", QString()},
-                                                                {"EndDate", QString()}};
+                                                 << "frmView2" << QVariantMap{{"WhatReport", 28}};
         QTest::newRow("Claim Form 2 (ACR) - Back") << "TEST"
                                                    << "mnuForm2ACRBack"
-                                                   << "frmView2"
-                                                   << QVariantMap{{"WhatReport", 38},
-                                                                  {"ReportType", 2},
-                                                                  {"Direct", false},
-                                                                  {"StartDate", QString()},
-                                                                  {"EndDate", QString()}};
-        QTest::newRow("Form 2 Hemo Format")
-            << "TEST"
-            << "mnuHemoCF2"
-            << "frmView3" << QVariantMap{{"WhatReport", 19}, {"ReportType", 0}, {"Direct", false}};
-        QTest::newRow("Cover Letter of Service Patients")
-            << "TEST"
-            << "mnuServicePatientsList"
-            << "frmView3" << QVariantMap{{"WhatReport", 13}, {"ReportType", 0}, {"Direct", false}};
-        QTest::newRow("List of Hospital Consultants")
-            << "TEST"
-            << "mnuHospConsultants"
-            << "frmView" << QVariantMap{{"WhatReport", 30}, {"ReportType", 0}};
+                                                   << "frmView2" << QVariantMap{{"WhatReport", 38}, {"ReportType", 2}};
+        QTest::newRow("Form 2 Hemo Format") << "TEST"
+                                            << "mnuHemoCF2"
+                                            << "frmView3" << QVariantMap{{"WhatReport", 19}};
+        QTest::newRow("Cover Letter of Service Patients") << "TEST"
+                                                          << "mnuServicePatientsList"
+                                                          << "frmView3" << QVariantMap{{"WhatReport", 13}};
+        QTest::newRow("List of Hospital Consultants") << "TEST"
+                                                      << "mnuHospConsultants"
+                                                      << "frmView" << QVariantMap{{"WhatReport", 30}};
         QTest::newRow("List of Chemotherapy Patient")
             << "TEST"
             << "mnuListChemo"
@@ -323,6 +304,24 @@ private slots:
         QCOMPARE(lastRequest().name, screen);
         QCOMPARE(lastRequest().properties, properties);
         QVERIFY(blanks_.isEmpty());
+    }
+
+    // A property that an item does not set keeps what the target's previous opening left: after the
+    // doctors' receivable of the in-patients, "&Denied Claims" opens frmReport with PatientType still
+    // "I" (handed to the viewer as PatientName), and the general dialog keeps the main window's claim.
+    void anUnsetPropertyKeepsThePreviousOpenings() {
+        choose(QStringLiteral("mnuDocIn"));
+        choose(QStringLiteral("mnuDenied"));
+        const QWidget* report = ui::screens().screen(QStringLiteral("frmReport"));
+        QVERIFY(report);
+        QCOMPARE(report->property("ReportType").toInt(), 6);
+        QCOMPARE(report->property("PatientType").toString(), QStringLiteral("I"));
+        ui::screens().open(QStringLiteral("frmReportOthers"),
+                           {{"ReportType", 29}, {"IdNum", "2403000101"}, {"strtype", 1}});
+        choose(QStringLiteral("mnuClaimStatus"));
+        const QWidget* others = ui::screens().screen(QStringLiteral("frmReportOthers"));
+        QCOMPARE(others->property("ReportType").toInt(), 12);
+        QCOMPARE(others->property("IdNum").toString(), QStringLiteral("2403000101"));
     }
 
     // "Form 2 New Format": the new blank form from the implementation day on (the server's time of

@@ -106,6 +106,7 @@ ReportPlan plan(const Inputs& in) {
             p = show(kView2, 31, with(when, user));
             p.prepare = {prepareDaily};
             p.clear = {clearDaily};
+            p.clearAfterPointer = true;  // the pointer returns to the default, then the rows are cleared
             break;
         case 2:
             p = show(kView2, 31, with(when, user));
@@ -117,6 +118,7 @@ ReportPlan plan(const Inputs& in) {
             p = show(kView, 12, with(when, user));
             p.prepare = {prepareActual};
             p.clear = {clearDaily};
+            p.clearAfterPointer = true;
             break;
         case 5:
             p = show(kView, 13, when);
@@ -408,6 +410,7 @@ ReportPlan plan(int reportType, const QDate& date, const QString& user) {
         case 4: {
             ReportPlan p = show(kView, 12, withUser);
             p.clear = {{QStringLiteral("MedicRep_DeleteDailyMedicare"), {user}}};
+            p.clearAfterPointer = true;  // once the pointer is back to the default
             return p;
         }
         case 5:

@@ -216,9 +216,12 @@ ReportPlan reportFinancial(int type, const Inputs& in, const Financial& f) {
     // the monitoring report, never the yearly census that the viewer's type 3 opens
     if (type == 15) values.insert(QStringLiteral("ReportType"), 0);
     const ReportPlan p = show(kView, numbers[type], values);
-    if (type == 1) return withDailyRows(p, QStringLiteral("MedicRep_DailyMedicare"), in);
-    if (type == 4) return withDailyRows(p, QStringLiteral("MedicRep_DailyMedicareActual"), in);
-    return p;
+    if (type != 1 && type != 4) return p;
+    // the pointer returns to the default when the viewer has closed, then the rows are cleared
+    ReportPlan daily = withDailyRows(
+        p, type == 1 ? QStringLiteral("MedicRep_DailyMedicare") : QStringLiteral("MedicRep_DailyMedicareActual"), in);
+    daily.clearAfterPointer = true;
+    return daily;
 }
 
 ReportPlan reportCompany(int type, const Inputs& in, const Underpayment& u, QString* message) {
@@ -255,7 +258,7 @@ ReportPlan reportCompany(int type, const Inputs& in, const Underpayment& u, QStr
         }
         values.insert(QStringLiteral("ReportType"), u.refunded ? 2 : 1);
     }
-    return show(kView, report, values);
+    return show(kView, report, values, false);  // no hourglass: the pointer is set to the default afterwards
 }
 
 QString byMonthCaption(int type) {

@@ -22,8 +22,11 @@ struct ReportPlan {
     QList<Statement> prepare;  // run in order before the target opens
     QString target;            // the window opened modally by name; empty: nothing is shown
     QVariantMap properties;    // set on the target before it opens
-    QList<Statement> clear;    // run after the target closes, also when a step before failed
+    QList<Statement> clear;    // run after the target closes; not when a step before failed
     bool hourglass = true;     // the hourglass while preparing and while the target is open
+    /// The clearing statements run once the pointer is back to the default (else while the hourglass
+    /// still shows, right after the target closes).
+    bool clearAfterPointer = false;
     /// True when Generate has nothing to do (no statement, no target).
     bool isEmpty() const { return prepare.isEmpty() && target.isEmpty() && clear.isEmpty(); }
 };
