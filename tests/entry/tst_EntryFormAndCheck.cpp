@@ -16,6 +16,7 @@
 #include "Setup.h"
 #include "TestMain.h"
 #include "frmEntryACR.h"
+#include "procedures/Registration.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
