@@ -185,7 +185,12 @@ void frmNewSlashing::fillList() {
     InitCompensableGrid();
     bindList(QStringLiteral("Medicare..Medic_GetCompensable"), {IdNum.trimmed(), listUser()});
     ShowCompensableMarks();
+    totalsToLastRow();
+}
+
+void frmNewSlashing::totalsToLastRow() {
     ComputeSlashingTotals();
+    if (dataRows() >= 1) grdCompensable->setRow(dataRows());
 }
 
 void frmNewSlashing::LoadSavedCompensable() {
@@ -209,7 +214,7 @@ void frmNewSlashing::ShowCompensableMarks() {
 void frmNewSlashing::SearchCompensable(const QString& user, const QString& kind) {
     bindListOrEmpty(QStringLiteral("Medicare..Medic_SearchCompensable"), {IdNum.trimmed(), user.trimmed(), kind});
     ShowCompensableMarks();
-    ComputeSlashingTotals();
+    totalsToLastRow();
 }
 
 void frmNewSlashing::InitLateChargesGrid() {
@@ -336,7 +341,7 @@ void frmNewSlashing::cmdUpdate_Click() {
         InitCompensableGrid();
         LoadSavedCompensable();
         ShowCompensableMarks();
-        ComputeSlashingTotals();
+        totalsToLastRow();
     } catch (const std::exception& e) {
         ui::showError(e);
     }

@@ -49,6 +49,8 @@ private:
     QPushButton* cmdSave = nullptr;
 
     void fillList();
+    /// The totals, which leave the list's last row current (as their pass over the rows does).
+    void totalsToLastRow();
     void LoadSavedCompensable();
     void ShowCompensableMarks() override;
     void SearchCompensable(const QString& user, const QString& kind);

@@ -147,6 +147,7 @@ private:
     QGroupBox* fraPayTo;
     std::array<QRadioButton*, 2> optPayTo;  // "Pay to the Doctor", "Pay to the Chief"
     // tab 2: diagnosis
+    QGroupBox* fraAdmDx;
     QGroupBox* fraDx;
     // tab 3: charges
     // tab 4: doctors

@@ -234,9 +234,10 @@ void frmEntry::buildTabs() {
     {
         QWidget* page = frmMain[1];
         auto* v = new QVBoxLayout(page);
-        // the admission diagnosis box stands alone: no frame caption takes the Alt+A of "&Admission No."
-        txtAdmDx = m.text(page, QStringLiteral("txtAdmDx"));
-        v->addWidget(txtAdmDx);
+        fraAdmDx = frame(page, QStringLiteral("fraAdmDx"), QStringLiteral("&Admission Diagnosis"));
+        txtAdmDx = m.text(fraAdmDx, QStringLiteral("txtAdmDx"));
+        (new QVBoxLayout(fraAdmDx))->addWidget(txtAdmDx);
+        v->addWidget(fraAdmDx);
         fraDx = frame(page, QStringLiteral("fraDx"), QStringLiteral("&Diagnosis"));
         geDx = new GridEntry(fraDx);
         geDx->setObjectName(QStringLiteral("geDx"));

@@ -19,7 +19,8 @@ class QPushButton;
 class MandatoryScreen : public ui::Screen {
     Q_OBJECT
 public:
-    /// Replaces the period's stored rows by the sections; false (with a message) when nothing was stored.
+    /// Replaces the period's stored rows by the sections; false when nothing was stored (the mandatory
+    /// report says nothing then, the statistics screen shows the error).
     virtual bool SaveStatisticsReport() = 0;
     /// The period check of the picker being left: false (after the message) when the start is later
     /// than the end, and the focus goes back to that picker.

@@ -58,7 +58,7 @@ void frmGenerateQO::loadScreen() {
     const QDate today = QDate::currentDate();
     dtpStartDate->setDate(today);
     dtpEndDate->setDate(today);
-    pb1->setRange(0, 1);
+    pb1->setRange(0, kBarEnd);
     pb1->setValue(0);
     pb1->hide();  // shown while a generation runs
 }
@@ -66,21 +66,15 @@ void frmGenerateQO::loadScreen() {
 bool frmGenerateQO::cmdGenerate_Click() {
     const QDate start = dtpStartDate->date(), end = dtpEndDate->date();
     const QList<QDate> months = qualityobjective::months(start, end);
-    pb1->setRange(0, int(months.size()));
-    pb1->setValue(0);
     pb1->show();
     bool done = false;
     try {
         ui::Busy busy;
-        qualityobjective::regenerate(
-            db::shared(), months,
-            [this](int n) {
-                pb1->setValue(n);
-                pb1->repaint();
-            },
-            objectName() + QStringLiteral(".cmdGenerate_Click"));
+        qualityobjective::regenerate(db::shared(), months, {}, objectName() + QStringLiteral(".cmdGenerate_Click"));
         generated_.clear();
         for (const QDate& m : months) generated_ << qualityobjective::monthArgument(m);
+        // the bar measures nothing: once the months are generated it runs from 0 to its end
+        for (int v = 0; v <= kBarEnd; ++v) pb1->setValue(v);
         done = true;
     } catch (const std::exception& e) {
         ui::showError(e);

@@ -9,10 +9,10 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-/// GENERATE refuses an end before the start, then empties Medicare.tbmedQO and fills it month by month
-/// from the start's month to the end's month (across years) in one transaction, one generation at a
-/// time; the progress bar, shown while it runs, moves one step per month. PRINT opens report 51 on
-/// whatever the table holds.
+/// GENERATE checks nothing: it empties Medicare.tbmedQO and fills it month by month, the start's year
+/// from the start's month number to the end's, in one transaction, one generation at a time; the
+/// progress bar, shown only while it runs, then runs from 0 to 10000. PRINT opens report 51 on whatever
+/// the table holds.
 class frmGenerateQO : public ui::Screen {
     Q_OBJECT
 public:
@@ -35,6 +35,7 @@ private:
     QPushButton* cmdPrint;
     QPushButton* cmdclose;
     QProgressBar* pb1;
+    static constexpr int kBarEnd = 10000;
 
     QStringList generated_;
 };

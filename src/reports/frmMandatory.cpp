@@ -228,8 +228,8 @@ bool frmMandatory::SaveStatisticsReport() {
                         mandatory::saveRows(mandatory::mandatorySections(), sectionRows(), start, end),
                         mandatory::newbornSave(geNewborn->CellText(1, 2), geNewborn->CellText(1, 3), start),
                         objectName() + QStringLiteral(".SaveStatisticsReport"));
-    } catch (const std::exception& e) {
-        ui::showError(e);
+    } catch (const std::exception&) {
+        // the print ends here without a message: the save rolled back and no report opens
         return false;
     }
     return true;

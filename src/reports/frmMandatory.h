@@ -22,7 +22,7 @@ public:
     void LoadMandatoryData();
     /// Fills the sections from the rows stored for the period.
     void LoadMandatoryData_Exists();
-    /// Replaces the period's stored rows by the grids; false (with a message) when nothing was stored.
+    /// Replaces the period's stored rows by the grids; false (without a message) when nothing was stored.
     bool SaveStatisticsReport() override;
 
     /// The grids' content by section letter (the seven stored sections).

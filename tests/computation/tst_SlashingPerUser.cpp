@@ -296,8 +296,10 @@ private slots:
         FakeComputation fake(true);
         open(fake, [&](frmNewSlashing* s) {
             cmdActivate(s)->click();
+            grdCompensable(s)->setRow(1);
             OptSearch(s, 2)->click();  // drugs
             QCOMPARE(grdCompensable(s)->Rows() - 1, 2);
+            QCOMPARE(grdCompensable(s)->Row(), 2);  // the totals leave the last row current
             cmdRecompute(s)->click();
             QCOMPARE(count("Medicare.Medic_DumpCompensable", "IDNum = '3001' AND UserID = 'E01'"), 0);
             QVERIFY(s->IsActivationPending);

@@ -129,15 +129,13 @@ private slots:
         });
     }
 
-    // The diagnosis tab has no frame captioned "&Admission Diagnosis": Alt+A is the admission number's.
-    void noAdmissionDiagnosisFrame() {
+    // The admission diagnosis box stands in its frame "&Admission Diagnosis" on the diagnosis tab.
+    void admissionDiagnosisFrame() {
         frmEntry* w = open(entryclaims::storedInPatient());
-        for (const QGroupBox* f : w->findChildren<QGroupBox*>())
-            QVERIFY2(f->title() != QLatin1String("&Admission Diagnosis"), qPrintable(f->objectName()));
-        QStringList captions;
-        for (const QLabel* l : w->findChildren<QLabel*>())
-            if (l->text().contains(QLatin1String("&A"))) captions << l->text();
-        QCOMPARE(captions, QStringList{"&Admission No."});
+        const auto* frame = child::of<QGroupBox>(w, "fraAdmDx");
+        QCOMPARE(frame->title(), QString("&Admission Diagnosis"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtAdmDx")->parentWidget(), static_cast<const QWidget*>(frame));
+        QVERIFY(child::of<QWidget>(w, "frmMain", 1)->isAncestorOf(frame));
     }
 
     // Enter on a found member number: the member shown, the focus on the employer number, and the

@@ -252,15 +252,22 @@ private slots:
         QCOMPARE(mandatory::newbornOf(db::shared(), kStart, "test")->nonNhip, QString::number(count));
     }
 
-    // A count that no count column can hold fails the save as the database's conversion does: the error
-    // is shown, nothing of the print is stored and no report opens.
-    void aCountBeyondTheColumnFailsTheSave() {
+    // A save that fails (a count that no count column can hold, as the database's conversion refuses it)
+    // ends the print at once without a message: nothing of the print is stored and no report opens.
+    void aFailedSaveEndsThePrintWithoutAMessage_data() {
+        QTest::addColumn<bool>("front");
+        QTest::newRow("front") << true;
+        QTest::newRow("back") << false;
+    }
+    void aFailedSaveEndsThePrintWithoutAMessage() {
+        QFETCH(bool, front);
         auto* w = screen<frmMandatory>("frmMandatory");
         dpStart(w)->setDate(kStart);
         dpEndDate(w)->setDate(kEnd);
         geMortality(w)->setCellText(2, 3, "99999999999");
-        child::press(w, "cmdBack");
-        QVERIFY(scripted::recorder().shown.last().text.contains("out of range"));
+        const auto shownBefore = scripted::recorder().shown.size();
+        child::press(w, front ? "cmdFront" : "cmdBack");
+        QCOMPARE(scripted::recorder().shown.size(), shownBefore);
         QCOMPARE(stored(kStart, kEnd), 0);
         QVERIFY(!viewerOpened());
     }

@@ -122,8 +122,8 @@ private slots:
     }
 
     // GENERATE checks nothing: a start day after the end day in one month makes that month's call; it
-    // regenerates the table month by month with the bar one step a month, and a failure in a later month
-    // leaves the rows of the last generation.
+    // regenerates the table month by month, then the bar runs from 0 to 10000, and a failure in a later
+    // month leaves the rows of the last generation.
     void generateQualityObjective() {
         admission("1", at(2011, 2, 1), at(2011, 2, 10), true);
         admission("2", at(2011, 3, 1), at(2011, 3, 5), true);
@@ -144,9 +144,12 @@ private slots:
         connect(pb1(w), &QProgressBar::valueChanged, this, [&](int v) { steps << v; });
         child::press(w, "cmdGenerate");
         QCOMPARE(w->generatedMonths(), QStringList({"02/01/2011", "03/01/2011", "04/01/2011"}));
-        QCOMPARE(pb1(w)->maximum(), 3);
-        // the bar starts again from 0, then one step a month
-        QCOMPARE(steps, QList<int>({0, 1, 2, 3}));
+        QCOMPARE(pb1(w)->minimum(), 0);
+        QCOMPARE(pb1(w)->maximum(), 10000);
+        // after the months, the bar from 0 to 10000, one step at a time
+        QCOMPARE(steps.size(), 10001);
+        QCOMPARE(steps.first(), 0);
+        QCOMPARE(steps.last(), 10000);
         QVERIFY(pb1(w)->isHidden());
         QCOMPARE(qoRows(), 2);
         const db::Recordset rs = db::shared().query("SELECT IDNum, PatientName FROM Medicare.tbmedQO ORDER BY IDNum");
