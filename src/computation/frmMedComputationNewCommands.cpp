@@ -297,7 +297,8 @@ void frmMedComputationNew::cmdRecompute_Click() {
     if (!approved(QStringLiteral("Computation - Recompute"), key)) return;
     try {
         db::Transaction t(db::shared(), objectName() + QStringLiteral(".cmdRecompute"));
-        db::shared().call(QStringLiteral("Medicare..Medic_ReSlashing"), {key, employee()});
+        // the claim's items whoever slashed them: the re-slashing is given the claim alone
+        db::shared().call(QStringLiteral("Medicare..Medic_ReSlashing"), {key});
         t.commit();
     } catch (const std::exception& e) {
         ui::showError(e);

@@ -418,6 +418,13 @@ private slots:
                                                                            {"RevenueID", "DR"},
                                                                            {"RefNum", "R"},
                                                                            {"LocationID", "20"}});
+        // another clerk's item of the claim is re-slashed as well: the claim alone is given
+        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", kClaim},
+                                                                           {"UserID", "OTHER"},
+                                                                           {"Code", "I2"},
+                                                                           {"RevenueID", "LB"},
+                                                                           {"RefNum", "R"},
+                                                                           {"LocationID", "30"}});
         scripted::recorder().clear();
         scripted::recorder().answers.enqueue(true);  // the exit question
         child::of<QPushButton>(w, "cmdRecompute")->setEnabled(true);
@@ -425,6 +432,7 @@ private slots:
         QCOMPARE(scripted::recorder().shown.first().text, QString("Patient Recompute Slashing Successfully Done..!"));
         QCOMPARE(scripted::recorder().asked.first().text, QString("Are you sure to exit this window?"));
         QCOMPARE(rowsOf(QStringLiteral("Medicare.Medic_DumpCompensable"), kClaim), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.Medic_Compensable"), kClaim), 2);
         QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), kClaim).text("TransmittalNum"), QString("T-7"));
         QVERIFY(!w->isVisible());
     }
