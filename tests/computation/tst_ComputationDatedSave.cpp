@@ -309,6 +309,25 @@ private slots:
         w->hide();
     }
 
+    // A package chosen for a confinement without any bill has nothing to split: the insurer's shares stay
+    // as they stand, and the totals are taken again.
+    void packageOverNoBillLeavesTheShares() {
+        g().BenefitsImplementationDate = QDate(2009, 1, 1);
+        fixture::admission(QStringLiteral("2002"), QStringLiteral("H-1"), QDateTime(QDate(2010, 6, 1), QTime(8, 0)),
+                           QDateTime(QDate(2010, 6, 6), QTime(10, 0)));
+        frmMedComputationNew* w = openDated(QStringLiteral("2002"));
+        auto* grid = child::of<GridEntry>(w, "geCompute");
+        insurerShares(w, {"7.00", "7.00", "7.00", "7.00"});
+        grid->setCellText(2, 2, QStringLiteral("9.00"));
+        child::of<QComboBox>(w, "cmbPackage")->setCurrentIndex(1);
+        emit child::of<QComboBox>(w, "cmbPackage")->activated(1);
+        QCOMPARE(child::of<QComboBox>(w, "cmbPackageID")->currentText(), QString("5"));
+        QCOMPARE(column(w, 2), (QStringList{"7.00", "9.00", "7.00", "7.00"}));
+        QCOMPARE(grid->CellText(5, 2), QString("30.00"));
+        QVERIFY(!w->findChild<QGroupBox*>("fraCompute0")->isEnabled());
+        w->hide();
+    }
+
     // ZUH: Manual Allocation hands over the chosen package's hospital share less the insurer's room and
     // board, the same at every click (the package withdrawn from the list meanwhile keeps its entry).
     void manualAllocationTakesRoomAndBoardOffOnce() {
