@@ -121,6 +121,7 @@ private slots:
         // the cataract options in their own frame "Cataract "
         QCOMPARE(child::of<QRadioButton>(w, "optCataract", 0)->parentWidget(), child::of<QGroupBox>(w, "fraCataract"));
         QCOMPARE(child::of<QGroupBox>(w, "fraCataract")->title(), QString("Cataract "));
+        QCOMPARE(child::of<QGroupBox>(w, "Frame6")->title(), QString("Processing"));
         // no days, operation size or package box; without a saved case row the memo's number box stays open
         for (const char* hidden : {"fraCompute1", "fraOperation", "chkPackage", "cmdDistribute"})
             QVERIFY2(w->findChild<QWidget*>(QLatin1String(hidden))->isHidden(), hidden);
