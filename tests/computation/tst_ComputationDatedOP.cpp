@@ -330,6 +330,18 @@ private slots:
         w->hide();
     }
 
+    // The visit saves an empty share as 0: its O.R. share is empty whenever no O.R. rate was found (here
+    // the member type has O.R. rows and the visit no units).
+    void anEmptyShareIsSavedAsZero() {
+        frmMedComputationOPNew* w = openVisit();
+        QCOMPARE(medicare(w).value(2), QString());
+        scripted::recorder().clear();
+        child::of<QPushButton>(w, "cmdSave")->click();
+        QVERIFY(scripted::recorder().texts().isEmpty());
+        QVERIFY(w->SavedEntry());
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedActual"), kVisit).money("MedOR"), Money());
+    }
+
     // A failure at the save's last statement leaves the visit as it was; the next save completes.
     void aFailedSaveLeavesTheVisitAsItWas() {
         fixture::insert(QStringLiteral("Medicare.tbMedCM"), {{"IDNum", kVisit}, {"CMNumber", "OLD"}});

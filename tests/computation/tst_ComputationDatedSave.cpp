@@ -181,6 +181,39 @@ private slots:
         w->hide();
     }
 
+    // The save and the tentative print convert every category amount they write: an empty cell is no
+    // number, and the command stops before anything is written.
+    void anEmptyAmountStopsTheCommand_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Save") << "cmdSave" << 2 << 3
+                              << "The amount in Drugs, Patient is not a number. Nothing was saved.";
+        QTest::newRow("Tentative") << "cmdTentative" << 4 << 1
+                                   << "The amount in O.R., Actual HB is not a number. Nothing was saved.";
+    }
+    void anEmptyAmountStopsTheCommand() {
+        QFETCH(QString, command);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(QString, message);
+        frmMedComputationNew* w = openDated(kClaim);
+        child::of<GridEntry>(w, "geCompute")->setCellText(row, col, QString());
+        scripted::recorder().clear();
+        ui::screens().clearRequests();
+        auto* button = w->findChild<QPushButton*>(command);
+        button->setEnabled(true);
+        button->click();
+        QCOMPARE(scripted::recorder().texts(), QStringList{message});
+        QCOMPARE(scripted::recorder().shown.first().icon, ui::Icon::Exclamation);
+        QVERIFY(!w->SavedEntry());
+        QVERIFY(!opened(QStringLiteral("frmView")));
+        for (const char* table : {"Medicare.tbMedActual", "Medicare.tbMedComputedLog", "Medicare.Medic_DumpActual"})
+            QCOMPARE(rowsOf(QLatin1String(table), kClaim), 0);
+        w->hide();
+    }
+
     // The save is one transaction: a failure at its last statement (the doctor's fee) leaves every row
     // of the computation as it was, the screen open with the error.
     void aFailureAtTheLastStatementLeavesTheRowsAsTheyWere() {
