@@ -200,6 +200,21 @@ bool amountsReadable(const GridEntry* compute, int totalRow, const GridEntry* do
     return !cell;
 }
 
+bool categoryAmountsConvert(const GridEntry* compute, int totalRow) {
+    static const char* const columns[] = {"", "Actual HB", "Medicare", "Patient"};
+    for (int r = 1; r < totalRow; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            bool ok = false;
+            fmt::amount(compute->CellText(r, c), &ok);
+            if (ok) continue;
+            ui::msg(QStringLiteral("The amount in ") + compute->CellText(r, 0) + QStringLiteral(", ") +
+                        QLatin1String(columns[c]) + QStringLiteral(" is not a number. Nothing was saved."),
+                    ui::Icon::Exclamation);
+            return false;
+        }
+    return true;
+}
+
 namespace {
 /// The closed-bill rule: a bill still open, or closed from `lateFrom` on, is in time; one closed before
 /// gets the reminder.

@@ -47,6 +47,11 @@ std::optional<QString> unreadableAmount(const GridEntry* compute, int totalRow, 
 /// The first schedule's check before a save: an amount that does not read stops the save with "The
 /// amount in <cell> is not a number. Nothing was saved.", before anything is written.
 bool amountsReadable(const GridEntry* compute, int totalRow, const GridEntry* doctors);
+/// The dated admission's save and tentative print convert every category amount they write (rows
+/// before `totalRow`; Actual HB, Medicare, Patient): an empty cell, or one that holds no amount, is no
+/// number and stops the command with "The amount in <cell> is not a number. Nothing was saved." before
+/// anything is written.
+bool categoryAmountsConvert(const GridEntry* compute, int totalRow);
 
 /// How a save ended: its rows committed; refused by one of its checks or the re-validation (nothing of
 /// the computation written); refused because the account is endorsed (invoiced and not opened for

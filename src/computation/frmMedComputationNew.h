@@ -198,7 +198,8 @@ protected:
     /// The screen's values into the computation form.
     virtual void bindValues();
     /// What the save asks before the shared save run: false (with the message shown) stops it as failed.
-    virtual bool readyToSave() { return true; }
+    /// The dated admission: every category amount converts (categoryAmountsConvert).
+    virtual bool readyToSave();
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -247,6 +247,12 @@ void frmMedComputationNew::bindValues() {
     }
 }
 
+bool frmMedComputationNew::readyToSave() {
+    // the admission's category amounts are converted as they are written: an empty cell is no number;
+    // the visit saves an empty share as 0 (its O.R. share is empty whenever no O.R. rate was found)
+    return visit() || categoryAmountsConvert(geCompute, form_.options().grid.totalRow());
+}
+
 SaveOutcome frmMedComputationNew::save() {
     // an amount that does not read stops the save before anything is written
     if (!readyToSave()) return SaveOutcome::Failed;
@@ -297,7 +303,8 @@ void frmMedComputationNew::cmdRecompute_Click() {
     if (!approved(QStringLiteral("Computation - Recompute"), key)) return;
     try {
         db::Transaction t(db::shared(), objectName() + QStringLiteral(".cmdRecompute"));
-        db::shared().call(QStringLiteral("Medicare..Medic_ReSlashing"), {key, employee()});
+        // the claim's items whoever slashed them: the re-slashing is given the claim alone
+        db::shared().call(QStringLiteral("Medicare..Medic_ReSlashing"), {key});
         t.commit();
     } catch (const std::exception& e) {
         ui::showError(e);
@@ -310,6 +317,9 @@ void frmMedComputationNew::cmdRecompute_Click() {
 
 void frmMedComputationNew::cmdTentative_Click() {
     closeAfterSave_ = false;
+    // the admission's dump converts every category amount (the visit and the first schedule read an
+    // empty cell as 0)
+    if (!visit() && !firstSchedule() && !categoryAmountsConvert(geCompute, form_.options().grid.totalRow())) return;
     bindValues();
     // the visit's own record, the admission's otherwise
     const comp::PatientRecord& rec = visit() ? static_cast<const comp::PatientRecord&>(PatientLibrary().clsOutPatient())

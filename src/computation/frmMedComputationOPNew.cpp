@@ -31,6 +31,7 @@ frmMedComputationOPNew::frmMedComputationOPNew(computation::FormOptions options,
     lblPatCaption[1]->setText(QStringLiteral("Registered"));
     for (QLabel* l : {lblPatCaption[2], lblPatInfo[2]}) l->setVisible(false);
     chkRecompute->setText(QStringLiteral("&Recompute"));
+    Frame5->setObjectName(QStringLiteral("Frame6"));  // the visit's "Processing" frame
     if (auto* caseType = findChild<QGroupBox*>(QStringLiteral("fraCompute0")))
         caseType->setTitle(QStringLiteral("Case &Type"));
     // no days, no operation size, no package box

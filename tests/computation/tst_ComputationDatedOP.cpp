@@ -121,6 +121,7 @@ private slots:
         // the cataract options in their own frame "Cataract "
         QCOMPARE(child::of<QRadioButton>(w, "optCataract", 0)->parentWidget(), child::of<QGroupBox>(w, "fraCataract"));
         QCOMPARE(child::of<QGroupBox>(w, "fraCataract")->title(), QString("Cataract "));
+        QCOMPARE(child::of<QGroupBox>(w, "Frame6")->title(), QString("Processing"));
         // no days, operation size or package box; without a saved case row the memo's number box stays open
         for (const char* hidden : {"fraCompute1", "fraOperation", "chkPackage", "cmdDistribute"})
             QVERIFY2(w->findChild<QWidget*>(QLatin1String(hidden))->isHidden(), hidden);
@@ -327,6 +328,18 @@ private slots:
         QVERIFY(child::of<QRadioButton>(w, "optPTB", 0)->isChecked());
         QCOMPARE(child::of<GridEntry>(w, "geDoctor")->CellText(1, 0), QString("D1"));
         w->hide();
+    }
+
+    // The visit saves an empty share as 0: its O.R. share is empty whenever no O.R. rate was found (here
+    // the member type has O.R. rows and the visit no units).
+    void anEmptyShareIsSavedAsZero() {
+        frmMedComputationOPNew* w = openVisit();
+        QCOMPARE(medicare(w).value(2), QString());
+        scripted::recorder().clear();
+        child::of<QPushButton>(w, "cmdSave")->click();
+        QVERIFY(scripted::recorder().texts().isEmpty());
+        QVERIFY(w->SavedEntry());
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedActual"), kVisit).money("MedOR"), Money());
     }
 
     // A failure at the save's last statement leaves the visit as it was; the next save completes.

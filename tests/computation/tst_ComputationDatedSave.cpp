@@ -181,6 +181,39 @@ private slots:
         w->hide();
     }
 
+    // The save and the tentative print convert every category amount they write: an empty cell is no
+    // number, and the command stops before anything is written.
+    void anEmptyAmountStopsTheCommand_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Save") << "cmdSave" << 2 << 3
+                              << "The amount in Drugs, Patient is not a number. Nothing was saved.";
+        QTest::newRow("Tentative") << "cmdTentative" << 4 << 1
+                                   << "The amount in O.R., Actual HB is not a number. Nothing was saved.";
+    }
+    void anEmptyAmountStopsTheCommand() {
+        QFETCH(QString, command);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(QString, message);
+        frmMedComputationNew* w = openDated(kClaim);
+        child::of<GridEntry>(w, "geCompute")->setCellText(row, col, QString());
+        scripted::recorder().clear();
+        ui::screens().clearRequests();
+        auto* button = w->findChild<QPushButton*>(command);
+        button->setEnabled(true);
+        button->click();
+        QCOMPARE(scripted::recorder().texts(), QStringList{message});
+        QCOMPARE(scripted::recorder().shown.first().icon, ui::Icon::Exclamation);
+        QVERIFY(!w->SavedEntry());
+        QVERIFY(!opened(QStringLiteral("frmView")));
+        for (const char* table : {"Medicare.tbMedActual", "Medicare.tbMedComputedLog", "Medicare.Medic_DumpActual"})
+            QCOMPARE(rowsOf(QLatin1String(table), kClaim), 0);
+        w->hide();
+    }
+
     // The save is one transaction: a failure at its last statement (the doctor's fee) leaves every row
     // of the computation as it was, the screen open with the error.
     void aFailureAtTheLastStatementLeavesTheRowsAsTheyWere() {
@@ -309,6 +342,25 @@ private slots:
         w->hide();
     }
 
+    // A package chosen for a confinement without any bill has nothing to split: the insurer's shares stay
+    // as they stand, and the totals are taken again.
+    void packageOverNoBillLeavesTheShares() {
+        g().BenefitsImplementationDate = QDate(2009, 1, 1);
+        fixture::admission(QStringLiteral("2002"), QStringLiteral("H-1"), QDateTime(QDate(2010, 6, 1), QTime(8, 0)),
+                           QDateTime(QDate(2010, 6, 6), QTime(10, 0)));
+        frmMedComputationNew* w = openDated(QStringLiteral("2002"));
+        auto* grid = child::of<GridEntry>(w, "geCompute");
+        insurerShares(w, {"7.00", "7.00", "7.00", "7.00"});
+        grid->setCellText(2, 2, QStringLiteral("9.00"));
+        child::of<QComboBox>(w, "cmbPackage")->setCurrentIndex(1);
+        emit child::of<QComboBox>(w, "cmbPackage")->activated(1);
+        QCOMPARE(child::of<QComboBox>(w, "cmbPackageID")->currentText(), QString("5"));
+        QCOMPARE(column(w, 2), (QStringList{"7.00", "9.00", "7.00", "7.00"}));
+        QCOMPARE(grid->CellText(5, 2), QString("30.00"));
+        QVERIFY(!w->findChild<QGroupBox*>("fraCompute0")->isEnabled());
+        w->hide();
+    }
+
     // ZUH: Manual Allocation hands over the chosen package's hospital share less the insurer's room and
     // board, the same at every click (the package withdrawn from the list meanwhile keeps its entry).
     void manualAllocationTakesRoomAndBoardOffOnce() {
@@ -418,6 +470,13 @@ private slots:
                                                                            {"RevenueID", "DR"},
                                                                            {"RefNum", "R"},
                                                                            {"LocationID", "20"}});
+        // another clerk's item of the claim is re-slashed as well: the claim alone is given
+        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", kClaim},
+                                                                           {"UserID", "OTHER"},
+                                                                           {"Code", "I2"},
+                                                                           {"RevenueID", "LB"},
+                                                                           {"RefNum", "R"},
+                                                                           {"LocationID", "30"}});
         scripted::recorder().clear();
         scripted::recorder().answers.enqueue(true);  // the exit question
         child::of<QPushButton>(w, "cmdRecompute")->setEnabled(true);
@@ -425,6 +484,7 @@ private slots:
         QCOMPARE(scripted::recorder().shown.first().text, QString("Patient Recompute Slashing Successfully Done..!"));
         QCOMPARE(scripted::recorder().asked.first().text, QString("Are you sure to exit this window?"));
         QCOMPARE(rowsOf(QStringLiteral("Medicare.Medic_DumpCompensable"), kClaim), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.Medic_Compensable"), kClaim), 2);
         QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), kClaim).text("TransmittalNum"), QString("T-7"));
         QVERIFY(!w->isVisible());
     }

@@ -24,6 +24,8 @@ QString claimOf(const QString& screen, const QString& account) {
     const bool visit = screen.contains(QLatin1String("OP"));
     const int year = screen.endsWith(QLatin1String("ACR")) ? 2014 : screen.endsWith(QLatin1String("New")) ? 2010 : 2008;
     const QDateTime on(QDate(year, 3, 2), QTime(9, 0));
+    // the dated schedule prices the claim: its save converts every share it writes
+    if (year == 2010) datedRate(QStringLiteral("O"), 100, 150, 100);
     if (visit) {
         visitWithBill(QStringLiteral("3001B"), on);
         return QStringLiteral("3001B");

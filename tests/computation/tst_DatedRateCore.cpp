@@ -214,7 +214,8 @@ private slots:
     }
 
     // The package split and the statement-of-account split of the dated schedule: the worked
-    // examples, a split that never adds up (bounded, the residue on the largest bill) and a zero bill.
+    // examples, a split that never adds up (bounded, the residue on the largest bill) and a zero bill
+    // (the package leaves the cells, the statement share writes 0.00).
     void packageSplit_data() {
         QTest::addColumn<QStringList>("actualHB");
         QTest::addColumn<QString>("amount");
@@ -229,8 +230,9 @@ private slots:
         QTest::newRow("three equal bills: bounded, residue on the first largest")
             << QStringList{"50.00", "50.00", "50.00", "0.00"} << "100" << 1
             << QStringList{"33.34", "33.33", "33.33", "0.00"};
+        // a package over no bill stops before its first share: the cells stay as they were
         QTest::newRow("zero bill") << QStringList{"0.00", "0.00", "0.00", "0.00"} << "1000" << 1
-                                   << QStringList{"0.00", "0.00", "0.00", "0.00"};
+                                   << QStringList{"", "", "", ""};
         QTest::newRow("statement share after manual allocation")
             << QStringList{"700.00", "1.00", "2.00", "0.00"} << "100" << 2 << QStringList{"", "1.00", "2.00", "0.00"};
         QTest::newRow("statement share of three equal bills")

@@ -89,12 +89,15 @@ Policy Policy::datedInPatient() {
     p.sharesWithinActuals = false;
     p.residueOnLargestRow = true;
     p.distributionWritesPatient = false;
+    // a package split over no bill at all stops before its first share: the cells stay as they are
+    p.zeroTotalKeepsCells = true;
     return p;
 }
 
 Policy Policy::datedOutPatient() {
     Policy p = datedInPatient();
     p.categories = outPatient().categories;
+    p.zeroTotalKeepsCells = false;
     p.patientSharesFirst = false;
     p.overBillShareRepriced = false;
     p.zeroTotalCopiesShares = true;

@@ -47,8 +47,8 @@ struct Policy {
     QStringList categories;
     /// Pattern of the insurer's shares the distribution writes ("Standard" when empty).
     QString sharePattern;
-    /// Out-patient: a zero actual total leaves every cell as it is. In-patient: the shares are 0.00
-    /// and the patient bears the (zero) charges.
+    /// Out-patient and the dated admission: a zero actual total leaves every cell as it is. In-patient
+    /// (and the dated visit): the shares are 0.00 and the patient bears the (zero) charges.
     bool zeroTotalKeepsCells = false;
     /// In-patient client YV: after the passes the insurer's column takes the procedure's category amounts.
     bool categoryAmountsFromProcedure = false;
