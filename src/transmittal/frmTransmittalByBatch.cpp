@@ -336,8 +336,8 @@ void frmTransmittalByBatch::LoadGrid() {
 }
 
 void frmTransmittalByBatch::setTick(ListGrid* grid, int row, int flagCol, bool ticked) {
+    // the mark beside what column 0 holds: nothing on a listed row, the row's number on a cleared one
     grid->setTextMatrix(row, flagCol, ticked ? QStringLiteral("1") : QStringLiteral("0"));
-    grid->setTextMatrix(row, 0, QString());
     grid->setCellChecked(row, 0, ticked);
 }
 
@@ -351,8 +351,7 @@ void frmTransmittalByBatch::Init_Grid2() {
     setUpBatches(grdBatch2, 1500);
     for (int r = 1; r < grdBatch2->Rows(); ++r) setTick(grdBatch2, r, kBatchFlag, false);
     setUpList(grdTransmittalList2, kSecondList);
-    for (int r = 1; r < grdTransmittalList2->Rows(); ++r)
-        if (!grdTransmittalList2->TextMatrix(r, 1).trimmed().isEmpty()) setTick(grdTransmittalList2, r, kFlag, false);
+    for (int r = 1; r < grdTransmittalList2->Rows(); ++r) setTick(grdTransmittalList2, r, kFlag, false);
     if (grdTransmittalList2->Rows() > 1) grdTransmittalList2->setRow(1);
 }
 
@@ -438,8 +437,7 @@ void frmTransmittalByBatch::LoadTransmittalList() {
 void frmTransmittalByBatch::Grid_InitTransmittal() {
     grdTransmittalList->setRedraw(false);
     setUpList(grdTransmittalList, kFirstList);
-    for (int r = 1; r < grdTransmittalList->Rows(); ++r)
-        if (!grdTransmittalList->TextMatrix(r, 1).trimmed().isEmpty()) setTick(grdTransmittalList, r, kFlag, true);
+    for (int r = 1; r < grdTransmittalList->Rows(); ++r) setTick(grdTransmittalList, r, kFlag, true);
     if (grdTransmittalList->Rows() > 1) grdTransmittalList->setRow(1);
     grdTransmittalList->setRedraw(true);
 }

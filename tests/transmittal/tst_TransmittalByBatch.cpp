@@ -135,6 +135,13 @@ private slots:
         QCOMPARE(grdBatch(w)->TextMatrix(1, 1), QString());
         QCOMPARE(keys(grdTransmittalList(w)), QStringList{});
         QVERIFY(!tabTransmittal(w)->isTabEnabled(1));
+        // the cleared number list keeps its row number in column 0, beside the first row's mark
+        QCOMPARE(grdBatch(w)->TextMatrix(1, 0), QString("1"));
+        QCOMPARE(grdBatch(w)->TextMatrix(1, 2), QString("1"));
+        QCOMPARE(grdBatch(w)->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        // the cleared claim list likewise, its one row ticked as every row of the list is
+        QCOMPARE(grdTransmittalList(w)->TextMatrix(1, 0), QString("1"));
+        QCOMPARE(grdTransmittalList(w)->TextMatrix(1, 6), QString("1"));
     }
 
     // the claim lists' cells, column by column: a member's name, a case-rate package, a tracking number,
