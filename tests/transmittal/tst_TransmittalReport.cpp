@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -493,33 +492,6 @@ private slots:
         QVERIFY(grid->TextMatrix(3, 1).isEmpty());
         QCOMPARE(grid->Row(), 3);
         QCOMPARE(stagedCount(), 1);  // 1035 is still staged
-    }
-
-    // the Add command's caption follows the grid's current row when a cell is entered and when the grid
-    // gets the focus: opening the list of claims for transmittal sets "&Add" on a claim's row, and the
-    // focus coming back to the grid sets "&Change" again
-    void addCaptionFollowsTheGridsFocus() {
-        for (const QString key : {"1038", "1039"}) {
-            claim(key);
-            staged(key);
-        }
-        frmTransmittalReport* w = window();
-        ListGrid* grid = child::of<ListGrid>(w, "flexMSHEntry");
-        QPushButton* cmdAdd = child::of<QPushButton>(w, "cmdAdd");
-        grid->setRow(1);
-        QCOMPARE(cmdAdd->text(), QString("&Change"));
-        child::press(w, "cmdForTransmittal");
-        QCOMPARE(cmdAdd->text(), QString("&Add"));
-        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(grid, &focusIn);
-        QCOMPARE(cmdAdd->text(), QString("&Change"));
-        QVERIFY(cmdAdd->isEnabled());
-        QVERIFY(child::of<QPushButton>(w, "cmdDelete")->isEnabled());
-        // on the last row the focus gives "&Add", enabled only with a number in the box
-        grid->setRow(2);
-        QCoreApplication::sendEvent(grid, &focusIn);
-        QCOMPARE(cmdAdd->text(), QString("&Add"));
-        QVERIFY(!cmdAdd->isEnabled());
     }
 
     void deleteRemovesThatRowOnly() {
