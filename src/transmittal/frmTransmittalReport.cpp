@@ -177,6 +177,7 @@ void frmTransmittalReport::build() {
         kit::place(kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close")), 7320, 7800, 1575, 495);
 
     txtAdmNum->installEventFilter(this);
+    flexMSHEntry->installEventFilter(this);  // the grid's focus sets the Add/Change caption as its cells do
     for (QRadioButton* o : {optTransType[1], optTransType[2], optTransType[5], optRefiled[0], optRefiled[1]})
         o->installEventFilter(this);
 }
@@ -397,6 +398,7 @@ bool frmTransmittalReport::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
+    if (o == flexMSHEntry && e->type() == QEvent::FocusIn) gridCellChanged(true);
     if (e->type() == QEvent::MouseButtonDblClick) {
         if (o == optTransType[1] || o == optTransType[2] || o == optTransType[5]) {
             if (optTransType[5]->isChecked()) {
