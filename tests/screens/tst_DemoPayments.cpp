@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <functional>
 
 namespace {
@@ -113,6 +114,60 @@ private slots:
         QCOMPARE(part.receiptLeft, QString("0.00"));
         QVERIFY(part.underPaid);
         QVERIFY(!part.fullyPaid);
+    }
+
+    // OR0012759, the insurer's one check of 3,430.00 for two of MARIA SANTOS's claims, on the batch payment
+    // entry (Batch Payment Entry of the main window), after the part of 1003000102 paid under OR0012741:
+    // each claim searched by its key proposes what the insurer still owes of it (the rest of 1003000102,
+    // 1,350.00 drugs and 1,200.00 others; the visit 100600201B, 350.00 and 600.00), the tax withheld
+    // (51.00 and 19.00), Save; the receipt's list then holds both claims and nothing of the receipt is left.
+    void oneReceiptSpreadOverTwoClaims() {
+        frmMedicare* w = road::openMainWindow();
+        QVERIFY(w);
+        recordPayment(w, QStringLiteral("1003000102"), QStringLiteral("OR0012741"), [](QWidget* e) {
+            child::of<QLineEdit>(e, "txtRoomBoard")->setText(QStringLiteral("2000"));
+            child::of<QLineEdit>(e, "txtDrugs")->setText(QStringLiteral("500"));
+            QTest::keyClick(child::of<QLineEdit>(e, "txtORAmt"), Qt::Key_Return);
+        });
+        QStringList proposed, listed;
+        QString heldAtFirst, left;
+        ui::screens().script(QStringLiteral("frmPaymentBatchEntry"), [&](QWidget* b) {
+            child::of<QLineEdit>(b, "txtPayment")->setText(QStringLiteral("OR0012759"));
+            child::of<QPushButton>(b, "cmdOK")->click();
+            heldAtFirst = child::of<QLineEdit>(b, "txtORAmount")->text();
+            for (const char* key : {"1003000102", "100600201B"}) {
+                auto* search = child::of<QLineEdit>(b, "txtSearch");
+                search->setText(QLatin1String(key));
+                QTest::keyClick(search, Qt::Key_Return);
+                QStringList split;
+                for (const char* box : {"txtRoomBoard", "txtDrugs", "txtOthers", "txtORAmt"})
+                    split << child::of<QLineEdit>(b, box)->text().trimmed();
+                proposed << split.join(QLatin1Char(' '));
+                child::of<QPushButton>(b, "compute")->click();
+                // Auto-Compute proposes 2% of the claim's whole hospital claim; of the second payment of a
+                // claim the insurer withheld 2% of what it paid, as its voucher says, and the clerk types it
+                if (QLatin1String(key) == QLatin1String("1003000102")) {
+                    auto* tax = child::of<QLineEdit>(b, "txtTax");
+                    tax->setText(QStringLiteral("51.00"));
+                    QTest::keyClick(tax, Qt::Key_Return);
+                }
+                child::of<QPushButton>(b, "cmdSave")->click();
+            }
+            left = child::of<QLineEdit>(b, "txtORAmount")->text();
+            auto* list = child::of<QTreeWidget>(b, "flexMSHList");
+            for (int r = 0; r < list->topLevelItemCount(); ++r) listed << list->topLevelItem(r)->text(1).trimmed();
+        });
+        w->menuItem(QStringLiteral("mnuBatchPayment"))->trigger();
+        QVERIFY2(road::shown().isEmpty(), qPrintable(road::shown()));
+        QCOMPARE(heldAtFirst, QString("3,430.00"));
+        QCOMPARE(proposed, (QStringList{".00 1350.00 1200.00 .00", ".00 350.00 600.00 .00"}));
+        QCOMPARE(payments(QStringLiteral("1003000102")),
+                 (QStringList{"OR0012741 2450.00 50.00 2000.00 500.00 0.00 0.00",
+                              "OR0012759 2499.00 51.00 0.00 1350.00 1200.00 0.00"}));
+        QCOMPARE(payments(QStringLiteral("100600201B")), QStringList{"OR0012759 931.00 19.00 0.00 350.00 600.00 0.00"});
+        listed.sort();
+        QCOMPARE(listed, (QStringList{"1003000102", "100600201B"}));
+        QCOMPARE(left, QString("0.00"));
     }
 };
 
