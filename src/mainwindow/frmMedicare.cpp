@@ -165,6 +165,13 @@ void frmMedicare::buildToolbar() {
     btnNotification->setIcon(mainwindow::pictures::notificationStill());
     row->addWidget(btnRTH);
     row->addWidget(btnNotification);
+    // the buttons come and go with their claims (the returned claims' check runs a minute after login):
+    // their room is kept while they are hidden, so the toolbar, and the lists under it, never move
+    for (QToolButton* b : {btnRTH, btnNotification}) {
+        QSizePolicy keep = b->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(keep);
+    }
     tbMedicare->addWidget(extras);
     // the blinking buttons' pictures are drawn at their first blink (timerImg_Timer, TimerImg2_Timer)
 }

@@ -312,9 +312,9 @@ private:
     /// The key of the selected row on the first four lists ("" on the Posted page) and its patient name.
     QString firstFourKey() const;
     QString firstFourName() const;
-    /// After a saved computation: the row of the claim (`key` in column `col`) goes; a list of one claim is
-    /// emptied to one blank row.
-    static void removeClaimRow(ListGrid* grid, int col, const QString& key);
+    /// After a saved computation: the row of the claim (`key` in column `col`) goes; a list of one claim
+    /// shows empty, its headings over one blank row.
+    void removeClaimRow(ListGrid* grid, int col, const QString& key);
     void printForm34(bool newFormat);
 
     std::array<db::ListLoad*, 5> listLoads{};

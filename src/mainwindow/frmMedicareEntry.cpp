@@ -42,19 +42,6 @@ QString employee() { return CurrentUser().EmployeeCode(); }
 
 }  // namespace
 
-void frmMedicare::removeClaimRow(ListGrid* grid, int col, const QString& key) {
-    // the claim's own row: while the screen was open the list may have been shown again from its whole
-    // answer, with other rows before it
-    const int row = rowOf(grid, col, key);
-    if (row <= 0) return;
-    if (grid->Rows() > 2) {
-        grid->RemoveItem(row);
-        return;
-    }
-    grid->Clear();
-    grid->setRows(2);
-}
-
 void frmMedicare::mnuAutomaticComputation_Click() {
     modLookup::InsertUserLog(employee(), QStringLiteral("Open Automatic Computation"), QString());
     const int tab = ssTabMed->currentIndex();

@@ -396,6 +396,22 @@ void frmMedicare::showList(int tab, const db::Recordset& rs, const QString& keep
     showHighlighted(tab);
 }
 
+// A saved computation takes its claim's row away from the list it came from. The list's last claim
+// leaves the list as a list without claims shows: its headings over one blank row.
+void frmMedicare::removeClaimRow(ListGrid* grid, int col, const QString& key) {
+    // the claim's own row: while the screen was open the list may have been shown again from its whole
+    // answer, with other rows before it
+    const int row = rowOf(grid, col, key);
+    if (row <= 0) return;
+    if (grid->Rows() > 2) {
+        grid->RemoveItem(row);
+        return;
+    }
+    for (int tab = 0; tab < 5; ++tab)
+        if (grid == flexMSHList[size_t(tab)]) showEmpty(grid, kEmpty[tab]);
+    if (grid == flexMSHSubList) showEmpty(grid, kEmpty[5]);
+}
+
 int frmMedicare::rowOf(const ListGrid* grid, int col, const QString& text) {
     for (int r = 1; r < grid->Rows(); ++r)
         if (grid->TextMatrix(r, col) == text) return r;

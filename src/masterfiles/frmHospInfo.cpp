@@ -70,15 +70,26 @@ frmHospInfo::frmHospInfo(QWidget* parent) : ui::Screen(parent) {
         d->setCalendarPopup(true);
     }
     int r = 0;
-    // each caption is its first field's label, so its "&" is an access key and never shows
+    // each caption is its first field's label, so its "&" is an access key and never shows. The columns:
+    // the captions, the codes and numbers, their "..." buttons and up-down, and the names: a line's last
+    // box or text takes the rest of the line, so a name or an address shows whole; the code boxes are as
+    // wide as the widest code needs
     auto line = [&](const QString& caption, QList<QWidget*> widgets) {
         QLabel* l = label(fra, caption);
         l->setBuddy(widgets.first());
         grid->addWidget(l, r, 0);
         int c = 1;
-        for (QWidget* w : widgets) grid->addWidget(w, r, c++);
+        for (QWidget* w : widgets) {
+            const bool last = w == widgets.last();
+            if (last && (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w)))
+                grid->addWidget(w, r, c, 1, -1);
+            else
+                grid->addWidget(w, r, c, Qt::AlignLeft);
+            ++c;
+        }
         ++r;
     };
+    grid->setColumnStretch(3, 1);
     line(QStringLiteral("&Hospital Name"), {txtHospInfo[0]});
     line(QStringLiteral("&Address"), {txtHospInfo[1]});
     line(QStringLiteral("A&ccreditation #"), {txtHospInfo[2]});
@@ -126,7 +137,7 @@ frmHospInfo::frmHospInfo(QWidget* parent) : ui::Screen(parent) {
                                {"txtHospInfo11", "Medicare.tbMedHospital", "AdminTitle"},
                                {"txtHospInfo12", "Medicare.tbMedHospital", "MSSD"}});
     txtHospInfo[5]->setMaxLength(10);
-    ui::resizeWithinScreen(this, QSize(twips::toPixels(9600), twips::toPixels(7800)));
+    ui::resizeWithinScreen(this, QSize(twips::toPixels(12000), twips::toPixels(7800)));
 
     connect(upBeds, &UpDown::up, this, [this] { txtHospInfo[3]->setText(hosp::stepBeds(txtHospInfo[3]->text(), 1)); });
     connect(upBeds, &UpDown::down, this,

@@ -12,6 +12,7 @@
 #include "frmMedicare.h"
 
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace commands;
@@ -46,6 +47,14 @@ QList<QStringList> rowWith(int tab, const QString& key) {
         default:
             return {{"DELA CRUZ, JUAN", key}};
     }
+}
+
+/// The headings of a list, left to right.
+QStringList headings(const ListGrid* grid) {
+    QStringList texts;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        texts << grid->model()->headerData(c, Qt::Horizontal).toString();
+    return texts;
 }
 
 }  // namespace
@@ -156,6 +165,8 @@ private slots:
         QTest::newRow("out-patient first schedule") << 1 << 2 << false << QDate(2009, 1, 2) << true;
         QTest::newRow("discharge sub-list") << 2 << 2 << false << QDate(2010, 1, 2) << true;
         QTest::newRow("computed I.P. dated") << 3 << 2 << false << QDate(2010, 1, 2) << true;
+        QTest::newRow("computed I.P. ACR list of one") << 3 << 1 << false << QDate(2012, 1, 2) << true;
+        QTest::newRow("discharge sub-list of one") << 2 << 1 << false << QDate(2010, 1, 2) << true;
         QTest::newRow("computed I.P. first schedule") << 3 << 2 << false << QDate(2009, 1, 2) << false;
         QTest::newRow("computed O.P. ACR") << 3 << 2 << true << QDate(2012, 1, 2) << false;
     }
@@ -174,10 +185,14 @@ private slots:
             rows << rowWith(tab, key);
         }
         frmMedicare* w = mainfixture::window();
-        page(w, tab, rows);
-        if (tab == 3) child::of<QRadioButton>(w, "optInOut_", computedOP ? 1 : 0)->setChecked(true);
+        // the page as it is built when first shown: its list empty, under its headings
+        child::of<QTabWidget>(w, "ssTabMed")->setCurrentIndex(tab);
         ListGrid* grid =
             tab == 2 ? child::of<ListGrid>(w, "flexMSHSubList") : child::of<ListGrid>(w, "flexMSHList_", tab);
+        const QStringList built = headings(grid);
+        QVERIFY(!built.join("").trimmed().isEmpty());
+        page(w, tab, rows);
+        if (tab == 3) child::of<QRadioButton>(w, "optInOut_", computedOP ? 1 : 0)->setChecked(true);
         const int keyColumn = tab == 0 ? 4 : tab == 2 ? 3 : 1;
         grid->setRow(claims);  // the last claim
         const QString key = grid->TextMatrix(claims, keyColumn);
@@ -194,8 +209,10 @@ private slots:
             QCOMPARE(grid->Rows(), claims);
             for (int r = 1; r < grid->Rows(); ++r) QVERIFY(grid->TextMatrix(r, keyColumn) != key);
         } else {
+            // the list of its last claim shows as the page built empty shows: its headings over one blank row
             QCOMPARE(grid->Rows(), 2);
             QCOMPARE(grid->TextMatrix(1, keyColumn), QString());
+            QCOMPARE(headings(grid), built);
         }
     }
 

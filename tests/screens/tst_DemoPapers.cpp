@@ -233,8 +233,9 @@ private slots:
         QCOMPARE(shownDate, QStringLiteral(" ") + claimDate);
     }
 
-    // Each demo claim's member is its patient (no relationship stored: "Self"), so Claim Form 2 names
-    // the patient as the member; and the direct filer's form carries what she claims of her charges.
+    // Each demo claim's member is its patient (the relationship Claim Form 1 stored is "Self", the empty
+    // code, or none is stored), so Claim Form 2 names the patient as the member; and the direct filer's
+    // form carries what she claims of her charges.
     void theDemosMembersAreItsPatients_data() {
         QTest::addColumn<QString>("key");
         for (const char* key : {"0806000101", "080700201B", "1003000102", "100600201B", "2609000101", "2610000104",
@@ -243,11 +244,12 @@ private slots:
     }
     void theDemosMembersAreItsPatients() {
         QFETCH(QString, key);
-        QCOMPARE(
-            db::shared()
-                .query(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbMedRelationship WHERE IDNum = ?"), {key})
-                .integer(QStringLiteral("n")),
-            0);
+        QCOMPARE(db::shared()
+                     .query(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbMedRelationship WHERE IDNum = ? AND "
+                                           "TRIM(COALESCE(Relationship, '')) <> ''"),
+                            {key})
+                     .integer(QStringLiteral("n")),
+                 0);
         const Printed printed = printStandardForm(*folder, key);
         QVERIFY2(shown().isEmpty(), qPrintable(shown()));
         const QMap<int, QString>& f = printed.fields;

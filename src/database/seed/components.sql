@@ -22,6 +22,7 @@ INSERT INTO Medicare.tbMedType (Code, Name, ReportWord, Address1, Address2) VALU
 INSERT INTO Patient_Data.tbCompanyAccount (AccountNum, Company) VALUES ('ACC-001', 'VISAYAN CEMENT CORP');
 INSERT INTO Patient_Data.tbCompanyAccount (AccountNum, Company) VALUES ('ACC-002', 'ST. JUDE''S COLLEGE');
 INSERT INTO Patient_Data.tbCompanyAccount (AccountNum, Company) VALUES ('ACC-003', 'ISLAND SHIPPING LINES');
+INSERT INTO Patient_Data.tbCompanyAccount (AccountNum, Company) VALUES ('ACC-004', 'PHILIPPINE HEALTH INSURANCE CORP.');
 
 INSERT INTO Build_File.tbcoDoctor (DoctorID, DoctorName, Specialization, PMCC, PhilHealthNum, TinNumber, PHICClaimGroup, PHICValidFrom, PHICExpireDate, vat, taxwithheld) VALUES ('DR001', 'DR. AMADO REYES', 'INTERNAL MEDICINE', 'IM', '1100-0000101-1', '101-202-303', 'A', '2023-01-01 00:00:00.000', '2026-12-31 00:00:00.000', 0, 10.00);
 INSERT INTO Build_File.tbcoDoctor (DoctorID, DoctorName, Specialization, PMCC, PhilHealthNum, TinNumber, PHICClaimGroup, PHICValidFrom, PHICExpireDate, vat, taxwithheld) VALUES ('DR002', 'DR. LOURDES VILLANUEVA', 'GENERAL SURGERY', 'GS', '1100-0000102-2', '101-202-304', 'B', '2023-01-01 00:00:00.000', '2026-12-31 00:00:00.000', 0, 10.00);

@@ -1,12 +1,13 @@
 -- The demo hospital: settings, member types, doctors, patients and their charges.
 -- Loaded only into the new embedded database that scripts/run creates; no user is created here.
 
--- hospital settings and master record
+-- hospital settings and master record; its account (AccountNum) is the insurer's account in the billing's
+-- company accounts, under which the cashier posts the insurer's payments
 INSERT INTO Medicare.tbMedHospital (HospitalName, Address, AccreditationNum, Beds, Category, PCF, HospitalCode, AccountNum,
   Administrator, AdminTitle, region, isAllowShowElapsedClaims, isAllowShowRTHClaims, AllowedPrintOutDiagnosis,
   FormsImplementationDate, ACRFormsImplementationDate, BenefitsImplementationDate, isPBEFImplementationDate,
   AllowCaseRateTermsImplementationDate, isAllowLateSubmission, isAllowUpdateDoctorPF)
-VALUES ('SAN ISIDRO DEMO HOSPITAL', 'RIZAL AVE., DEMO CITY', 'H-100234', '100', '2', 40.00, '300123', 'ACC-0001',
+VALUES ('SAN ISIDRO DEMO HOSPITAL', 'RIZAL AVE., DEMO CITY', 'H-100234', '100', '2', 40.00, '300123', 'ACC-004',
   'DR. MARIA L. SANTOS', 'Medical Director', 'VII', 1, 1, 5,
   '2009-04-05 00:00:00.000', '2011-09-01 00:00:00.000', '2013-01-01 00:00:00.000', '2014-01-01 00:00:00.000',
   '2015-01-01 00:00:00.000', 1, 1);
@@ -367,16 +368,17 @@ INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF
 
 -- what the entry screens' first save wrote in each claim row besides: the day the claim was first stored
 -- (ClaimDate, which the payment screens show as its date of claim), the admitting diagnosis (an
--- admission's from its medical record, the hemodialysis visit's "ESRD ON HD", the direct filer's as typed)
--- and the case rates of its computation
+-- admission's from its medical record, the hemodialysis visit's "ESRD ON HD", the other visits' and the
+-- direct filer's as the clerk typed them: the entry screens save no claim without one) and the case rates
+-- of its computation
 UPDATE Medicare.tbMedPatient SET ClaimDate = '2026-09-08 09:30:00.000', AdmDiagnosis = 'BRONCHIAL ASTHMA IN ACUTE EXACERBATION', FirstICDRVS = 'J45.9', SecondICDRVS = '' WHERE IDNum = '2609000101';
 UPDATE Medicare.tbMedPatient SET ClaimDate = '2026-10-26 14:00:00.000', AdmDiagnosis = 'CHRONIC KIDNEY DISEASE', FirstICDRVS = 'N18.5', SecondICDRVS = '' WHERE IDNum = '2610000104';
 UPDATE Medicare.tbMedPatient SET ClaimDate = '2026-12-09 13:00:00.000', AdmDiagnosis = 'ESRD ON HD', FirstICDRVS = '90935', SecondICDRVS = '' WHERE IDNum = '261200201B';
 UPDATE Medicare.tbMedPatient SET ClaimDate = '2026-11-24 09:00:00.000', AdmDiagnosis = 'ACUTE GASTROENTERITIS' WHERE IDNum = '2612000105D';
 UPDATE Medicare.tbMedPatient SET ClaimDate = '2010-03-20 08:30:00.000', AdmDiagnosis = 'FEVER, RULE OUT DENGUE' WHERE IDNum = '1003000102';
-UPDATE Medicare.tbMedPatient SET ClaimDate = '2010-06-07 13:30:00.000', AdmDiagnosis = '' WHERE IDNum = '100600201B';
+UPDATE Medicare.tbMedPatient SET ClaimDate = '2010-06-07 13:30:00.000', AdmDiagnosis = 'LOOSE BOWEL MOVEMENTS' WHERE IDNum = '100600201B';
 UPDATE Medicare.tbMedPatient SET ClaimDate = '2008-06-14 14:00:00.000', AdmDiagnosis = 'FEVER FOR 7 DAYS' WHERE IDNum = '0806000101';
-UPDATE Medicare.tbMedPatient SET ClaimDate = '2008-07-02 17:15:00.000', AdmDiagnosis = '' WHERE IDNum = '080700201B';
+UPDATE Medicare.tbMedPatient SET ClaimDate = '2008-07-02 17:15:00.000', AdmDiagnosis = 'ELEVATED BLOOD PRESSURE' WHERE IDNum = '080700201B';
 
 -- the transmittals: the claims of each as the Transmittal Report stages them, numbered from the
 -- transmittal counter (the number it gives is the one it holds: 1 in 2010, 2 and 3 in 2026), which
@@ -388,3 +390,26 @@ INSERT INTO Medicare.tbMedTransmittal (IDNum, TransmittalNum, TransDate, UserID,
 -- the transmittal counter as the three transmittals above left it: this hospital numbers its
 -- transmittals 1, 2, 3 (TransNum holds the next number)
 UPDATE Medicare.tbMedIndexNumber SET TransNum = 4;
+
+-- the patient's relationship to the member, which Claim Form 1's save writes with its row: every demo
+-- patient with a Claim Form 1 is the member (SELF, the empty code), under the form's member number
+INSERT INTO Medicare.tbMedRelationship (IDNum, Relationship, MemberNumber) VALUES ('2612000101', '', '01-000000501-1');
+INSERT INTO Medicare.tbMedRelationship (IDNum, Relationship, MemberNumber) VALUES ('2612000102', '', '02-000000503-3');
+INSERT INTO Medicare.tbMedRelationship (IDNum, Relationship, MemberNumber) VALUES ('2609000101', '', '01-000000501-1');
+INSERT INTO Medicare.tbMedRelationship (IDNum, Relationship, MemberNumber) VALUES ('2610000104', '', '05-000000504-4');
+INSERT INTO Medicare.tbMedRelationship (IDNum, Relationship, MemberNumber) VALUES ('1003000102', '', '02-000000503-3');
+INSERT INTO Medicare.tbMedRelationship (IDNum, Relationship, MemberNumber) VALUES ('100600201B', '', '02-000000503-3');
+INSERT INTO Medicare.tbMedRelationship (IDNum, Relationship, MemberNumber) VALUES ('0806000101', '', '01-000000501-1');
+INSERT INTO Medicare.tbMedRelationship (IDNum, Relationship, MemberNumber) VALUES ('080700201B', '', '01-000000501-1');
+
+-- the cashier's official receipts of the insurer's checks, as the cashier's system posts them: one row per
+-- receipt under the insurer's account ('PHIC'), its amount the check's, that is the claims' insurer share
+-- less the 2% tax the insurer withholds. No payment is recorded under them yet: the clerk records each.
+--   OR0012741  2,450.00  part of MARIA SANTOS's 1003000102 (2,500.00 of its 5,050.00, less 50.00)
+--   OR0012759  3,430.00  one check for two claims, for the batch payment entry: the rest of 1003000102
+--                        (2,550.00 less 51.00 = 2,499.00) and her visit 100600201B in full (950.00 less
+--                        19.00 = 931.00)
+--   OR0458213  6,174.00  JUAN DELA CRUZ's 2609000101 in full (6,300.00 less 126.00)
+INSERT INTO Billing.tbCashORMaster (RefNum, RevenueID, IDNum, Amount, CheckAmount) VALUES ('OR0012741', 'SS', 'PHIC', 2450.00, 2450.00);
+INSERT INTO Billing.tbCashORMaster (RefNum, RevenueID, IDNum, Amount, CheckAmount) VALUES ('OR0012759', 'SS', 'PHIC', 3430.00, 3430.00);
+INSERT INTO Billing.tbCashORMaster (RefNum, RevenueID, IDNum, Amount, CheckAmount) VALUES ('OR0458213', 'SS', 'PHIC', 6174.00, 6174.00);
