@@ -64,8 +64,9 @@ frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent)
     buildDescriptionPanel();
     buildEditMenu(layout);
 
-    // the state of a fresh screen
-    optOrdinary->setChecked(true);
+    // the state of a fresh screen (the visit's has no case type: its opening chooses A but at XEB,
+    // whose options follow the saved case type only)
+    if (!mOutPatient) optOrdinary->setChecked(true);
     optPTB[1]->setChecked(true);
     optCataract[1]->setChecked(true);
 
@@ -308,7 +309,8 @@ void frmMedComputationACR::buildEditMenu(QBoxLayout* layout) {
         // the screen's own action as well: the key acts while the menu bar is hidden
         addAction(action);
     };
-    item(mnuPart34, "mnuPart34", "Part 3 And 4", Qt::Key_F1, cmdPrint34);
+    // (the visit's item reads "Part 3 and 4")
+    item(mnuPart34, "mnuPart34", mOutPatient ? "Part 3 and 4" : "Part 3 And 4", Qt::Key_F1, cmdPrint34);
     item(mnuSave, "mnuSave", "Save", Qt::Key_F2, cmdSave);
     item(mnuExit, "mnuExit", "Exit", Qt::Key_F3, cmdCancel);
     item(mnuSlashing, "mnuSlashing", "Slashing", Qt::Key_F4, cmdSlashing);

@@ -503,8 +503,10 @@ void frmMedComputationACR::loadScreen() {
     showSidePanels();
     // the saved doctors' fees
     loadDoctors();
-    // Distribute once the compensable items are there
-    if (g().isAllowSlashing && CheckCompensable()) cmdDistribute->setEnabled(true);
+    // Distribute once a case type is chosen and the compensable items are there
+    const bool caseTypeChosen =
+        optOrdinary->isChecked() || optIntensive->isChecked() || optCatastrophic->isChecked() || optD->isChecked();
+    if (g().isAllowSlashing && caseTypeChosen && CheckCompensable()) cmdDistribute->setEnabled(true);
     // the visit's PTB box, while the visit has no hospital-claim answer stored
     if (form_.options().ptbBox && g().isAllowSlashing) chkPTB->setEnabled(!mdlMembers::CheckPTB(K()));
     // the saved claim flags

@@ -374,8 +374,6 @@ void frmMedicare::buildTimers() {
     timerImg = timer("timerImg", 500);
     TimerNotification = timer("TimerNotification", 60000);
     tmrIdle = timer("tmrIdle", 1000);
-    tmrClock = timer("tmrClock", 1000);
-    connect(tmrClock, &QTimer::timeout, this, &frmMedicare::tmrClock_Timer);
     connect(TimerRTH, &QTimer::timeout, this, &frmMedicare::TimerRTH_Timer);
     connect(TimerImg2, &QTimer::timeout, this, &frmMedicare::TimerImg2_Timer);
     connect(timerImg, &QTimer::timeout, this, &frmMedicare::timerImg_Timer);
@@ -387,7 +385,7 @@ void frmMedicare::Form_Load() {
     const QString name = modLookup::GetEmployeeName(CurrentUser().EmployeeCode());
     Panel(2)->setText(QStringLiteral(" Server :") + CurrentUser().ServerName());
     Panel(3)->setText(QStringLiteral(" Current User :") + name);
-    startClock();
+    Panel(4)->setText(g().ServerDate.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")));
     EnableDisableOptions(ssTabMed->currentIndex());
 
     memberTypes_.clear();
@@ -483,25 +481,12 @@ void frmMedicare::changeEvent(QEvent* e) {
     }
 }
 
-// Panel 4's clock keeps time from the server's time: the workstation's clock is never asked.
-void frmMedicare::startClock() {
-    clockBase_ = g().ServerDate;
-    clockRunning_.start();
-    tmrClock_Timer();
-    tmrClock->start();
-}
-
-void frmMedicare::tmrClock_Timer() {
-    Panel(4)->setText(clockBase_.addMSecs(clockRunning_.elapsed()).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")));
-}
-
 // The Lock command: the stand-by window until somebody logs in, then that user's name, the server
 // date and the re-validation switch, and only that user's rights (every item and flag is reset first).
 void frmMedicare::mnuLock_Click() {
     ui::screens().open(QStringLiteral("frmStandBy"));
     Panel(3)->setText(QStringLiteral(" Current User :") + modLookup::GetEmployeeName(CurrentUser().EmployeeCode()));
-    settings::LoadServerDate();
-    startClock();
+    settings::LoadServerDate();  // panel 4 keeps the time of start-up
     settings::LoadBuildFileSetting();
     UserSetting::instance().reapplyForCurrentUser();
     // the page's commands follow the new user's flags at once, not from the next page change
@@ -517,7 +502,8 @@ void frmMedicare::mnuPrinterSetup_Click() {
 }
 
 void frmMedicare::closeEvent(QCloseEvent* e) {
-    if (!ui::yesNo(QStringLiteral("Are you sure to close the PhilHealth program?"), QStringLiteral("MESSAGE"))) {
+    if (!ui::yesNo(QStringLiteral("Are you sure to close the PhilHealth program?"), QStringLiteral("MESSAGE"),
+                   ui::Icon::Question)) {
         e->ignore();
         return;
     }

@@ -1,8 +1,6 @@
 // The main window: the five patient lists, the toolbar, the status bar and the menu of every screen.
 #pragma once
 
-#include <QDateTime>
-#include <QElapsedTimer>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -127,9 +125,6 @@ private:
     void TimerRTH_Timer();
     void timerImg_Timer();
     void TimerImg2_Timer();
-    /// Panel 4's clock: the server's time read at login (and again at Lock), moved on by the time
-    /// since then, so it keeps time without asking the workstation's clock.
-    void tmrClock_Timer();
 
     // ---- the commands the toolbar forwards to (their menu items run the same)
     void mnuMedicareDataEntry_Click();
@@ -234,7 +229,6 @@ private:
     QTimer* timerImg = nullptr;
     QTimer* TimerNotification = nullptr;
     QTimer* tmrIdle = nullptr;
-    QTimer* tmrClock = nullptr;    // panel 4's clock, each second
     QList<QIcon> imgNotification;  // 16 pictures, drawn at the first blink
     QList<QIcon> ImgListRTH;       // 3 pictures, drawn at the first blink
     int NotificationPictureIndex = 0;
@@ -245,8 +239,6 @@ private:
     bool searchesOff_ = false;  // Auto Search disabled the pages' Search buttons
 
     QList<QPair<QString, int>> memberTypes_;  // the member types read at loading: name, code
-    QDateTime clockBase_;                     // the server's time the clock started from
-    QElapsedTimer clockRunning_;              // the time since
     void buildMenu();
     void buildToolbar();
     void buildStatusBar();
@@ -271,8 +263,6 @@ private:
     /// The tab control's width and height in twips, as the window's size gives them.
     QSizeF tabArea() const;
     void Form_Load();
-    /// Starts panel 4's clock at the server's time now held (ServerDate).
-    void startClock();
     void Form_Resize();
     void showExpiringLicences();
     /// The per-page rights that a page change applies (also after a user change at Lock).

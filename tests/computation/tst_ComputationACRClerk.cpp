@@ -402,13 +402,15 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("menuShown");
-        QTest::newRow("admission") << kInPatient << "1005" << true;
-        QTest::newRow("visit: the menu is hidden") << kVisit << "1005B" << false;
+        QTest::addColumn<QString>("part34");
+        QTest::newRow("admission") << kInPatient << "1005" << true << "Part 3 And 4";
+        QTest::newRow("visit: the menu is hidden") << kVisit << "1005B" << false << "Part 3 and 4";
     }
     void theEditMenuAndTheKeysInsideTheGrids() {
         QFETCH(QString, screen);
         QFETCH(QString, key);
         QFETCH(bool, menuShown);
+        QFETCH(QString, part34);
         if (screen == kInPatient)
             fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
         else
@@ -418,7 +420,7 @@ private slots:
             QCOMPARE(child::of<QMenuBar>(w, "mnuBar")->isVisible(), menuShown);
             QStringList items;
             for (QAction* a : menu->actions()) items << a->text() + QLatin1Char(' ') + a->shortcut().toString();
-            QCOMPARE(items, (QStringList{"Part 3 And 4 F1", "Save F2", "Exit F3", "Slashing F4"}));
+            QCOMPARE(items, (QStringList{part34 + " F1", "Save F2", "Exit F3", "Slashing F4"}));
             // each item only while its button is enabled
             auto* save = child::of<QPushButton>(w, "cmdSave");
             QVERIFY(save->isEnabled());

@@ -241,6 +241,33 @@ private slots:
         QVERIFY(!distribute);
     }
 
+    // Distribute opens at loading only with a case type chosen and the compensable items there: XEB
+    // chooses no case type of its own, so a visit without a member case type keeps it closed.
+    void distributeOpensWithACaseTypeChosen_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("case type A chosen") << "PEL" << true;
+        QTest::newRow("XEB: no case type") << "XEB" << false;
+    }
+    void distributeOpensWithACaseTypeChosen() {
+        QFETCH(QString, client);
+        QFETCH(bool, enabled);
+        g().ClientName = client;
+        g().isAllowSlashing = true;
+        g().SlashingForm = QStringLiteral("2");
+        computationtest::visitWithBill(QStringLiteral("4502B"), QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
+        ::compensable(QStringLiteral("4502B"), QStringLiteral("I1"), 100);
+        bool distribute = !enabled, chosen = enabled;
+        openAndDrive(kVisit, QStringLiteral("4502B"), [&](frmMedComputationACR* w) {
+            distribute = child::of<QPushButton>(w, "cmdDistribute")->isEnabled();
+            chosen = false;
+            for (const char* o : {"optOrdinary", "optIntensive", "optCatastrophic", "optD"})
+                chosen = chosen || child::of<QRadioButton>(w, o)->isChecked();
+        });
+        QCOMPARE(chosen, enabled);
+        QCOMPARE(distribute, enabled);
+    }
+
     // With a first case rate chosen, every recompute of the visit copies the current row's insurer's
     // share into its Actual, also the one that leaving the grid runs.
     void theVisitsRecomputeCopiesTheCurrentRow() {

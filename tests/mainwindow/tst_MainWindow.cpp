@@ -329,18 +329,13 @@ private slots:
         }
     }
 
-    // Panel 4 keeps time from the server's time at login: it moves on each second while the window is open.
-    void theClockKeepsTime() {
+    // Panel 4 shows the server's date and time of start-up and is not refreshed afterwards.
+    void panelFourKeepsTheStartUpTime() {
         frmMedicare* w = window();
-        const QDateTime base = g().ServerDate;
-        const QString format = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
-        QCOMPARE(child::of<QLabel>(w, "Panel_", 4)->text(), base.toString(format));
-        QVERIFY(child::of<QTimer>(w, "tmrClock")->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(child::of<QLabel>(w, "Panel_", 4)->text() != base.toString(format), 5000);
-        QStringList later;
-        for (int s = 1; s <= 5; ++s) later << base.addSecs(s).toString(format);
-        QVERIFY2(later.contains(child::of<QLabel>(w, "Panel_", 4)->text()),
-                 qPrintable(child::of<QLabel>(w, "Panel_", 4)->text()));
+        const QString shown = g().ServerDate.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+        QCOMPARE(child::of<QLabel>(w, "Panel_", 4)->text(), shown);
+        QTest::qWait(1500);
+        QCOMPARE(child::of<QLabel>(w, "Panel_", 4)->text(), shown);
     }
 
     void blinkingCyclesThePictures() {
