@@ -49,7 +49,7 @@ double doctorTaxWithheld(const QString& doctorId) { return database::doctors::ta
 /// The claim's first payment row (amount plus tax) as the label shows it.
 QString hospitalPayment(const QString& idNum) {
     const std::optional<database::payments::AmountAndTax> first = database::payments::firstPayment(db::shared(), idNum);
-    return payments::feeText(first ? first->amount + first->tax : Money());
+    return payments::feeText((first ? first->amount + first->tax : Money()).toDouble());
 }
 
 }  // namespace
@@ -204,7 +204,9 @@ void frmDoctorListPatient::ShowDocAmount() {
     }
     const QRect rect = gridDoctors->visualRect(gridDoctors->model()->index(r, c));
     txtDocAmount->setGeometry(rect.adjusted(1, 1, -1, -1));
-    txtDocAmount->setText(fmt::number(payments::boxAmount(cell(r, c)), kCell));
+    // the editor takes the cell's text, and the cell its two-decimal form, as every change of the editor
+    txtDocAmount->setText(cell(r, c));
+    setCell(r, c, fmt::number(payments::boxAmount(cell(r, c)), kCell));
     txtDocAmount->show();
     txtDocAmount->setFocus();
     txtDocAmount->selectAll();
@@ -222,19 +224,18 @@ void frmDoctorListPatient::moveRow(int delta) {
 void frmDoctorListPatient::computeRow(int row) {
     const QString doctor = cell(row, ColID).trimmed();
     const bool vat = doctorVat(doctor) != 0 && modLookup::IsAutoComputeVatPF();
-    const double rate = IsAutoComputeTax() ? doctorTaxWithheld(doctor) : 0;
-    const payments::DoctorFee f = payments::doctorFee(payments::boxAmount(cell(row, ColPayment)), vat, rate);
+    const double rate = IsAutoComputeTax() ? std::fabs(doctorTaxWithheld(doctor)) : 0;
+    const payments::DoctorFee f = payments::doctorFee(fmt::leadingNumber(cell(row, ColPayment)), vat, rate);
     setCell(row, ColVAT, payments::feeText(f.vat));
     setCell(row, ColTaxable, payments::feeText(f.taxable));
-    setCell(row, ColRate, fmt::shortest(f.rate));
-    setCell(row, ColWTax, payments::feeText(f.withholding));
-    setCell(row, ColNet, payments::feeText(f.net));
+    setCell(row, ColRate, payments::feeText(f.rate));
+    computeRate(row);  // the tax from the rate and the taxable fee as their cells hold them
 }
 
 void frmDoctorListPatient::computeRate(int row) {
     payments::DoctorFee f;
-    f.payment = payments::boxAmount(cell(row, ColPayment));
-    f.taxable = payments::boxAmount(cell(row, ColTaxable));
+    f.payment = fmt::leadingNumber(cell(row, ColPayment));
+    f.taxable = fmt::leadingNumber(cell(row, ColTaxable));
     f = payments::withRate(f, fmt::leadingNumber(cell(row, ColRate)));
     setCell(row, ColWTax, payments::feeText(f.withholding));
     setCell(row, ColNet, payments::feeText(f.net));

@@ -810,6 +810,37 @@ private slots:
         QCOMPARE(shownTexts().last(), QString("Payment Not Saved.. Provide ORNUMBER"));
     }
 
+    // A payment with VAT: the cells hold the plain numbers (up to 15 significant digits), the editor laid
+    // over a cell takes its text and the cell its two-decimal form, and Save stores each to the centavo.
+    void doctorsFeeCellsAreNotRounded() {
+        fixture::insert("Build_File.tbcoDoctor",
+                        {{"DoctorID", "D1"}, {"DoctorName", "DR ONE"}, {"vat", 1}, {"taxwithheld", "10"}});
+        fixture::insert("Medicare.tbMedDoctors", {{"IDNum", kClaim}, {"DocCode", "D1"}, {"OrderNum", 1}});
+        db::shared().execute("UPDATE Medicare.tbMedHospital SET isAutoComputeVatPF = 1, isAutoComputeTaxPF = 1");
+        auto* d = static_cast<frmDoctorListPatient*>(ui::screens().screen("frmDoctorListPatient"));
+        d->IDNumber = kClaim;
+        d->ORNumber = "OR9";
+        d->DatePaid = QDate(2024, 4, 10);
+        d->loadScreen();
+        doctors(d).cmdAddPayment->click();
+        doctors(d).txtDocAmount->setText("1000");
+        enter(doctors(d).txtDocAmount);
+        QStringList row;
+        for (int c = 3; c < 9; ++c) row << doctors(d).gridDoctors->item(0, c)->text();
+        QCOMPARE(row, (QStringList{"1000.00", "107.142857142857", "892.857142857143", "10", "89.2857142857143",
+                                   "910.714285714286"}));
+        doctors(d).gridDoctors->setCurrentCell(0, 4);  // the VAT cell
+        QCOMPARE(doctors(d).txtDocAmount->text(), QString("107.142857142857"));
+        QCOMPARE(doctors(d).gridDoctors->item(0, 4)->text(), QString("107.14"));
+        doctors(d).cmdSave->click();
+        const db::Recordset rs =
+            db::shared().query("SELECT VAT, TaxablePF, WTax, Net FROM Medicare.tbMedDoctors WHERE IDNum = ?", {kClaim});
+        QCOMPARE(rs.money("VAT"), Money::fromText("107.14"));
+        QCOMPARE(rs.money("TaxablePF"), Money::fromText("892.86"));
+        QCOMPARE(rs.money("WTax"), Money::fromText("89.29"));
+        QCOMPARE(rs.money("Net"), Money::fromText("910.71"));
+    }
+
     // A doctor's row that cannot be written: nothing of the save stays, the error is shown.
     void doctorsFeePaymentFailureWritesNothing() {
         g().ClientName = "TANOK";  // the hospital's own record of each doctor's payment follows the row

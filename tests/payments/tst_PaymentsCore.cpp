@@ -353,29 +353,32 @@ private slots:
         QTEST(payments::totalHospitalClaimText(key, m("2000"), m("1500"), dates::parseDate(admitted)), "expected");
     }
 
-    // a doctor's share of a receipt: VAT to the centavo, the taxable fee the rest, then the tax and net
+    // a doctor's share of a receipt: plain numbers written with up to 15 significant digits, not rounded
+    // to the centavo
     void doctorFees_data() {
-        QTest::addColumn<QString>("payment");
+        QTest::addColumn<double>("payment");
         QTest::addColumn<bool>("vat");
         QTest::addColumn<double>("rate");
         QTest::addColumn<QStringList>("cells");  // VAT, Taxable PF, W/Tax, NET
-        QTest::newRow("VAT and rate 10, 1120") << "1120" << true << 10.0 << QStringList{"120", "1000", "100", "1020"};
-        QTest::newRow("no VAT, no rate, 1000") << "1000" << false << 0.0 << QStringList{"0", "1000", "0", "1000"};
-        QTest::newRow("then Tax Rate 2") << "1000" << false << 2.0 << QStringList{"0", "1000", "20", "980"};
-        QTest::newRow("VAT, 1000: the two add up")
-            << "1000" << true << 0.0 << QStringList{"107.14", "892.86", "0", "1000"};
-        QTest::newRow("negative payment") << "-1000" << false << 10.0 << QStringList{"0", "1000", "100", "1100"};
-        QTest::newRow("negative with VAT") << "-1120" << true << 10.0 << QStringList{"120", "1000", "100", "1220"};
+        QTest::newRow("VAT and rate 10, 1120") << 1120.0 << true << 10.0 << QStringList{"120", "1000", "100", "1020"};
+        QTest::newRow("no VAT, no rate, 1000") << 1000.0 << false << 0.0 << QStringList{"0", "1000", "0", "1000"};
+        QTest::newRow("then Tax Rate 2") << 1000.0 << false << 2.0 << QStringList{"0", "1000", "20", "980"};
+        QTest::newRow("VAT, 1000: not rounded")
+            << 1000.0 << true << 0.0 << QStringList{"107.142857142857", "892.857142857143", "0", "1000"};
+        QTest::newRow("VAT and rate 10, 1000")
+            << 1000.0 << true << 10.0
+            << QStringList{"107.142857142857", "892.857142857143", "89.2857142857143", "910.714285714286"};
+        QTest::newRow("negative payment") << -1000.0 << false << 10.0 << QStringList{"0", "1000", "100", "1100"};
+        QTest::newRow("negative with VAT") << -1120.0 << true << 10.0 << QStringList{"120", "1000", "100", "1220"};
     }
     void doctorFees() {
-        QFETCH(QString, payment);
+        QFETCH(double, payment);
         QFETCH(bool, vat);
         QFETCH(double, rate);
-        const payments::DoctorFee f = payments::doctorFee(Money::fromText(payment), vat, rate);
+        const payments::DoctorFee f = payments::doctorFee(payment, vat, rate);
         QTEST((QStringList{payments::feeText(f.vat), payments::feeText(f.taxable), payments::feeText(f.withholding),
                            payments::feeText(f.net)}),
               "cells");
-        QCOMPARE(f.vat + f.taxable, Money::fromText(payment.remove('-')));
     }
 };
 

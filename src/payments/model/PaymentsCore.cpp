@@ -233,28 +233,28 @@ QString totalHospitalClaimText(const QString& idNum, Money breakdownTotal, Money
 
 // ---- the doctors' fee payment ----
 
-DoctorFee doctorFee(Money payment, bool vatApplies, double rate) {
+DoctorFee doctorFee(double payment, bool vatApplies, double rate) {
     DoctorFee f;
     f.payment = payment;
-    const std::int64_t whole = payment.centavos() < 0 ? -payment.centavos() : payment.centavos();
-    const std::int64_t taxable = vatApplies ? divideHalfEven(whole * 100, 112) : whole;
-    f.taxable = Money::fromCentavos(taxable);
-    f.vat = Money::fromCentavos(whole - taxable);
+    if (vatApplies) {
+        f.vat = std::fabs(payment - payment / 1.12);
+        f.taxable = std::fabs(payment - (payment - payment / 1.12));
+    } else {
+        f.taxable = std::fabs(payment);
+    }
     return withRate(f, rate);
 }
 
 DoctorFee withRate(DoctorFee f, double rate) {
     f.rate = rate;
-    // the rate in hundredths of a percent, as its column holds it
-    const auto hundredths = std::int64_t(std::llround(rate * 100));
-    std::int64_t w = divideHalfEven(f.taxable.centavos() * hundredths, 10000);
-    if (w < 0) w = -w;
-    f.withholding = Money::fromCentavos(w);
-    const Money net = f.payment - f.withholding;
-    f.net = net < Money() ? -net : net;
+    f.withholding = std::fabs(rate * 0.01 * f.taxable);
+    f.net = std::fabs(f.payment - f.withholding);
     return f;
 }
 
-QString feeText(Money m) { return fmt::shortest(m.toDouble()); }
+QString feeText(double value) {
+    if (value == 0) return QStringLiteral("0");  // -0 too
+    return QString::number(value, 'g', 15);
+}
 
 }  // namespace payments

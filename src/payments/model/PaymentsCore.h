@@ -144,20 +144,18 @@ QString totalHospitalClaimText(const QString& idNum, Money breakdownTotal, Money
 // ---- the doctors' fee payment ----
 
 /// A doctor's share of a receipt: the payment, the VAT it contains, the taxable fee, the
-/// withholding-tax rate in percent, the withholding tax and the net due to the doctor.
+/// withholding-tax rate in percent, the withholding tax and the net due to the doctor, as the
+/// doctors' list computes them: plain numbers, not rounded to the centavo.
 struct DoctorFee {
-    Money payment, vat, taxable;
-    double rate = 0;
-    Money withholding, net;
+    double payment = 0, vat = 0, taxable = 0, rate = 0, withholding = 0, net = 0;
 };
-/// The row computation of a payment entered: with VAT, the taxable fee is |payment| / 1.12 to the
-/// centavo (a half to the even centavo) and the VAT the rest of |payment|, so the two add up; without,
-/// VAT 0 and the taxable fee |payment|. Then `withRate`.
-DoctorFee doctorFee(Money payment, bool vatApplies, double rate);
-/// The withholding tax |rate% x taxable| to the centavo (half to even) and the net |payment - it|
-/// (the VAT is not deducted).
+/// The row computation of a payment entered: with VAT, VAT |P - P / 1.12| and the taxable fee
+/// |P - (P - P / 1.12)|; without, VAT 0 and the taxable fee |P|. Then `withRate`.
+DoctorFee doctorFee(double payment, bool vatApplies, double rate);
+/// The withholding tax |rate x 0.01 x taxable| and the net |payment - it| (the VAT is not deducted).
 DoctorFee withRate(DoctorFee fee, double rate);
-/// A computed amount as the doctors' list writes it: its shortest plain form ("120", "107.14", "0").
-QString feeText(Money m);
+/// A computed amount as the doctors' list writes it: the number's text with up to 15 significant
+/// digits ("120", "107.142857142857", "0").
+QString feeText(double value);
 
 }  // namespace payments
