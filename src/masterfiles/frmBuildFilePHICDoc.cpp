@@ -149,7 +149,8 @@ void frmBuildFilePHICDoc::chooseRow(int row) {
     if (row < 1 || row >= flxDocList->Rows()) return;
     const QString code = flxDocList->TextMatrix(row, 1).trimmed();
     if (code.isEmpty()) return;
-    if (!ui::yesNo(QStringLiteral("Do you want to update the Doctor's Information?"), QStringLiteral("Message")))
+    if (!ui::yesNo(QStringLiteral("Do you want to update the Doctor's Information?"), QStringLiteral("Message"),
+                   ui::Icon::None))
         return;
     try {
         const std::optional<acc::DoctorAccreditation> a = acc::load(code);

@@ -187,7 +187,8 @@ void frmCaserateTerms::EnableTermEntry() {
 void frmCaserateTerms::flxCaseRateTerms_DblClick() {
     const QString termNum = flxCaseRateTerms->TextMatrix(std::max(1, flxCaseRateTerms->Row()), 1).trimmed();
     if (termNum.isEmpty()) return;
-    if (!ui::yesNo(QStringLiteral("Do you want to update this Term/Condition?"), QStringLiteral("Message"))) {
+    if (!ui::yesNo(QStringLiteral("Do you want to update this Term/Condition?"), QStringLiteral("Message"),
+                   ui::Icon::None)) {
         cmdAdd->setText(QStringLiteral("Add"));
         return;
     }
