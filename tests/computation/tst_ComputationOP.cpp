@@ -474,6 +474,26 @@ private slots:
         w->hide();
     }
 
+    // The units' amount is the hospital's conversion factor (PCF) times the units: 30 units at 40 give
+    // 1,200.00 (the conversion factor the program holds, whatever the table says since), none give nothing.
+    void unitsAmountIsPcfTimesUnits() {
+        g().PCF = 40;
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET PCF = 100"));
+        fixture::insert(QStringLiteral("Medicare.tbMedRVS"), {{"Node_Key", "47562"}, {"Unit", 30}});
+        fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"),
+                        {{"IDNum", "1026B"}, {"DiagID", 1}, {"RVSCode", "47562"}});
+        visit(QStringLiteral("1026B"));
+        frmMedComputationOPACR* w = open(QStringLiteral("1026B"));
+        w->show();
+        QVERIFY(child::of<QLabel>(w, "lblRUV")->text().startsWith(QStringLiteral("30")));
+        QCOMPARE(child::of<QLabel>(w, "lblAmt")->text(), QString("1,200.00"));
+        scripted::recorder().answers.enqueue(true);
+        QTest::mouseClick(child::of<QLabel>(w, "lblRVS"), Qt::LeftButton);
+        QCOMPARE(child::of<QLabel>(w, "lblAmt")->text(), QString());
+        w->hide();
+        g().PCF = 0;
+    }
+
     void activationWarnings_data() {
         QTest::addColumn<int>("philHealth");
         QTest::addColumn<int>("owwa");
