@@ -494,6 +494,23 @@ private slots:
         g().PCF = 0;
     }
 
+    // A click on a case rate's name shows the whole name in the description panel, 1320 twips from the
+    // left; its close button moves it back to 6990 twips and hides it.
+    void descriptionPanel() {
+        visit(QStringLiteral("1027B"));
+        frmMedComputationOPACR* w = open(QStringLiteral("1027B"));
+        w->show();
+        child::of<QLabel>(w, "lblCaseRates", 0)->setText(QStringLiteral("HEMODIALYSIS, WITH A VERY LONG NAME"));
+        QTest::mouseClick(child::of<QLabel>(w, "lblCaseRates", 0), Qt::LeftButton);
+        QVERIFY(child::of<QGroupBox>(w, "fraDescription")->isVisible());
+        QCOMPARE(child::of<QGroupBox>(w, "fraDescription")->x(), twips::toPixels(1320));
+        QCOMPARE(child::of<QLabel>(w, "lblDescription")->text(), QString("HEMODIALYSIS, WITH A VERY LONG NAME"));
+        child::of<QPushButton>(w, "cmdHide")->click();
+        QVERIFY(!child::of<QGroupBox>(w, "fraDescription")->isVisible());
+        QCOMPARE(child::of<QGroupBox>(w, "fraDescription")->x(), twips::toPixels(6990));
+        w->hide();
+    }
+
     void activationWarnings_data() {
         QTest::addColumn<int>("philHealth");
         QTest::addColumn<int>("owwa");
