@@ -375,7 +375,8 @@ bool frmMedComputationACR::eventFilter(QObject* watched, QEvent* event) {
     // a click on a case rate's name shows the whole name in the description panel
     for (QLabel* l : lblCaseRates)
         if (watched == l && event->type() == QEvent::MouseButtonRelease) {
-            fraDescription->move(twips::toPixels(1200), fraDescription->y());
+            // the visit's panel stands a little further right than the admission's
+            fraDescription->move(twips::toPixels(mOutPatient ? 1320 : 1200), fraDescription->y());
             fraDescription->setVisible(true);
             fraDescription->raise();
             lblDescription->setText(l->text());

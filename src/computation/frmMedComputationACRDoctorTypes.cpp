@@ -4,6 +4,7 @@
 #include "frmMedComputationACR.h"
 
 #include "Connection.h"
+#include "DatedRateCore.h"
 #include "DoctorGrid.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -154,7 +155,13 @@ bool frmMedComputationACR::LoadAutomaticRUV(const QString& key) {
 
 void frmMedComputationACR::setRUV(const QString& caption) {
     lblRUV->setText(caption);
-    // the amount of the units, whenever they change
+    // the amount of the units, whenever they change: the visit's is the hospital's conversion factor
+    // times the units; the admission's is the database's price of the units
+    if (mOutPatient) {
+        lblAmt->setText(
+            computation::screen::unitsAmountText(caption, computation::dated::visitRvuFee(caption, g().PCF)));
+        return;
+    }
     const auto read = [&caption] { return db::shared().call(QStringLiteral("Medicare..Medic_GetRVUPts"), {caption}); };
     if (mOpening.active && !mOpening.unitWorth.contains(caption)) mOpening.unitWorth.insert(caption, read());
     const db::Recordset rs = mOpening.active ? mOpening.unitWorth.value(caption) : read();

@@ -474,6 +474,43 @@ private slots:
         w->hide();
     }
 
+    // The units' amount is the hospital's conversion factor (PCF) times the units: 30 units at 40 give
+    // 1,200.00 (the conversion factor the program holds, whatever the table says since), none give nothing.
+    void unitsAmountIsPcfTimesUnits() {
+        g().PCF = 40;
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET PCF = 100"));
+        fixture::insert(QStringLiteral("Medicare.tbMedRVS"), {{"Node_Key", "47562"}, {"Unit", 30}});
+        fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"),
+                        {{"IDNum", "1026B"}, {"DiagID", 1}, {"RVSCode", "47562"}});
+        visit(QStringLiteral("1026B"));
+        frmMedComputationOPACR* w = open(QStringLiteral("1026B"));
+        w->show();
+        QVERIFY(child::of<QLabel>(w, "lblRUV")->text().startsWith(QStringLiteral("30")));
+        QCOMPARE(child::of<QLabel>(w, "lblAmt")->text(), QString("1,200.00"));
+        scripted::recorder().answers.enqueue(true);
+        QTest::mouseClick(child::of<QLabel>(w, "lblRVS"), Qt::LeftButton);
+        QCOMPARE(child::of<QLabel>(w, "lblAmt")->text(), QString());
+        w->hide();
+        g().PCF = 0;
+    }
+
+    // A click on a case rate's name shows the whole name in the description panel, 1320 twips from the
+    // left; its close button moves it back to 6990 twips and hides it.
+    void descriptionPanel() {
+        visit(QStringLiteral("1027B"));
+        frmMedComputationOPACR* w = open(QStringLiteral("1027B"));
+        w->show();
+        child::of<QLabel>(w, "lblCaseRates", 0)->setText(QStringLiteral("HEMODIALYSIS, WITH A VERY LONG NAME"));
+        QTest::mouseClick(child::of<QLabel>(w, "lblCaseRates", 0), Qt::LeftButton);
+        QVERIFY(child::of<QGroupBox>(w, "fraDescription")->isVisible());
+        QCOMPARE(child::of<QGroupBox>(w, "fraDescription")->x(), twips::toPixels(1320));
+        QCOMPARE(child::of<QLabel>(w, "lblDescription")->text(), QString("HEMODIALYSIS, WITH A VERY LONG NAME"));
+        child::of<QPushButton>(w, "cmdHide")->click();
+        QVERIFY(!child::of<QGroupBox>(w, "fraDescription")->isVisible());
+        QCOMPARE(child::of<QGroupBox>(w, "fraDescription")->x(), twips::toPixels(6990));
+        w->hide();
+    }
+
     void activationWarnings_data() {
         QTest::addColumn<int>("philHealth");
         QTest::addColumn<int>("owwa");
