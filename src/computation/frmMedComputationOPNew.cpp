@@ -49,11 +49,6 @@ frmMedComputationOPNew::frmMedComputationOPNew(computation::FormOptions options,
     ui::resizeWithinScreen(this, QSize(twips::toPixels(9300), twips::toPixels(9390)));
 }
 
-void frmMedComputationOPNew::loadScreen() {
-    notices_.reset();
-    frmMedComputationNew::loadScreen();
-}
-
 // ---- the notices of earlier confinements
 
 bool frmMedComputationOPNew::CheckOtherConfinement() {
@@ -92,12 +87,10 @@ void frmMedComputationOPNew::LoadBenefitsList() {
 void frmMedComputationOPNew::layOutNotices() {
     if (idNum_.isEmpty() || layingOut_) return;
     layingOut_ = true;
-    if (!notices_) {
-        notices_ = dated::visitNotices(CheckOtherConfinement(), mdlMembers::HasConfinementInOtherHospital(idNum_),
-                                       [this] { return GetDaysDiffer(); });
-        if (notices_->ninetyDays) LoadBenefitsList();
-    }
-    const dated::Notices shown = *notices_;
+    // asked again at every layout
+    const dated::Notices shown = dated::visitNotices(
+        CheckOtherConfinement(), mdlMembers::HasConfinementInOtherHospital(idNum_), [this] { return GetDaysDiffer(); });
+    if (shown.ninetyDays) LoadBenefitsList();
     Picture1->setVisible(shown.ninetyDays);
     Picture2->setVisible(shown.otherHospital);
     noticeLayout_ = shown.layout;

@@ -18,7 +18,6 @@ class frmMedComputationOPNew : public frmMedComputationNew {
     Q_OBJECT
 public:
     explicit frmMedComputationOPNew(QWidget* parent = nullptr);
-    void loadScreen() override;
 
     /// Another computed visit of the patient in the visit's year or within 90 days.
     Q_INVOKABLE virtual bool CheckOtherConfinement();
@@ -42,5 +41,4 @@ private:
     std::optional<computation::dated::NoticeLayout> noticeLayout_;
     bool layingOut_ = false;
     /// The notices as the opening read them; none until its first layout.
-    std::optional<computation::dated::Notices> notices_;
 };

@@ -192,6 +192,25 @@ private slots:
         w->hide();
     }
 
+    // Each layout asks the three tests again: a confinement elsewhere recorded while the window is open
+    // shows its notice at the next resize.
+    void noticesAreAskedAgainAtEveryResize() {
+        db::shared().execute(
+            QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID, MedDrug, MedOthers, MedOR) "
+                           "VALUES (?, ?, 10, 0, 0)"),
+            {kVisit, kUser});
+        scripted::recorder().answers.enqueue(false);  // the saved computation: keep it
+        frmMedComputationOPNew* w = openVisit();
+        QVERIFY(!child::of<QWidget>(w, "Picture2")->isVisibleTo(w));
+        fixture::insert(QStringLiteral("Medicare.tbPHICOtherHospital"),
+                        {{"MemberNumber", "M-1"}, {"IDNum", kVisit}, {"HospitalName", "OTHER"}, {"OrderNum", 1}});
+        w->resize(w->width(), w->height() + 40);
+        QVERIFY(child::of<QWidget>(w, "Picture2")->isVisibleTo(w));
+        QVERIFY(w->noticeLayout().has_value());
+        QCOMPARE(w->noticeLayout()->height, 9820);
+        w->hide();
+    }
+
     void gridEditsAndProcessing() {
         g().isAllowPatientAutomaticCompute = true;
         frmMedComputationOPNew* w = openVisit();

@@ -3,8 +3,7 @@
 // claim's member type, the hospital's peso conversion factor, the schedule's O.R. bands, the charge
 // totals of each position, the package list, the filing checks with the server's time, the patient's
 // confinement days of the year) run once however many parts of the opening ask for them; the notices of
-// earlier confinements are read at every layout (two showings here, and a height a layout sets) but on
-// the dated screens, which read them once per opening. Counted on SQLite,
+// earlier confinements are read at every layout (two showings here, and a height a layout sets). Counted on SQLite,
 // where every statement is seen; the limits the opening priced are checked alongside, so that a
 // cheaper opening cannot be a wrong one.
 #include "ComputationTest.h"
@@ -71,7 +70,8 @@ private slots:
 
         QTest::newRow("dated rates, admission")
             << "frmMedComputationNew" << false << QDate(2010, 6, 1) << 28 << "2700.00";
-        QTest::newRow("dated rates, visit") << "frmMedComputationOPNew" << true << QDate(2010, 6, 1) << 27 << "2700.00";
+        // the dated visit asks its notices' three tests again at each layout (three statements each time)
+        QTest::newRow("dated rates, visit") << "frmMedComputationOPNew" << true << QDate(2010, 6, 1) << 30 << "2700.00";
         // the first schedule's admission lays its notices out at each showing, which reads the
         // confinements elsewhere and the year's admissions (two statements each time)
         QTest::newRow("first schedule, admission")
@@ -137,8 +137,8 @@ private slots:
             {QStringLiteral("RevenueID = 'CF'"), 1},
             {QStringLiteral("LateSubmission"), 1},
             {QStringLiteral("FROM Patient_Data\\.tbPatient a LEFT JOIN Medicare\\.tbMedPatient m"), 1},
-            // (read again at every layout, the one its own height sets included, but on the dated screens)
-            {QStringLiteral("FROM Medicare\\.tbPHICOtherHospital"), screen.endsWith(QLatin1String("New")) ? 1 : 4},
+            // (read again at every layout, the one its own height sets included)
+            {QStringLiteral("FROM Medicare\\.tbPHICOtherHospital"), 4},
         };
         for (const auto& [read, most] : once)
             QVERIFY2(matching(texts, read) <= most,
