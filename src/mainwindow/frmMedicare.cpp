@@ -510,7 +510,8 @@ void frmMedicare::mnuPrinterSetup_Click() {
 }
 
 void frmMedicare::closeEvent(QCloseEvent* e) {
-    if (!ui::yesNo(QStringLiteral("Are you sure to close the PhilHealth program?"), QStringLiteral("MESSAGE"))) {
+    if (!ui::yesNo(QStringLiteral("Are you sure to close the PhilHealth program?"), QStringLiteral("MESSAGE"),
+                   ui::Icon::Question)) {
         e->ignore();
         return;
     }
