@@ -234,6 +234,8 @@ private slots:
         flxCaseRateTerms(w)->setRow(1);
         emit flxCaseRateTerms(w)->rowDoubleClicked(1);
         QCOMPARE(scripted::recorder().asked.at(0).text, QString("Do you want to update this Term/Condition?"));
+        QCOMPARE(scripted::recorder().asked.at(0).title, QString("Message"));
+        QCOMPARE(scripted::recorder().asked.at(0).icon, ui::Icon::None);
         QCOMPARE(cmdAdd(w)->text(), QString("Save"));
         QVERIFY(txtAge(w)->text().isEmpty());
         QCOMPARE(txtHours(w)->text(), QString("36"));

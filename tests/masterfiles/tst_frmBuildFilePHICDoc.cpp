@@ -113,6 +113,8 @@ private slots:
         scripted::recorder().answers.enqueue(false);
         w->chooseRow(1);
         QCOMPARE(scripted::recorder().asked.value(0).text, QString("Do you want to update the Doctor's Information?"));
+        QCOMPARE(scripted::recorder().asked.value(0).title, QString("Message"));
+        QCOMPARE(scripted::recorder().asked.value(0).icon, ui::Icon::None);
         QVERIFY(lblCode(w)->text().isEmpty());
         QVERIFY(!cmdSave(w)->isEnabled());
         scripted::recorder().answers.enqueue(true);
