@@ -146,7 +146,8 @@ bool frmCF4Entry::saveEntries() {
 }
 
 void frmCF4Entry::closeEvent(QCloseEvent* e) {
-    if (modified_ && !ui::yesNo(QStringLiteral("Are you sure to close this form?"), QStringLiteral("Medicare"))) {
+    if (modified_ && !ui::yesNo(QStringLiteral("Are you sure to close this form?"), QStringLiteral("Medicare"),
+                                ui::Icon::Question)) {
         e->ignore();
         return;
     }

@@ -27,9 +27,9 @@ Asker& asker();
 void setAsker(Asker* asker);
 
 /// The shorthands, with the usual titles of the program's boxes (as ui::msg, ui::yesNo, ui::showError;
-/// named apart from those, which take the same icon type).
-void message(const QString& text, Icon icon = Icon::Information, const QString& title = {});
-bool question(const QString& text, const QString& title = QStringLiteral("MESSAGE"), Icon icon = Icon::Question);
+/// named apart from those, which take the same icon type). No icon unless the caller names one.
+void message(const QString& text, Icon icon = Icon::None, const QString& title = {});
+bool question(const QString& text, const QString& title = QStringLiteral("MESSAGE"), Icon icon = Icon::None);
 /// A critical box with the text of an error (errorText()).
 void error(const std::exception& e, const QString& title = QStringLiteral("Error"));
 

@@ -38,9 +38,10 @@ void setMessageService(MessageService* service);
 /// start-up, the test support when it installs its scripted service.
 void installAsker();
 
-/// Shorthands with the system's usual titles.
-void msg(const QString& text, Icon icon = Icon::Information, const QString& title = {});
-bool yesNo(const QString& text, const QString& title = QStringLiteral("MESSAGE"), Icon icon = Icon::Question);
+/// Shorthands with the system's usual titles. A box shows the icon its caller names and none otherwise:
+/// each screen passes the icon its message has, so no icon is ever added on its behalf.
+void msg(const QString& text, Icon icon = Icon::None, const QString& title = {});
+bool yesNo(const QString& text, const QString& title = QStringLiteral("MESSAGE"), Icon icon = Icon::None);
 /// A critical box with the text of an error (errorText(): the program's own message, or what()).
 void showError(const std::exception& e, const QString& title = QStringLiteral("Error"));
 /// Runs a command of a screen; an error it throws (a statement that failed, a refused value) is
