@@ -67,9 +67,7 @@ Timed floorRights() {
                                         QStringLiteral("P.Initial"))));
     // the window as it opens with the employees, painted before the clerk picks one; then the employee's
     // rights, painted: the program's paints at each
-    PlainShow painted;
-    painted.paint = true;
-    showPlainScreen(opened, painted);
+    showPlainScreen(opened);
     qint64 rows = 0;
     if (!employees.isEmpty())
         rows = session()
@@ -81,7 +79,7 @@ Timed floorRights() {
                               "ORDER BY m.GroupLetter, m.SortOrder, m.MenuID"),
                           {employees.first().first()})
                    .size();
-    showPlainScreen(shape, painted);
+    showPlainScreen(shape);
     return {clock.seconds(), rows};
 }
 
@@ -94,6 +92,7 @@ Timed programReportList() {
     // what the last opening left for the event loop (its layout and painting) is done before this one,
     // as the program's event loop does between two openings
     QCoreApplication::processEvents();
+    const ScopedScript painted(QStringLiteral("frmReportList"));
     Stopwatch clock;
     ui::screens().open(QStringLiteral("frmReportList"));
     const double seconds = clock.seconds();
