@@ -74,8 +74,8 @@ struct PlainShow {
 
 /// Shows the plain window of `shape` at the program's size, its text boxes showing the texts the program's
 /// showed and its tables the floor's rows (else the program's), returns once its first paint has been
-/// shown (awaitFirstPaint: the program's window is timed until its own), and closes it (hides it: like the program's
-/// one instance of a screen, it is built at its first showing and kept for the next).
+/// shown (awaitFirstPaint: the program's window is timed until its own), and closes it (hides it: like
+/// the program's one instance of a screen, it is built at its first showing and kept for the next).
 void showPlainScreen(const ScreenShape& shape, const PlainShow& show = {});
 /// Deletes the plain window of screen `name` (the next showing builds it anew), as the program releases
 /// a screen it builds afresh at each opening.

@@ -35,8 +35,7 @@ Timed programRights() {
     // the clerk picks the first employee of the list and sees the six groups of rights
     const ScopedScript script(QStringLiteral("frmUserSetting"), [&rows](QWidget* widget) {
         auto* s = static_cast<frmUserSetting*>(widget);
-        QCoreApplication::processEvents();
-        // the window as it opened, before the pick: taken on the untimed first run and kept, for the floor
+        // the window as it opened and painted, before the pick: taken on the untimed first run and kept, for the floor
         stageShape(QStringLiteral("frmUserSetting"), QStringLiteral("opened"));
         control<ListGrid>(s, QStringLiteral("grdUsers"))->setRow(1);
         s->chooseEmployee();
