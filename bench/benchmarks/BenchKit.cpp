@@ -9,7 +9,10 @@
 #include "Session.h"
 #include "Transaction.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QDeadlineTimer>
+#include <QEvent>
 #include <QFont>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -19,6 +22,7 @@
 #include <QRectF>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QWidget>
 
 namespace bench {
 
@@ -28,6 +32,40 @@ Timed rolledBack(const Step& save) {
     const Timed timed = save();
     undo.rollback();
     return timed;
+}
+
+namespace {
+
+// Notes a paint event delivered to a window or any of its widgets.
+class PaintSeen : public QObject {
+public:
+    explicit PaintSeen(const QWidget* window) : window_(window) {}
+    bool painted = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_)
+            painted = true;
+        return false;
+    }
+
+private:
+    const QWidget* window_;
+};
+
+}  // namespace
+
+void awaitFirstPaint(QWidget* window) {
+    const QWidget* top = window->window();
+    PaintSeen seen(top);
+    QCoreApplication::instance()->installEventFilter(&seen);
+    // the paint comes with the window's first exposure, in the events its showing posted: a pass of the
+    // loop delivers it whole (every control of the window drawn in the one paint of its surface)
+    const QDeadlineTimer limit(10000);
+    while (!seen.painted && top->isVisible() && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::instance()->removeEventFilter(&seen);
+    if (!seen.painted)
+        throw db::DbError(top->objectName() + QStringLiteral(": the window was shown but never painted"));
 }
 
 QString dbDate(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000"); }

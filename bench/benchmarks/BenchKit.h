@@ -67,11 +67,23 @@ Timed rolledBack(const Step& save);
 
 // ---- the program's side
 
-// A screen's script for one opening: it refers to the caller's locals, so it goes with them.
+/// Runs the event loop until `window` has received its first paint event from now (the window as the
+/// clerk first sees it, all its controls drawn), at most ten seconds; a window never painted is the row's
+/// error. Both sides of every row that opens a window call it before their clock stops: the program's
+/// through its screen's script (ScopedScript), the floor's in showPlainScreen.
+void awaitFirstPaint(QWidget* window);
+
+// A screen's script for one opening: it refers to the caller's locals, so it goes with them. The screen's
+// first paint is shown before the script runs, as the clerk sees the window before acting in it; a row
+// that opens a screen with nothing to do in it scripts it with no step, so that its opening is timed
+// until that paint.
 class ScopedScript {
 public:
-    ScopedScript(QString name, std::function<void(QWidget*)> fn) : name_(std::move(name)) {
-        ui::screens().script(name_, std::move(fn));
+    explicit ScopedScript(QString name, std::function<void(QWidget*)> fn = {}) : name_(std::move(name)) {
+        ui::screens().script(name_, [fn = std::move(fn)](QWidget* w) {
+            awaitFirstPaint(w);
+            if (fn) fn(w);
+        });
     }
     ~ScopedScript() { ui::screens().unscript(name_); }
     ScopedScript(const ScopedScript&) = delete;

@@ -81,6 +81,7 @@ const ComputationKind kFirstInPatient{QStringLiteral("frmMedComputation"), nextA
 Timed programComputation(const ComputationKind& kind) {
     session().window();
     const QString key = kind.next();
+    const ScopedScript painted(kind.screen);
     Stopwatch clock;
     ui::screens().open(kind.screen, {{QStringLiteral("IdNum"), key}});
     auto* s = qobject_cast<frmMedComputationACR*>(ui::screens().screen(kind.screen));
@@ -176,6 +177,7 @@ Timed floorComputation(const ComputationKind& kind) {
 Timed programDatedComputation(const ComputationKind& kind) {
     session().window();
     const QString key = kind.next();
+    const ScopedScript painted(kind.screen);
     Stopwatch clock;
     ui::screens().open(kind.screen, {{QStringLiteral("IdNum"), key}});
     auto* s = qobject_cast<frmMedComputationNew*>(ui::screens().screen(kind.screen));
@@ -487,7 +489,7 @@ Timed floorComputationSave(const ComputationKind& kind) {
 Timed programCaseRateSearch(const QString& text) {
     session().window();
     const QString key = nextAdmission();
-    ui::screens().script(QStringLiteral("frmLookUp"), [text](QWidget* w) {
+    const ScopedScript search(QStringLiteral("frmLookUp"), [text](QWidget* w) {
         auto* s = qobject_cast<frmLookUp*>(w);
         if (s && !text.isEmpty()) control<QLineEdit>(s, QStringLiteral("txtSearch"))->setText(text);
     });
@@ -540,6 +542,7 @@ QString nextSlashingBillKey() {
 Timed programSlashingList() {
     session().window();
     const QString key = nextSlashingBillKey();
+    const ScopedScript painted(QStringLiteral("frmSlashingNew"));
     Stopwatch clock;
     ui::screens().open(QStringLiteral("frmSlashingNew"), {{QStringLiteral("IdNum"), key},
                                                           {QStringLiteral("CaseType"), QStringLiteral("O")},

@@ -48,6 +48,7 @@ QString nextEntryKey() {
 Timed programEntryOpen() {
     session().window();
     const QString key = nextEntryKey();
+    const ScopedScript painted(QStringLiteral("frmEntryACR"));
     Stopwatch clock;
     ui::screens().open(QStringLiteral("frmEntryACR"), {{QStringLiteral("IdNum"), key}});
     return {clock.seconds(), -1};
@@ -150,6 +151,7 @@ Timed floorEntryOpen() {
 Timed programEntryNewFormatOpen() {
     session().window();
     const QString key = nextEntryKey();
+    const ScopedScript painted(QStringLiteral("frmEntry"));
     Stopwatch clock;
     ui::screens().open(QStringLiteral("frmEntry"), {{QStringLiteral("IdNum"), key}});
     return {clock.seconds(), -1};
@@ -206,6 +208,7 @@ Timed floorEntryNewFormatOpen() {
 Timed programEntryOldFormatOpen() {
     session().window();
     const QString key = nextEntryKey();
+    const ScopedScript painted(QStringLiteral("frmOldEntry"));
     Stopwatch clock;
     ui::screens().open(QStringLiteral("frmOldEntry"), {{QStringLiteral("IdNum"), key}});
     return {clock.seconds(), -1};
@@ -304,6 +307,7 @@ QString nextLongBillKey() {
 Timed programEntryOpenLongBill() {
     session().window();
     const QString key = nextLongBillKey();
+    const ScopedScript painted(QStringLiteral("frmEntryACR"));
     Stopwatch clock;
     ui::screens().open(QStringLiteral("frmEntryACR"), {{QStringLiteral("IdNum"), key}});
     return {clock.seconds(), -1};

@@ -2,6 +2,7 @@
 // window shows its controls (no class of the program, no layout, no style sheet).
 #include "PlainScreen.h"
 
+#include "BenchKit.h"
 #include "PlainGrid.h"
 
 #include "ScreenHost.h"
@@ -396,7 +397,7 @@ void showPlainScreen(const ScreenShape& shape, const PlainShow& show) {
     if (!plain) plain = build(shape).release();
     fill(*plain, shape, show);
     plain->window->show();
-    if (show.paint) QCoreApplication::processEvents();
+    awaitFirstPaint(plain->window.get());
     plain->window->close();
     if (timeIt)
         std::fprintf(stderr, "plain window %s: %d controls, %.3f ms\n", qPrintable(shape.name),

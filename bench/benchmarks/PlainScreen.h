@@ -70,13 +70,12 @@ bool hasStageShape(const QString& name, const QString& stage);
 /// How the floor shows a plain window, as the program's path shows its own.
 struct PlainShow {
     QList<PlainRows> tables;  // what the floor read for the tables, in the shape's order (else the shape's)
-    bool paint = false;       // the program's path runs the event loop (its window paints) before its clock stops
 };
 
 /// Shows the plain window of `shape` at the program's size, its text boxes showing the texts the program's
-/// showed and its tables the floor's rows (else the program's), lets it paint when
-/// the program's does, and closes it (hides it: like the program's one instance of a screen, it is built
-/// at its first showing and kept for the next).
+/// showed and its tables the floor's rows (else the program's), returns once its first paint has been
+/// shown (awaitFirstPaint: the program's window is timed until its own), and closes it (hides it: like
+/// the program's one instance of a screen, it is built at its first showing and kept for the next).
 void showPlainScreen(const ScreenShape& shape, const PlainShow& show = {});
 /// Deletes the plain window of screen `name` (the next showing builds it anew), as the program releases
 /// a screen it builds afresh at each opening.

@@ -35,8 +35,7 @@ Timed programRights() {
     // the clerk picks the first employee of the list and sees the six groups of rights
     const ScopedScript script(QStringLiteral("frmUserSetting"), [&rows](QWidget* widget) {
         auto* s = static_cast<frmUserSetting*>(widget);
-        QCoreApplication::processEvents();
-        // the window as it opened, before the pick: taken on the untimed first run and kept, for the floor
+        // the window as it opened and painted, before the pick: taken on the untimed first run and kept, for the floor
         stageShape(QStringLiteral("frmUserSetting"), QStringLiteral("opened"));
         control<ListGrid>(s, QStringLiteral("grdUsers"))->setRow(1);
         s->chooseEmployee();
@@ -67,9 +66,7 @@ Timed floorRights() {
                                         QStringLiteral("P.Initial"))));
     // the window as it opens with the employees, painted before the clerk picks one; then the employee's
     // rights, painted: the program's paints at each
-    PlainShow painted;
-    painted.paint = true;
-    showPlainScreen(opened, painted);
+    showPlainScreen(opened);
     qint64 rows = 0;
     if (!employees.isEmpty())
         rows = session()
@@ -81,7 +78,7 @@ Timed floorRights() {
                               "ORDER BY m.GroupLetter, m.SortOrder, m.MenuID"),
                           {employees.first().first()})
                    .size();
-    showPlainScreen(shape, painted);
+    showPlainScreen(shape);
     return {clock.seconds(), rows};
 }
 
@@ -94,6 +91,7 @@ Timed programReportList() {
     // what the last opening left for the event loop (its layout and painting) is done before this one,
     // as the program's event loop does between two openings
     QCoreApplication::processEvents();
+    const ScopedScript painted(QStringLiteral("frmReportList"));
     Stopwatch clock;
     ui::screens().open(QStringLiteral("frmReportList"));
     const double seconds = clock.seconds();
