@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -285,6 +286,12 @@ private slots:
             auto* grid = child<ListGrid>(w, "grdDispWindow");
             QCOMPARE(grid->Rows(), 3);
             QCOMPARE(w->windowTitle(), QString("Type of Package"));
+            for (const char* name : {"lblTitle", "lblSTitle"})
+                QCOMPARE(child<QLabel>(w, name)->text(), QString("Type of Package"));
+            for (const char* name : {"imgTitle", "imgHelpTip"})  // the two pictures
+                QVERIFY(!child<QLabel>(w, name)->pixmap().isNull());
+            QCOMPARE(child<QPushButton>(w, "cmdSelect")->text(), QString("&Select"));
+            QCOMPARE(child<QPushButton>(w, "cmdCancel")->text(), QString("&Cancel"));
             QCOMPARE(child<QLineEdit>(w, "txtSearchStr")->text(), QString("MATERNITY"));
             grid->setRow(2);
             QTest::mouseClick(child<QPushButton>(w, "cmdSelect"), Qt::LeftButton);
