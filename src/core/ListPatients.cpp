@@ -22,7 +22,7 @@ QString ListPatients::ShowList(const QString& search, const QString& options) {
     } catch (const db::DbError& e) {
         ui::screens().release(name);
         throw db::DbError(QString::fromStdString(e.what()), e.statement(), e.driverText(),
-                          QStringLiteral("ListPatients.ShowList"));
+                          QStringLiteral("Tolmare.ShowList"));
     }
 }
 

@@ -9,7 +9,7 @@ public:
     static ListPatients& shared();
 
     /// Shows frmListPatients with the (trimmed) search text and option and answers the claim key
-    /// the user chose ("" when none). Errors reach the caller with the source "ListPatients.ShowList".
+    /// the user chose ("" when none). Errors reach the caller with the source "Tolmare.ShowList".
     QString ShowList(const QString& search, const QString& options);
     /// Checks a package code: one match is taken, none is refused with "Invalid Code!", several are
     /// offered in frmSearcher. True when a package was found or chosen; then code() and

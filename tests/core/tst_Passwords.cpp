@@ -15,6 +15,8 @@
 #include "TestMain.h"
 #include "frmTransaction_UserValidation.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -194,6 +196,35 @@ private slots:
         ui::screens().open(dialog);
         QCOMPARE(ui::screens().property(dialog, "OKCharge").toBool(), accepted);
         QCOMPARE(scripted::recorder().texts(), accepted ? QStringList() : QStringList({"Password not valid!"}));
+    }
+
+    void theDialogsShowTheirWords_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("frmPassword") << "frmPassword";
+        QTest::newRow("frmDeletePassword") << "frmDeletePassword";
+    }
+
+    void theDialogsShowTheirWords() {
+        QFETCH(QString, dialog);
+        // titled "Password": a frame holds the label "ID", the ID box and the password box; "&Enter" below
+        ui::screens().script(dialog, [](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QString("Password"));
+            auto* frame = w->findChild<QGroupBox*>();
+            QVERIFY(frame);
+            QVERIFY(frame->isAncestorOf(w->findChild<QLineEdit*>("txtUserID")));
+            QVERIFY(frame->isAncestorOf(w->findChild<QLineEdit*>("txtPassword")));
+            QStringList labels;
+            for (const QLabel* l : frame->findChildren<QLabel*>()) labels << l->text();
+            QCOMPARE(labels, QStringList{"ID"});
+            QCOMPARE(w->findChild<QPushButton*>("cmdEnter")->text(), QString("&Enter"));
+            typing("SUP8", "nope", 1)(w);
+        });
+        ui::screens().open(dialog);
+        // the refusal: information icon, no title of its own
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QCOMPARE(scripted::recorder().shown[0].text, QString("Password not valid!"));
+        QCOMPARE(scripted::recorder().shown[0].title, QString());
+        QCOMPARE(scripted::recorder().shown[0].icon, ui::Icon::Information);
     }
 
     void threeRefusalsKeepTheDialogTheFourthClosesIt() {

@@ -1,5 +1,6 @@
 // The search dialogs frmSearch, frmListPatients and frmSearcher, and ListPatients driving them.
 #include "Connection.h"
+#include "DbError.h"
 #include "Fixture.h"
 #include "Globals.h"
 #include "ListGrid.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -175,6 +177,17 @@ private slots:
         const QString today = QDate::currentDate().toString("MM/dd/yyyy");
         ui::screens().script("frmListPatients", [&](QWidget* w) {
             QCOMPARE(w->windowTitle(), QString("List of Patients"));
+            QStringList frames;
+            for (const QGroupBox* f : w->findChildren<QGroupBox*>())
+                if (!f->title().isEmpty()) frames << f->title();
+            QCOMPARE(frames, (QStringList{"&1. Type first few letters of name or Member Number",
+                                          "2. Select patient then click OK."}));
+            QCOMPARE(child<QCheckBox>(w, "chkRange")->text(), QString("Discharges Range"));
+            QCOMPARE(child<QCheckBox>(w, "chkWithOutPayment")->text(), QString("Without Payment"));
+            for (const char* name : {"cmdOK", "cmdCancel"}) {  // picture buttons
+                QVERIFY(!child<QPushButton>(w, name)->icon().isNull());
+                QCOMPARE(child<QPushButton>(w, name)->text(), QString());
+            }
             QCOMPARE(calls().size(), 1);
             QCOMPARE(calls()[0], (QVariantList{"ABC", today, today, 1}));
             auto* box = child<QLineEdit>(w, "txtSearch");
@@ -210,6 +223,21 @@ private slots:
         ui::screens().script("frmListPatients",
                              [](QWidget* w) { QTest::keyClick(child<ListGrid>(w, "flexMSHList"), Qt::Key_Return); });
         QCOMPARE(ListPatients::shared().ShowList("ABC", ""), QString("100"));
+    }
+
+    void patientListErrorNamesItsSource() {
+        // a statement that fails while the list loads reaches the caller of ShowList under "Tolmare.ShowList"
+        db::ProcedureRegistry::instance().add(
+            "Medic_ListPatients_ByDischarges", [](db::Connection&, const db::ProcArgs&) -> db::Recordset {
+                throw db::DbError("no list", "Medic_ListPatients_ByDischarges", "the server went away");
+            });
+        try {
+            ListPatients::shared().ShowList("ABC", "");
+            QFAIL("no error");
+        } catch (const db::DbError& e) {
+            QCOMPARE(e.caller(), QString("Tolmare.ShowList"));
+            QCOMPARE(e.message(), QString("the server went away\n(Tolmare.ShowList)"));
+        }
     }
 
     void patientListProcedure() {
@@ -258,6 +286,12 @@ private slots:
             auto* grid = child<ListGrid>(w, "grdDispWindow");
             QCOMPARE(grid->Rows(), 3);
             QCOMPARE(w->windowTitle(), QString("Type of Package"));
+            for (const char* name : {"lblTitle", "lblSTitle"})
+                QCOMPARE(child<QLabel>(w, name)->text(), QString("Type of Package"));
+            for (const char* name : {"imgTitle", "imgHelpTip"})  // the two pictures
+                QVERIFY(!child<QLabel>(w, name)->pixmap().isNull());
+            QCOMPARE(child<QPushButton>(w, "cmdSelect")->text(), QString("&Select"));
+            QCOMPARE(child<QPushButton>(w, "cmdCancel")->text(), QString("&Cancel"));
             QCOMPARE(child<QLineEdit>(w, "txtSearchStr")->text(), QString("MATERNITY"));
             grid->setRow(2);
             QTest::mouseClick(child<QPushButton>(w, "cmdSelect"), Qt::LeftButton);

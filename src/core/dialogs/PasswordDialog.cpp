@@ -13,6 +13,7 @@
 #include "modLookup.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,16 +26,19 @@ PasswordDialog::PasswordDialog(const QString& name, QStringList departments, QWi
     setObjectName(name);
     setWindowTitle(QStringLiteral("Password"));
     auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    txtUserID = kit::textBox(this, QStringLiteral("txtUserID"));
-    txtPassword = kit::textBox(this, QStringLiteral("txtPassword"));
+    // the ID and the password stand in a frame of their own, the Enter button below it
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* form = new QFormLayout(frame);
+    txtUserID = kit::textBox(frame, QStringLiteral("txtUserID"));
+    txtPassword = kit::textBox(frame, QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     comp::fields::limitTo(txtUserID, QStringLiteral("Password.tbPasswordMain"), QStringLiteral("EmployeeID"));
     txtPassword->setMaxLength(passwords::maxLength());
     form->addRow(QStringLiteral("ID"), txtUserID);
     form->addRow(QString(), txtPassword);
     cmdEnter = kit::button(this, QStringLiteral("cmdEnter"), QStringLiteral("&Enter"));
-    layout->addLayout(form);
+    layout->addWidget(frame);
     layout->addWidget(cmdEnter, 0, Qt::AlignRight);
     txtUserID->installEventFilter(this);
     txtPassword->installEventFilter(this);

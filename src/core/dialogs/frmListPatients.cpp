@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -66,9 +67,15 @@ frmListPatients::frmListPatients(QWidget* parent) : ui::Screen(parent) {
     layout->addWidget(fraList, 1);
 
     auto* buttons = new QHBoxLayout;
-    cmdOK = kit::button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
-    cmdCancel = kit::button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
-    for (QPushButton* b : {cmdOK, cmdCancel}) b->setAutoDefault(false);
+    // picture buttons: the style's OK and Cancel pictures, no caption
+    cmdOK = kit::button(this, QStringLiteral("cmdOK"), QString());
+    cmdCancel = kit::button(this, QStringLiteral("cmdCancel"), QString());
+    cmdOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    cmdCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    for (QPushButton* b : {cmdOK, cmdCancel}) {
+        b->setIconSize(QSize(24, 24));
+        b->setAutoDefault(false);
+    }
     buttons->addStretch();
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace kit = ui::kit;
@@ -32,12 +33,26 @@ frmSearcher::frmSearcher(QWidget* parent) : ui::Screen(parent) {
     big.setPointSize(big.pointSize() + 3);
     lblTitle->setFont(big);
     lblHospital = kit::label(this, QString(), QStringLiteral("lblHospital"));
+    // the two pictures: the title's beside the title labels, the help tip's beside the search box
+    auto picture = [this](const char* name, QStyle::StandardPixmap which) {
+        QLabel* image = kit::label(this, QString(), QLatin1String(name));
+        image->setPixmap(style()->standardIcon(which).pixmap(32, 32));
+        return image;
+    };
     layout->addWidget(lblHospital);
-    layout->addWidget(lblTitle);
-    layout->addWidget(lblSTitle);
+    auto* title = new QHBoxLayout;
+    title->addWidget(picture("imgTitle", QStyle::SP_FileDialogContentsView));
+    auto* titles = new QVBoxLayout;
+    titles->addWidget(lblTitle);
+    titles->addWidget(lblSTitle);
+    title->addLayout(titles, 1);
+    layout->addLayout(title);
 
+    auto* search = new QHBoxLayout;
     txtSearchStr = kit::textBox(this, QStringLiteral("txtSearchStr"));
-    layout->addWidget(txtSearchStr);
+    search->addWidget(txtSearchStr, 1);
+    search->addWidget(picture("imgHelpTip", QStyle::SP_MessageBoxInformation));
+    layout->addLayout(search);
 
     auto* frame = new QGroupBox(QStringLiteral("Records List"), this);
     auto* frameLayout = new QVBoxLayout(frame);
