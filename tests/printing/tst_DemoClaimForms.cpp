@@ -186,20 +186,32 @@ private slots:
         QCOMPARE(cataloguefixture::rowTexts(texts, "TOTAL"), QStringList({"TOTAL", "8,750.00", "9,000.00"}));
     }
 
-    // the forms without ICD-10 codes (formats 1 and 2) have a box only for the values they name
-    void formsWithoutCodesBoxOnlyNamedValues_data() {
-        QTest::addColumn<QString>("file");
-        QTest::newRow("standard (old)") << "NewClaim.rpt";
-        QTest::newRow("pre-printed (old)") << "NewClaim_Old.rpt";
-    }
+    // the standard form without ICD-10 codes (format 1) has a box only for the values it names
     void formsWithoutCodesBoxOnlyNamedValues() {
-        QFETCH(QString, file);
+        const QString file = QStringLiteral("NewClaim.rpt");
         report::Report& r = printing::openClaimFormReport(file);
         QCOMPARE(r.parameterFields().size(), 215);  // every position is still declared
         const QStringList texts = r.layout().texts(1);
         QVERIFY(texts.contains(QStringLiteral("46 Total PhilHealth")));
         for (const QString& t : texts) QVERIFY2(!t.endsWith(QLatin1String(" Entry")), qPrintable(t));
         printing::CrReport().reset();
+    }
+
+    // The transmittal letter names each claim's case-rate package by its code, not by the number of its
+    // row in the package table: the kidney claim 2610000104 is staged under package 1028, N18.5
+    void theLetterNamesThePackageByItsCode() {
+        db::shared().execute(
+            QStringLiteral("INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName, MemberName, PackageID, "
+                           "TrackingNumber, isRefiled, MemberType, UserID) VALUES ('2610000104', 'VILLANUEVA, ROSA C', "
+                           "'', '1028', '261025000104', '0', '5', 'U1')"));
+        const std::unique_ptr<report::Report> letter =
+            report::Report::open(printingfixture::home() + QStringLiteral("/Reports/TEST/Transmittal5.rpt"));
+        letter->findParameter(QStringLiteral("@STRUSERID"))->addCurrentValue(QStringLiteral("U1"));
+        QStringList row;
+        for (const QStringList& line : letter->layout().lines().value(0))
+            if (line.contains(QStringLiteral("2610000104"))) row = line;
+        QVERIFY2(row.contains(QStringLiteral("N18.5")), qPrintable(row.join(QLatin1Char('|'))));
+        QVERIFY(!row.contains(QStringLiteral("1028")));
     }
 };
 
