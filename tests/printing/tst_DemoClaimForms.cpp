@@ -9,6 +9,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "Fixture.h"
+#include "Fonts.h"
 #include "Globals.h"
 #include "PrintingFixture.h"
 #include "Report.h"
@@ -18,6 +19,8 @@
 #include "TestMain.h"
 #include "frmView.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QTest>
 
 using cf2fixture::field;
@@ -195,6 +198,41 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("46 Total PhilHealth")));
         for (const QString& t : texts) QVERIFY2(!t.endsWith(QLatin1String(" Entry")), qPrintable(t));
         printing::CrReport().reset();
+    }
+
+    // The disposition options of the all-case-rates form: each caption whole at its size beside its tick
+    // box, clear of the next option's box, on paper and on a screen of 96 dots an inch alike (where small
+    // type is drawn wider)
+    void theDispositionCaptionsPrintWholeBesideTheirBoxes() {
+        const cf2fixture::Page page = printedForm(QStringLiteral("2609000101"));
+        QCOMPARE(page.file, QString("NewClaimForm2ACR.rpt"));
+        const QStringList captions{"Improved",  "Recovered", "Home/Discharged Against Medical Advise",
+                                   "Absconded", "Expired",   "Transferred/Referred"};
+        QVector<report::Item> items;
+        for (const QString& caption : captions)
+            for (const report::Item& it : page.first.items)
+                if (it.kind == report::Item::Kind::Text && it.text == caption) items << it;
+        QCOMPARE(items.size(), captions.size());
+        for (int i = 0; i < items.size(); ++i) {
+            const report::Item& it = items[i];
+            QCOMPARE(it.font.size, 5.0);  // neither set smaller nor wrapped
+            for (const int dpi : {96, 1200}) {
+                QImage device(1, 1, QImage::Format_Mono);
+                device.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+                device.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+                const double width =
+                    QFontMetricsF(report::drawnFont(it.font, it.font.size), &device).horizontalAdvance(it.text) * 72 /
+                    dpi;
+                QVERIFY2(width <= it.rect.width(),
+                         qPrintable(QStringLiteral("\"%1\" is %2pt wide at %3 dots an inch in %4pt")
+                                        .arg(it.text)
+                                        .arg(width)
+                                        .arg(dpi)
+                                        .arg(it.rect.width())));
+            }
+            // the next option's tick box lies beyond the caption's room
+            if (i + 1 < items.size()) QVERIFY(it.rect.right() < items[i + 1].rect.left() - 72 * 0.08);
+        }
     }
 
     // The transmittal letter names each claim's case-rate package by its code, not by the number of its
