@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -492,6 +493,30 @@ private slots:
         g.setColumnWidth(3, 1500);
         QCOMPARE(g.ColumnWidth(3), 1500);
         QVERIFY(!g.view()->isColumnHidden(3));
+    }
+
+    // a code column with a cell button (the computation's doctors) is never narrower than its codes
+    // beside the button: a code set or typed there shows whole, and the width given stays the one asked
+    void aColumnWithACellButtonShowsItsTextsBesideTheButton() {
+        GridEntry g;
+        layOut(g);
+        g.setColumnWidth(1, 300);  // 20 pixels
+        g.SetColumnButton(1, 1);
+        const int margins = 2 * (g.view()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g.view()) + 1);
+        const auto room = [&](const QString& text) {
+            return g.view()->fontMetrics().horizontalAdvance(text) + margins + GridEntry::kCellButtonPixels;
+        };
+        QVERIFY(g.view()->columnWidth(1) < room("D00102"));  // its heading's width
+        g.setCellText(1, 1, "D00102");
+        QVERIFY2(g.view()->columnWidth(1) >= room("D00102"), qPrintable(QString::number(g.view()->columnWidth(1))));
+        g.setCellText(2, 1, "D0010203");
+        QVERIFY(g.view()->columnWidth(1) >= room("D0010203"));
+        QCOMPARE(g.ColumnWidth(1), 300);
+        // a column without the button keeps the width it was given
+        g.setColumnWidth(2, 300);
+        const int given = g.view()->columnWidth(2);
+        g.setCellText(1, 2, "D0010203");
+        QCOMPARE(g.view()->columnWidth(2), given);
     }
 
     void leavingTheGridEndsTheEditWithItsEvents() {

@@ -442,7 +442,7 @@ private slots:
     void plainPaperKeepsEveryTextInItsBox_data() {
         QTest::addColumn<QString>("file");
         for (const char* f :
-             {"NewClaim.rpt", "NewClaim_Old.rpt", "NewClaimWithICD.rpt", "NewClaimForm2.rpt", "NewClaimForm2ACR.rpt",
+             {"NewClaim.rpt", "NewClaimWithICD.rpt", "NewClaimForm2.rpt", "NewClaimForm2ACR.rpt",
               "NewClaimMaternity.rpt", "NewClaimTBDots.rpt", "NewClaimForm2_2.rpt", "NewClaimForm2_3.rpt"})
             QTest::newRow(f) << QString::fromLatin1(f);
     }
@@ -564,6 +564,8 @@ private slots:
         QTest::addColumn<QString>("preprinted");
         QTest::addColumn<QString>("plain");
         QTest::addColumn<bool>("allCaseRates");
+        QTest::newRow("old") << "NewClaim_Old.rpt"
+                             << "NewClaim.rpt" << false;
         QTest::newRow("with ICD") << "NewClaimWithICD_PrePrinted.rpt"
                                   << "NewClaimWithICD.rpt" << false;
         QTest::newRow("revised") << "NewClaimForm2_Preprinted.rpt"

@@ -9,6 +9,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "Fixture.h"
+#include "Fonts.h"
 #include "Globals.h"
 #include "PrintingFixture.h"
 #include "Report.h"
@@ -18,6 +19,8 @@
 #include "TestMain.h"
 #include "frmView.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QTest>
 
 using cf2fixture::field;
@@ -186,20 +189,67 @@ private slots:
         QCOMPARE(cataloguefixture::rowTexts(texts, "TOTAL"), QStringList({"TOTAL", "8,750.00", "9,000.00"}));
     }
 
-    // the forms without ICD-10 codes (formats 1 and 2) have a box only for the values they name
-    void formsWithoutCodesBoxOnlyNamedValues_data() {
-        QTest::addColumn<QString>("file");
-        QTest::newRow("standard (old)") << "NewClaim.rpt";
-        QTest::newRow("pre-printed (old)") << "NewClaim_Old.rpt";
-    }
+    // the standard form without ICD-10 codes (format 1) has a box only for the values it names
     void formsWithoutCodesBoxOnlyNamedValues() {
-        QFETCH(QString, file);
+        const QString file = QStringLiteral("NewClaim.rpt");
         report::Report& r = printing::openClaimFormReport(file);
         QCOMPARE(r.parameterFields().size(), 215);  // every position is still declared
         const QStringList texts = r.layout().texts(1);
         QVERIFY(texts.contains(QStringLiteral("46 Total PhilHealth")));
         for (const QString& t : texts) QVERIFY2(!t.endsWith(QLatin1String(" Entry")), qPrintable(t));
         printing::CrReport().reset();
+    }
+
+    // The disposition options of the all-case-rates form: each caption whole at its size beside its tick
+    // box, clear of the next option's box, on paper and on a screen of 96 dots an inch alike (where small
+    // type is drawn wider)
+    void theDispositionCaptionsPrintWholeBesideTheirBoxes() {
+        const cf2fixture::Page page = printedForm(QStringLiteral("2609000101"));
+        QCOMPARE(page.file, QString("NewClaimForm2ACR.rpt"));
+        const QStringList captions{"Improved",  "Recovered", "Home/Discharged Against Medical Advise",
+                                   "Absconded", "Expired",   "Transferred/Referred"};
+        QVector<report::Item> items;
+        for (const QString& caption : captions)
+            for (const report::Item& it : page.first.items)
+                if (it.kind == report::Item::Kind::Text && it.text == caption) items << it;
+        QCOMPARE(items.size(), captions.size());
+        for (int i = 0; i < items.size(); ++i) {
+            const report::Item& it = items[i];
+            QCOMPARE(it.font.size, 5.0);  // neither set smaller nor wrapped
+            for (const int dpi : {96, 1200}) {
+                QImage device(1, 1, QImage::Format_Mono);
+                device.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+                device.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+                const double width =
+                    QFontMetricsF(report::drawnFont(it.font, it.font.size), &device).horizontalAdvance(it.text) * 72 /
+                    dpi;
+                QVERIFY2(width <= it.rect.width(),
+                         qPrintable(QStringLiteral("\"%1\" is %2pt wide at %3 dots an inch in %4pt")
+                                        .arg(it.text)
+                                        .arg(width)
+                                        .arg(dpi)
+                                        .arg(it.rect.width())));
+            }
+            // the next option's tick box lies beyond the caption's room
+            if (i + 1 < items.size()) QVERIFY(it.rect.right() < items[i + 1].rect.left() - 72 * 0.08);
+        }
+    }
+
+    // The transmittal letter names each claim's case-rate package by its code, not by the number of its
+    // row in the package table: the kidney claim 2610000104 is staged under package 1028, N18.5
+    void theLetterNamesThePackageByItsCode() {
+        db::shared().execute(
+            QStringLiteral("INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName, MemberName, PackageID, "
+                           "TrackingNumber, isRefiled, MemberType, UserID) VALUES ('2610000104', 'VILLANUEVA, ROSA C', "
+                           "'', '1028', '261025000104', '0', '5', 'U1')"));
+        const std::unique_ptr<report::Report> letter =
+            report::Report::open(printingfixture::home() + QStringLiteral("/Reports/TEST/Transmittal5.rpt"));
+        letter->findParameter(QStringLiteral("@STRUSERID"))->addCurrentValue(QStringLiteral("U1"));
+        QStringList row;
+        for (const QStringList& line : letter->layout().lines().value(0))
+            if (line.contains(QStringLiteral("2610000104"))) row = line;
+        QVERIFY2(row.contains(QStringLiteral("N18.5")), qPrintable(row.join(QLatin1Char('|'))));
+        QVERIFY(!row.contains(QStringLiteral("1028")));
     }
 };
 

@@ -377,7 +377,9 @@ QStringList cutCells(QWidget* screen) {
                 const QString text = m->index(r, c).data(Qt::DisplayRole).toString();
                 const QVariant font = m->index(r, c).data(Qt::FontRole);
                 const QFontMetrics metrics = font.isValid() ? QFontMetrics(font.value<QFont>()) : view->fontMetrics();
-                const int need = metrics.horizontalAdvance(text) + margins;
+                // beside the cell button of a column that has one (the current cell's)
+                const int need = metrics.horizontalAdvance(text) + margins +
+                                 (grid->ColumnButton(c) ? GridEntry::kCellButtonPixels : 0);
                 if (!text.trimmed().isEmpty() && view->columnWidth(c) < need) {
                     out << QStringLiteral("%1 column %2 (%3px) cuts \"%4\" (%5px)")
                                .arg(grid->objectName())
@@ -601,6 +603,39 @@ private slots:
         }
         cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
+    }
+
+    // The list boxes of the transmittal windows on the demo's member types ("EMPLOYED - GOVERNMENT" the
+    // longest): each opens its list with every item whole, wider than the box where the box is narrower.
+    void theTransmittalWindowsListTheirMemberTypesWhole_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"frmTransmittalReport", "frmTransmittalByBatch", "frmViewTransmittal",
+                                 "frmNearlyElapsedClaims", "frmForTransmittal"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void theTransmittalWindowsListTheirMemberTypesWhole() {
+        QFETCH(QString, name);
+        QWidget* w = ui::screens().open(name, {}, ui::Modality::Modeless);
+        QVERIFY(w && w->isVisible());
+        QApplication::processEvents();
+        int lists = 0;
+        for (QComboBox* box : w->findChildren<QComboBox*>()) {
+            if (!box->isVisible() || box->count() == 0) continue;
+            ++lists;
+            box->showPopup();
+            QApplication::processEvents();
+            const QAbstractItemView* view = box->view();
+            for (int i = 0; i < box->count(); ++i) {
+                const int need = view->sizeHintForIndex(box->model()->index(i, box->modelColumn())).width();
+                QVERIFY2(view->viewport()->width() >= need, qPrintable(QStringLiteral("%1 lists \"%2\" in %3px of %4px")
+                                                                           .arg(box->objectName(), box->itemText(i))
+                                                                           .arg(view->viewport()->width())
+                                                                           .arg(need)));
+            }
+            box->hidePopup();
+        }
+        QVERIFY(lists > 0);
+        w->hide();
     }
 };
 

@@ -1,9 +1,11 @@
 // Pages that scroll, windows within the screen.
 #include "Fit.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLayout>
 #include <QPointer>
 #include <QRect>
@@ -15,6 +17,52 @@
 #include <QWidget>
 
 namespace ui {
+
+namespace {
+
+/// Widens a list box's open list, as it shows, to its widest item (and the list's frame and scroll
+/// bar), within the available area of its screen.
+class WholeItemsFilter : public QObject {
+public:
+    explicit WholeItemsFilter(QComboBox* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        QAbstractItemView* view = box_->view();
+        QWidget* popup = view->parentWidget();
+        if (watched != popup || !popup) return false;
+        int need =
+            view->sizeHintForColumn(box_->modelColumn()) + 2 * view->frameWidth() + (popup->width() - view->width());
+        if (view->verticalScrollBar() && view->verticalScrollBar()->isVisible())
+            need += view->verticalScrollBar()->sizeHint().width();
+        if (need <= popup->width()) return false;
+        QRect where = popup->geometry();
+        where.setWidth(need);
+        if (const QScreen* screen = box_->screen()) {
+            const QRect room = screen->availableGeometry();
+            where.setWidth(std::min(need, room.width()));
+            if (where.right() > room.right()) where.moveRight(room.right());
+            if (where.left() < room.left()) where.moveLeft(room.left());
+        }
+        popup->setGeometry(where);
+        return false;
+    }
+
+private:
+    QComboBox* box_;
+};
+
+}  // namespace
+
+void showListItemsWhole(QWidget* window) {
+    for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        static const char* const kWatched = "phicWholeItems";
+        if (box->property(kWatched).toBool()) continue;
+        box->setProperty(kWatched, true);
+        box->view()->parentWidget()->installEventFilter(new WholeItemsFilter(box));
+    }
+}
 
 QScrollArea* scrolled(QWidget* page) {
     auto* area = new QScrollArea(page->parentWidget());

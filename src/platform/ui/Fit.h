@@ -37,6 +37,11 @@ void widenToPages(QWidget* window);
 /// then stands.
 void centreAtTop(QWidget* window);
 
+/// Every list box of the window opens its list wide enough for its items' texts (wider than the box
+/// where they need it, within the screen), so that no item is drawn cut. The screen host does it for
+/// each screen it builds.
+void showListItemsWhole(QWidget* window);
+
 /// Lets the layouts place the window's frames now (the window's layout, then each frame's inside it), so
 /// that grids take their column widths from the widths they show with: a window that was never shown
 /// has not been laid out yet. Lists, boxes and other windows inside it are passed over.

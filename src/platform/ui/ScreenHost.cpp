@@ -1,6 +1,7 @@
 // Screen host: single instances, properties, modal and modeless shows.
 #include "ScreenHost.h"
 
+#include "Fit.h"
 #include "Messages.h"
 
 #include <QAbstractButton>
@@ -143,6 +144,7 @@ QWidget* ScreenHost::screen(const QString& name) {
     if (f == factories_.constEnd()) return nullptr;
     QWidget* w = f.value()();
     if (w->objectName().isEmpty()) w->setObjectName(name);
+    showListItemsWhole(w);
     instances_[name] = w;
     return w;
 }
@@ -179,6 +181,7 @@ QWidget* ScreenHost::openSeparate(const QString& name, const QVariantMap& proper
         return nullptr;
     }
     if (w->objectName().isEmpty()) w->setObjectName(name);
+    showListItemsWhole(w);
     w->setAttribute(Qt::WA_DeleteOnClose);
     separate_.removeIf([](const QPointer<QWidget>& p) { return p.isNull(); });
     separate_.append(w);

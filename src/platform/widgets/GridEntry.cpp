@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kDefaultColumnTwips = 960;
 constexpr int kDefaultRowPixels = 20;
-constexpr int kButtonPixels = 16;
+constexpr int kButtonPixels = GridEntry::kCellButtonPixels;
 
 quint64 cellKey(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
 
@@ -280,8 +280,11 @@ void GridEntry::setCellText(int row, int col, const QString& text) {
     if (cells_[row][col] == text) return;
     cells_[row][col] = text;
     model_->cellChanged(row, col);
-    // a longer heading widens its column, and a longer caption its fixed column
-    if (row == 0 || (col < fixedCols_ && captionWidth(text) > view_->columnWidth(col))) applyColumnWidth(col);
+    // a longer heading widens its column, a longer caption its fixed column, and a text its column beside
+    // the column's cell button
+    const bool captionOrBeside = col < fixedCols_ || columnSetting(colButton_, col);
+    if (row == 0 || (captionOrBeside && colWidth_[col] > 0 && leastWidth(col) > view_->columnWidth(col)))
+        applyColumnWidth(col);
 }
 
 void GridEntry::setCurrentRow(int row) {
@@ -401,6 +404,9 @@ int GridEntry::leastWidth(int col) const {
     // narrower font than the one the program draws with)
     int least = std::max(1, headingWidth(*view_->horizontalHeader(), col, cells_[0].value(col)));
     for (int r = 1; col < fixedCols_ && r < cells_.size(); ++r) least = std::max(least, captionWidth(cells_[r][col]));
+    // a column with a cell button shows its texts beside the button (a doctor's code, say)
+    for (int r = 1; columnSetting(colButton_, col) && r < cells_.size(); ++r)
+        if (const int text = captionWidth(cells_[r][col]); text > 0) least = std::max(least, text + kButtonPixels);
     return least;
 }
 
@@ -570,6 +576,7 @@ void GridEntry::SetColumnLookup(int col, int on) {
 void GridEntry::SetColumnButton(int col, int on) {
     if (col < 0 || col >= cols_) return;
     colButton_[col] = on != 0;
+    if (colWidth_[col] > 0 && leastWidth(col) > view_->columnWidth(col)) applyColumnWidth(col);
     view_->viewport()->update();
 }
 

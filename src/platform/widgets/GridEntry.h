@@ -121,6 +121,9 @@ public:
     void SetColumnLookup(int col, int on);
     /// Gives the column's current cell a small button (1); a click on it, or F3, raises CellButtonClick.
     void SetColumnButton(int col, int on);
+    /// Whether the column's current cell has the button, which takes `kCellButtonPixels` at its right.
+    bool ColumnButton(int col) const { return columnSetting(colButton_, col) != 0; }
+    static constexpr int kCellButtonPixels = 16;
 
     // ---- operations
     /// Empties every cell, headings and captions included; the shape and settings stay.
@@ -209,7 +212,8 @@ private:
     void applyColumnWidth(int col);
     /// The pixels a caption of a fixed column takes whole.
     int captionWidth(const QString& text) const;
-    /// The least pixels a column shows its texts in: its heading and, in a fixed column, its captions.
+    /// The least pixels a column shows its texts in: its heading and, in a fixed column, its captions; in
+    /// a column with a cell button, its texts with the button beside them.
     int leastWidth(int col) const;
     /// Keeps the columns of a grid without a sideways scroll bar within its frame (see the source).
     void fitWithin();
