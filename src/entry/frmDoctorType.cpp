@@ -85,17 +85,20 @@ void frmDoctorType::LoadInfo() {
     const auto name = [](const comp::PatientRecord& r) {
         return personname::display(r.Patient.LastName, r.Patient.FirstName, r.Patient.MiddleName);
     };
+    // an admission's header texts begin with a blank; a visit's number and dates do not
+    const QString blank = QStringLiteral(" ");
     if (claimkey::isInPatient(IdNum)) {
         comp::Admission& adm = PatientLibrary().clsAdmission();
         if (!adm.OpenAdmission(IdNum)) return;
-        txtPatientName->setText(name(adm));
-        if (adm.AdmissionDate.isValid()) txtAdmDate->setText(dates::text(adm.AdmissionDate));
-        txtDcrDate->setText(mdlMembers::GetDischargeDate(IdNum));
-        txtIDNum->setText(adm.IDNumber);
+        txtPatientName->setText(blank + name(adm));
+        if (adm.AdmissionDate.isValid()) txtAdmDate->setText(blank + dates::text(adm.AdmissionDate));
+        if (const QString discharge = mdlMembers::GetDischargeDate(IdNum); !discharge.isEmpty())
+            txtDcrDate->setText(blank + discharge);
+        txtIDNum->setText(blank + adm.IDNumber);
     } else {
         comp::OutPatientVisit& visit = PatientLibrary().clsOutPatient();
         if (!visit.OpenOutPatient(IdNum)) return;
-        txtPatientName->setText(name(visit));
+        txtPatientName->setText(blank + name(visit));
         txtIDNum->setText(visit.IDNumber);
         txtAdmDate->setText(dates::text(visit.AdmissionDate));
         txtDcrDate->setText(dates::text(visit.AdmissionDate));

@@ -133,7 +133,8 @@ void frmEntryACR::resetControls() {
 // ---------------------------------------------------------------- handlers
 
 void frmEntryACR::connectHandlers() {
-    // the filed flag is written only when the user changes the box: loading sets it without a write
+    // the filed flag is written at each change of the box: the user's here, the loading's through
+    // entrysupport::loadFiledBox
     connect(chkFiled, &QCheckBox::clicked, this, &frmEntryACR::chkFiled_Click);
     connect(cmbType, &QComboBox::currentIndexChanged, this, &frmEntryACR::cmbType_Click);
     for (int i = 0; i < 3; ++i)

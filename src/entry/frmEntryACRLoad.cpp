@@ -133,9 +133,9 @@ void frmEntryACR::DoctorsNewGrid_Init() {
         geDoctorsNew->setCellText(r, 3, fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("Amount"))), amount));
         geDoctorsNew->setCellText(r, 4, fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("Medicare"))), amount));
         geDoctorsNew->setCellText(r, 5, fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("Patient"))), amount));
-        // no services yet; no date performed is the empty date, never a blank (the save reads it as a date)
+        // no services and no date performed yet: one blank each (the save reads a blank date as no date)
         geDoctorsNew->setCellText(r, 6, QStringLiteral(" "));
-        geDoctorsNew->setCellText(r, 7, QString());
+        geDoctorsNew->setCellText(r, 7, QStringLiteral(" "));
     }
 }
 

@@ -141,10 +141,26 @@ private slots:
             child::of<QPushButton>(f, "cmdUpdate")->click();
         });
         ui::screens().open("frmDoctorType", {{"IdNum", key}});
-        QCOMPARE(header, QStringList({"SANTOS, MARIA LUZ", key, "04/10/2024", "04/13/2024 10:00:00"}));
+        QCOMPARE(header, QStringList({" SANTOS, MARIA LUZ", " " + key, " 04/10/2024", " 04/13/2024 10:00:00"}));
         QCOMPARE(firstRow, QStringList({"1", "D1", "DR. D1", "1,500.00", "750.00", "1"}));
         // the cardiologist has no order: his type stays
         QCOMPARE(storedTypes(key), QStringList({"D1:P2:4", "D2:S:2", "D3:C:"}));
+    }
+
+    // A visit's header: the name begins with a blank, the visit's number and its date (in both date
+    // boxes) do not.
+    void visitHeader() {
+        const QString key = entryclaims::newOutPatient();
+        QStringList header;
+        ui::screens().script("frmDoctorType", [&](QWidget* w) {
+            for (const char* box : {"txtPatientName", "txtIDNum", "txtAdmDate", "txtDcrDate"})
+                header << child::of<QLineEdit>(w, box)->text();
+            child::of<QPushButton>(w, "cmdCancel")->click();
+        });
+        ui::screens().open("frmDoctorType", {{"IdNum", key}});
+        QCOMPARE(header.mid(0, 2), QStringList({" REYES, JOSE", key}));
+        QVERIFY(header[2].startsWith(QLatin1String("05/20/2024")));
+        QCOMPARE(header[3], header[2]);
     }
 
     // A row without a doctor code is sent like any other: its order gives its type.

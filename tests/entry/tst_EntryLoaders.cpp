@@ -267,7 +267,7 @@ private slots:
             {{"IDNum", fresh}, {"DoctorID", "D77"}, {"DocType", "P"}, {"ActualPF", 1000}, {"MedicarePF", 600}});
         frmEntryACR* other = open(fresh);
         QCOMPARE(row(child::of<GridEntry>(other, "geDoctorsNew"), 1),
-                 QStringList({"D77", "", "1000.00", "600.00", "400.00", " ", ""}));
+                 QStringList({"D77", "", "1000.00", "600.00", "400.00", " ", " "}));
     }
 
     void newClaimMember_data() {

@@ -575,6 +575,10 @@ private slots:
         frmEntryACR* w = openValid();
         QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(5, 1), QString("D21"));
         QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(5, 7), QString());
+        // the blank a proposed doctor's date performed shows is no date either
+        auto* list = child::of<GridEntry>(w, "geDoctorsNew");
+        for (int r = 1; r < list->RowCount(); ++r)
+            if (list->CellText(r, 1) == QLatin1String("D21")) list->setCellText(r, 7, QStringLiteral(" "));
         child::press(w, "cmdSave");
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         QVERIFY(db::shared()
