@@ -142,7 +142,7 @@ private:
 
     // ---- the tabs
     // tab 1: member
-    QGroupBox* fraAdmType;
+    QGroupBox* Frame1;
     QLabel* lblTrackingNumber;
     QGroupBox* fraPayTo;
     std::array<QRadioButton*, 2> optPayTo;  // "Pay to the Doctor", "Pay to the Chief"

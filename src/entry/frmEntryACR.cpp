@@ -112,7 +112,7 @@ void frmEntryACR::resetControls() {
         w->setEnabled(false);
     for (QWidget* w :
          {static_cast<QWidget*>(Frame3), static_cast<QWidget*>(lblPatInfo14), static_cast<QWidget*>(Label21),
-          static_cast<QWidget*>(fraAdmType), static_cast<QWidget*>(Label31), static_cast<QWidget*>(lblMember[4]),
+          static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Label31), static_cast<QWidget*>(lblMember[4]),
           static_cast<QWidget*>(lblMember[9]), static_cast<QWidget*>(lblMember[10]), static_cast<QWidget*>(lblMemNum),
           static_cast<QWidget*>(fraDx[0])})
         w->setStyleSheet(QString());

@@ -213,7 +213,7 @@ private:
     QLineEdit* txtReferringHCIAddress;
     QLineEdit* txtReferralReason;
     std::array<QRadioButton*, 2> optAccomodation;
-    QGroupBox* fraAdmType;
+    QGroupBox* Frame1;
 
     // tab 1: diagnosis
     std::array<QGroupBox*, 1> fraDx{};

@@ -359,16 +359,16 @@ void frmEntryACR::buildMemberTab() {
                       {QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")});
     grid->addWidget(fraTrans, 3, 1);
 
-    fraAdmType = frame(frmMain[0], QStringLiteral("fraAdmType"), QStringLiteral("Update Admitting Medicare Type"));
-    txtMedCode = m.text(fraAdmType, QStringLiteral("txtMedCode"));
-    txtMedDescription = m.text(fraAdmType, QStringLiteral("txtMedDescription"));
-    cmdHelp = button(fraAdmType, QStringLiteral("cmdHelp"), QStringLiteral("..."));
-    cmdUpdateMedicare = button(fraAdmType, QStringLiteral("cmdUpdateMedicare"), QStringLiteral("Update"));
+    Frame1 = frame(frmMain[0], QStringLiteral("Frame1"), QStringLiteral("Update Admitting Medicare Type"));
+    txtMedCode = m.text(Frame1, QStringLiteral("txtMedCode"));
+    txtMedDescription = m.text(Frame1, QStringLiteral("txtMedDescription"));
+    cmdHelp = button(Frame1, QStringLiteral("cmdHelp"), QStringLiteral("..."));
+    cmdUpdateMedicare = button(Frame1, QStringLiteral("cmdUpdateMedicare"), QStringLiteral("Update"));
     rows(
-        fraAdmType,
+        Frame1,
         {{QString(), txtMedCode}, {QString(), cmdHelp}, {QString(), txtMedDescription}, {QString(), cmdUpdateMedicare}},
         2);
-    grid->addWidget(fraAdmType, 4, 0);
+    grid->addWidget(Frame1, 4, 0);
 
     RAVO[1] = frame(frmMain[0], QStringLiteral("RAVO1"), QString());
     m.numberedOptions(optRAVOPayTo, RAVO[1], QStringLiteral("optRAVOPayTo"),

@@ -202,15 +202,15 @@ void frmEntry::buildTabs() {
         ui::kit::rows(fraEmployer, {{QStringLiteral("Employer #"), employerNumber},
                                     {QStringLiteral("Employer"), txtMember[5]},
                                     {QStringLiteral("Address"), txtMember[6]}});
-        fraAdmType = frame(page, QStringLiteral("fraAdmType"), QStringLiteral("Update Admitting Medicare Type"));
-        right->addWidget(fraAdmType);
-        txtMedCode = m.text(fraAdmType, QStringLiteral("txtMedCode"));
-        txtMedDescription = m.text(fraAdmType, QStringLiteral("txtMedDescription"));
+        Frame1 = frame(page, QStringLiteral("Frame1"), QStringLiteral("Update Admitting Medicare Type"));
+        right->addWidget(Frame1);
+        txtMedCode = m.text(Frame1, QStringLiteral("txtMedCode"));
+        txtMedDescription = m.text(Frame1, QStringLiteral("txtMedDescription"));
         txtMedDescription->setReadOnly(true);
-        cmdHelp = button(fraAdmType, QStringLiteral("cmdHelp"), QStringLiteral("..."));
-        cmdUpdateMedicare = button(fraAdmType, QStringLiteral("cmdUpdateMedicare"), QStringLiteral("&Update"));
+        cmdHelp = button(Frame1, QStringLiteral("cmdHelp"), QStringLiteral("..."));
+        cmdUpdateMedicare = button(Frame1, QStringLiteral("cmdUpdateMedicare"), QStringLiteral("&Update"));
         {
-            auto* row = new QHBoxLayout(fraAdmType);
+            auto* row = new QHBoxLayout(Frame1);
             row->addWidget(txtMedCode);
             row->addWidget(cmdHelp);
             row->addWidget(txtMedDescription, 2);

@@ -167,7 +167,11 @@ void frmMedicare::connectPage(int i) {
     }
     if (i == 4) {
         for (QRadioButton* o : optPT) connect(o, &QRadioButton::clicked, this, [this] { filter_Click(4); });
-        // the member type loads nothing by itself: the Posted list takes it at its next load
+        // the member type loads nothing by itself: the Posted list takes it at its next load; a choice the
+        // clerk makes with Auto Search off enables the page's Search button, as the other filters do
+        connect(cmbType, &QComboBox::activated, this, [this] {
+            if (LoadComplete && !menuItem(QStringLiteral("mnuAutoSearch"))->isChecked()) cmdSearch[4]->setEnabled(true);
+        });
         ui::discardTypedKeys(cmbType);  // a type is only picked from the list
     }
 }

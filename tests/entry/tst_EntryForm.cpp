@@ -172,11 +172,11 @@ private slots:
             "other clients: an empty description passes",
             [](EntryValues& v, EntryOptions&) { v.admittingTypeDescription.clear(); }, "", "");
         row(
-            "non-PHIC type", [](EntryValues& v, EntryOptions&) { v.admittingTypeCode = "NN"; }, type, "fraAdmType");
+            "non-PHIC type", [](EntryValues& v, EntryOptions&) { v.admittingTypeCode = "NN"; }, type, "Frame1");
         row(
             "lower-case nn passes", [](EntryValues& v, EntryOptions&) { v.admittingTypeCode = "nn"; }, "", "");
         row(
-            "first failing check wins", [](EntryValues& v, EntryOptions&) { v = EntryValues(); }, type, "fraAdmType");
+            "first failing check wins", [](EntryValues& v, EntryOptions&) { v = EntryValues(); }, type, "Frame1");
         row(
             "referred without accreditation code", [](EntryValues& v, EntryOptions&) { v.referred = true; },
             "Referred IHCP Accreditation Code is required.", "Label31");

@@ -215,13 +215,13 @@ private slots:
                                                                 << ""
                                                                 << ""
                                                                 << "" << true;
-        QTest::newRow("NN") << "NN" << type << "fraAdmType"
+        QTest::newRow("NN") << "NN" << type << "Frame1"
                             << "" << false;
         QTest::newRow("nn and blank-padded NN pass") << "nn"
                                                      << ""
                                                      << ""
                                                      << "" << true;
-        QTest::newRow("first failing check wins") << "everything empty" << type << "fraAdmType"
+        QTest::newRow("first failing check wins") << "everything empty" << type << "Frame1"
                                                   << "" << false;
         QTest::newRow("referred without accreditation code") << "referred"
                                                              << "Referred IHCP Accreditation Code is required."

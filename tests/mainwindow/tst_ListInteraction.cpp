@@ -90,7 +90,8 @@ private slots:
         QVERIFY(!on(w, 0) && !on(w, 2));
     }
 
-    // the member type loads nothing by itself, with Auto Search on or off: the next load takes it
+    // the member type loads nothing by itself, with Auto Search on or off: the next load takes it; with
+    // Auto Search off a choice enables the Posted page's Search button
     void aMemberTypeLoadsNothingByItself() {
         fixture::insert("Medicare.tbMedType", {{"Code", 1}, {"Name", "Employed - Private"}});
         fixture::insert("Medicare.tbMedType", {{"Code", 3}, {"Name", "Individually Paying"}});
@@ -103,11 +104,12 @@ private slots:
         type->setFocus();
         QTest::keyClick(type, Qt::Key_Down);
         QCOMPARE(type->currentText(), QString("Employed - Private"));
-        QVERIFY(!on(w, 4));
+        QVERIFY(on(w, 4));
         QCOMPARE(loads, 1);
         w->menuItem("mnuAutoSearch")->trigger();
         QTest::keyClick(type, Qt::Key_Down);
         QCOMPARE(type->currentText(), QString("Individually Paying"));
+        QVERIFY(!on(w, 4));
         QCOMPARE(loads, 1);
     }
 

@@ -109,7 +109,7 @@ std::optional<Failure> EntryForm::checks(Command) const {
     if (v.admittingTypeCode == QLatin1String("NN") || v.admittingTypeCode.isEmpty())
         return Failure::refusal(
             QStringLiteral("Admitting Medicare/PhilHealth Type is required. It must not be blank or Non-PHIC."),
-            QStringLiteral("fraAdmType"));
+            QStringLiteral("Frame1"));
     if (v.referred && !v.notReferred && v.referredAccreditationCode.isEmpty())
         return Failure::refusal(QStringLiteral("Referred IHCP Accreditation Code is required."),
                                 QStringLiteral("Label31"));
