@@ -445,6 +445,14 @@ private slots:
         QTest::keyClick(memberType, Qt::Key_F4);
         QVERIFY(!memberType->view()->isVisible());
         QVERIFY(memberType->hasFocus());
+        // an enabled command's key still acts from the list, once: F3 runs Exit, answered No
+        scripted::recorder().asked.clear();
+        scripted::recorder().answers.enqueue(false);
+        QTest::keyClick(memberType, Qt::Key_F3);
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QCOMPARE(scripted::recorder().asked.last().text, QString("Are you sure to exit this window?"));
+        QVERIFY(w->isVisible());
+        memberType->setFocus();
         QTest::keyClick(memberType, Qt::Key_Tab);
         QVERIFY(!memberType->hasFocus());
         memberType->setFocus();
