@@ -382,10 +382,12 @@ bool frmMedComputationACR::eventFilter(QObject* watched, QEvent* event) {
             lblDescription->setText(l->text());
             return true;
         }
-    // the member type is chosen with the mouse; its keys do nothing (the screen's own keys still reach it)
+    // the member type is chosen with the mouse; its keys do nothing: Esc still reaches the screen, Tab
+    // and Shift+Tab move on, and F1 to F4 act only as the screen's shortcuts of enabled commands (the
+    // list never opens on F4)
     if (watched == cmbType && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Escape && (key < Qt::Key_F1 || key > Qt::Key_F4)) return true;
+        if (key != Qt::Key_Escape && key != Qt::Key_Tab && key != Qt::Key_Backtab) return true;
     }
     // the RVS code's removal: a click on the visit's screen, a double click on the admission's
     if (watched == lblRVS &&

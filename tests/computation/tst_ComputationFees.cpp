@@ -14,7 +14,9 @@
 #include "TestMain.h"
 #include "frmMedComputationACR.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -430,9 +432,32 @@ private slots:
         child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("2"));
         down->click();
         QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("1"));
-        const int type = child::of<QComboBox>(w, "cmbType")->currentIndex();
-        QTest::keyClick(child::of<QComboBox>(w, "cmbType"), Qt::Key_Down);
-        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentIndex(), type);
+        // the member type list discards its keys, yet Tab and Shift+Tab move on from it and F4 with
+        // Slashing disabled does nothing (the list does not open)
+        auto* memberType = child::of<QComboBox>(w, "cmbType");
+        const int type = memberType->currentIndex();
+        QApplication::setActiveWindow(w);
+        memberType->setFocus();
+        QTest::keyClick(memberType, Qt::Key_Down);
+        QTest::keyClick(memberType, Qt::Key_S);
+        QCOMPARE(memberType->currentIndex(), type);
+        child::of<QPushButton>(w, "cmdSlashing")->setEnabled(false);
+        QTest::keyClick(memberType, Qt::Key_F4);
+        QVERIFY(!memberType->view()->isVisible());
+        QVERIFY(memberType->hasFocus());
+        // an enabled command's key still acts from the list, once: F3 runs Exit, answered No
+        scripted::recorder().asked.clear();
+        scripted::recorder().answers.enqueue(false);
+        QTest::keyClick(memberType, Qt::Key_F3);
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QCOMPARE(scripted::recorder().asked.last().text, QString("Are you sure to exit this window?"));
+        QVERIFY(w->isVisible());
+        memberType->setFocus();
+        QTest::keyClick(memberType, Qt::Key_Tab);
+        QVERIFY(!memberType->hasFocus());
+        memberType->setFocus();
+        QTest::keyClick(memberType, Qt::Key_Backtab);
+        QVERIFY(!memberType->hasFocus());
         w->hide();
     }
 
