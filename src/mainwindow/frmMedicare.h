@@ -272,7 +272,8 @@ private:
     /// Enables one statement-of-account version by the claim's accounts.
     void applySoaVersions(const QString& key);
     void showTransmittal(int tab, const QString& key);
-    void showHighlighted(int tab);
+    void showTransmittalDate(const QDateTime& transDate);
+    void showHighlighted(int tab, const db::Recordset* shown = nullptr);
     /// The page's list load (Discharge, Computed, Posted), made at its first use.
     db::ListLoad* listLoad(int tab);
     /// Reads a page's list (its first page, or all of it) and shows it.

@@ -397,7 +397,7 @@ void frmMedicare::showList(int tab, const db::Recordset& rs, const QString& keep
 
     if (tab == 2) LoadSubReceivableList(cell(grid, 2));
     setGridCellForeColor(grid);
-    showHighlighted(tab);
+    showHighlighted(tab, &rs);
 }
 
 // A saved computation takes its claim's row away from the list it came from. The list's last claim
@@ -493,15 +493,30 @@ db::ListLoad* frmMedicare::listLoad(int tab) {
 }
 
 // After a reload the boxes and the transmittal frames show the claim the list now highlights (or
-// nothing on an empty list), not the claim selected before the reload.
-void frmMedicare::showHighlighted(int tab) {
-    const QString key = (tab == 2 ? cell(flexMSHSubList, 3) : cell(flexMSHList[size_t(tab)], keyColumn(tab))).trimmed();
+// nothing on an empty list), not the claim selected before the reload. `shown`: the answer the list
+// was just filled from, row for row. The Computed list's answer holds each claim's transmittal date
+// (its colour column, read from the same claim row): its highlighted claim's date is taken from there
+// rather than read again.
+void frmMedicare::showHighlighted(int tab, const db::Recordset* shown) {
+    ListGrid* grid = flexMSHList[size_t(tab)];
+    const QString key = (tab == 2 ? cell(flexMSHSubList, 3) : cell(grid, keyColumn(tab))).trimmed();
     for (QCheckBox* box : {chkHemo, chkChemo, chkRT}) {
         box->setEnabled(!key.isEmpty());
         box->setChecked(false);
     }
     readTherapyFlags(key);
-    if (tab == 3 || tab == 4) showTransmittal(tab, key);
+    const int row = grid->Row();
+    if (tab == 3 && shown && !key.isEmpty() && row > 0 && row <= shown->rowCount() &&
+        shown->columnIndex(kTagDateColumn) >= 0)
+        showTransmittalDate(db::Recordset::toDateTime(shown->at(row - 1, shown->columnIndex(kTagDateColumn))));
+    else if (tab == 3 || tab == 4)
+        showTransmittal(tab, key);
+}
+
+// The Computed page's transmittal frame: the claim's transmittal date, the frame hidden when it has none.
+void frmMedicare::showTransmittalDate(const QDateTime& transDate) {
+    lblTransDate->setText(transDate.isValid() ? dates::text(transDate) : QString());
+    Frame2->setVisible(transDate.isValid());
 }
 
 void frmMedicare::LoadSubReceivableList(const QString& hospNum) {
@@ -683,8 +698,7 @@ void frmMedicare::showTransmittal(int tab, const QString& key) {
                   .value_or(database::claims::TransmittalInfo());
     const QDateTime transDate = rs.transDate;
     if (tab == 3) {
-        lblTransDate->setText(transDate.isValid() ? dates::text(transDate) : QString());
-        Frame2->setVisible(transDate.isValid());
+        showTransmittalDate(transDate);
         return;
     }
     // a claim not transmitted shows no transmitting user (not the one of the claim selected before)

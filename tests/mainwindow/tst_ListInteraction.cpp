@@ -298,6 +298,9 @@ private slots:
         QApplication::processEvents();
         const int listBy = x(child::of<QRadioButton>(w, "optAll_", 2));
         search(3, "2612000002");
+        // the load alone shows the highlighted claim's transmittal date
+        QVERIFY(!child::of<QGroupBox>(w, "Frame2")->isHidden());
+        QCOMPARE(child::of<QLabel>(w, "lblTransDate")->text(), QString("11/03/2026"));
         clickRow(child::of<ListGrid>(w, "flexMSHList_", 3), 1);
         QApplication::processEvents();
         QVERIFY(!child::of<QGroupBox>(w, "Frame2")->isHidden());

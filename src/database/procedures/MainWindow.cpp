@@ -116,7 +116,9 @@ db::Recordset computedList(db::Connection& c, const db::ProcArgs& a, bool byId) 
         parts << computedSelect(c.dialect(), QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("''"), byId,
                                 search, sex, recent, today, params);
     const QString limit = firstRows(a, 4, params);
-    return c.query(
+    // kept even without values (the claims computed today, no search): the list read at each search is
+    // planned once, its plan the larger part of its time on PostgreSQL
+    return c.keptQuery(
         parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2") + limit, params,
         byId ? QStringLiteral("Medic_PatientComputedListInOutByID") : QStringLiteral("Medic_PatientComputedInOutList"));
 }

@@ -281,7 +281,7 @@ void Connection::fail(const QString& what, const QString& sql, const QString& dr
 }
 
 void Connection::run(const QString& sql, const QVariantList& params, const QString& caller,
-                     const std::function<void(QSqlQuery&)>& read) {
+                     const std::function<void(QSqlQuery&)>& read, bool keep) {
     // U+0000 (pasted from another program) never reaches a driver: PostgreSQL's would cut the statement
     // there ("unterminated quoted string"); SQLite would keep a text the other engine cannot hold
     for (const QVariant& v : params)
@@ -291,7 +291,7 @@ void Connection::run(const QString& sql, const QVariantList& params, const QStri
                                          "of pasting it, then try again."),
                           sql, {}, caller);
     ensureOpen(sql, caller);
-    if (params.isEmpty()) {
+    if (params.isEmpty() && !keep) {
         // statements without values run directly (PostgreSQL cannot prepare DDL, SET or BEGIN)
         QSqlQuery q(handle());
         q.setForwardOnly(true);
@@ -355,21 +355,32 @@ QStringList Connection::writtenDatabases() const {
 }
 
 Recordset Connection::query(const QString& sql, const QVariantList& params, const QString& caller) {
+    return readAll(sql, params, caller, false);
+}
+
+Recordset Connection::keptQuery(const QString& sql, const QVariantList& params, const QString& caller) {
+    return readAll(sql, params, caller, true);
+}
+
+Recordset Connection::readAll(const QString& sql, const QVariantList& params, const QString& caller, bool keep) {
     QStringList columns;
     QVector<QVariantList> rows;
-    run(sql, params, caller, [&](QSqlQuery& q) {
-        const QSqlRecord rec = q.record();
-        for (int i = 0; i < rec.count(); ++i) columns << rec.fieldName(i);
-        while (q.next()) {
-            QVariantList row;
-            row.reserve(columns.size());
-            for (int i = 0; i < columns.size(); ++i) row << dialect_.readValue(q.value(i));
-            rows << row;
-        }
-        // a row that fails to come (an error of a later row, a lost server) ends the rows early: the
-        // answer failed, it is not shorter
-        if (q.lastError().isValid()) statementFailed(q.lastError(), sql, caller);
-    });
+    run(
+        sql, params, caller,
+        [&](QSqlQuery& q) {
+            const QSqlRecord rec = q.record();
+            for (int i = 0; i < rec.count(); ++i) columns << rec.fieldName(i);
+            while (q.next()) {
+                QVariantList row;
+                row.reserve(columns.size());
+                for (int i = 0; i < columns.size(); ++i) row << dialect_.readValue(q.value(i));
+                rows << row;
+            }
+            // a row that fails to come (an error of a later row, a lost server) ends the rows early: the
+            // answer failed, it is not shorter
+            if (q.lastError().isValid()) statementFailed(q.lastError(), sql, caller);
+        },
+        keep);
     return Recordset(columns, rows);
 }
 

@@ -58,6 +58,9 @@ public:
 
     /// Runs a SELECT (or any statement returning rows) and copies the whole result.
     Recordset query(const QString& sql, const QVariantList& params = {}, const QString& caller = {});
+    /// As query(), a SELECT without values included running through its prepared query kept per
+    /// statement text: a list statement read again and again is planned once, not at each read.
+    Recordset keptQuery(const QString& sql, const QVariantList& params, const QString& caller);
     /// Runs a SELECT and hands each row to `row` as it is read (values as query() gives them), without
     /// copying the whole result: for lists of thousands of rows read into a list of their own.
     void forEachRow(const QString& sql, const QVariantList& params, const QString& caller,
@@ -129,9 +132,10 @@ private:
     /// Runs a statement and hands its query to `read` (which reads the result), then lets the result go.
     /// A statement with bound values runs through its prepared query, kept per statement text, so a
     /// statement run again costs one round trip to a server (no PREPARE and DEALLOCATE each time); one
-    /// without values runs directly (PostgreSQL cannot prepare DDL, SET or BEGIN).
+    /// without values runs directly (PostgreSQL cannot prepare DDL, SET or BEGIN) unless `keep`.
     void run(const QString& sql, const QVariantList& params, const QString& caller,
-             const std::function<void(QSqlQuery&)>& read);
+             const std::function<void(QSqlQuery&)>& read, bool keep = false);
+    Recordset readAll(const QString& sql, const QVariantList& params, const QString& caller, bool keep);
 
     /// The prepared statements by their text, each with the count of uses when it last ran; at most
     /// kSize, the one used longest ago making room.
