@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(child::of<QPushButton>(w, "cmdCheckMDR")->text(), QString("Save"));
     }
 
-    // The service operations without a row keep or empty what the Part says.
+    // The service operations without a row keep or empty what the system's operations do.
     void operationsWithoutARow() {
         fullClaim();
         frmForm1Entry* w = open("2024001");
