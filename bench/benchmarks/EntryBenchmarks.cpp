@@ -43,15 +43,19 @@ QString nextEntryKey() {
     return keys[n++ % keys.size()];
 }
 
+/// The program's side of an entry row: the screen opened on the claim and timed until its first paint.
+Timed openEntryScreen(const QString& screen, const QString& key) {
+    const ScopedScript painted(screen);
+    Stopwatch clock;
+    ui::screens().open(screen, {{QStringLiteral("IdNum"), key}});
+    return {clock.seconds(), -1};
+}
+
 }  // namespace
 
 Timed programEntryOpen() {
     session().window();
-    const QString key = nextEntryKey();
-    const ScopedScript painted(QStringLiteral("frmEntryACR"));
-    Stopwatch clock;
-    ui::screens().open(QStringLiteral("frmEntryACR"), {{QStringLiteral("IdNum"), key}});
-    return {clock.seconds(), -1};
+    return openEntryScreen(QStringLiteral("frmEntryACR"), nextEntryKey());
 }
 
 namespace {
@@ -150,11 +154,7 @@ Timed floorEntryOpen() {
 
 Timed programEntryNewFormatOpen() {
     session().window();
-    const QString key = nextEntryKey();
-    const ScopedScript painted(QStringLiteral("frmEntry"));
-    Stopwatch clock;
-    ui::screens().open(QStringLiteral("frmEntry"), {{QStringLiteral("IdNum"), key}});
-    return {clock.seconds(), -1};
+    return openEntryScreen(QStringLiteral("frmEntry"), nextEntryKey());
 }
 
 namespace {
@@ -207,11 +207,7 @@ Timed floorEntryNewFormatOpen() {
 
 Timed programEntryOldFormatOpen() {
     session().window();
-    const QString key = nextEntryKey();
-    const ScopedScript painted(QStringLiteral("frmOldEntry"));
-    Stopwatch clock;
-    ui::screens().open(QStringLiteral("frmOldEntry"), {{QStringLiteral("IdNum"), key}});
-    return {clock.seconds(), -1};
+    return openEntryScreen(QStringLiteral("frmOldEntry"), nextEntryKey());
 }
 
 Timed floorEntryOldFormatOpen() {
@@ -306,11 +302,7 @@ QString nextLongBillKey() {
 // floor is the same reads as any claim's.
 Timed programEntryOpenLongBill() {
     session().window();
-    const QString key = nextLongBillKey();
-    const ScopedScript painted(QStringLiteral("frmEntryACR"));
-    Stopwatch clock;
-    ui::screens().open(QStringLiteral("frmEntryACR"), {{QStringLiteral("IdNum"), key}});
-    return {clock.seconds(), -1};
+    return openEntryScreen(QStringLiteral("frmEntryACR"), nextLongBillKey());
 }
 
 Timed floorEntryOpenLongBill() {
