@@ -8,6 +8,7 @@
 #include "NumberSearch.h"
 #include "PersonName.h"
 #include "PlainGrid.h"
+#include "PlainScreen.h"
 #include "Session.h"
 #include "frmMedicare.h"
 
@@ -94,7 +95,7 @@ Timed loadList(int tab, const QString& search, bool firstScreen) {
     list->clearRows();
     if (tab == 2) control<ListGrid>(w, QStringLiteral("flexMSHSubList"))->clearRows();
     button->setEnabled(true);  // a search disables its button until the box changes
-    QCoreApplication::processEvents();
+    drawPending();             // the emptied list drawn, its scroll bars gone, before the clerk searches
     Stopwatch clock;
     button->click();
     QCoreApplication::processEvents();
@@ -310,6 +311,9 @@ Timed floorList(int tab, Search search, const QString& text, int firstRows) {
         }
         const db::Dialect dialect(session().where().engine);
         planned = planned && firstRows > 0 && !dialect.valuePlans(true).isEmpty();
+        // each load starts from an empty view, as the program's list is emptied before its search
+        emptyPlainRows(listName);
+        if (tab == 2) emptyPlainRows(QStringLiteral("flexMSHSubList"));
         Stopwatch clock;
         if (planned) session().plainExecute(dialect.valuePlans(true), {});
         const PlainRows rows = session().plain(f.sql, f.params);

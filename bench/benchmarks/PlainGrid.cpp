@@ -1,6 +1,8 @@
 // The floors' drawing of a list.
 #include "PlainGrid.h"
 
+#include "PlainScreen.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QTableView>
@@ -13,6 +15,13 @@ void PlainRowsModel::setRows(const PlainRows& rows, const QStringList& headings)
     headings_ = headings;
     columns_ = rows_.isEmpty() ? int(headings_.size()) : int(rows_.first().size());
     endResetModel();
+}
+
+void PlainRowsModel::clearRows() {
+    if (rows_.isEmpty()) return;
+    beginRemoveRows({}, 0, int(rows_.size()) - 1);
+    rows_.clear();
+    endRemoveRows();
 }
 
 QVariant PlainRowsModel::data(const QModelIndex& index, int role) const {
@@ -33,11 +42,15 @@ struct PlainGrid {
     PlainRowsModel model;
 };
 
+QHash<QString, PlainGrid*>& plainGrids() {
+    static QHash<QString, PlainGrid*> grids;
+    return grids;
+}
+
 }  // namespace
 
 void drawPlainRows(const QString& name, const PlainRows& rows, QSize size) {
-    static QHash<QString, PlainGrid*> grids;
-    PlainGrid*& grid = grids[name];
+    PlainGrid*& grid = plainGrids()[name];
     if (!grid) {
         grid = new PlainGrid;
         grid->view.setModel(&grid->model);
@@ -46,6 +59,13 @@ void drawPlainRows(const QString& name, const PlainRows& rows, QSize size) {
     }
     grid->model.setRows(rows);
     QCoreApplication::processEvents();
+}
+
+void emptyPlainRows(const QString& name) {
+    PlainGrid* grid = plainGrids().value(name);
+    if (!grid) return;
+    grid->model.clearRows();
+    drawPending();
 }
 
 }  // namespace bench

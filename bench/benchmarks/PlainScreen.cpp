@@ -427,6 +427,14 @@ PaintCount::~PaintCount() {
 
 int PaintCount::paints() const { return filter_->paints; }
 
+void drawPending() {
+    for (int pass = 0; pass < 10; ++pass) {
+        const PaintCount painted;
+        QCoreApplication::processEvents();
+        if (painted.paints() == 0) return;
+    }
+}
+
 QStringList PaintCount::shownWindows() const { return filter_->shown; }
 
 }  // namespace bench

@@ -81,6 +81,12 @@ void showPlainScreen(const ScreenShape& shape, const PlainShow& show = {});
 /// a screen it builds afresh at each opening.
 void releasePlainScreen(const QString& name);
 
+/// Delivers the events that draw what was changed on screen, pass after pass, until a pass draws nothing
+/// (at most ten): a view's deferred layout runs on a timer of the pass after its change, and what it
+/// changes (a scroll bar shown or hidden) is drawn on the pass after that. Untimed: the state a clerk's
+/// screen has long reached when the next command starts.
+void drawPending();
+
 /// Counts the paint events every widget receives while it lives, and names the windows shown (how a
 /// side's path draws).
 class PaintCount {

@@ -14,6 +14,7 @@
 #include "ListGrid.h"
 #include "NumberSearch.h"
 #include "PlainGrid.h"
+#include "PlainScreen.h"
 #include "Report.h"
 #include "Session.h"
 
@@ -54,7 +55,7 @@ Timed programBatchPrintList(const QString& search) {
     frmContinuousPrint* w = batchPrintWindow();
     w->findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(search);
     w->findChild<ListGrid*>(QStringLiteral("grdPrint"))->clearRows();
-    QCoreApplication::processEvents();
+    drawPending();
     Stopwatch clock;
     w->cmdSearch_Click();
     QCoreApplication::processEvents();
@@ -95,6 +96,7 @@ Timed floorBatchPrintList(const QString& search) {
         params << likeOf(search);
     }
     sql += QStringLiteral(" ORDER BY 2, 1");
+    emptyPlainRows(QStringLiteral("grdPrint"));  // as the program's list, emptied before each load
     Stopwatch clock;
     const PlainRows rows = session().plain(sql, params);
     drawPlainRows(QStringLiteral("grdPrint"), rows, size);
