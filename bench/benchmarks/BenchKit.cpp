@@ -113,6 +113,21 @@ QVector<QStringList> plainPages(const QList<QVariantMap>& rows, const QStringLis
     return pages;
 }
 
+namespace {
+/// The column names above a page's rows (`fields`, else every column of the first row).
+QString headingLine(const QList<QVariantMap>& rows, const QStringList& fields) {
+    QStringList headings;
+    if (!rows.isEmpty())
+        for (const QString& name : rows.first().keys())
+            if (fields.isEmpty() || fields.contains(name)) headings << name;
+    return headings.join(QLatin1Char(' '));
+}
+}  // namespace
+
+QStringList firstPageLines(const QList<QVariantMap>& rows, const QStringList& fields) {
+    return QStringList{headingLine(rows, fields)} + plainPages(rows, fields).value(0);
+}
+
 void plainPdf(const QList<QVariantMap>& rows, const QString& fileName, const QStringList& fields) {
     const QVector<QStringList> pages = plainPages(rows, fields);
     QPdfWriter writer(fileName);
@@ -128,11 +143,7 @@ void plainPdf(const QList<QVariantMap>& rows, const QString& fileName, const QSt
     bold.setBold(true);
     // the column names above each page's rows, in bold as the reports head their columns and titles: the
     // file holds the bold face as well, as every report's file does
-    QStringList headings;
-    if (!rows.isEmpty())
-        for (const QString& name : rows.first().keys())
-            if (fields.isEmpty() || fields.contains(name)) headings << name;
-    const QString heading = headings.join(QLatin1Char(' '));
+    const QString heading = headingLine(rows, fields);
     for (int p = 0; p < pages.size(); ++p) {
         if (p > 0) writer.newPage();
         painter.setFont(bold);

@@ -110,6 +110,9 @@ QList<QVariantMap> plainMaps(const QString& sql, const QVariantList& params);
 /// sixty lines a page (at least one page). With `fields` (lower-cased column names), only those of a
 /// row's columns, in that order: what the report draws of each row.
 QVector<QStringList> plainPages(const QList<QVariantMap>& rows, const QStringList& fields = {});
+/// The lines a floor's plain viewer draws on its page: the heading line of the column names (`fields`, else
+/// every column of the first row), then the first of plainPages' pages.
+QStringList firstPageLines(const QList<QVariantMap>& rows, const QStringList& fields = {});
 /// A floor's plain stand-in for a report's PDF file: the lines of plainPages drawn one text each with
 /// QPainter into a QPdfWriter, Letter pages at 600 dots an inch in 8-point Arial, as the reports' export
 /// draws its texts, under a heading line of the column names drawn in bold on each page (every report

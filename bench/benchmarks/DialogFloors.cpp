@@ -219,7 +219,7 @@ Timed floorOf(const Floor& f, const QString& dialog, const QString& viewer, cons
         rows += plainMaps(sql, binds);
         if (reportRows < 0) reportRows = rows.size();
     }
-    showPlainScreen(viewerShape);
+    showPlainScreen(viewerShape, {{}, pageShown(viewer), firstPageLines(rows, fields)});
     // what the user is given: the rows drawn on pages into a PDF file
     plainPdf(rows, folder.path() + QStringLiteral("/floor.pdf"), fields);
     for (const Read& c : f.clears) {

@@ -23,6 +23,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -204,11 +205,35 @@ ScreenShape takeShape(const QString& name) {
 }
 
 // A plain window of a shape: its widgets, and the ones the floor fills at each showing.
+/// A viewer's page in plain calls: a white sheet with its lines of text, in 8-point Arial a line each,
+/// the first in bold (the report's headings), as the floors' PDF files draw them.
+class PlainPage : public QWidget {
+public:
+    QStringList lines;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        const double scale = logicalDpiX() / 72.0;  // the page in points, as the report's is
+        p.scale(scale, scale);
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(8 * 72.0 / logicalDpiY());
+        QFont bold = font;
+        bold.setBold(true);
+        for (int i = 0; i < lines.size(); ++i) {
+            p.setFont(i == 0 ? bold : font);
+            p.drawText(QRectF(36, 24 + 12 * i, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), lines[i]);
+        }
+    }
+};
+
 struct PlainWindow {
     std::unique_ptr<QWidget> window;
     QList<QLineEdit*> lineEdits;
     QList<QPlainTextEdit*> textEdits;
     QList<PlainRowsModel*> tables;
+    QList<PlainPage*> pages;
 };
 
 std::unique_ptr<PlainWindow> build(const ScreenShape& shape) {
@@ -315,11 +340,10 @@ std::unique_ptr<PlainWindow> build(const ScreenShape& shape) {
             }
             case ShapeControl::Page: {
                 auto* area = new QScrollArea(window);
-                auto* page = new QWidget;
+                auto* page = new PlainPage;
                 page->resize(c.content);
-                page->setBackgroundRole(QPalette::Base);
-                page->setAutoFillBackground(true);
                 area->setWidget(page);
+                plain->pages << page;
                 w = area;
                 break;
             }
@@ -332,7 +356,7 @@ std::unique_ptr<PlainWindow> build(const ScreenShape& shape) {
 
 // Puts the shape's texts in the text boxes, and the floor's rows (else the shape's) in the tables.
 void fill(PlainWindow& plain, const ScreenShape& shape, const PlainShow& show) {
-    int line = 0, text = 0, table = 0;
+    int line = 0, text = 0, table = 0, pageIndex = 0;
     for (const ShapeControl& c : shape.controls) {
         switch (c.kind) {
             case ShapeControl::LineEdit:
@@ -344,6 +368,12 @@ void fill(PlainWindow& plain, const ScreenShape& shape, const PlainShow& show) {
             case ShapeControl::Table: {
                 const int i = table++;
                 plain.tables[i]->setRows(i < show.tables.size() ? show.tables[i] : c.rows, c.items);
+                break;
+            }
+            case ShapeControl::Page: {
+                PlainPage* page = plain.pages[pageIndex++];
+                page->resize(show.page.isValid() ? show.page : c.content);
+                page->lines = show.pageLines;
                 break;
             }
             default:
@@ -405,6 +435,20 @@ void showPlainScreen(const ScreenShape& shape, const PlainShow& show) {
 }
 
 void releasePlainScreen(const QString& name) { delete plainWindows().take(name); }
+
+namespace {
+QHash<QString, QSize>& notedPages() {
+    static QHash<QString, QSize> pages;
+    return pages;
+}
+}  // namespace
+
+void notePage(const QWidget* viewer) {
+    for (const QScrollArea* area : viewer->findChildren<QScrollArea*>())
+        if (area->isVisible() && area->widget()) notedPages().insert(viewer->objectName(), area->widget()->size());
+}
+
+QSize pageShown(const QString& name) { return notedPages().value(name); }
 
 class PaintCount::Filter : public QObject {
 public:

@@ -70,7 +70,16 @@ bool hasStageShape(const QString& name, const QString& stage);
 /// How the floor shows a plain window, as the program's path shows its own.
 struct PlainShow {
     QList<PlainRows> tables;  // what the floor read for the tables, in the shape's order (else the shape's)
+    QSize page;               // a viewer's page area: the page it shows (pageShown), else the shape's
+    QStringList pageLines;    // the lines drawn on that page: the floor's first page of the report
 };
+
+/// Notes the page the report viewer `viewer` shows now (its page area's page, on screen), under the
+/// viewer's name: the program's side notes it once its viewer is shown, and the floor shows its plain
+/// viewer with a page of that size (pageShown), drawn as the program's first page is.
+void notePage(const QWidget* viewer);
+/// The page the viewer named `name` showed when last noted (empty: none noted).
+QSize pageShown(const QString& name);
 
 /// Shows the plain window of `shape` at the program's size, its text boxes showing the texts the program's
 /// showed and its tables the floor's rows (else the program's), returns once its first paint has been

@@ -45,6 +45,7 @@ Timed programLogBook() {
     const auto [start, end] = lastMonth();
     qint64 rows = -1;
     const ScopedScript script(QStringLiteral("frmView"), [&rows](QWidget* w) {
+        notePage(w);  // the page the floor's plain viewer shows
         if (const report::Document* d = w->findChild<report::ReportViewer*>(QStringLiteral("CRViewer1"))->document())
             rows = d->detailRows.size();
     });
@@ -93,7 +94,7 @@ Timed floorLogBook() {
                        "ORDER BY l.TransDate, l.PatientName, l.EntryID"),
         {1, user});
     if (plainPages(rows).isEmpty()) throw db::DbError(QStringLiteral("the floor laid out no page"));
-    showPlainScreen(shape);
+    showPlainScreen(shape, {{}, pageShown(shape.name), firstPageLines(rows)});
     return {clock.seconds(), rows.size()};
 }
 
@@ -168,6 +169,7 @@ Timed programUntransmittedReport() {
     g().AppPath = QStringLiteral(PHIC_REPORTS_HOME);  // the report files of the source tree
     qint64 rows = -1;
     const ScopedScript script(QStringLiteral("frmView"), [&rows](QWidget* w) {
+        notePage(w);  // the page the floor's plain viewer shows
         if (const report::Document* d = w->findChild<report::ReportViewer*>(QStringLiteral("CRViewer1"))->document())
             rows = d->detailRows.size();
     });
@@ -198,7 +200,7 @@ Timed floorUntransmittedReport() {
                                                   QStringLiteral("p.MiddleName"))),
                   {dbDate(from), to.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59:59.999")});
     if (plainPages(rows).isEmpty()) throw db::DbError(QStringLiteral("the floor laid out no page"));
-    showPlainScreen(shape);
+    showPlainScreen(shape, {{}, pageShown(shape.name), firstPageLines(rows)});
     return {clock.seconds(), rows.size()};
 }
 
@@ -236,6 +238,7 @@ Timed programClaimsWithoutPayments() {
     g().AppPath = QStringLiteral(PHIC_REPORTS_HOME);  // the report files of the source tree
     qint64 rows = -1;
     const ScopedScript script(QStringLiteral("frmView2"), [&rows](QWidget* w) {
+        notePage(w);  // the page the floor's plain viewer shows
         if (const report::Document* d = w->findChild<report::ReportViewer*>(QStringLiteral("CRViewer1"))->document())
             rows = d->detailRows.size();
     });
@@ -266,7 +269,7 @@ Timed floorClaimsWithoutPayments() {
                                         QStringLiteral("p.MiddleName"))),
         {});
     if (plainPages(rows).isEmpty()) throw db::DbError(QStringLiteral("the floor laid out no page"));
-    showPlainScreen(shape);
+    showPlainScreen(shape, {{}, pageShown(shape.name), firstPageLines(rows)});
     return {clock.seconds(), rows.size()};
 }
 
@@ -292,6 +295,7 @@ qint64 dialogReportToPdf(const QString& dialog, const QVariantMap& properties, c
     QFile::remove(file);
     qint64 rows = -1;
     const ScopedScript view(viewer, [&rows, &file, &report](QWidget* w) {
+        notePage(w);  // the page the floor's plain viewer shows
         if (report::Report* r = static_cast<frmView*>(w)->mainReport()) {
             rows = r->layout().detailRows.size();
             r->exportPdf(file);
