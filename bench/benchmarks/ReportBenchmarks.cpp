@@ -37,7 +37,24 @@ namespace bench {
 // viewer, beside the same rows written by plain statements in one transaction, read back as the report
 // reads them and put on plain pages
 
+namespace {
+
+// A run finds the logbook's work rows as the generator left them: the section logbooks' rows that the
+// report dialogs' rows of an earlier run left for the benchmarks' employee (report 25 lists every row of
+// its user, and its rows grew from 1,638 to 4,542 in a second run of the day) are cleared once, untimed,
+// before report 25's first run, which comes before the dialogs' rows.
+void clearEarlierRunsLogBook() {
+    static bool cleared = false;
+    if (cleared) return;
+    cleared = true;
+    session().window();  // the program signed in: its employee is the rows' user
+    session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_LogBook WHERE UserID = ?"), {benchUser()});
+}
+
+}  // namespace
+
 Timed programLogBook() {
+    clearEarlierRunsLogBook();
     session().window();
     g().AppPath = QStringLiteral(PHIC_SOURCE_DIR);  // the program folder holding Reports/
     const QString client = g().ClientName;
@@ -64,6 +81,7 @@ Timed programLogBook() {
 }
 
 Timed floorLogBook() {
+    clearEarlierRunsLogBook();
     QSqlDatabase h = session().handle();
     const auto [start, end] = lastMonth();
     const QString user = benchUser();
