@@ -1,10 +1,14 @@
 // Small reads the transmittal window tests share: the claim keys a grid lists, the last request of a
-// window; and the click on a grid's row.
+// window; the click on a grid's row; the Transmittal Report as its command opens it and the claims
+// staged for it.
 #pragma once
 
+#include "Fixture.h"
 #include "ListGrid.h"
 #include "Recordset.h"
 #include "ScreenHost.h"
+#include "Scripted.h"
+#include "frmTransmittalReport.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -49,6 +53,36 @@ inline bool requested(const QString& name) {
     for (const auto& r : ui::screens().requests())
         if (r.name == name) return true;
     return false;
+}
+
+/// The Transmittal Report as its command opens it: loaded, the messages shown so far forgotten.
+inline frmTransmittalReport* loadedReport() {
+    auto* w = static_cast<frmTransmittalReport*>(ui::screens().screen("frmTransmittalReport"));
+    w->loadScreen();
+    scripted::recorder().clear();
+    return w;
+}
+
+/// A claim staged for transmittal by an earlier session: its row of the staging table.
+inline void staged(const QString& key, const QString& memberType = "1", const QString& package = "2") {
+    fixture::insert("Medicare.Medic_DumpTransmittal", {{"IdNum", key},
+                                                       {"PatientName", "CRUZ, ANA " + key},
+                                                       {"MemberName", ""},
+                                                       {"PackageID", package},
+                                                       {"TrackingNumber", ""},
+                                                       {"isRefiled", "0"},
+                                                       {"MemberType", memberType}});
+}
+
+/// A claim of the claim store with its saved computation (a case-rate package), staged for transmittal; a
+/// key of blanks stages the staging row alone.
+inline void stagedClaim(const QString& key) {
+    if (!key.trimmed().isEmpty()) {
+        fixture::insert("Medicare.tbMedPatient",
+                        {{"IDNum", key}, {"LastName", "CRUZ"}, {"FirstName", "ANA " + key}, {"MemberType", "1"}});
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"PackageID", "2"}});
+    }
+    staged(key);
 }
 
 }  // namespace transmittaltest

@@ -19,37 +19,18 @@
 namespace {
 const QDate kToday = QDate::currentDate();
 
-/// A claim of the claim store with its saved computation (a case-rate package), staged for transmittal.
-void stagedClaim(const QString& key) {
-    if (!key.trimmed().isEmpty()) {
-        fixture::insert("Medicare.tbMedPatient",
-                        {{"IDNum", key}, {"LastName", "CRUZ"}, {"FirstName", "ANA " + key}, {"MemberType", "1"}});
-        fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"PackageID", "2"}});
-    }
-    fixture::insert("Medicare.Medic_DumpTransmittal", {{"IdNum", key},
-                                                       {"PatientName", "CRUZ, ANA " + key},
-                                                       {"MemberName", ""},
-                                                       {"PackageID", "2"},
-                                                       {"TrackingNumber", ""},
-                                                       {"isRefiled", "0"},
-                                                       {"MemberType", "1"}});
-}
-
 int count(const QString& sql) { return db::lookupInt(sql, {}, "n"); }
 int transNum() { return db::lookupInt("SELECT TransNum FROM Medicare.tbMedIndexNumber", {}, "TransNum"); }
 }  // namespace
+
+using transmittaltest::loadedReport;
+using transmittaltest::stagedClaim;
 
 class tst_TransmittalGenerate : public QObject {
     Q_OBJECT
 
     std::shared_ptr<db::Connection> connection_;
 
-    frmTransmittalReport* window() {
-        auto* w = static_cast<frmTransmittalReport*>(ui::screens().screen("frmTransmittalReport"));
-        w->loadScreen();
-        scripted::recorder().clear();
-        return w;
-    }
     QStringList shown() const { return scripted::recorder().texts(); }
 
 private slots:
@@ -73,7 +54,7 @@ private slots:
     // the number comes before the entries: a new batch without entries still uses its number up; a list
     // that is not a new batch is asked about a number first, and Yes uses one up too
     void anEmptyTransmittalUsesUpItsNumber() {
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         QCOMPARE(w->BatchStatus, QString("NEW"));
         child::press(w, "cmdGenerate");
         QCOMPARE(shown(), QStringList{"There are not entries."});
@@ -104,7 +85,7 @@ private slots:
     void aKeyOfBlanksIsNoEntry() {
         g().IsAllowIndexNumber = true;
         stagedClaim("   ");
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         auto* grid = child::of<ListGrid>(w, "flexMSHEntry");
         QCOMPARE(grid->Rows(), 2);
         QCOMPARE(grid->TextMatrix(1, 1), QString("   "));

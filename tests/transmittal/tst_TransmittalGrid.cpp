@@ -9,6 +9,7 @@
 #include "Scripted.h"
 #include "TestMain.h"
 #include "TransmittalScreens.h"
+#include "TransmittalTestSupport.h"
 #include "frmTransmittalReport.h"
 
 #include <QCoreApplication>
@@ -16,33 +17,13 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
-/// A claim of the claim store with its saved computation (a case-rate package), staged for transmittal.
-void stagedClaim(const QString& key) {
-    fixture::insert("Medicare.tbMedPatient",
-                    {{"IDNum", key}, {"LastName", "CRUZ"}, {"FirstName", "ANA " + key}, {"MemberType", "1"}});
-    fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"PackageID", "2"}});
-    fixture::insert("Medicare.Medic_DumpTransmittal", {{"IdNum", key},
-                                                       {"PatientName", "CRUZ, ANA " + key},
-                                                       {"MemberName", ""},
-                                                       {"PackageID", "2"},
-                                                       {"TrackingNumber", ""},
-                                                       {"isRefiled", "0"},
-                                                       {"MemberType", "1"}});
-}
-}  // namespace
+using transmittaltest::loadedReport;
+using transmittaltest::stagedClaim;
 
 class tst_TransmittalGrid : public QObject {
     Q_OBJECT
 
     std::shared_ptr<db::Connection> connection_;
-
-    frmTransmittalReport* window() {
-        auto* w = static_cast<frmTransmittalReport*>(ui::screens().screen("frmTransmittalReport"));
-        w->loadScreen();
-        scripted::recorder().clear();
-        return w;
-    }
 
 private slots:
     void init() {
@@ -63,7 +44,7 @@ private slots:
     void addCaptionFollowsTheGridsFocus() {
         stagedClaim("1038");
         stagedClaim("1039");
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         ListGrid* grid = child::of<ListGrid>(w, "flexMSHEntry");
         QPushButton* cmdAdd = child::of<QPushButton>(w, "cmdAdd");
         grid->setRow(1);

@@ -15,6 +15,7 @@
 #include "Setup.h"
 #include "TestMain.h"
 #include "TransmittalScreens.h"
+#include "TransmittalTestSupport.h"
 #include "frmTransmittalReport.h"
 #include "modLookup.h"
 #include "procedures/Registration.h"
@@ -31,6 +32,9 @@
 #include <QTest>
 #include <QThread>
 
+using transmittaltest::loadedReport;
+using transmittaltest::staged;
+
 namespace {
 const QDate kToday = QDate::currentDate();
 
@@ -41,17 +45,6 @@ void claim(const QString& key, const QString& memberType = "1", const QString& p
     for (auto it = more.begin(); it != more.end(); ++it) row[it.key()] = it.value();
     fixture::insert("Medicare.tbMedPatient", row);
     if (!package.isEmpty()) fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"PackageID", package}});
-}
-
-/// A claim staged by an earlier session.
-void staged(const QString& key, const QString& memberType = "1", const QString& package = "2") {
-    fixture::insert("Medicare.Medic_DumpTransmittal", {{"IdNum", key},
-                                                       {"PatientName", "CRUZ, ANA " + key},
-                                                       {"MemberName", ""},
-                                                       {"PackageID", package},
-                                                       {"TrackingNumber", ""},
-                                                       {"isRefiled", "0"},
-                                                       {"MemberType", memberType}});
 }
 
 void counter(int transNum) {
@@ -132,12 +125,6 @@ class tst_TransmittalReport : public QObject {
 
     std::shared_ptr<db::Connection> connection_;
 
-    frmTransmittalReport* window() {
-        auto* w = static_cast<frmTransmittalReport*>(ui::screens().screen("frmTransmittalReport"));
-        w->loadScreen();
-        scripted::recorder().clear();
-        return w;
-    }
     void add(frmTransmittalReport* w, const QString& typed) {
         child::of<QLineEdit>(w, "txtAdmNum")->setText(typed);
         child::press(w, "cmdAdd");
@@ -168,7 +155,7 @@ private slots:
         staged("1001");
         claim("1002", "1", "1");
         staged("1002", "1", "1");  // fee for service: not in the case-rate list
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         QVERIFY(child::of<QRadioButton>(w, "optTransType", 2)->isChecked());
         QVERIFY(child::of<QRadioButton>(w, "optAll", 3)->isChecked());
         QCOMPARE(transmittal::globals().TransmittalType, 2);
@@ -252,7 +239,7 @@ private slots:
         staged("1105", "2");  // staged under another member type: not in this list
         claim("2001B");
         if (options.contains('x')) g().ClientName = "XEB";
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         if (options.contains('r')) child::of<QCheckBox>(w, "chkRefiled")->setChecked(true);
         if (options.contains('R')) child::of<QRadioButton>(w, "optRefiled", 0)->setChecked(true);
         if (options.contains('D')) child::of<QRadioButton>(w, "optRefiled", 1)->setChecked(true);
@@ -303,7 +290,7 @@ private slots:
         stage("3006", "2", "", "0", "ABAD, F");
         stage("3007", "2", "", "1", "G", {{"PaymentDenied", 1}});
         stage("3008", "2", "", "0", "H", {{"TagTransmittal", 1}});  // generated already: not in the case-rate list
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         if (options.contains('a')) child::of<QCheckBox>(w, "chkAlphabetically")->setChecked(true);
         if (options.contains('e')) child::of<QCheckBox>(w, "chkEClaims")->setChecked(true);
         if (options.contains('r')) child::of<QCheckBox>(w, "chkRefiled")->setChecked(true);
@@ -347,7 +334,7 @@ private slots:
             fixture::insert("Medicare.tbMedClaim", {{"IDNum", k}, {"ActualOR", k == "4004" ? 500 : 0}});
         fixture::insert("Medicare.tbMedClaim", {{"IDNum", "4003"}, {"ActualOR", 1200}});
         fixture::insert("Station.tbORMasterFile", {{"IDNum", "4005"}});
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         QCOMPARE(w->memberTypeCode(), QString("1"));  // "Medical" chosen at load
         child::of<QComboBox>(w, "cmbType")->setCurrentIndex(caseType);
         add(w, key);
@@ -358,7 +345,7 @@ private slots:
 
     // an empty box finds the grid's empty entry row: the message names its line, preceded by nothing
     void emptyBoxFindsTheEntryRow() {
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         add(w, "   ");
         QCOMPARE(shown(), QStringList{" is already in line number 1."});
         QCOMPARE(scripted::recorder().shown.last().title, QString("MESSAGE"));
@@ -374,7 +361,7 @@ private slots:
     void addStagesTheClaimAndSwitchesToItsKind() {
         claim("1020", "1", "2", {{"TrackingNumber", "TRK1"}});
         claim("1021", "1", "1");
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         add(w, "1020");
         QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
         const db::Recordset row =
@@ -443,7 +430,7 @@ private slots:
     void picksFromTheListOfClaimsForTransmittal() {
         claim("1030", "1", "2", {{"TransmittalNum", "77"}});
         claim("1031");
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         // a numbered claim is picked: it enters the grid, and loses its number only when staged
         child::of<QLineEdit>(w, "txtAdmNum")->setText("1030");
         w->AddForTransmittal();
@@ -478,7 +465,7 @@ private slots:
         staged("1035");
         claim("1036");
         claim("1037");
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         QCOMPARE(gridKeys(w), QStringList{"1035"});
         for (const QString key : {"1036", "1037"}) {
             child::of<QLineEdit>(w, "txtAdmNum")->setText(key);
@@ -499,7 +486,7 @@ private slots:
         staged("1040");
         claim("1041");
         staged("1041");
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         QCOMPARE(gridKeys(w), QStringList({"1040", "1041"}));
         child::of<ListGrid>(w, "flexMSHEntry")->setRow(1);
         child::press(w, "cmdDelete");
@@ -543,7 +530,7 @@ private slots:
                 "SELECT IdNum FROM Medicare.Medic_DumpTransmittal WHERE UserID = 'E01' ORDER BY IdNum");
             for (int i = 0; i < rs.rowCount(); ++i) onLetter << db::Recordset::toText(rs.at(i, 0));
         });
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         child::press(w, "cmdGenerate");
         QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
         const QString index = kToday.toString("yyyyMMdd") + "-001";
@@ -612,7 +599,7 @@ private slots:
                                                            {"TrackingNumber", ""},
                                                            {"isRefiled", "1"},
                                                            {"MemberType", "1"}});
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         child::of<QCheckBox>(w, "chkRefiled")->setChecked(true);
         QCOMPARE(transmittal::globals().TransmittalType, 2);  // the case-rate type, chosen at the opening
         w->refresh();
@@ -679,7 +666,7 @@ private slots:
             claim(key);
             staged(key);
         }
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         const QStringList before = snapshot();
         db::ProcedureRegistry& r = db::ProcedureRegistry::instance();
         r.add("Medic_InsertTransmittal", [](db::Connection&, const db::ProcArgs& a) -> db::Recordset {
@@ -702,7 +689,7 @@ private slots:
         claim("1080", "1", "2",
               {{"TransmittalNum", "31"}, {"TransDate", QDateTime(kToday, QTime(9, 0))}, {"TagTransmittal", 1}});
         claim("1084", "1", "2", {{"TransDate", QDateTime(kToday, QTime(9, 5))}, {"TagTransmittal", 1}});
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         child::of<QRadioButton>(w, "optTransType", 1)->setChecked(true);
         child::of<QRadioButton>(w, "optAll", 0)->setChecked(true);
         child::of<QRadioButton>(w, "optTransType", 5)->setChecked(true);  // lists the claims transmitted on the date
@@ -734,7 +721,7 @@ private slots:
             for (int i = 0; i < rs.rowCount(); ++i) onLetter << db::Recordset::toText(rs.at(i, 0));
         });
         claim("1072");
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         // the grid of two picks, in hand but not staged yet (one numbered)
         w->ClearGrid();
         for (const QString key : {"1071", "1072"}) {
@@ -765,7 +752,7 @@ private slots:
                {"TransDate", QDateTime(kToday.addDays(-1), QTime(9, 0))},
                {"TagTransmittal", 1}});
         claim("1083");
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         child::of<QRadioButton>(w, "optTransType", 1)->setChecked(true);
         child::of<QRadioButton>(w, "optAll", 0)->setChecked(true);
         child::of<QRadioButton>(w, "optTransType", 5)->setChecked(true);  // lists the claims transmitted on the date
@@ -789,7 +776,7 @@ private slots:
     void clearingAndClosing() {
         claim("1090");
         staged("1090");
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         w->show();
         // another batch: the grid is emptied, the staging table is not touched
         child::press(w, "cmdClear");
@@ -820,7 +807,7 @@ private slots:
         QFETCH(bool, tentative);
         g().ClientName = client;
         g().isAllowTentativeTransmittal = tentative;
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         const QRect xml = child::of<QPushButton>(w, "cmdGenerateXML")->geometry();
         QVERIFY2(w->rect().contains(xml), qPrintable(QString("%1 in %2").arg(xml.bottom()).arg(w->height())));
         QVERIFY(xml.top() > child::of<QPushButton>(w, "cmdGenerate")->geometry().bottom());
@@ -853,7 +840,7 @@ private slots:
         g().ClientName = "ZUH";
         db::shared().execute("UPDATE Medicare.tbMedType SET Name = ? WHERE Code = 1", {first});
         db::shared().execute("UPDATE Medicare.tbMedType SET Name = 'OTHERS' WHERE Code = 2");
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentText(), first);
         auto* frame = child::of<QGroupBox>(w, "Frame5");
         QCOMPARE(frame->isVisibleTo(w), shown);
@@ -862,7 +849,7 @@ private slots:
     }
 
     void handOverCommands() {
-        frmTransmittalReport* w = window();
+        frmTransmittalReport* w = loadedReport();
         child::press(w, "cmdGenerateXML");
         QCOMPARE(lastRequest("frmXML"), (QVariantMap{{"MedicType", 0}, {"TransDate", dates::text(kToday)}}));
         QVERIFY(shown().isEmpty());  // the electronic claims window opens
