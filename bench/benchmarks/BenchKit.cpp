@@ -128,6 +128,18 @@ QStringList firstPageLines(const QList<QVariantMap>& rows, const QStringList& fi
     return QStringList{headingLine(rows, fields)} + plainPages(rows, fields).value(0);
 }
 
+void drawTextLines(QPainter& painter, int dpiY, const QString& heading, const QStringList& lines) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8 * 72.0 / dpiY);
+    QFont bold = font;
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.drawText(QRectF(36, 24, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), heading);
+    painter.setFont(font);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QRectF(36, 36 + 12 * i, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), lines[i]);
+}
+
 void plainPdf(const QList<QVariantMap>& rows, const QString& fileName, const QStringList& fields) {
     const QVector<QStringList> pages = plainPages(rows, fields);
     QPdfWriter writer(fileName);
@@ -137,30 +149,18 @@ void plainPdf(const QList<QVariantMap>& rows, const QString& fileName, const QSt
     if (!painter.begin(&writer)) throw db::DbError(QStringLiteral("the floor's PDF file was not written"));
     const double scale = writer.logicalDpiX() / 72.0;  // the pages in points, as the reports draw them
     painter.scale(scale, scale);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8 * 72.0 / writer.logicalDpiY());
-    QFont bold = font;
-    bold.setBold(true);
     // the column names above each page's rows, in bold as the reports head their columns and titles: the
     // file holds the bold face as well, as every report's file does
     const QString heading = headingLine(rows, fields);
     for (int p = 0; p < pages.size(); ++p) {
         if (p > 0) writer.newPage();
-        painter.setFont(bold);
-        painter.drawText(QRectF(36, 24, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), heading);
-        painter.setFont(font);
-        for (int i = 0; i < pages[p].size(); ++i)
-            painter.drawText(QRectF(36, 36 + 12 * i, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), pages[p][i]);
+        drawTextLines(painter, writer.logicalDpiY(), heading, pages[p]);
     }
     // a report without rows still gives its page: its title and column headings in bold, its period and
     // page line in plain text, so its file holds both faces as a report's with rows does; one bold and one
     // plain line stand for them
-    if (rows.isEmpty()) {
-        painter.setFont(bold);
-        painter.drawText(QRectF(36, 24, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), QStringLiteral("No rows"));
-        painter.setFont(font);
-        painter.drawText(QRectF(36, 36, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), QStringLiteral("Page 1 of 1"));
-    }
+    if (rows.isEmpty())
+        drawTextLines(painter, writer.logicalDpiY(), QStringLiteral("No rows"), {QStringLiteral("Page 1 of 1")});
     if (!painter.end()) throw db::DbError(QStringLiteral("the floor's PDF file was not written"));
 }
 

@@ -24,6 +24,8 @@
 
 class QWidget;
 
+class QPainter;
+
 namespace bench {
 
 /// One timed step of a side: its own set-up untimed, the measured part timed; the rows it answered.
@@ -113,6 +115,10 @@ QVector<QStringList> plainPages(const QList<QVariantMap>& rows, const QStringLis
 /// The lines a floor's plain viewer draws on its page: the heading line of the column names (`fields`, else
 /// every column of the first row), then the first of plainPages' pages.
 QStringList firstPageLines(const QList<QVariantMap>& rows, const QStringList& fields = {});
+/// Draws one page of a floor's text with `painter`, set to the page in points: `heading` in bold at the
+/// top, then each of `lines` below it, one text each in 8-point Arial (for a device of vertical resolution
+/// `dpiY`), as the reports draw their texts. The floors' PDF files and plain viewer draw their pages so.
+void drawTextLines(QPainter& painter, int dpiY, const QString& heading, const QStringList& lines);
 /// A floor's plain stand-in for a report's PDF file: the lines of plainPages drawn one text each with
 /// QPainter into a QPdfWriter, Letter pages at 600 dots an inch in 8-point Arial, as the reports' export
 /// draws its texts, under a heading line of the column names drawn in bold on each page (every report

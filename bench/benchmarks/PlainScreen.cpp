@@ -205,8 +205,8 @@ ScreenShape takeShape(const QString& name) {
 }
 
 // A plain window of a shape: its widgets, and the ones the floor fills at each showing.
-/// A viewer's page in plain calls: a white sheet with its lines of text, in 8-point Arial a line each,
-/// the first in bold (the report's headings), as the floors' PDF files draw them.
+/// A viewer's page in plain calls: a white sheet with its lines of text (the first the heading), drawn as
+/// the floors' PDF files draw theirs (drawTextLines).
 class PlainPage : public QWidget {
 public:
     QStringList lines;
@@ -217,14 +217,7 @@ protected:
         p.fillRect(rect(), Qt::white);
         const double scale = logicalDpiX() / 72.0;  // the page in points, as the report's is
         p.scale(scale, scale);
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSizeF(8 * 72.0 / logicalDpiY());
-        QFont bold = font;
-        bold.setBold(true);
-        for (int i = 0; i < lines.size(); ++i) {
-            p.setFont(i == 0 ? bold : font);
-            p.drawText(QRectF(36, 24 + 12 * i, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), lines[i]);
-        }
+        drawTextLines(p, logicalDpiY(), lines.value(0), lines.mid(1));
     }
 };
 
